@@ -1,0 +1,54 @@
+# The two commands of the README:
+#   make demo   builds everything and prints the demo's JSON Schemas
+#   make test   runs every test: C++ unit and golden tests (g++, then clang with
+#               ASan+UBSan), the Rust test suites, and the parser corpus check
+SHELL := /bin/bash
+.SHELLFLAGS := -eu -o pipefail -c
+JOBS ?= $(shell nproc)
+BUILD ?= build
+CARGO ?= cargo
+CARGO_FLAGS ?= --locked
+
+.PHONY: demo test core-test sanitize-test rust-test corpus-test expand golden-update bench clean
+
+demo:
+	$(CARGO) run $(CARGO_FLAGS) -q -p mervolin --example demo
+
+test: core-test sanitize-test rust-test corpus-test
+	@echo "all test suites passed"
+
+$(BUILD)/gcc/build.ninja:
+	cmake -S mervolin_derive -B $(BUILD)/gcc -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMERVOLIN_WERROR=ON
+
+core-test: $(BUILD)/gcc/build.ninja
+	ninja -C $(BUILD)/gcc -j $(JOBS)
+	ctest --test-dir $(BUILD)/gcc --output-on-failure -j $(JOBS)
+
+$(BUILD)/asan/build.ninja:
+	CXX=clang++-14 cmake -S mervolin_derive -B $(BUILD)/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DMERVOLIN_SANITIZE=ON -DMERVOLIN_WERROR=ON
+
+sanitize-test: $(BUILD)/asan/build.ninja
+	ninja -C $(BUILD)/asan -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS)
+
+rust-test:
+	$(CARGO) test $(CARGO_FLAGS) --workspace
+
+corpus-test: $(BUILD)/gcc/build.ninja
+	ninja -C $(BUILD)/gcc corpus_check
+	python3 mervolin_derive/tests/corpus/run_corpus.py --checker $(BUILD)/gcc/tests/corpus/corpus_check
+
+# The expansion inspector: make expand FILE=path/to/type.rs [ARGS=--spans]
+expand: $(BUILD)/gcc/build.ninja
+	ninja -C $(BUILD)/gcc mervolin-expand
+	$(BUILD)/gcc/mervolin-expand $(ARGS) $(FILE)
+
+# Rewrites the expected outputs of the golden expansion cases.
+golden-update: $(BUILD)/gcc/build.ninja
+	ninja -C $(BUILD)/gcc core_tests
+	MERVOLIN_UPDATE_GOLDEN=1 $(BUILD)/gcc/core_tests --gtest_filter='Golden*'
+
+clean:
+	rm -rf $(BUILD) target

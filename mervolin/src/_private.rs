@@ -1,0 +1,252 @@
+//! Helpers that derived impls call. Not a public API: it changes with the derive.
+
+use crate::gen::SchemaGenerator;
+use crate::schema::{InstanceType, ObjectValidation, Schema, SchemaObject, SubschemaValidation};
+use crate::JsonSchema;
+use serde_json::Value;
+
+/// A string schema that allows only `variant`.
+pub fn new_unit_enum(variant: &str) -> Schema {
+    SchemaObject {
+        instance_type: Some(InstanceType::String.into()),
+        enum_values: Some(vec![variant.into()]),
+        ..Default::default()
+    }
+    .into()
+}
+
+/// `{"variant": <sub>}` and nothing else, as serde writes a variant of an externally tagged
+/// enum.
+pub fn new_externally_tagged_enum(variant: &str, sub: Schema) -> Schema {
+    let mut object = ObjectValidation::default();
+    object.properties.insert(variant.to_owned(), sub);
+    object.required.insert(variant.to_owned());
+    object.additional_properties = Some(Box::new(false.into()));
+    SchemaObject {
+        instance_type: Some(InstanceType::Object.into()),
+        object: Some(Box::new(object)),
+        ..Default::default()
+    }
+    .into()
+}
+
+/// An object whose required property `tag` is the string `variant`; the variant's content is
+/// flattened into it by the caller.
+pub fn new_internally_tagged_enum(tag: &str, variant: &str, deny_unknown_fields: bool) -> Schema {
+    let mut object = ObjectValidation::default();
+    object.properties.insert(tag.to_owned(), new_unit_enum(variant));
+    object.required.insert(tag.to_owned());
+    if deny_unknown_fields {
+        object.additional_properties = Some(Box::new(false.into()));
+    }
+    SchemaObject {
+        instance_type: Some(InstanceType::Object.into()),
+        object: Some(Box::new(object)),
+        ..Default::default()
+    }
+    .into()
+}
+
+/// Adds the property `key`. It is required unless serde can do without it: the field has a
+/// default, or its type reads a missing field as `None` (and the field is not marked required).
+pub fn insert_object_property<T: ?Sized + JsonSchema>(
+    obj: &mut ObjectValidation,
+    key: &str,
+    has_default: bool,
+    required: bool,
+    schema: Schema,
+) {
+    obj.properties.insert(key.to_owned(), schema);
+    if !has_default && (required || !T::_mervolin_private_is_option()) {
+        obj.required.insert(key.to_owned());
+    }
+}
+
+/// The inline schema of a flattened field of type `T`, to be merged into its container. For an
+/// optional field (`Option<..>` not marked required) serde accepts the content being absent, so
+/// nothing in it is required.
+pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
+    gen: &mut SchemaGenerator,
+    required: bool,
+) -> Schema {
+    let mut schema = T::_mervolin_private_non_optional_json_schema(gen);
+    // A `$ref` cannot be merged into the container; use the definition it points to.
+    if let Some(definition) = gen.dereference(&schema) {
+        schema = definition.clone();
+    }
+    if T::_mervolin_private_is_option() && !required {
+        if let Schema::Object(obj) = &mut schema {
+            if let Some(object) = obj.object.as_mut() {
+                object.required.clear();
+            }
+            // Subschemas (an enum's variants) apply to the whole container: let them also pass
+            // when none of the variants' keys is there.
+            if let Some(sub) = obj.subschemas.take() {
+                let absent = no_property_of(&required_by_variants(&sub));
+                obj.subschemas = Some(Box::new(SubschemaValidation {
+                    any_of: Some(vec![
+                        SchemaObject {
+                            subschemas: Some(sub),
+                            ..Default::default()
+                        }
+                        .into(),
+                        absent,
+                    ]),
+                    ..Default::default()
+                }));
+            }
+        }
+    }
+    schema
+}
+
+fn required_by_variants(sub: &SubschemaValidation) -> Vec<String> {
+    let mut keys = Vec::new();
+    for list in [&sub.one_of, &sub.any_of, &sub.all_of].into_iter().flatten() {
+        for variant in list {
+            if let Schema::Object(SchemaObject {
+                object: Some(object),
+                ..
+            }) = variant
+            {
+                keys.extend(object.required.iter().cloned());
+            }
+        }
+    }
+    keys
+}
+
+/// A schema accepting objects that have none of `keys`.
+fn no_property_of(keys: &[String]) -> Schema {
+    if keys.is_empty() {
+        return Schema::Bool(true);
+    }
+    let any_present = keys
+        .iter()
+        .map(|key| {
+            let mut object = ObjectValidation::default();
+            object.required.insert(key.clone());
+            Schema::Object(SchemaObject {
+                object: Some(Box::new(object)),
+                ..Default::default()
+            })
+        })
+        .collect();
+    SchemaObject {
+        subschemas: Some(Box::new(SubschemaValidation {
+            not: Some(Box::new(Schema::Object(SchemaObject {
+                subschemas: Some(Box::new(SubschemaValidation {
+                    any_of: Some(any_present),
+                    ..Default::default()
+                })),
+                ..Default::default()
+            }))),
+            ..Default::default()
+        })),
+        ..Default::default()
+    }
+    .into()
+}
+
+/// The metadata setters of derived schemas. Each returns the annotated schema; a `$ref` is
+/// wrapped in `allOf` first, since draft-07 ignores keywords next to `$ref`.
+pub mod metadata {
+    use crate::schema::{Metadata, Schema, SchemaObject, SubschemaValidation};
+    use serde_json::Value;
+
+    fn with_metadata(schema: Schema, set: impl FnOnce(&mut Metadata)) -> Schema {
+        let mut obj = schema.into_object();
+        if obj.is_ref() {
+            obj = SchemaObject {
+                subschemas: Some(Box::new(SubschemaValidation {
+                    all_of: Some(vec![obj.into()]),
+                    ..Default::default()
+                })),
+                ..Default::default()
+            };
+        }
+        set(obj.metadata());
+        obj.into()
+    }
+
+    /// Sets `title`.
+    pub fn add_title(schema: Schema, title: impl Into<String>) -> Schema {
+        let title = title.into();
+        if title.is_empty() {
+            return schema;
+        }
+        with_metadata(schema, |m| m.title = Some(title))
+    }
+
+    /// Sets `description`.
+    pub fn add_description(schema: Schema, description: impl Into<String>) -> Schema {
+        let description = description.into();
+        if description.is_empty() {
+            return schema;
+        }
+        with_metadata(schema, |m| m.description = Some(description))
+    }
+
+    /// Sets `deprecated` when `deprecated` is true.
+    pub fn add_deprecated(schema: Schema, deprecated: bool) -> Schema {
+        if !deprecated {
+            return schema;
+        }
+        with_metadata(schema, |m| m.deprecated = true)
+    }
+
+    /// Sets `readOnly` when `read_only` is true.
+    pub fn add_read_only(schema: Schema, read_only: bool) -> Schema {
+        if !read_only {
+            return schema;
+        }
+        with_metadata(schema, |m| m.read_only = true)
+    }
+
+    /// Sets `writeOnly` when `write_only` is true.
+    pub fn add_write_only(schema: Schema, write_only: bool) -> Schema {
+        if !write_only {
+            return schema;
+        }
+        with_metadata(schema, |m| m.write_only = true)
+    }
+
+    /// Appends to `examples`.
+    pub fn add_examples(schema: Schema, examples: impl IntoIterator<Item = Value>) -> Schema {
+        let mut examples = examples.into_iter().peekable();
+        if examples.peek().is_none() {
+            return schema;
+        }
+        with_metadata(schema, |m| m.examples.extend(examples))
+    }
+
+    /// Sets `default`; `None` states no default.
+    pub fn add_default(schema: Schema, default: Option<Value>) -> Schema {
+        match default {
+            None => schema,
+            Some(value) => with_metadata(schema, |m| m.default = Some(value)),
+        }
+    }
+}
+
+/// The wrapper of `_mervolin_maybe_to_value!`.
+pub struct MaybeSerialize<T>(pub T);
+
+impl<T: serde::Serialize> MaybeSerialize<T> {
+    /// The value as JSON, `None` when serializing fails.
+    pub fn maybe_to_value(self) -> Option<Value> {
+        serde_json::value::to_value(self.0).ok()
+    }
+}
+
+/// Chosen by `_mervolin_maybe_to_value!` only when `T` does not implement `Serialize`.
+pub trait MaybeSerializeFallback {
+    /// Always `None`.
+    fn maybe_to_value(self) -> Option<Value>;
+}
+
+impl<T> MaybeSerializeFallback for MaybeSerialize<T> {
+    fn maybe_to_value(self) -> Option<Value> {
+        None
+    }
+}

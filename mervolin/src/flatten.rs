@@ -1,0 +1,199 @@
+//! Merging two schema objects, for `Schema::flatten`.
+//!
+//! The merged schema must accept exactly the instances that both inputs accept. Parts that only
+//! one side has, or that both have equal, are merged directly; object properties and required
+//! names are unioned (that is what serde's flattening does). Whatever of the second schema cannot
+//! be merged without changing its meaning is kept, as a schema of its own, in `allOf`.
+
+use crate::schema::{
+    ArrayValidation, InstanceType, Metadata, NumberValidation, ObjectValidation, Schema,
+    SchemaObject, StringValidation, SubschemaValidation,
+};
+use crate::Map;
+
+pub(crate) fn merge(mut a: SchemaObject, mut b: SchemaObject) -> SchemaObject {
+    // Next to `$ref`, draft-07 ignores every other keyword, so a reference is never merged into.
+    if a.is_ref() {
+        let metadata = a.metadata.take();
+        a = SchemaObject {
+            metadata,
+            subschemas: Some(Box::new(SubschemaValidation {
+                all_of: Some(vec![a.into()]),
+                ..Default::default()
+            })),
+            ..Default::default()
+        };
+    }
+    if b.is_ref() {
+        merge_metadata(&mut a, b.metadata.take());
+        a.subschemas().all_of.get_or_insert_with(Vec::new).push(b.into());
+        return a;
+    }
+
+    let mut rest = SchemaObject::default();
+    merge_metadata(&mut a, b.metadata.take());
+
+    match (a.instance_type.take(), b.instance_type.take()) {
+        (Some(x), Some(y)) => {
+            let common: Vec<InstanceType> =
+                x.as_slice().iter().copied().filter(|t| y.contains(t)).collect();
+            a.instance_type = match common.len() {
+                0 => {
+                    rest.instance_type = Some(y);
+                    Some(x)
+                }
+                1 => Some(common[0].into()),
+                _ => Some(common.into()),
+            };
+        }
+        (x, y) => a.instance_type = x.or(y),
+    }
+    merge_equal(&mut a.format, b.format, &mut rest.format);
+    merge_equal(&mut a.enum_values, b.enum_values, &mut rest.enum_values);
+    merge_equal(&mut a.const_value, b.const_value, &mut rest.const_value);
+    merge_equal::<Box<NumberValidation>>(&mut a.number, b.number, &mut rest.number);
+    merge_equal::<Box<StringValidation>>(&mut a.string, b.string, &mut rest.string);
+    merge_equal::<Box<ArrayValidation>>(&mut a.array, b.array, &mut rest.array);
+
+    if let Some(b_object) = b.object {
+        match a.object.as_mut() {
+            None => a.object = Some(b_object),
+            Some(a_object) => merge_object(a_object, *b_object, &mut rest),
+        }
+    }
+
+    if let Some(b_sub) = b.subschemas {
+        match a.subschemas.as_mut() {
+            None => a.subschemas = Some(b_sub),
+            Some(a_sub) => merge_subschemas(a_sub, *b_sub, &mut rest),
+        }
+    }
+
+    for (key, value) in b.extensions {
+        match a.extensions.get(&key) {
+            None => {
+                a.extensions.insert(key, value);
+            }
+            Some(existing) if *existing == value => {}
+            Some(_) => {
+                rest.extensions.insert(key, value);
+            }
+        }
+    }
+
+    if rest != SchemaObject::default() {
+        a.subschemas().all_of.get_or_insert_with(Vec::new).push(rest.into());
+    }
+    a
+}
+
+/// Takes `b` where `a` has nothing; keeps both (the second in `rest`) when they differ.
+fn merge_equal<T: PartialEq>(a: &mut Option<T>, b: Option<T>, rest: &mut Option<T>) {
+    match (a.as_ref(), b) {
+        (_, None) => {}
+        (None, b) => *a = b,
+        (Some(x), Some(y)) if *x == y => {}
+        (Some(_), b) => *rest = b,
+    }
+}
+
+// Annotations accept nothing and refuse nothing, so the first schema's win and nothing is
+// kept aside.
+fn merge_metadata(a: &mut SchemaObject, b: Option<Box<Metadata>>) {
+    let Some(b) = b else { return };
+    let Some(m) = a.metadata.as_mut() else {
+        a.metadata = Some(b);
+        return;
+    };
+    let b = *b;
+    m.id = m.id.take().or(b.id);
+    m.title = m.title.take().or(b.title);
+    m.description = m.description.take().or(b.description);
+    m.default = m.default.take().or(b.default);
+    m.deprecated |= b.deprecated;
+    m.read_only |= b.read_only;
+    m.write_only |= b.write_only;
+    if m.examples.is_empty() {
+        m.examples = b.examples;
+    }
+}
+
+fn merge_object(a: &mut ObjectValidation, b: ObjectValidation, rest: &mut SchemaObject) {
+    merge_schema_map(&mut a.properties, b.properties);
+    merge_schema_map(&mut a.pattern_properties, b.pattern_properties);
+    a.required.extend(b.required);
+    a.additional_properties = both(a.additional_properties.take(), b.additional_properties);
+    a.property_names = both(a.property_names.take(), b.property_names);
+    let mut kept = ObjectValidation::default();
+    merge_equal(&mut a.max_properties, b.max_properties, &mut kept.max_properties);
+    merge_equal(&mut a.min_properties, b.min_properties, &mut kept.min_properties);
+    if kept != ObjectValidation::default() {
+        rest.object = Some(Box::new(kept));
+    }
+}
+
+fn merge_schema_map(a: &mut Map<String, Schema>, b: Map<String, Schema>) {
+    for (key, schema) in b {
+        let merged = match a.get_mut(&key) {
+            Some(existing) => std::mem::take(existing),
+            None => {
+                a.insert(key, schema);
+                continue;
+            }
+        };
+        a.insert(key, intersect(merged, schema));
+    }
+}
+
+fn both(a: Option<Box<Schema>>, b: Option<Box<Schema>>) -> Option<Box<Schema>> {
+    match (a, b) {
+        (Some(x), Some(y)) => Some(Box::new(intersect(*x, *y))),
+        (x, y) => x.or(y),
+    }
+}
+
+/// A schema accepting what both accept, without merging their insides.
+fn intersect(a: Schema, b: Schema) -> Schema {
+    match (a, b) {
+        (a, b) if a == b => a,
+        (Schema::Bool(true), x) | (x, Schema::Bool(true)) => x,
+        (Schema::Bool(false), _) | (_, Schema::Bool(false)) => Schema::Bool(false),
+        (a, b) => SchemaObject {
+            subschemas: Some(Box::new(SubschemaValidation {
+                all_of: Some(vec![a, b]),
+                ..Default::default()
+            })),
+            ..Default::default()
+        }
+        .into(),
+    }
+}
+
+fn merge_subschemas(a: &mut SubschemaValidation, b: SubschemaValidation, rest: &mut SchemaObject) {
+    if let Some(all_of) = b.all_of {
+        a.all_of.get_or_insert_with(Vec::new).extend(all_of);
+    }
+    let mut kept = SubschemaValidation::default();
+    merge_equal(&mut a.any_of, b.any_of, &mut kept.any_of);
+    merge_equal(&mut a.one_of, b.one_of, &mut kept.one_of);
+    merge_equal(&mut a.not, b.not, &mut kept.not);
+    // `if`, `then` and `else` only mean something together.
+    if b.if_schema.is_some() || b.then_schema.is_some() || b.else_schema.is_some() {
+        let a_has = a.if_schema.is_some() || a.then_schema.is_some() || a.else_schema.is_some();
+        let same = a.if_schema == b.if_schema
+            && a.then_schema == b.then_schema
+            && a.else_schema == b.else_schema;
+        if !a_has {
+            a.if_schema = b.if_schema;
+            a.then_schema = b.then_schema;
+            a.else_schema = b.else_schema;
+        } else if !same {
+            kept.if_schema = b.if_schema;
+            kept.then_schema = b.then_schema;
+            kept.else_schema = b.else_schema;
+        }
+    }
+    if kept != SubschemaValidation::default() {
+        rest.subschemas = Some(Box::new(kept));
+    }
+}

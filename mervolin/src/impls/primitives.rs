@@ -1,0 +1,170 @@
+use super::typed;
+use crate::gen::SchemaGenerator;
+use crate::schema::{InstanceType, Schema, SchemaObject, StringValidation, SubschemaValidation};
+use crate::JsonSchema;
+use std::borrow::Cow;
+
+macro_rules! simple_impl {
+    ($ty:ty, $name:literal, $instance_type:ident $(, format = $format:literal)?) => {
+        impl JsonSchema for $ty {
+            fn is_referenceable() -> bool {
+                false
+            }
+            fn schema_name() -> String {
+                $name.to_owned()
+            }
+            fn schema_id() -> Cow<'static, str> {
+                Cow::Borrowed($name)
+            }
+            fn json_schema(_: &mut SchemaGenerator) -> Schema {
+                #[allow(unused_mut)]
+                let mut schema = typed(InstanceType::$instance_type);
+                $(schema.format = Some($format.to_owned());)?
+                schema.into()
+            }
+        }
+    };
+}
+
+simple_impl!(bool, "Boolean", Boolean);
+simple_impl!(f32, "float", Number, format = "float");
+simple_impl!(f64, "double", Number, format = "double");
+simple_impl!(String, "String", String);
+simple_impl!(str, "String", String);
+simple_impl!((), "Null", Null);
+simple_impl!(std::path::Path, "String", String);
+simple_impl!(std::path::PathBuf, "String", String);
+simple_impl!(std::net::IpAddr, "IpAddr", String);
+simple_impl!(std::net::Ipv4Addr, "Ipv4Addr", String, format = "ipv4");
+simple_impl!(std::net::Ipv6Addr, "Ipv6Addr", String, format = "ipv6");
+simple_impl!(std::net::SocketAddr, "SocketAddr", String);
+simple_impl!(std::net::SocketAddrV4, "SocketAddrV4", String);
+simple_impl!(std::net::SocketAddrV6, "SocketAddrV6", String);
+simple_impl!(serde_json::Number, "Number", Number);
+
+/// An integer schema with the type's range, so that the schema refuses what serde refuses.
+pub(crate) fn integer(format: &str, min: f64, max: f64) -> SchemaObject {
+    let mut schema = typed(InstanceType::Integer);
+    schema.format = Some(format.to_owned());
+    let number = schema.number();
+    number.minimum = Some(min);
+    number.maximum = Some(max);
+    schema
+}
+
+macro_rules! integer_impl {
+    ($($ty:ty => $format:literal,)*) => {$(
+        impl JsonSchema for $ty {
+            fn is_referenceable() -> bool {
+                false
+            }
+            fn schema_name() -> String {
+                $format.to_owned()
+            }
+            fn schema_id() -> Cow<'static, str> {
+                Cow::Borrowed($format)
+            }
+            fn json_schema(_: &mut SchemaGenerator) -> Schema {
+                integer($format, <$ty>::MIN as f64, <$ty>::MAX as f64).into()
+            }
+        }
+    )*};
+}
+
+integer_impl! {
+    i8 => "int8", i16 => "int16", i32 => "int32", i64 => "int64", i128 => "int128", isize => "int",
+    u8 => "uint8", u16 => "uint16", u32 => "uint32", u64 => "uint64", u128 => "uint128",
+    usize => "uint",
+}
+
+macro_rules! nonzero_impl {
+    ($($ty:ident($inner:ty) => $format:literal,)*) => {$(
+        impl JsonSchema for std::num::$ty {
+            fn is_referenceable() -> bool {
+                false
+            }
+            fn schema_name() -> String {
+                stringify!($ty).to_owned()
+            }
+            fn schema_id() -> Cow<'static, str> {
+                Cow::Borrowed(concat!("std::num::", stringify!($ty)))
+            }
+            fn json_schema(_: &mut SchemaGenerator) -> Schema {
+                let (min, max) = (<$inner>::MIN as f64, <$inner>::MAX as f64);
+                let mut schema = integer($format, min.max(1.0), max);
+                // Zero lies inside a signed range, so it is excluded on its own.
+                if min < 0.0 {
+                    schema.subschemas = Some(Box::new(SubschemaValidation {
+                        not: Some(Box::new(SchemaObject {
+                            const_value: Some(0.into()),
+                            ..Default::default()
+                        }.into())),
+                        ..Default::default()
+                    }));
+                    schema.number().minimum = Some(min);
+                }
+                schema.into()
+            }
+        }
+    )*};
+}
+
+nonzero_impl! {
+    NonZeroI8(i8) => "int8", NonZeroI16(i16) => "int16", NonZeroI32(i32) => "int32",
+    NonZeroI64(i64) => "int64", NonZeroI128(i128) => "int128", NonZeroIsize(isize) => "int",
+    NonZeroU8(u8) => "uint8", NonZeroU16(u16) => "uint16", NonZeroU32(u32) => "uint32",
+    NonZeroU64(u64) => "uint64", NonZeroU128(u128) => "uint128", NonZeroUsize(usize) => "uint",
+}
+
+impl JsonSchema for char {
+    fn is_referenceable() -> bool {
+        false
+    }
+    fn schema_name() -> String {
+        "Character".to_owned()
+    }
+    fn schema_id() -> Cow<'static, str> {
+        Cow::Borrowed("Character")
+    }
+    fn json_schema(_: &mut SchemaGenerator) -> Schema {
+        SchemaObject {
+            string: Some(Box::new(StringValidation {
+                min_length: Some(1),
+                max_length: Some(1),
+                pattern: None,
+            })),
+            ..typed(InstanceType::String)
+        }
+        .into()
+    }
+}
+
+impl JsonSchema for serde_json::Value {
+    fn is_referenceable() -> bool {
+        false
+    }
+    fn schema_name() -> String {
+        "AnyValue".to_owned()
+    }
+    fn schema_id() -> Cow<'static, str> {
+        Cow::Borrowed("AnyValue")
+    }
+    fn json_schema(_: &mut SchemaGenerator) -> Schema {
+        Schema::Bool(true)
+    }
+}
+
+macro_rules! atomic_impl {
+    ($($(#[$cfg:meta])* $atomic:ident => $ty:ty,)*) => {$(
+        $(#[$cfg])*
+        forward_impl!(std::sync::atomic::$atomic => $ty);
+    )*};
+}
+
+atomic_impl! {
+    AtomicBool => bool,
+    AtomicI8 => i8, AtomicI16 => i16, AtomicI32 => i32, AtomicIsize => isize,
+    AtomicU8 => u8, AtomicU16 => u16, AtomicU32 => u32, AtomicUsize => usize,
+    #[cfg(target_has_atomic = "64")] AtomicI64 => i64,
+    #[cfg(target_has_atomic = "64")] AtomicU64 => u64,
+}

@@ -1,0 +1,132 @@
+//! JSON Schema (draft-07) documents for Rust types, describing them the way serde writes them.
+//!
+//! A type implements [`JsonSchema`], usually through `#[derive(JsonSchema)]`, which reads the
+//! type's serde attributes. [`schema_for!`] then gives its schema document:
+//!
+//! ```
+//! use mervolin::gen::SchemaGenerator;
+//! use mervolin::schema::{InstanceType, Schema, SchemaObject};
+//! use mervolin::{schema_for, JsonSchema};
+//! use std::borrow::Cow;
+//!
+//! struct Celsius(f64);
+//!
+//! // What the derive writes for a newtype, by hand.
+//! impl JsonSchema for Celsius {
+//!     fn schema_name() -> String {
+//!         "Celsius".to_owned()
+//!     }
+//!     fn schema_id() -> Cow<'static, str> {
+//!         Cow::Borrowed(concat!(module_path!(), "::Celsius"))
+//!     }
+//!     fn json_schema(gen: &mut SchemaGenerator) -> Schema {
+//!         gen.subschema_for::<f64>()
+//!     }
+//! }
+//!
+//! let root = schema_for!(Vec<Celsius>);
+//! let json = serde_json::to_value(&root).unwrap();
+//! assert_eq!(json["$schema"], "http://json-schema.org/draft-07/schema#");
+//! assert_eq!(json["items"]["$ref"], "#/definitions/Celsius");
+//! assert_eq!(json["definitions"]["Celsius"]["type"], "number");
+//! ```
+//!
+//! Features: `derive` (default) re-exports the derives; `preserve_order` keeps properties and
+//! definitions in the order they were added instead of sorting them.
+
+#![warn(missing_docs)]
+
+mod flatten;
+pub mod gen;
+mod impls;
+pub mod schema;
+
+#[doc(hidden)]
+pub mod _private;
+
+use std::borrow::Cow;
+
+#[cfg(feature = "derive")]
+pub use mervolin_derive::{JsonSchema, JsonSchema_repr};
+
+#[doc(hidden)]
+pub use serde_json as _serde_json;
+
+/// The map type of schemas (properties, definitions): sorted by key, or in insertion order
+/// with the `preserve_order` feature.
+#[cfg(not(feature = "preserve_order"))]
+pub type Map<K, V> = std::collections::BTreeMap<K, V>;
+/// The map type of schemas (properties, definitions): sorted by key, or in insertion order
+/// with the `preserve_order` feature.
+#[cfg(feature = "preserve_order")]
+pub type Map<K, V> = indexmap::IndexMap<K, V>;
+
+/// The set type of schemas (required names): sorted, or in insertion order with the
+/// `preserve_order` feature.
+#[cfg(not(feature = "preserve_order"))]
+pub type Set<T> = std::collections::BTreeSet<T>;
+/// The set type of schemas (required names): sorted, or in insertion order with the
+/// `preserve_order` feature.
+#[cfg(feature = "preserve_order")]
+pub type Set<T> = indexmap::IndexSet<T>;
+
+/// A type with a JSON Schema that describes its serialized form.
+pub trait JsonSchema {
+    /// Whether the schema goes into the definitions and is used through `$ref`. True by default;
+    /// simple types (numbers, strings, lists, options) say false and are written inline.
+    fn is_referenceable() -> bool {
+        true
+    }
+
+    /// The name of the type's definition, e.g. `Point` or `Pair_for_uint8_and_String`.
+    fn schema_name() -> String;
+
+    /// An identifier unique to the type (and to its type arguments). Two types with the same
+    /// id share one definition; with different ids they get different definitions even when
+    /// their names are equal.
+    fn schema_id() -> Cow<'static, str>;
+
+    /// The type's schema, built inline (use [`gen::SchemaGenerator::subschema_for`] for the
+    /// schemas of the types it contains).
+    fn json_schema(gen: &mut gen::SchemaGenerator) -> schema::Schema;
+
+    // The schema of the value inside when the type is an `Option`, for fields that must be
+    // present; every other type gives its own schema.
+    #[doc(hidden)]
+    fn _mervolin_private_non_optional_json_schema(gen: &mut gen::SchemaGenerator) -> schema::Schema {
+        Self::json_schema(gen)
+    }
+
+    // Whether serde lets a field of this type be missing (it then reads `None`).
+    #[doc(hidden)]
+    fn _mervolin_private_is_option() -> bool {
+        false
+    }
+}
+
+/// The [`RootSchema`](schema::RootSchema) of a type, with draft-07's `$schema` and the
+/// `definitions` the schema refers to.
+///
+/// ```
+/// let root = mervolin::schema_for!(Option<u8>);
+/// assert_eq!(root.meta_schema.as_deref(), Some("http://json-schema.org/draft-07/schema#"));
+/// ```
+#[macro_export]
+macro_rules! schema_for {
+    ($type:ty) => {
+        $crate::gen::SchemaGenerator::default().into_root_schema_for::<$type>()
+    };
+}
+
+// `Some(json)` when the value's type implements `serde::Serialize` and the value serializes,
+// `None` otherwise: an inherent method that exists only for `Serialize` types is preferred over
+// the blanket trait method that exists for every type.
+#[doc(hidden)]
+#[macro_export]
+macro_rules! _mervolin_maybe_to_value {
+    ($value:expr) => {{
+        #[allow(unused_imports)]
+        use $crate::_private::MaybeSerializeFallback as _;
+        $crate::_private::MaybeSerialize($value).maybe_to_value()
+    }};
+}

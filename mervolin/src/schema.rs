@@ -1,0 +1,511 @@
+//! The JSON Schema (draft-07) document model.
+//!
+//! Every type serializes to the standard keywords (`$ref`, `type`, `enum`, `const`,
+//! `additionalProperties`, `minItems`, `oneOf`, `readOnly`, ...). Absent and empty parts are left
+//! out, and the validation parts and the metadata are written flat into the schema object.
+//! Keywords this model does not know are kept in [`SchemaObject::extensions`].
+
+use crate::{Map, Set};
+use serde::de::Error as _;
+use serde::{Deserialize, Deserializer, Serialize, Serializer};
+use serde_json::Value;
+
+/// The `$schema` URI of draft-07.
+pub const DRAFT07: &str = "http://json-schema.org/draft-07/schema#";
+
+/// A JSON Schema: either a boolean schema (`true` accepts anything, `false` nothing) or an object.
+#[derive(Debug, Clone, PartialEq, Serialize)]
+#[serde(untagged)]
+pub enum Schema {
+    /// `true` or `false`.
+    Bool(bool),
+    /// A schema object.
+    Object(SchemaObject),
+}
+
+impl From<bool> for Schema {
+    fn from(value: bool) -> Self {
+        Schema::Bool(value)
+    }
+}
+
+impl From<SchemaObject> for Schema {
+    fn from(value: SchemaObject) -> Self {
+        Schema::Object(value)
+    }
+}
+
+impl Default for Schema {
+    fn default() -> Self {
+        Schema::Bool(true)
+    }
+}
+
+impl Schema {
+    /// A schema that is only a reference, e.g. `{"$ref": "#/definitions/Point"}`.
+    pub fn new_ref(reference: String) -> Self {
+        SchemaObject::new_ref(reference).into()
+    }
+
+    /// Whether this is a schema object holding a `$ref`.
+    pub fn is_ref(&self) -> bool {
+        matches!(self, Schema::Object(o) if o.is_ref())
+    }
+
+    /// The schema as an object: `true` becomes `{}`, `false` becomes `{"not": true}`.
+    pub fn into_object(self) -> SchemaObject {
+        match self {
+            Schema::Object(o) => o,
+            Schema::Bool(true) => SchemaObject::default(),
+            Schema::Bool(false) => SchemaObject {
+                subschemas: Some(Box::new(SubschemaValidation {
+                    not: Some(Box::new(Schema::Bool(true))),
+                    ..Default::default()
+                })),
+                ..Default::default()
+            },
+        }
+    }
+
+    /// Merges `other` into `self`, the way serde merges a flattened field into its container:
+    /// properties, required names and additional properties are combined into one object.
+    ///
+    /// Nothing either side demands is dropped: where the two disagree (two `oneOf` lists, two
+    /// different formats, a `$ref`, ...), the part of `other` that cannot be merged is kept in
+    /// `allOf`, so the result accepts exactly what both schemas accept.
+    pub fn flatten(self, other: Schema) -> Schema {
+        match (self, other) {
+            (Schema::Bool(false), _) | (_, Schema::Bool(false)) => Schema::Bool(false),
+            (Schema::Bool(true), other) => other,
+            (this, Schema::Bool(true)) => this,
+            (Schema::Object(a), Schema::Object(b)) => Schema::Object(crate::flatten::merge(a, b)),
+        }
+    }
+}
+
+impl<'de> Deserialize<'de> for Schema {
+    fn deserialize<D: Deserializer<'de>>(deserializer: D) -> Result<Self, D::Error> {
+        match Value::deserialize(deserializer)? {
+            Value::Bool(b) => Ok(Schema::Bool(b)),
+            Value::Object(map) => SchemaObject::from_json_map(map)
+                .map(Schema::Object)
+                .map_err(D::Error::custom),
+            other => Err(D::Error::custom(format!(
+                "a schema must be a boolean or an object, found {other}"
+            ))),
+        }
+    }
+}
+
+/// A schema document: the root schema with the definitions its `$ref`s point to.
+#[derive(Debug, Clone, PartialEq, Default, Serialize)]
+pub struct RootSchema {
+    /// The `$schema` keyword: the meta-schema the document follows.
+    #[serde(rename = "$schema", skip_serializing_if = "Option::is_none")]
+    pub meta_schema: Option<String>,
+    /// The root schema itself.
+    #[serde(flatten)]
+    pub schema: SchemaObject,
+    /// The `definitions` keyword.
+    #[serde(skip_serializing_if = "Map::is_empty")]
+    pub definitions: Map<String, Schema>,
+}
+
+impl<'de> Deserialize<'de> for RootSchema {
+    fn deserialize<D: Deserializer<'de>>(deserializer: D) -> Result<Self, D::Error> {
+        let mut rest = serde_json::Map::new();
+        let mut root = RootSchema::default();
+        for (key, value) in serde_json::Map::<String, Value>::deserialize(deserializer)? {
+            match key.as_str() {
+                "$schema" => root.meta_schema = Some(from_json(value)?),
+                "definitions" => root.definitions = from_json(value)?,
+                _ => {
+                    rest.insert(key, value);
+                }
+            }
+        }
+        root.schema = SchemaObject::from_json_map(rest).map_err(D::Error::custom)?;
+        Ok(root)
+    }
+}
+
+/// A schema object. Every part is optional; an all-default object is `{}` and accepts anything.
+#[derive(Debug, Clone, PartialEq, Default, Serialize)]
+pub struct SchemaObject {
+    /// Title, description, default, examples and the like.
+    #[serde(flatten, skip_serializing_if = "Option::is_none")]
+    pub metadata: Option<Box<Metadata>>,
+    /// The `type` keyword.
+    #[serde(rename = "type", skip_serializing_if = "Option::is_none")]
+    pub instance_type: Option<SingleOrVec<InstanceType>>,
+    /// The `format` keyword.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub format: Option<String>,
+    /// The `enum` keyword.
+    #[serde(rename = "enum", skip_serializing_if = "Option::is_none")]
+    pub enum_values: Option<Vec<Value>>,
+    /// The `const` keyword; `Some(Value::Null)` is the constant `null`.
+    #[serde(rename = "const", skip_serializing_if = "Option::is_none")]
+    pub const_value: Option<Value>,
+    /// `allOf`, `anyOf`, `oneOf`, `not`, `if`/`then`/`else`.
+    #[serde(flatten, skip_serializing_if = "Option::is_none")]
+    pub subschemas: Option<Box<SubschemaValidation>>,
+    /// `multipleOf`, `minimum`, `maximum` and the exclusive bounds.
+    #[serde(flatten, skip_serializing_if = "Option::is_none")]
+    pub number: Option<Box<NumberValidation>>,
+    /// `minLength`, `maxLength`, `pattern`.
+    #[serde(flatten, skip_serializing_if = "Option::is_none")]
+    pub string: Option<Box<StringValidation>>,
+    /// `items`, `minItems`, `uniqueItems` and the like.
+    #[serde(flatten, skip_serializing_if = "Option::is_none")]
+    pub array: Option<Box<ArrayValidation>>,
+    /// `properties`, `required`, `additionalProperties` and the like.
+    #[serde(flatten, skip_serializing_if = "Option::is_none")]
+    pub object: Option<Box<ObjectValidation>>,
+    /// The `$ref` keyword.
+    #[serde(rename = "$ref", skip_serializing_if = "Option::is_none")]
+    pub reference: Option<String>,
+    /// Any other keyword, written as is.
+    #[serde(flatten)]
+    pub extensions: Map<String, Value>,
+}
+
+macro_rules! get_or_insert_default {
+    ($($(#[$doc:meta])* $name:ident: $ty:ty,)*) => {
+        $(
+            $(#[$doc])*
+            pub fn $name(&mut self) -> &mut $ty {
+                self.$name.get_or_insert_with(Default::default)
+            }
+        )*
+    };
+}
+
+impl SchemaObject {
+    /// A schema object that is only a reference.
+    pub fn new_ref(reference: String) -> Self {
+        SchemaObject {
+            reference: Some(reference),
+            ..Default::default()
+        }
+    }
+
+    /// Whether this object holds a `$ref`.
+    pub fn is_ref(&self) -> bool {
+        self.reference.is_some()
+    }
+
+    /// Whether `type` names `ty` (alone or in its list).
+    pub fn has_type(&self, ty: InstanceType) -> bool {
+        self.instance_type.as_ref().map_or(false, |t| t.contains(&ty))
+    }
+
+    get_or_insert_default! {
+        /// The metadata, created empty when absent.
+        metadata: Metadata,
+        /// The subschema part, created empty when absent.
+        subschemas: SubschemaValidation,
+        /// The number part, created empty when absent.
+        number: NumberValidation,
+        /// The string part, created empty when absent.
+        string: StringValidation,
+        /// The array part, created empty when absent.
+        array: ArrayValidation,
+        /// The object part, created empty when absent.
+        object: ObjectValidation,
+    }
+
+    /// Reads a schema object from its JSON form; unknown keywords go to `extensions`.
+    fn from_json_map(map: serde_json::Map<String, Value>) -> Result<Self, serde_json::Error> {
+        let mut obj = SchemaObject::default();
+        let mut parts: [serde_json::Map<String, Value>; 6] = Default::default();
+        for (key, value) in map {
+            match key.as_str() {
+                "type" => obj.instance_type = Some(serde_json::from_value(value)?),
+                "format" => obj.format = Some(serde_json::from_value(value)?),
+                "enum" => obj.enum_values = Some(serde_json::from_value(value)?),
+                "const" => obj.const_value = Some(value),
+                "$ref" => obj.reference = Some(serde_json::from_value(value)?),
+                k => match PART_KEYS.iter().position(|keys| keys.contains(&k)) {
+                    Some(i) => {
+                        parts[i].insert(key, value);
+                    }
+                    None => {
+                        obj.extensions.insert(key, value);
+                    }
+                },
+            }
+        }
+        let [metadata, subschemas, number, string, array, object] = parts;
+        obj.metadata = part(metadata)?;
+        obj.subschemas = part(subschemas)?;
+        obj.number = part(number)?;
+        obj.string = part(string)?;
+        obj.array = part(array)?;
+        obj.object = part(object)?;
+        Ok(obj)
+    }
+}
+
+/// The keywords of each flattened part, in the order `from_json_map` fills them.
+const PART_KEYS: [&[&str]; 6] = [
+    &["$id", "title", "description", "default", "deprecated", "readOnly", "writeOnly", "examples"],
+    &["allOf", "anyOf", "oneOf", "not", "if", "then", "else"],
+    &["multipleOf", "maximum", "exclusiveMaximum", "minimum", "exclusiveMinimum"],
+    &["maxLength", "minLength", "pattern"],
+    &["items", "additionalItems", "maxItems", "minItems", "uniqueItems", "contains"],
+    &[
+        "maxProperties",
+        "minProperties",
+        "required",
+        "properties",
+        "patternProperties",
+        "additionalProperties",
+        "propertyNames",
+    ],
+];
+
+fn part<T: serde::de::DeserializeOwned>(
+    map: serde_json::Map<String, Value>,
+) -> Result<Option<Box<T>>, serde_json::Error> {
+    if map.is_empty() {
+        return Ok(None);
+    }
+    serde_json::from_value(Value::Object(map)).map(Some)
+}
+
+fn from_json<T: serde::de::DeserializeOwned, E: serde::de::Error>(value: Value) -> Result<T, E> {
+    serde_json::from_value(value).map_err(E::custom)
+}
+
+/// Annotations: they describe a value but accept or refuse nothing.
+#[derive(Debug, Clone, PartialEq, Default, Serialize, Deserialize)]
+#[serde(rename_all = "camelCase", default)]
+pub struct Metadata {
+    /// The `$id` keyword.
+    #[serde(rename = "$id", skip_serializing_if = "Option::is_none")]
+    pub id: Option<String>,
+    /// The `title` keyword.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub title: Option<String>,
+    /// The `description` keyword.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub description: Option<String>,
+    /// The `default` keyword; `Some(Value::Null)` is the default `null`.
+    #[serde(skip_serializing_if = "Option::is_none", deserialize_with = "present_value")]
+    pub default: Option<Value>,
+    /// The `deprecated` keyword, written only when true.
+    #[serde(skip_serializing_if = "is_false")]
+    pub deprecated: bool,
+    /// The `readOnly` keyword, written only when true.
+    #[serde(skip_serializing_if = "is_false")]
+    pub read_only: bool,
+    /// The `writeOnly` keyword, written only when true.
+    #[serde(skip_serializing_if = "is_false")]
+    pub write_only: bool,
+    /// The `examples` keyword, written only when not empty.
+    #[serde(skip_serializing_if = "Vec::is_empty")]
+    pub examples: Vec<Value>,
+}
+
+// A present `null` is a value here, not an absence.
+fn present_value<'de, D: Deserializer<'de>>(deserializer: D) -> Result<Option<Value>, D::Error> {
+    Value::deserialize(deserializer).map(Some)
+}
+
+fn is_false(b: &bool) -> bool {
+    !*b
+}
+
+/// Combinations of schemas.
+#[derive(Debug, Clone, PartialEq, Default, Serialize, Deserialize)]
+#[serde(rename_all = "camelCase", default)]
+pub struct SubschemaValidation {
+    /// The `allOf` keyword.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub all_of: Option<Vec<Schema>>,
+    /// The `anyOf` keyword.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub any_of: Option<Vec<Schema>>,
+    /// The `oneOf` keyword.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub one_of: Option<Vec<Schema>>,
+    /// The `not` keyword.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub not: Option<Box<Schema>>,
+    /// The `if` keyword.
+    #[serde(rename = "if", skip_serializing_if = "Option::is_none")]
+    pub if_schema: Option<Box<Schema>>,
+    /// The `then` keyword.
+    #[serde(rename = "then", skip_serializing_if = "Option::is_none")]
+    pub then_schema: Option<Box<Schema>>,
+    /// The `else` keyword.
+    #[serde(rename = "else", skip_serializing_if = "Option::is_none")]
+    pub else_schema: Option<Box<Schema>>,
+}
+
+/// Constraints on numbers. Integral bounds are written as JSON integers (`255`, not `255.0`).
+#[derive(Debug, Clone, PartialEq, Default, Serialize, Deserialize)]
+#[serde(rename_all = "camelCase", default)]
+pub struct NumberValidation {
+    /// The `multipleOf` keyword.
+    #[serde(skip_serializing_if = "Option::is_none", serialize_with = "number")]
+    pub multiple_of: Option<f64>,
+    /// The `maximum` keyword.
+    #[serde(skip_serializing_if = "Option::is_none", serialize_with = "number")]
+    pub maximum: Option<f64>,
+    /// The `exclusiveMaximum` keyword (a number, as in draft-07).
+    #[serde(skip_serializing_if = "Option::is_none", serialize_with = "number")]
+    pub exclusive_maximum: Option<f64>,
+    /// The `minimum` keyword.
+    #[serde(skip_serializing_if = "Option::is_none", serialize_with = "number")]
+    pub minimum: Option<f64>,
+    /// The `exclusiveMinimum` keyword (a number, as in draft-07).
+    #[serde(skip_serializing_if = "Option::is_none", serialize_with = "number")]
+    pub exclusive_minimum: Option<f64>,
+}
+
+// Integral values that an i64 or u64 holds exactly are written as integers, so a bound reads
+// like the Rust value it came from.
+fn number<S: Serializer>(value: &Option<f64>, serializer: S) -> Result<S::Ok, S::Error> {
+    const TWO_63: f64 = 9_223_372_036_854_775_808.0;
+    const TWO_64: f64 = 18_446_744_073_709_551_616.0;
+    match *value {
+        Some(v) if v.fract() == 0.0 && (-TWO_63..TWO_63).contains(&v) => {
+            serializer.serialize_i64(v as i64)
+        }
+        Some(v) if v.fract() == 0.0 && (0.0..TWO_64).contains(&v) => {
+            serializer.serialize_u64(v as u64)
+        }
+        Some(v) => serializer.serialize_f64(v),
+        None => serializer.serialize_none(),
+    }
+}
+
+/// Constraints on strings.
+#[derive(Debug, Clone, PartialEq, Default, Serialize, Deserialize)]
+#[serde(rename_all = "camelCase", default)]
+pub struct StringValidation {
+    /// The `maxLength` keyword, in characters.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub max_length: Option<u32>,
+    /// The `minLength` keyword, in characters.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub min_length: Option<u32>,
+    /// The `pattern` keyword: an ECMA 262 regular expression, not anchored.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub pattern: Option<String>,
+}
+
+/// Constraints on arrays.
+#[derive(Debug, Clone, PartialEq, Default, Serialize, Deserialize)]
+#[serde(rename_all = "camelCase", default)]
+pub struct ArrayValidation {
+    /// The `items` keyword: one schema for every item, or one per position.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub items: Option<SingleOrVec<Schema>>,
+    /// The `additionalItems` keyword.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub additional_items: Option<Box<Schema>>,
+    /// The `maxItems` keyword.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub max_items: Option<u32>,
+    /// The `minItems` keyword.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub min_items: Option<u32>,
+    /// The `uniqueItems` keyword.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub unique_items: Option<bool>,
+    /// The `contains` keyword.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub contains: Option<Box<Schema>>,
+}
+
+/// Constraints on objects.
+#[derive(Debug, Clone, PartialEq, Default, Serialize, Deserialize)]
+#[serde(rename_all = "camelCase", default)]
+pub struct ObjectValidation {
+    /// The `maxProperties` keyword.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub max_properties: Option<u32>,
+    /// The `minProperties` keyword.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub min_properties: Option<u32>,
+    /// The `required` keyword.
+    #[serde(skip_serializing_if = "Set::is_empty")]
+    pub required: Set<String>,
+    /// The `properties` keyword.
+    #[serde(skip_serializing_if = "Map::is_empty")]
+    pub properties: Map<String, Schema>,
+    /// The `patternProperties` keyword.
+    #[serde(skip_serializing_if = "Map::is_empty")]
+    pub pattern_properties: Map<String, Schema>,
+    /// The `additionalProperties` keyword.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub additional_properties: Option<Box<Schema>>,
+    /// The `propertyNames` keyword.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub property_names: Option<Box<Schema>>,
+}
+
+/// The primitive types of the `type` keyword.
+#[derive(Debug, Clone, Copy, PartialEq, Eq, PartialOrd, Ord, Hash, Serialize, Deserialize)]
+#[serde(rename_all = "lowercase")]
+pub enum InstanceType {
+    /// `null`
+    Null,
+    /// `boolean`
+    Boolean,
+    /// `object`
+    Object,
+    /// `array`
+    Array,
+    /// `number`
+    Number,
+    /// `string`
+    String,
+    /// `integer`
+    Integer,
+}
+
+/// One value or a list of them, as `type` and `items` allow.
+#[derive(Debug, Clone, PartialEq, Serialize, Deserialize)]
+#[serde(untagged)]
+pub enum SingleOrVec<T> {
+    /// A single value.
+    Single(Box<T>),
+    /// A list of values.
+    Vec(Vec<T>),
+}
+
+impl<T> From<T> for SingleOrVec<T> {
+    fn from(single: T) -> Self {
+        SingleOrVec::Single(Box::new(single))
+    }
+}
+
+impl<T> From<Vec<T>> for SingleOrVec<T> {
+    fn from(vec: Vec<T>) -> Self {
+        SingleOrVec::Vec(vec)
+    }
+}
+
+impl<T: PartialEq> SingleOrVec<T> {
+    /// Whether `x` is the single value or one of the list.
+    pub fn contains(&self, x: &T) -> bool {
+        match self {
+            SingleOrVec::Single(s) => &**s == x,
+            SingleOrVec::Vec(v) => v.contains(x),
+        }
+    }
+}
+
+impl<T> SingleOrVec<T> {
+    /// The values as a slice.
+    pub fn as_slice(&self) -> &[T] {
+        match self {
+            SingleOrVec::Single(s) => std::slice::from_ref(&**s),
+            SingleOrVec::Vec(v) => v,
+        }
+    }
+}

@@ -1,0 +1,80 @@
+#include "ast/container.hpp"
+
+namespace mv::ast {
+
+namespace from_serde_detail {
+
+using serde_view::Ctxt;
+
+// Conversion never fails today: every failure is a message in the context.
+Field field_from_serde(Ctxt& cx, serde_view::Field f) {
+    Field out;
+    out.member = std::move(f.member);
+    out.serde_attrs = std::move(f.attrs);
+    out.ty = f.ty;
+    out.syntax = f.original;
+    out.attrs = attr::Attrs::read(f.original->attrs, cx);
+    out.validation_attrs = attr::ValidationAttrs::read(f.original->attrs, cx);
+    return out;
+}
+
+std::vector<Field> fields_from_serde(Ctxt& cx, std::vector<serde_view::Field> fields) {
+    std::vector<Field> out;
+    out.reserve(fields.size());
+    for (auto& f : fields) out.push_back(field_from_serde(cx, std::move(f)));
+    return out;
+}
+
+Variant variant_from_serde(Ctxt& cx, serde_view::Variant v) {
+    Variant out;
+    out.ident = std::move(v.ident);
+    out.serde_attrs = std::move(v.attrs);
+    out.style = v.style;
+    out.fields = fields_from_serde(cx, std::move(v.fields));
+    out.syntax = v.original;
+    out.attrs = attr::Attrs::read(v.original->attrs, cx);
+    return out;
+}
+
+Data data_from_serde(Ctxt& cx, serde_view::Data d) {
+    Data out;
+    out.is_enum = d.is_enum;
+    out.style = d.style;
+    if (d.is_enum) {
+        out.variants.reserve(d.variants.size());
+        for (auto& v : d.variants) out.variants.push_back(variant_from_serde(cx, std::move(v)));
+    } else {
+        out.fields = fields_from_serde(cx, std::move(d.fields));
+    }
+    return out;
+}
+
+}  // namespace from_serde_detail
+
+Result<Container> Container::from_ast(const syn::DeriveInput& input) {
+    using namespace from_serde_detail;
+    Ctxt cx;
+    std::optional<serde_view::Container> view = serde_view::read_container(cx, input);
+    std::optional<Container> model;
+    if (view) {
+        Container c;
+        c.ident = std::move(view->ident);
+        c.serde_attrs = std::move(view->attrs);
+        c.data = data_from_serde(cx, std::move(view->data));
+        c.generics = input.generics;
+        c.input = &input;
+        c.attrs = attr::Attrs::read(input.attrs, cx);
+        model = std::move(c);
+    }
+    Status checked = cx.check();
+    if (!checked) return std::move(checked).error();
+    if (!model) return Error("mervolin_derive: the input could not be modelled", call_site);
+    return std::move(*model);
+}
+
+const Field* Container::transparent_field() const {
+    if (!serde_attrs.transparent || data.is_enum || data.fields.empty()) return nullptr;
+    return &data.fields.front();
+}
+
+}  // namespace mv::ast

@@ -1,0 +1,63 @@
+// The derive's own attribute set of one node (container, variant or field):
+// schema type or function, title, description, examples, deprecation, repr
+// type, runtime crate path and the rename flag; plus the shared readers of
+// attribute values (string literals, types and paths inside them).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "serde_view/ctxt.hpp"
+#include "syntax/ast.hpp"
+
+namespace mv::attr {
+
+// The type (`with = "Type"`) or function (`schema_with = "path"`) that stands
+// for a node's schema.
+struct WithAttr {
+    enum class Kind { Type, Function };
+    Kind kind = Kind::Type;
+    syn::Type type;      // Kind::Type
+    syn::Path function;  // Kind::Function
+};
+
+struct Attrs {
+    std::optional<WithAttr> with;
+    std::optional<std::string> title;
+    std::optional<std::string> description;
+    bool deprecated = false;
+    std::vector<syn::Path> examples;
+    std::optional<syn::Type> repr;
+    std::optional<syn::Path> crate_name;
+    bool has_rename = false;
+
+    // Reads `mervolin(...)` strictly, then `serde(...)` leniently, then
+    // `deprecated`, `repr` and the doc comments.
+    static Attrs read(const std::vector<syn::Attribute>& attrs, serde_view::Ctxt& cx);
+    Attrs populate(const std::vector<syn::Attribute>& attrs, std::string_view attr_name, bool ignore_errors,
+                   serde_view::Ctxt& cx) &&;
+
+    // No schema type or function, title, description, repr, crate path,
+    // examples, and not deprecated. The rename flag does not count.
+    bool is_default() const;
+};
+
+bool is_known_serde_or_validation_keyword(const syn::Meta& meta);
+
+// The value when it is a string literal; otherwise records "expected {attr}
+// {key} attribute to be a string: `{key} = \"...\"`" at the value.
+std::optional<syn::Lit> expr_as_lit_str(serde_view::Ctxt& cx, std::string_view attr_name, std::string_view key,
+                                        const syn::Expr& value);
+// A type or path written inside a string literal, every token spanned by the
+// literal; records "failed to parse type/path: ..." when it does not parse.
+std::optional<syn::Type> parse_lit_into_ty(serde_view::Ctxt& cx, std::string_view attr_name, std::string_view key,
+                                           const syn::Expr& value);
+std::optional<syn::Path> parse_lit_into_path(serde_view::Ctxt& cx, std::string_view attr_name,
+                                             std::string_view key, const syn::Expr& value);
+
+// The tokens of a string literal's value, every one carrying the literal's span.
+Result<TokenStream> spanned_tokens(const syn::Lit& lit);
+
+}  // namespace mv::attr

@@ -1,0 +1,12 @@
+// Trait bounds of the generated impl: `mervolin::JsonSchema` on every type
+// parameter, or the predicates of `mervolin(bound = "...")` instead.
+#pragma once
+
+#include "serde_view/attr.hpp"
+#include "syntax/ast.hpp"
+
+namespace mv {
+
+void add_trait_bounds(syn::Generics& generics, const serde_view::ContainerAttrs& attrs);
+
+}  // namespace mv

@@ -1,0 +1,189 @@
+#include "derive.hpp"
+
+#include "ast/container.hpp"
+#include "attr/mervolin_to_serde.hpp"
+#include "bound.hpp"
+#include "schema_exprs/schema_exprs.hpp"
+#include "syntax/parse.hpp"
+#include "syntax/print.hpp"
+#include "syntax/quote.hpp"
+
+namespace mv {
+
+namespace derive_detail {
+
+// `use <path> as mervolin;`, spanned by the path, when `mervolin(crate = ...)` is given.
+TokenStream crate_alias(const ast::Container& cont) {
+    if (!cont.attrs.crate_name) return {};
+    static const Template alias("use #path as mervolin;");
+    TokenStream path = syn::tokens_of(*cont.attrs.crate_name);
+    Span span = first_span(path);
+    return alias.expand_tokens({{"path", std::move(path)}}, span);
+}
+
+std::string schema_base_name(const ast::Container& cont) {
+    if (!cont.attrs.has_rename && cont.serde_attrs.remote && !cont.serde_attrs.remote->segments.empty())
+        return std::string(cont.serde_attrs.remote->segments.back().ident.unraw());
+    return cont.name();
+}
+
+struct NameAndId {
+    TokenStream schema_name;
+    TokenStream schema_id;
+};
+
+std::vector<TokenTree> idents(const std::vector<syn::Ident>& list) {
+    std::vector<TokenTree> out;
+    out.reserve(list.size());
+    for (const auto& i : list) out.push_back(make_ident(i.text, i.span));
+    return out;
+}
+
+// The bodies of `schema_name` and `schema_id`: a fixed name, or a name built
+// from the schema names (and identifiers) of the type parameters and the
+// values of the const parameters.
+NameAndId schema_name_and_id(const ast::Container& cont) {
+    const std::string base = schema_base_name(cont);
+    std::vector<TokenTree> type_params = idents(syn::type_param_idents(cont.generics));
+    std::vector<TokenTree> const_params = idents(syn::const_param_idents(cont.generics));
+    const std::size_t param_count = type_params.size() + const_params.size();
+    const bool renamed = cont.attrs.has_rename;
+
+    if (param_count == 0 || (renamed && base.find('{') == std::string::npos)) {
+        static const Template name("#base.to_owned()");
+        static const Template id(
+            R"(std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", #base)))");
+        TokenTree lit = make_string_literal(base);
+        return {name.expand_tokens({{"base", lit}}), id.expand_tokens({{"base", lit}})};
+    }
+
+    std::string fmt = base;
+    if (renamed) {
+        for (const auto& p : type_params) fmt += "{" + p.text + ":.0}";
+        for (const auto& p : const_params) fmt += "{" + p.text + ":.0}";
+        static const Template name(
+            "format!(#fmt #( , #type_params = #type_params::schema_name() )* #( , #const_params = #const_params )*)");
+        static const Template id(
+            R"(std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", #fmt) #( , #type_params = #type_params::schema_id() )* #( , #const_params = #const_params )*)))");
+        TokenTree lit = make_string_literal(fmt);
+        return {name.expand_tokens({{"fmt", lit}, {"type_params", type_params}, {"const_params", const_params}}),
+                id.expand_tokens({{"fmt", lit}, {"type_params", type_params}, {"const_params", const_params}})};
+    }
+
+    fmt += "_for_{}";
+    for (std::size_t i = 1; i < param_count; ++i) fmt += "_and_{}";
+    static const Template name(
+        "format!(#fmt #( , #type_params::schema_name() )* #( , #const_params )*)");
+    static const Template id(
+        R"(std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", #fmt) #( , #type_params::schema_id() )* #( , #const_params )*)))");
+    TokenTree lit = make_string_literal(fmt);
+    return {name.expand_tokens({{"fmt", lit}, {"type_params", type_params}, {"const_params", const_params}}),
+            id.expand_tokens({{"fmt", lit}, {"type_params", type_params}, {"const_params", const_params}})};
+}
+
+struct ImplHeader {
+    TokenStream impl_generics;
+    TokenStream type_name;
+    TokenStream ty_generics;
+    TokenStream where_clause;
+};
+
+ImplHeader impl_header(const ast::Container& cont) {
+    return {syn::impl_generics(cont.generics), {make_ident(cont.ident.text, cont.ident.span)},
+            syn::ty_generics(cont.generics), syn::where_clause_tokens(cont.generics)};
+}
+
+// Every method forwards to the type of the one field of a transparent struct.
+TokenStream transparent_impl(const ast::Container& cont, const ast::Field& field) {
+    static const Template tmpl(R"(
+        const _: () = {
+            #crate_alias
+            #type_def
+            #[automatically_derived]
+            impl #impl_generics mervolin::JsonSchema for #type_name #ty_generics #where_clause {
+                fn is_referenceable() -> bool { <#ty as mervolin::JsonSchema>::is_referenceable() }
+                fn schema_name() -> std::string::String { <#ty as mervolin::JsonSchema>::schema_name() }
+                fn schema_id() -> std::borrow::Cow<'static, str> { <#ty as mervolin::JsonSchema>::schema_id() }
+                fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::json_schema(gen) }
+                fn _mervolin_private_non_optional_json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(gen) }
+                fn _mervolin_private_is_option() -> bool { <#ty as mervolin::JsonSchema>::_mervolin_private_is_option() }
+            };
+        };
+    )");
+    schema_exprs::SchemaType st = schema_exprs::type_for_field_schema(field);
+    ImplHeader h = impl_header(cont);
+    return tmpl.expand_tokens({{"crate_alias", crate_alias(cont)},
+                               {"type_def", st.type_def.value_or(TokenStream{})},
+                               {"impl_generics", std::move(h.impl_generics)},
+                               {"type_name", std::move(h.type_name)},
+                               {"ty_generics", std::move(h.ty_generics)},
+                               {"where_clause", std::move(h.where_clause)},
+                               {"ty", std::move(st.ty)}});
+}
+
+TokenStream main_impl(const ast::Container& cont, TokenStream schema_expr) {
+    static const Template tmpl(R"(
+        const _: () = {
+            #crate_alias
+            #[automatically_derived]
+            #[allow(unused_braces)]
+            impl #impl_generics mervolin::JsonSchema for #type_name #ty_generics #where_clause {
+                fn schema_name() -> std::string::String {
+                    #schema_name
+                }
+                fn schema_id() -> std::borrow::Cow<'static, str> {
+                    #schema_id
+                }
+                fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+                    #schema_expr
+                }
+            };
+        };
+    )");
+    NameAndId names = schema_name_and_id(cont);
+    ImplHeader h = impl_header(cont);
+    return tmpl.expand_tokens({{"crate_alias", crate_alias(cont)},
+                               {"impl_generics", std::move(h.impl_generics)},
+                               {"type_name", std::move(h.type_name)},
+                               {"ty_generics", std::move(h.ty_generics)},
+                               {"where_clause", std::move(h.where_clause)},
+                               {"schema_name", std::move(names.schema_name)},
+                               {"schema_id", std::move(names.schema_id)},
+                               {"schema_expr", std::move(schema_expr)}});
+}
+
+}  // namespace derive_detail
+
+Result<TokenStream> derive_json_schema(syn::DeriveInput input, bool repr) {
+    using namespace derive_detail;
+    if (Status s = attr::process_serde_attrs(input); !s) return std::move(s).error();
+    auto model = ast::Container::from_ast(input);
+    if (!model) return std::move(model).error();
+    ast::Container& cont = model.value();
+    add_trait_bounds(cont.generics, cont.serde_attrs);
+
+    if (const ast::Field* field = cont.transparent_field()) return transparent_impl(cont, *field);
+
+    if (repr) {
+        auto expr = schema_exprs::expr_for_repr(cont);
+        if (!expr) return std::move(expr).error();
+        return main_impl(cont, std::move(expr).value());
+    }
+    return main_impl(cont, schema_exprs::expr_for_container(cont));
+}
+
+Expansion expand_derive(const TokenStream& input, bool repr) {
+    Expansion out;
+    auto parsed = syn::parse_derive_input(input);
+    Result<TokenStream> result = parsed ? derive_json_schema(std::move(parsed).value(), repr)
+                                        : Result<TokenStream>(std::move(parsed).error());
+    if (result) {
+        out.tokens = std::move(result).value();
+    } else {
+        out.error = std::move(result).error();
+        out.tokens = out.error->to_compile_error();
+    }
+    return out;
+}
+
+}  // namespace mv

@@ -1,0 +1,25 @@
+// The derive's driver: parse the input, assemble the impl, and turn any
+// failure into compile-error tokens. Shared by the proc-macro bridge and the
+// mervolin-expand CLI, so both run exactly the same derive.
+#pragma once
+
+#include <optional>
+
+#include "syntax/ast.hpp"
+#include "syntax/error.hpp"
+
+namespace mv {
+
+struct Expansion {
+    TokenStream tokens;           // the impl, or the compile errors
+    std::optional<Error> error;   // set when `tokens` are compile errors
+};
+
+// Parses `input` as a derive input and runs the derive; `repr` selects
+// JsonSchema_repr instead of JsonSchema.
+Expansion expand_derive(const TokenStream& input, bool repr);
+
+// The impl for a parsed input (whose attributes it rewrites), or the errors.
+Result<TokenStream> derive_json_schema(syn::DeriveInput input, bool repr);
+
+}  // namespace mv

@@ -1,0 +1,13 @@
+// Escaping text so that a regular expression matches it literally.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mv {
+
+bool is_meta_character(char c);
+void escape_into(std::string_view text, std::string& out);
+std::string escape(std::string_view text);
+
+}  // namespace mv

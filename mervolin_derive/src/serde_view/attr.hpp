@@ -1,0 +1,85 @@
+// What serde's attributes say about each node of a derive input, read from the
+// deserializing side: names, rename rules, tagging, skips, defaults, flatten,
+// with-functions and bounds.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "serde_view/case.hpp"
+#include "syntax/ast.hpp"
+
+namespace mv::serde_view {
+
+// The serialize and deserialize names of a node. `deserialize_aliases` holds
+// every accepted deserialize name, the final deserialize name included.
+struct Name {
+    std::string serialize;
+    std::string deserialize;
+    bool serialize_renamed = false;
+    bool deserialize_renamed = false;
+    std::vector<std::string> deserialize_aliases;
+};
+
+struct RenameRules {
+    RenameRule serialize = RenameRule::None;
+    RenameRule deserialize = RenameRule::None;
+};
+
+// `default` (the type's Default::default()) or `default = "path"`.
+struct Default {
+    enum class Kind { None, Default, Path };
+    Kind kind = Kind::None;
+    std::optional<syn::Path> path;  // Kind::Path
+
+    bool is_none() const { return kind == Kind::None; }
+};
+
+struct TagRepr {
+    enum class Kind { External, Internal, Adjacent, Untagged };
+    Kind kind = Kind::External;
+    std::string tag;      // Internal, Adjacent
+    std::string content;  // Adjacent
+};
+
+using Predicates = syn::Punctuated<syn::WherePredicate>;
+
+struct ContainerAttrs {
+    Name name;
+    RenameRules rename_all;
+    bool deny_unknown_fields = false;
+    Default default_value;
+    bool transparent = false;
+    std::optional<syn::Path> remote;
+    TagRepr tag;
+    std::optional<Predicates> ser_bound;
+    std::optional<Predicates> de_bound;
+};
+
+struct VariantAttrs {
+    Name name;
+    RenameRules rename_all;
+    bool skip_serializing = false;
+    bool skip_deserializing = false;
+    std::optional<syn::Path> serialize_with;
+    std::optional<syn::Path> deserialize_with;
+    std::optional<Predicates> ser_bound;
+    std::optional<Predicates> de_bound;
+    bool untagged = false;
+};
+
+struct FieldAttrs {
+    Name name;
+    bool skip_serializing = false;
+    bool skip_deserializing = false;
+    std::optional<syn::Path> skip_serializing_if;
+    Default default_value;
+    std::optional<syn::Path> serialize_with;
+    std::optional<syn::Path> deserialize_with;
+    std::optional<Predicates> ser_bound;
+    std::optional<Predicates> de_bound;
+    bool flatten = false;
+};
+
+}  // namespace mv::serde_view

@@ -1,0 +1,49 @@
+// The error context of attribute reading: readers record problems and go on,
+// so that one derive call reports all of them; the owner checks it once.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "syntax/error.hpp"
+
+namespace mv::serde_view {
+
+class Ctxt {
+public:
+    Ctxt() = default;
+    Ctxt(const Ctxt&) = delete;
+    Ctxt& operator=(const Ctxt&) = delete;
+    ~Ctxt() { assert(checked_ && "error context dropped without being checked"); }
+
+    // Spanned by the range of `tokens`.
+    void error_spanned_by(const TokenStream& tokens, std::string message) {
+        record(Error::spanned(tokens, std::move(message)));
+    }
+    void error_at(Span start, Span end, std::string message) { record(Error(std::move(message), start, end)); }
+    // A parse error of the syntax layer, unchanged.
+    void syn_error(Error error) { record(std::move(error)); }
+
+    // Consumes the recorded errors: success when there are none, otherwise one
+    // error holding every message in recording order.
+    Status check() {
+        checked_ = true;
+        if (!errors_) return success();
+        Error e = std::move(*errors_);
+        errors_.reset();
+        return e;
+    }
+
+private:
+    void record(Error e) {
+        if (errors_)
+            errors_->combine(std::move(e));
+        else
+            errors_ = std::move(e);
+    }
+
+    std::optional<Error> errors_;
+    bool checked_ = false;
+};
+
+}  // namespace mv::serde_view

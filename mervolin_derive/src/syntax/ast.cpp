@@ -1,0 +1,139 @@
+#include "syntax/ast.hpp"
+
+#include "syntax/print.hpp"
+
+namespace mv::syn {
+
+namespace ast_detail {
+
+const std::vector<Field> kNoFields;
+
+// Token texts run together, groups with their delimiters.
+void append_compact(std::string& out, const TokenStream& ts) {
+    for (const auto& t : ts) {
+        if (!t.is_group()) {
+            out += t.text;
+            continue;
+        }
+        switch (t.delimiter) {
+            case Delimiter::Parenthesis: out += '('; break;
+            case Delimiter::Brace: out += '{'; break;
+            case Delimiter::Bracket: out += '['; break;
+            case Delimiter::None: break;
+        }
+        append_compact(out, t.stream);
+        switch (t.delimiter) {
+            case Delimiter::Parenthesis: out += ')'; break;
+            case Delimiter::Brace: out += '}'; break;
+            case Delimiter::Bracket: out += ']'; break;
+            case Delimiter::None: break;
+        }
+    }
+}
+
+}  // namespace ast_detail
+
+Lit::Kind Lit::kind() const {
+    const std::string& s = token.text;
+    if (token.is_ident()) return Kind::Bool;
+    if (s.empty()) return Kind::Str;
+    char c0 = s[0];
+    if (c0 >= '0' && c0 <= '9') {
+        bool hex = s.size() > 1 && c0 == '0' && (s[1] == 'x' || s[1] == 'X');
+        bool radix = s.size() > 1 && c0 == '0' && (s[1] == 'b' || s[1] == 'o');
+        if (hex || radix) return Kind::Int;
+        for (char ch : s) {
+            if (ch == '.' || ch == 'e' || ch == 'E') return Kind::Float;
+            if (ch == 'i' || ch == 'u') return Kind::Int;
+            if (ch == 'f') return Kind::Float;
+        }
+        return Kind::Int;
+    }
+    if (c0 == '\'') return Kind::Char;
+    if (c0 == 'b') return s.size() > 1 && s[1] == '\'' ? Kind::Byte : Kind::ByteStr;
+    if (c0 == 'c') return Kind::CStr;
+    return Kind::Str;
+}
+
+const Path& Attribute::path() const { return meta->path(); }
+
+const Path& Meta::path() const {
+    if (const auto* l = std::get_if<MetaList>(&v)) return l->path;
+    if (const auto* nv = std::get_if<MetaNameValue>(&v)) return nv->path;
+    return std::get<Path>(v);
+}
+
+const std::vector<Field>& Fields::list() const {
+    if (const auto* n = std::get_if<FieldsNamed>(&v)) return n->named.items;
+    if (const auto* u = std::get_if<FieldsUnnamed>(&v)) return u->unnamed.items;
+    return ast_detail::kNoFields;
+}
+
+std::vector<Field>& Fields::list() {
+    if (auto* n = std::get_if<FieldsNamed>(&v)) return n->named.items;
+    if (auto* u = std::get_if<FieldsUnnamed>(&v)) return u->unnamed.items;
+    static thread_local std::vector<Field> empty;
+    empty.clear();
+    return empty;
+}
+
+std::vector<Ident> type_param_idents(const Generics& generics) {
+    std::vector<Ident> out;
+    for (const auto& p : generics.params)
+        if (const auto* tp = std::get_if<TypeParam>(&p.v)) out.push_back(tp->ident);
+    return out;
+}
+
+std::vector<Ident> const_param_idents(const Generics& generics) {
+    std::vector<Ident> out;
+    for (const auto& p : generics.params)
+        if (const auto* cp = std::get_if<ConstParam>(&p.v)) out.push_back(cp->ident);
+    return out;
+}
+
+const Ident* last_segment_ident(const Path& path) {
+    return path.segments.empty() ? nullptr : &path.segments.back().ident;
+}
+
+bool type_is_path_ending_with(const Type& ty, std::string_view name) {
+    const Type* t = &ty;
+    while (const auto* g = std::get_if<TypeGroup>(&t->v)) t = g->elem.get();
+    const auto* tp = std::get_if<TypePath>(&t->v);
+    if (!tp || tp->qself) return false;
+    const Ident* last = last_segment_ident(tp->path);
+    return last && last->text == name;
+}
+
+std::optional<std::string> path_single_ident(const Path& path) {
+    if (!path.leading_colon.empty() || path.segments.size() != 1 || path.segments[0].has_arguments())
+        return std::nullopt;
+    return path.segments[0].ident.text;
+}
+
+bool path_is_ident(const Path& path, std::string_view name) {
+    auto id = path_single_ident(path);
+    return id && *id == name;
+}
+
+std::string path_to_string(const Path& path) {
+    std::string out;
+    ast_detail::append_compact(out, tokens_of(path));
+    return out;
+}
+
+std::string debug_string(const Expr& expr) {
+    switch (expr.kind) {
+        case Expr::Kind::Lit: {
+            std::string s = "Lit(";
+            if (expr.lit->minus) s += '-';
+            return s + expr.lit->token.text + ")";
+        }
+        case Expr::Kind::Path:
+            return "Path(" + path_to_string(*expr.path) + ")";
+        case Expr::Kind::Other:
+            break;
+    }
+    return "Expr(" + to_source(expr.tokens) + ")";
+}
+
+}  // namespace mv::syn

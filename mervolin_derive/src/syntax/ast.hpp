@@ -1,0 +1,504 @@
+// Syntax tree of a derive input and of the pieces later layers parse on their
+// own (types, paths, meta items, expressions). Every node owns copies of the
+// tokens it was parsed from, spans included, so printing a parsed node gives
+// back the same token sequence.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "syntax/error.hpp"
+#include "syntax/token.hpp"
+
+namespace mv::syn {
+
+// An owning, deep-copying pointer for recursive nodes. Never null once built
+// by the parser; a default-constructed Box is empty.
+template <typename T>
+class Box {
+public:
+    Box() = default;
+    Box(T value) : p_(std::make_unique<T>(std::move(value))) {}
+    Box(const Box& o) : p_(o.p_ ? std::make_unique<T>(*o.p_) : nullptr) {}
+    Box(Box&&) noexcept = default;
+    Box& operator=(const Box& o) {
+        if (this != &o) p_ = o.p_ ? std::make_unique<T>(*o.p_) : nullptr;
+        return *this;
+    }
+    Box& operator=(Box&&) noexcept = default;
+    ~Box() = default;
+
+    explicit operator bool() const { return p_ != nullptr; }
+    T& operator*() { return *p_; }
+    const T& operator*() const { return *p_; }
+    T* operator->() { return p_.get(); }
+    const T* operator->() const { return p_.get(); }
+    T* get() { return p_.get(); }
+    const T* get() const { return p_.get(); }
+
+private:
+    std::unique_ptr<T> p_;
+};
+
+// A list with its separator tokens: seps[i] follows items[i]; a trailing
+// separator makes seps as long as items. A separator may be several tokens
+// (`::`).
+template <typename T>
+struct Punctuated {
+    std::vector<T> items;
+    std::vector<TokenStream> seps;
+
+    bool empty() const { return items.empty(); }
+    std::size_t size() const { return items.size(); }
+    T& operator[](std::size_t i) { return items[i]; }
+    const T& operator[](std::size_t i) const { return items[i]; }
+    auto begin() { return items.begin(); }
+    auto end() { return items.end(); }
+    auto begin() const { return items.begin(); }
+    auto end() const { return items.end(); }
+    T& back() { return items.back(); }
+    const T& back() const { return items.back(); }
+    bool trailing() const { return !items.empty() && seps.size() == items.size(); }
+
+    // Appends `value`, first adding `sep` after the current last item when it
+    // has no separator yet.
+    void push(T value, TokenStream sep) {
+        if (!items.empty() && !trailing()) seps.push_back(std::move(sep));
+        items.push_back(std::move(value));
+    }
+};
+
+// A delimited group's delimiter and span; the contents live in the node.
+struct Delim {
+    Delimiter delimiter = Delimiter::Parenthesis;
+    Span span = call_site;
+};
+
+struct Ident {
+    std::string text;  // raw identifiers keep "r#"
+    Span span = call_site;
+
+    // The name without a raw prefix ("r#type" -> "type").
+    std::string_view unraw() const {
+        std::string_view s = text;
+        return s.substr(0, 2) == "r#" ? s.substr(2) : s;
+    }
+    bool operator==(std::string_view s) const { return text == s; }
+};
+
+struct Lifetime {
+    TokenTree apostrophe;  // `'`, joint
+    Ident ident;
+    std::string name() const { return "'" + ident.text; }
+};
+
+// A literal: one literal token (or `true` / `false`), with a leading `-`
+// kept as its own token for negative numbers.
+struct Lit {
+    enum class Kind { Str, ByteStr, CStr, Byte, Char, Int, Float, Bool };
+    std::optional<TokenTree> minus;
+    TokenTree token;
+
+    Kind kind() const;
+    bool negative() const { return minus.has_value(); }
+};
+
+struct Type;
+struct Expr;
+struct TypeParamBound;
+struct AngleBracketedArgs;
+
+// `Item = T` / `N = 3` inside angle brackets (the value is a type or a const
+// expression), optionally with generic arguments on the associated item.
+struct AssocBinding {
+    Ident ident;
+    Box<AngleBracketedArgs> generics;  // empty when absent
+    TokenTree eq;
+    std::variant<Box<Type>, Box<Expr>> value;
+};
+
+// `Item: Bound + Other`.
+struct AssocConstraint {
+    Ident ident;
+    Box<AngleBracketedArgs> generics;
+    TokenTree colon;
+    Punctuated<TypeParamBound> bounds;  // separated by `+`
+};
+
+struct GenericArgument {
+    std::variant<Lifetime, Box<Type>, Box<Expr>, AssocBinding, AssocConstraint> v;
+};
+
+struct AngleBracketedArgs {
+    TokenStream colon2;  // turbofish `::`, empty otherwise
+    TokenTree lt;
+    Punctuated<GenericArgument> args;
+    TokenTree gt;
+};
+
+struct ReturnType {
+    TokenStream arrow;  // empty: default return type
+    Box<Type> ty;
+    bool is_default() const { return !ty; }
+};
+
+// `Fn(A, B) -> C`.
+struct ParenthesizedArgs {
+    Delim paren;
+    Punctuated<Type> inputs;
+    ReturnType output;
+};
+
+struct PathSegment {
+    Ident ident;
+    std::variant<std::monostate, AngleBracketedArgs, ParenthesizedArgs> arguments;
+    bool has_arguments() const { return arguments.index() != 0; }
+};
+
+struct Path {
+    TokenStream leading_colon;  // `::` or empty
+    Punctuated<PathSegment> segments;
+};
+
+// `<T as Trait>::X`: `ty` is T and the first `position` segments of the
+// accompanying path are the trait; `<T>::X` has position 0 and no `as`.
+struct QSelf {
+    TokenTree lt;
+    Box<Type> ty;
+    std::size_t position = 0;
+    std::optional<TokenTree> as_token;
+    TokenTree gt;
+};
+
+// Expressions are kept as their tokens with a coarse classification; the
+// parser checks their structure and where they end.
+struct Expr {
+    enum class Kind { Lit, Path, Other };
+    Kind kind = Kind::Other;
+    TokenStream tokens;
+    std::optional<Lit> lit;    // Kind::Lit (also through invisible groups)
+    std::optional<Path> path;  // Kind::Path: a plain path without qself
+};
+
+struct Meta;
+
+struct Attribute {
+    enum class Style { Outer, Inner };
+    TokenTree pound;
+    std::optional<TokenTree> bang;  // inner attributes
+    Delim bracket;
+    std::optional<Delim> none_group;  // meta wrapped in an invisible group (`#[$m]`)
+    Box<Meta> meta;
+
+    Style style() const { return bang ? Style::Inner : Style::Outer; }
+    const Path& path() const;
+    // The meta items inside `#[name(...)]`; an attribute without parentheses
+    // is an error.
+    Result<std::vector<Meta>> parse_args() const;
+};
+
+struct MetaList {
+    Path path;
+    Delim delim;
+    TokenStream tokens;
+};
+
+struct MetaNameValue {
+    Path path;
+    TokenTree eq;
+    Expr value;
+};
+
+struct Meta {
+    std::variant<Path, MetaList, MetaNameValue> v;
+
+    const Path& path() const;
+    bool is_path() const { return v.index() == 0; }
+    const MetaList* list() const { return std::get_if<MetaList>(&v); }
+    const MetaNameValue* name_value() const { return std::get_if<MetaNameValue>(&v); }
+};
+
+struct LifetimeParam {
+    std::vector<Attribute> attrs;
+    Lifetime lifetime;
+    std::optional<TokenTree> colon;
+    Punctuated<Lifetime> bounds;  // separated by `+`
+};
+
+// `for<'a, 'b: 'a>`.
+struct BoundLifetimes {
+    TokenTree for_token;
+    TokenTree lt;
+    Punctuated<LifetimeParam> lifetimes;
+    TokenTree gt;
+};
+
+struct TraitBound {
+    std::optional<Delim> paren;     // `(?Sized)`
+    TokenStream const_modifier;     // `~const` or `const`, empty otherwise
+    std::optional<TokenTree> maybe; // `?`
+    std::optional<BoundLifetimes> lifetimes;
+    Path path;
+};
+
+// `use<'a, T>` in `impl Trait` bounds, kept as its tokens.
+struct PreciseCapture {
+    TokenStream tokens;
+};
+
+struct TypeParamBound {
+    std::variant<TraitBound, Lifetime, PreciseCapture> v;
+};
+
+struct Macro {
+    Path path;
+    TokenTree bang;
+    Delim delim;
+    TokenStream tokens;
+};
+
+struct TypePath {
+    std::optional<QSelf> qself;
+    Path path;
+};
+struct TypeReference {
+    TokenTree and_token;
+    std::optional<Lifetime> lifetime;
+    std::optional<TokenTree> mut_token;
+    Box<Type> elem;
+};
+struct TypePtr {
+    TokenTree star;
+    TokenTree const_or_mut;
+    Box<Type> elem;
+};
+struct TypeSlice {
+    Delim bracket;
+    Box<Type> elem;
+};
+struct TypeArray {
+    Delim bracket;
+    Box<Type> elem;
+    TokenTree semi;
+    Box<Expr> len;
+};
+struct TypeTuple {
+    Delim paren;
+    Punctuated<Type> elems;
+};
+struct Abi {
+    TokenTree extern_token;
+    std::optional<TokenTree> name;  // string literal
+};
+struct BareFnArg {
+    std::vector<Attribute> attrs;
+    std::optional<Ident> name;  // ident or `_`
+    std::optional<TokenTree> colon;
+    Box<Type> ty;
+};
+struct BareVariadic {
+    std::vector<Attribute> attrs;
+    std::optional<Ident> name;
+    std::optional<TokenTree> colon;
+    TokenStream dots;
+    TokenStream comma;  // trailing comma, or empty
+};
+struct TypeBareFn {
+    std::optional<BoundLifetimes> lifetimes;
+    std::optional<TokenTree> unsafe_token;
+    std::optional<Abi> abi;
+    TokenTree fn_token;
+    Delim paren;
+    Punctuated<BareFnArg> inputs;
+    std::optional<BareVariadic> variadic;
+    ReturnType output;
+};
+struct TypeImplTrait {
+    TokenTree impl_token;
+    Punctuated<TypeParamBound> bounds;
+};
+struct TypeTraitObject {
+    std::optional<TokenTree> dyn_token;  // absent: bare trait object
+    Punctuated<TypeParamBound> bounds;
+};
+struct TypeNever {
+    TokenTree bang;
+};
+struct TypeInfer {
+    TokenTree underscore;
+};
+struct TypeMacro {
+    Macro mac;
+};
+struct TypeParen {
+    Delim paren;
+    Box<Type> elem;
+};
+// An invisible group, as macro_rules produces for `$t:ty`.
+struct TypeGroup {
+    Delim group;
+    Box<Type> elem;
+};
+
+struct Type {
+    std::variant<TypePath, TypeReference, TypePtr, TypeSlice, TypeArray, TypeTuple, TypeBareFn,
+                 TypeImplTrait, TypeTraitObject, TypeNever, TypeInfer, TypeMacro, TypeParen,
+                 TypeGroup>
+        v;
+};
+
+struct TypeParam {
+    std::vector<Attribute> attrs;
+    Ident ident;
+    std::optional<TokenTree> colon;
+    Punctuated<TypeParamBound> bounds;  // separated by `+`
+    std::optional<TokenTree> eq;
+    std::optional<Type> default_type;
+};
+
+struct ConstParam {
+    std::vector<Attribute> attrs;
+    TokenTree const_token;
+    Ident ident;
+    TokenTree colon;
+    Type ty;
+    std::optional<TokenTree> eq;
+    std::optional<Expr> default_value;
+};
+
+struct GenericParam {
+    std::variant<LifetimeParam, TypeParam, ConstParam> v;
+};
+
+struct PredicateLifetime {
+    Lifetime lifetime;
+    TokenTree colon;
+    Punctuated<Lifetime> bounds;
+};
+
+struct PredicateType {
+    std::optional<BoundLifetimes> lifetimes;
+    Type bounded_ty;
+    TokenTree colon;
+    Punctuated<TypeParamBound> bounds;
+};
+
+struct WherePredicate {
+    std::variant<PredicateLifetime, PredicateType> v;
+};
+
+struct WhereClause {
+    TokenTree where_token;
+    Punctuated<WherePredicate> predicates;
+};
+
+struct Generics {
+    std::optional<TokenTree> lt;  // absent when there are no angle brackets
+    Punctuated<GenericParam> params;
+    std::optional<TokenTree> gt;
+    std::optional<WhereClause> where_clause;
+};
+
+struct Visibility {
+    enum class Kind { Inherited, Public, Restricted };
+    Kind kind = Kind::Inherited;
+    std::optional<TokenTree> pub_token;
+    std::optional<Delim> paren;           // Restricted
+    std::optional<TokenTree> in_token;    // `pub(in path)`
+    std::optional<Path> path;             // Restricted: `crate`, `self`, `super` or the `in` path
+    std::optional<Delim> none_group;      // visibility from an invisible group (`$vis`)
+};
+
+struct Field {
+    std::vector<Attribute> attrs;
+    Visibility vis;
+    std::optional<Ident> ident;  // named fields
+    std::optional<TokenTree> colon;
+    Type ty;
+};
+
+struct FieldsNamed {
+    Delim brace;
+    Punctuated<Field> named;
+};
+struct FieldsUnnamed {
+    Delim paren;
+    Punctuated<Field> unnamed;
+};
+struct FieldsUnit {};
+
+struct Fields {
+    std::variant<FieldsUnit, FieldsNamed, FieldsUnnamed> v;
+
+    bool is_named() const { return v.index() == 1; }
+    bool is_unnamed() const { return v.index() == 2; }
+    bool is_unit() const { return v.index() == 0; }
+    // The fields in order (empty for a unit).
+    const std::vector<Field>& list() const;
+    std::vector<Field>& list();
+};
+
+struct Variant {
+    std::vector<Attribute> attrs;
+    Visibility vis;  // not allowed by the language, but the grammar accepts it
+    Ident ident;
+    Fields fields;
+    std::optional<TokenTree> eq;
+    std::optional<Expr> discriminant;
+};
+
+struct DataStruct {
+    TokenTree struct_token;
+    Fields fields;
+    std::optional<TokenTree> semi;  // tuple and unit structs
+};
+struct DataEnum {
+    TokenTree enum_token;
+    Delim brace;
+    Punctuated<Variant> variants;
+};
+struct DataUnion {
+    TokenTree union_token;
+    FieldsNamed fields;
+};
+
+struct DeriveInput {
+    std::vector<Attribute> attrs;
+    Visibility vis;
+    Ident ident;
+    Generics generics;
+    std::variant<DataStruct, DataEnum, DataUnion> data;
+};
+
+// ---- Queries -------------------------------------------------------------
+
+// Idents of the type / const parameters in declaration order.
+std::vector<Ident> type_param_idents(const Generics& generics);
+std::vector<Ident> const_param_idents(const Generics& generics);
+
+// The last segment's ident of a path (nullptr for an empty path).
+const Ident* last_segment_ident(const Path& path);
+
+// Whether `ty` (looking through invisible groups) is a path, without qself,
+// whose last segment is `name` (`PhantomData`, `Option`).
+bool type_is_path_ending_with(const Type& ty, std::string_view name);
+
+// The name of a path made of one plain segment (no leading `::`, no
+// arguments), as written (raw identifiers keep "r#"); nullopt otherwise.
+std::optional<std::string> path_single_ident(const Path& path);
+bool path_is_ident(const Path& path, std::string_view name);
+
+// A path's tokens without spaces ("a::b", "Vec<T>"), for messages.
+std::string path_to_string(const Path& path);
+
+// A short rendering of an expression for messages: `Lit("a")`, `Lit(-1)`,
+// `Path(a::b)`, `Expr(1 + 1)`.
+std::string debug_string(const Expr& expr);
+
+}  // namespace mv::syn

@@ -1,0 +1,164 @@
+#include "syntax/cursor.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace mv::syn {
+
+namespace cursor_detail {
+
+constexpr std::array<std::string_view, 52> kKeywords = {
+    "as",     "break",  "const",   "continue", "crate",  "else",  "enum",    "extern", "false",
+    "fn",     "for",    "if",      "impl",     "in",     "let",   "loop",    "match",  "mod",
+    "move",   "mut",    "pub",     "ref",      "return", "self",  "Self",    "static", "struct",
+    "super",  "trait",  "true",    "type",     "unsafe", "use",   "where",   "while",  "async",
+    "await",  "dyn",    "abstract", "become",  "box",    "do",    "final",   "macro",  "override",
+    "priv",   "typeof", "unsized", "virtual",  "yield",  "try",   "_"};
+
+// Multi-character operator tokens, longest first within each prefix.
+constexpr std::array<std::string_view, 24> kOperators = {
+    "<<=", ">>=", "...", "..=", "::", "->", "=>", "==", "!=", "<=", ">=", "&&",
+    "||",  "+=",  "-=",  "*=",  "/=", "%=", "^=", "&=", "|=", "<<", ">>", ".."};
+
+}  // namespace cursor_detail
+
+bool is_keyword(std::string_view text) {
+    for (auto kw : cursor_detail::kKeywords)
+        if (kw == text) return true;
+    return false;
+}
+
+Cursor::Cursor(const TokenStream& stream, Span eof_span, int* depth)
+    : stream_(&stream), eof_span_(eof_span), depth_(depth) {}
+
+Cursor::Cursor(const TokenStream& stream)
+    : stream_(&stream), eof_span_(last_span(stream)), depth_(&own_depth_) {}
+
+Cursor Cursor::enter(const TokenTree& group) const { return Cursor(group.stream, group.span, depth_); }
+
+Span Cursor::span(std::size_t n) const {
+    const TokenTree* t = peek(n);
+    return t ? t->span : eof_span_;
+}
+
+bool Cursor::is_punct(char c, std::size_t n) const {
+    const TokenTree* t = peek(n);
+    return t && t->is_punct(c);
+}
+
+std::string Cursor::op_at(std::size_t n) const {
+    const TokenTree* t = peek(n);
+    if (!t || !t->is_punct()) return {};
+    std::string chain = t->text;
+    for (std::size_t i = n; chain.size() < 3; ++i) {
+        const TokenTree* cur = peek(i);
+        const TokenTree* nxt = peek(i + 1);
+        if (!cur || cur->spacing != Spacing::Joint || !nxt || !nxt->is_punct()) break;
+        chain += nxt->text;
+    }
+    for (auto op : cursor_detail::kOperators)
+        if (op.size() <= chain.size() && chain.compare(0, op.size(), op) == 0) return std::string(op);
+    return chain.substr(0, 1);
+}
+
+bool Cursor::is_ident(std::string_view text, std::size_t n) const {
+    const TokenTree* t = peek(n);
+    return t && t->is_ident(text);
+}
+
+bool Cursor::is_any_ident(std::size_t n) const {
+    const TokenTree* t = peek(n);
+    return t && t->is_ident();
+}
+
+bool Cursor::is_plain_ident(std::size_t n) const {
+    const TokenTree* t = peek(n);
+    return t && t->is_ident() && !is_keyword(t->text);
+}
+
+bool Cursor::is_lifetime(std::size_t n) const {
+    const TokenTree* t = peek(n);
+    return t && t->is_punct('\'') && t->spacing == Spacing::Joint && is_any_ident(n + 1);
+}
+
+bool Cursor::is_literal(std::size_t n) const {
+    const TokenTree* t = peek(n);
+    return t && t->is_literal();
+}
+
+bool Cursor::is_group(Delimiter d, std::size_t n) const {
+    const TokenTree* t = peek(n);
+    return t && t->is_group(d);
+}
+
+TokenTree Cursor::next() {
+    TokenTree t = (*stream_)[pos_];
+    ++pos_;
+    return t;
+}
+
+TokenStream Cursor::next_n(std::size_t n) {
+    TokenStream out(stream_->begin() + static_cast<std::ptrdiff_t>(pos_),
+                    stream_->begin() + static_cast<std::ptrdiff_t>(pos_ + n));
+    pos_ += n;
+    return out;
+}
+
+TokenStream Cursor::slice(std::size_t from) const {
+    return TokenStream(stream_->begin() + static_cast<std::ptrdiff_t>(from),
+                       stream_->begin() + static_cast<std::ptrdiff_t>(pos_));
+}
+
+Error Cursor::error(std::string message) const { return Error(std::move(message), span()); }
+
+Error Cursor::expected(std::string_view what) const {
+    if (eof()) return Error("unexpected end of input, expected " + std::string(what), eof_span_);
+    return Error("expected " + std::string(what), span());
+}
+
+Error Cursor::unexpected() const { return Error("unexpected token", span()); }
+
+bool Lookahead::peek_op(std::string_view op) {
+    if (cursor_.is_op(op)) return true;
+    expected_.push_back("`" + std::string(op) + "`");
+    return false;
+}
+
+bool Lookahead::peek_punct(char c) {
+    if (cursor_.is_punct(c)) return true;
+    expected_.push_back(std::string("`") + c + "`");
+    return false;
+}
+
+bool Lookahead::peek_keyword(std::string_view kw) {
+    if (cursor_.is_ident(kw)) return true;
+    expected_.push_back("`" + std::string(kw) + "`");
+    return false;
+}
+
+bool Lookahead::peek(bool matches, std::string_view description) {
+    if (!matches) expected_.emplace_back(description);
+    return matches;
+}
+
+Error Lookahead::error() const {
+    std::string what;
+    if (expected_.empty()) {
+        return cursor_.eof() ? Error("unexpected end of input", cursor_.eof_span())
+                             : cursor_.unexpected();
+    }
+    if (expected_.size() == 1) {
+        what = expected_[0];
+    } else if (expected_.size() == 2) {
+        what = expected_[0] + " or " + expected_[1];
+    } else {
+        what = "one of: ";
+        for (std::size_t i = 0; i < expected_.size(); ++i) {
+            if (i) what += ", ";
+            what += expected_[i];
+        }
+    }
+    return cursor_.expected(what);
+}
+
+}  // namespace mv::syn

@@ -1,0 +1,125 @@
+// A cursor over one level of a token stream (groups are entered with a new
+// cursor), with lookahead that remembers what it peeked for so that a failed
+// choice can say "expected one of ...".
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "syntax/error.hpp"
+#include "syntax/token.hpp"
+
+namespace mv::syn {
+
+// Bound on the nesting of types, expressions, bounds and groups the parser
+// follows; deeper input is an error rather than a stack overflow.
+inline constexpr int kMaxNestingDepth = 128;
+
+// Strict and reserved keywords (2018 edition and later); they cannot be
+// identifiers unless written raw. `self`, `Self`, `super` and `crate` are
+// keywords too but may start paths.
+bool is_keyword(std::string_view text);
+
+class Cursor {
+public:
+    // `eof_span` is where errors at the end of this stream point: the
+    // enclosing group, or the last token / call site at the top level.
+    Cursor(const TokenStream& stream, Span eof_span, int* depth);
+    // A top-level cursor with its own depth counter.
+    explicit Cursor(const TokenStream& stream);
+
+    Cursor(const Cursor&) = default;
+    Cursor& operator=(const Cursor&) = default;
+
+    // A cursor over the contents of `group` (which must be a group token).
+    Cursor enter(const TokenTree& group) const;
+
+    bool eof() const { return pos_ >= stream_->size(); }
+    const TokenTree* peek(std::size_t n = 0) const {
+        return pos_ + n < stream_->size() ? &(*stream_)[pos_ + n] : nullptr;
+    }
+    std::size_t pos() const { return pos_; }
+    void set_pos(std::size_t pos) { pos_ = pos; }
+    const TokenStream& stream() const { return *stream_; }
+    int* depth() const { return depth_; }
+
+    // Span of the current token, or the end-of-input span.
+    Span span(std::size_t n = 0) const;
+    Span eof_span() const { return eof_span_; }
+
+    bool is_punct(char c, std::size_t n = 0) const;
+    // The longest Rust operator token made of the joint puncts at `n`
+    // (`::`, `->`, `..=`, `<<=`, ...); a single char when none is longer;
+    // empty when the token is not a punct.
+    std::string op_at(std::size_t n = 0) const;
+    bool is_op(std::string_view op, std::size_t n = 0) const { return op_at(n) == op; }
+    bool is_ident(std::string_view text, std::size_t n = 0) const;
+    bool is_any_ident(std::size_t n = 0) const;
+    // An identifier that is not a keyword (raw identifiers qualify).
+    bool is_plain_ident(std::size_t n = 0) const;
+    bool is_lifetime(std::size_t n = 0) const;
+    bool is_literal(std::size_t n = 0) const;
+    bool is_group(Delimiter d, std::size_t n = 0) const;
+
+    // Consumes one token and returns a copy of it.
+    TokenTree next();
+    // Consumes `n` tokens (an operator) and returns copies.
+    TokenStream next_n(std::size_t n);
+    TokenStream next_op(std::string_view op) { return next_n(op.size()); }
+    void skip(std::size_t n = 1) { pos_ += n; }
+
+    // Tokens in [from, pos()).
+    TokenStream slice(std::size_t from) const;
+
+    // An error at the current token, or at the end of input.
+    Error error(std::string message) const;
+    // "expected X", or "unexpected end of input, expected X".
+    Error expected(std::string_view what) const;
+    // "unexpected token" at the current token.
+    Error unexpected() const;
+
+private:
+    const TokenStream* stream_;
+    std::size_t pos_ = 0;
+    Span eof_span_ = call_site;
+    int* depth_;
+    int own_depth_ = 0;
+};
+
+// Records the alternatives a parser looked for at one position.
+class Lookahead {
+public:
+    explicit Lookahead(const Cursor& cursor) : cursor_(cursor) {}
+
+    // Single-token or operator puncts such as "," or "::".
+    bool peek_op(std::string_view op);
+    bool peek_punct(char c);
+    bool peek_keyword(std::string_view kw);
+    // Any other condition, described for the message ("identifier", "lifetime").
+    bool peek(bool matches, std::string_view description);
+
+    // "expected `a`", "expected `a` or `b`", "expected one of: `a`, `b`, `c`",
+    // prefixed with "unexpected end of input, " at the end.
+    Error error() const;
+
+private:
+    const Cursor& cursor_;
+    std::vector<std::string> expected_;
+};
+
+// Counts one level of nesting for as long as it lives.
+class DepthGuard {
+public:
+    explicit DepthGuard(const Cursor& c) : depth_(c.depth()) { ++*depth_; }
+    ~DepthGuard() { --*depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+    bool too_deep() const { return *depth_ > kMaxNestingDepth; }
+
+private:
+    int* depth_;
+};
+
+}  // namespace mv::syn

@@ -1,0 +1,79 @@
+// Errors of the core: an ordered, non-empty list of messages, each with the
+// span range it points at, and a value-or-error Result.
+#pragma once
+
+#include <cassert>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "syntax/token.hpp"
+
+namespace mv {
+
+struct ErrorMessage {
+    std::string message;
+    Span start = call_site;
+    Span end = call_site;
+};
+
+class Error {
+public:
+    Error(std::string message, Span span) : Error(std::move(message), span, span) {}
+    Error(std::string message, Span start, Span end) {
+        messages_.push_back({std::move(message), start, end});
+    }
+    // Spanned by the range from the first to the last token of `tokens`.
+    static Error spanned(const TokenStream& tokens, std::string message) {
+        return Error(std::move(message), first_span(tokens), last_span(tokens));
+    }
+
+    // Appends the messages of `other` after ours.
+    void combine(Error other) {
+        for (auto& m : other.messages_) messages_.push_back(std::move(m));
+    }
+
+    const std::vector<ErrorMessage>& messages() const { return messages_; }
+    const std::string& first_message() const { return messages_.front().message; }
+
+    // One `::core::compile_error! { "message" }` per message: the path tokens
+    // carry the start span, the literal and braces the end span.
+    TokenStream to_compile_error() const;
+
+private:
+    std::vector<ErrorMessage> messages_;
+};
+
+template <typename T>
+class [[nodiscard]] Result {
+public:
+    Result(T value) : v_(std::in_place_index<0>, std::move(value)) {}
+    Result(Error error) : v_(std::in_place_index<1>, std::move(error)) {}
+
+    bool ok() const { return v_.index() == 0; }
+    explicit operator bool() const { return ok(); }
+
+    T& value() & { assert(ok()); return std::get<0>(v_); }
+    const T& value() const& { assert(ok()); return std::get<0>(v_); }
+    T&& value() && { assert(ok()); return std::get<0>(std::move(v_)); }
+    T& operator*() & { return value(); }
+    const T& operator*() const& { return value(); }
+    T* operator->() { return &value(); }
+    const T* operator->() const { return &value(); }
+
+    Error& error() & { assert(!ok()); return std::get<1>(v_); }
+    const Error& error() const& { assert(!ok()); return std::get<1>(v_); }
+    Error&& error() && { assert(!ok()); return std::get<1>(std::move(v_)); }
+
+private:
+    std::variant<T, Error> v_;
+};
+
+// Success without a value.
+struct Unit {};
+using Status = Result<Unit>;
+inline Status success() { return Unit{}; }
+
+}  // namespace mv

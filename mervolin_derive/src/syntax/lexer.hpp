@@ -1,0 +1,62 @@
+// Rust source text to token trees, shaped exactly as the compiler's proc-macro
+// interface delivers them (one Punct per operator character, doc comments as
+// `#[doc = r"..."]` attributes, literals kept as source text).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "syntax/error.hpp"
+#include "syntax/token.hpp"
+
+namespace mv {
+
+// Deepest group nesting the lexer accepts. Token trees are destroyed (and
+// walked by most passes) recursively, so deeper input is refused up front.
+inline constexpr std::size_t max_nesting_depth = 256;
+
+// 1-based line and column (columns count code points); 0:0 is unknown / call site.
+struct SourcePos {
+    std::uint32_t line = 0;
+    std::uint32_t column = 0;
+    friend bool operator==(const SourcePos&, const SourcePos&) = default;
+};
+
+// First and last character of a token, both inclusive.
+struct SourceRange {
+    SourcePos first, last;
+    friend bool operator==(const SourceRange&, const SourceRange&) = default;
+};
+
+// Span table of the CLI: maps the spans handed out by `lex` to positions.
+class SourceMap {
+public:
+    Span add(SourceRange r);              // a new span id: 1, 2, ...
+    SourceRange range(Span s) const;      // call site or unknown: {0:0, 0:0}
+    std::size_t size() const { return ranges_.size(); }
+
+private:
+    std::vector<SourceRange> ranges_;
+};
+
+// Lexes `source`. With a map every token gets its own span (a group's covers its
+// delimiters); without one every token, and every error, has the call site.
+Result<TokenStream> lex(std::string_view source, SourceMap* map = nullptr);
+
+// Identifier characters: ASCII exactly as Rust; beyond ASCII an approximation
+// of XID_Start / XID_Continue (letters of all scripts are accepted, the
+// punctuation, symbol, emoji, space, control and private-use blocks are not).
+bool is_ident_start(char32_t c);
+bool is_ident_continue(char32_t c);
+
+// Whether `text` is one identifier token (`r#` raw form included, `_` too).
+bool is_valid_ident(std::string_view text);
+
+// Decodes the UTF-8 sequence at `s[pos]`; sets `len` to its length in bytes.
+// Returns 0xFFFFFFFF (and len 1) for a malformed sequence or pos past the end.
+inline constexpr char32_t invalid_code_point = 0xFFFFFFFF;
+char32_t decode_utf8(std::string_view s, std::size_t pos, std::size_t& len);
+
+}  // namespace mv

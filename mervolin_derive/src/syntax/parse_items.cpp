@@ -1,0 +1,470 @@
+// Attributes, meta items, visibility, generics, where clauses, fields and the
+// derive input itself, plus the whole-stream entry points.
+#include <utility>
+
+#include "syntax/parse_internal.hpp"
+
+namespace mv::syn {
+
+using namespace parse_detail;
+
+namespace items_detail {
+
+bool can_begin_type_param(const Cursor& c) { return c.is_plain_ident(); }
+
+Result<GenericParam> parse_generic_param(Cursor& c) {
+    MV_SYN_TRY(auto attrs, parse_attributes_at(c));
+    if (c.is_lifetime()) {
+        LifetimeParam p;
+        p.attrs = std::move(attrs);
+        MV_SYN_TRY(p.lifetime, parse_lifetime_at(c));
+        if (c.is_op(":")) {
+            p.colon = c.next();
+            while (c.is_lifetime()) {
+                MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
+                p.bounds.items.push_back(std::move(lt));
+                if (!c.is_op("+")) break;
+                p.bounds.seps.push_back({c.next()});
+            }
+        }
+        return GenericParam{std::move(p)};
+    }
+    if (c.is_ident("const")) {
+        ConstParam p;
+        p.attrs = std::move(attrs);
+        p.const_token = c.next();
+        MV_SYN_TRY(p.ident, parse_ident_at(c));
+        if (!c.is_op(":")) return c.expected("`:`");
+        p.colon = c.next();
+        MV_SYN_TRY(p.ty, parse_type_at(c));
+        if (c.is_op("=")) {
+            p.eq = c.next();
+            MV_SYN_TRY(p.default_value, parse_const_arg_at(c));
+        }
+        return GenericParam{std::move(p)};
+    }
+    if (can_begin_type_param(c)) {
+        TypeParam p;
+        p.attrs = std::move(attrs);
+        MV_SYN_TRY(p.ident, parse_ident_at(c));
+        if (c.is_op(":")) {
+            p.colon = c.next();
+            if (!c.is_punct('>') && !c.is_punct(',') && !c.is_op("=")) {
+                MV_SYN_TRY(p.bounds, parse_bounds_at(c));
+            }
+        }
+        if (c.is_op("=")) {
+            p.eq = c.next();
+            MV_SYN_TRY(p.default_type, parse_type_at(c));
+        }
+        return GenericParam{std::move(p)};
+    }
+    Lookahead la(c);
+    la.peek(false, "lifetime");
+    la.peek(false, "identifier");
+    la.peek_keyword("const");
+    return la.error();
+}
+
+Result<Punctuated<Lifetime>> parse_lifetime_bounds(Cursor& c) {
+    Punctuated<Lifetime> bounds;
+    while (c.is_lifetime()) {
+        MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
+        bounds.items.push_back(std::move(lt));
+        if (!c.is_op("+")) break;
+        bounds.seps.push_back({c.next()});
+    }
+    return bounds;
+}
+
+bool can_begin_predicate(const Cursor& c) {
+    if (c.eof() || c.is_group(Delimiter::Brace) || c.is_op(";") || c.is_op("=")) return false;
+    return true;
+}
+
+Result<Punctuated<WherePredicate>> parse_predicates(Cursor& c) {
+    Punctuated<WherePredicate> preds;
+    while (can_begin_predicate(c)) {
+        MV_SYN_TRY(WherePredicate p, parse_where_predicate_at(c));
+        preds.items.push_back(std::move(p));
+        if (!c.is_punct(',')) break;
+        preds.seps.push_back({c.next()});
+    }
+    return preds;
+}
+
+Result<Field> parse_field(Cursor& c, bool named) {
+    Field f;
+    MV_SYN_TRY(f.attrs, parse_attributes_at(c));
+    MV_SYN_TRY(f.vis, parse_visibility_at(c));
+    if (named) {
+        MV_SYN_TRY(f.ident, parse_ident_at(c));
+        if (!c.is_op(":")) return c.expected("`:`");
+        f.colon = c.next();
+    }
+    MV_SYN_TRY(f.ty, parse_type_at(c));
+    return f;
+}
+
+Result<Punctuated<Field>> parse_field_list(Cursor& in, bool named) {
+    Punctuated<Field> fields;
+    while (!in.eof()) {
+        MV_SYN_TRY(Field f, parse_field(in, named));
+        fields.items.push_back(std::move(f));
+        if (in.eof()) break;
+        if (!in.is_punct(',')) return in.expected("`,`");
+        fields.seps.push_back({in.next()});
+    }
+    return fields;
+}
+
+Result<FieldsNamed> parse_fields_named(Cursor& c) {
+    if (!c.is_group(Delimiter::Brace)) return c.expected("`{`");
+    TokenTree g = c.next();
+    FieldsNamed f;
+    f.brace = Delim{Delimiter::Brace, g.span};
+    Cursor in = c.enter(g);
+    MV_SYN_TRY(f.named, parse_field_list(in, true));
+    return f;
+}
+
+Result<FieldsUnnamed> parse_fields_unnamed(Cursor& c) {
+    TokenTree g = c.next();
+    FieldsUnnamed f;
+    f.paren = Delim{Delimiter::Parenthesis, g.span};
+    Cursor in = c.enter(g);
+    MV_SYN_TRY(f.unnamed, parse_field_list(in, false));
+    return f;
+}
+
+Result<Variant> parse_variant(Cursor& c) {
+    Variant v;
+    MV_SYN_TRY(v.attrs, parse_attributes_at(c));
+    MV_SYN_TRY(v.vis, parse_visibility_at(c));
+    MV_SYN_TRY(v.ident, parse_ident_at(c));
+    if (c.is_group(Delimiter::Brace)) {
+        MV_SYN_TRY(FieldsNamed f, parse_fields_named(c));
+        v.fields.v = std::move(f);
+    } else if (c.is_group(Delimiter::Parenthesis)) {
+        MV_SYN_TRY(FieldsUnnamed f, parse_fields_unnamed(c));
+        v.fields.v = std::move(f);
+    }
+    if (c.is_op("=")) {
+        v.eq = c.next();
+        MV_SYN_TRY(v.discriminant, parse_expr_at(c));
+    }
+    return v;
+}
+
+Status parse_optional_where(Cursor& c, Generics& g) {
+    if (c.is_ident("where")) {
+        MV_SYN_TRY(g.where_clause, parse_where_clause_at(c));
+    }
+    return success();
+}
+
+Result<DataStruct> parse_struct_body(Cursor& c, TokenTree struct_token, Generics& g) {
+    DataStruct d;
+    d.struct_token = std::move(struct_token);
+    bool had_where = c.is_ident("where");
+    MV_SYN_CHECK(parse_optional_where(c, g));
+    Lookahead la(c);
+    if (!had_where) la.peek_keyword("where");
+    if (la.peek(c.is_group(Delimiter::Brace), "`{`")) {
+        MV_SYN_TRY(FieldsNamed f, parse_fields_named(c));
+        d.fields.v = std::move(f);
+        return d;
+    }
+    if (!had_where && la.peek(c.is_group(Delimiter::Parenthesis), "`(`")) {
+        MV_SYN_TRY(FieldsUnnamed f, parse_fields_unnamed(c));
+        d.fields.v = std::move(f);
+        MV_SYN_CHECK(parse_optional_where(c, g));
+        if (!c.is_op(";")) {
+            Lookahead la2(c);
+            if (!g.where_clause) la2.peek_keyword("where");
+            la2.peek_punct(';');
+            return la2.error();
+        }
+        d.semi = c.next();
+        return d;
+    }
+    if (la.peek_punct(';')) {
+        d.semi = c.next();
+        return d;
+    }
+    return la.error();
+}
+
+Result<DeriveInput> parse_derive_input_at(Cursor& c) {
+    DeriveInput input;
+    MV_SYN_TRY(input.attrs, parse_attributes_at(c));
+    MV_SYN_TRY(input.vis, parse_visibility_at(c));
+    Lookahead la(c);
+    bool is_struct = la.peek_keyword("struct");
+    bool is_enum = !is_struct && la.peek_keyword("enum");
+    bool is_union = !is_struct && !is_enum &&
+                    la.peek(c.is_ident("union") && c.is_plain_ident(1), "`union`");
+    if (!is_struct && !is_enum && !is_union) return la.error();
+    TokenTree keyword = c.next();
+    MV_SYN_TRY(input.ident, parse_ident_at(c));
+    if (c.is_punct('<')) {
+        MV_SYN_TRY(input.generics, parse_generics_at(c));
+    }
+    if (is_struct) {
+        MV_SYN_TRY(DataStruct d, parse_struct_body(c, std::move(keyword), input.generics));
+        input.data = std::move(d);
+    } else if (is_enum) {
+        DataEnum d;
+        d.enum_token = std::move(keyword);
+        MV_SYN_CHECK(parse_optional_where(c, input.generics));
+        if (!c.is_group(Delimiter::Brace)) {
+            Lookahead la2(c);
+            if (!input.generics.where_clause) la2.peek_keyword("where");
+            la2.peek(false, "`{`");
+            return la2.error();
+        }
+        TokenTree g = c.next();
+        d.brace = Delim{Delimiter::Brace, g.span};
+        Cursor in = c.enter(g);
+        while (!in.eof()) {
+            MV_SYN_TRY(Variant v, parse_variant(in));
+            d.variants.items.push_back(std::move(v));
+            if (in.eof()) break;
+            if (!in.is_punct(',')) return in.expected("`,`");
+            d.variants.seps.push_back({in.next()});
+        }
+        input.data = std::move(d);
+    } else {
+        DataUnion d;
+        d.union_token = std::move(keyword);
+        MV_SYN_CHECK(parse_optional_where(c, input.generics));
+        MV_SYN_TRY(d.fields, parse_fields_named(c));
+        input.data = std::move(d);
+    }
+    return input;
+}
+
+Result<Meta> parse_meta_inside(Cursor& in) {
+    MV_SYN_TRY(Meta m, parse_meta_at(in));
+    if (!in.eof()) return in.unexpected();
+    return m;
+}
+
+}  // namespace items_detail
+
+using namespace items_detail;
+
+Result<Attribute> parse_attribute_at(Cursor& c) {
+    Attribute a;
+    if (!c.is_punct('#')) return c.expected("`#`");
+    a.pound = c.next();
+    if (c.is_punct('!')) a.bang = c.next();
+    if (!c.is_group(Delimiter::Bracket)) return c.expected("`[`");
+    TokenTree g = c.next();
+    a.bracket = Delim{Delimiter::Bracket, g.span};
+    Cursor in = c.enter(g);
+    if (in.is_group(Delimiter::None) && !in.peek(1)) {
+        const TokenTree& inner = *in.peek();
+        a.none_group = Delim{Delimiter::None, inner.span};
+        MV_SYN_TRY(a.meta, parse_group_contents(in, inner, parse_meta_inside));
+        return a;
+    }
+    MV_SYN_TRY(a.meta, parse_meta_inside(in));
+    return a;
+}
+
+Result<std::vector<Attribute>> parse_attributes_at(Cursor& c) {
+    std::vector<Attribute> attrs;
+    while (c.is_punct('#')) {
+        if (c.is_punct('!', 1)) return c.error("an inner attribute is not permitted in this context");
+        MV_SYN_TRY(Attribute a, parse_attribute_at(c));
+        attrs.push_back(std::move(a));
+    }
+    return attrs;
+}
+
+Result<Meta> parse_meta_at(Cursor& c) {
+    MV_SYN_TRY(Path path, parse_path_at(c, PathStyle::Meta));
+    const TokenTree* t = c.peek();
+    if (t && t->is_group() && t->delimiter != Delimiter::None) {
+        MetaList list;
+        list.path = std::move(path);
+        TokenTree g = c.next();
+        list.delim = Delim{g.delimiter, g.span};
+        list.tokens = std::move(g.stream);
+        return Meta{std::move(list)};
+    }
+    if (c.is_op("=")) {
+        MetaNameValue nv;
+        nv.path = std::move(path);
+        nv.eq = c.next();
+        MV_SYN_TRY(nv.value, parse_expr_at(c));
+        return Meta{std::move(nv)};
+    }
+    return Meta{std::move(path)};
+}
+
+Result<Visibility> parse_visibility_at(Cursor& c) {
+    Visibility vis;
+    if (c.is_group(Delimiter::None)) {
+        const TokenTree& g = *c.peek();
+        Cursor in = c.enter(g);
+        if (in.eof() || in.is_ident("pub")) {
+            MV_SYN_TRY(vis, parse_group_contents(c, g, parse_visibility_at));
+            vis.none_group = Delim{Delimiter::None, g.span};
+            c.skip();
+        }
+        return vis;
+    }
+    if (!c.is_ident("pub")) return vis;
+    vis.kind = Visibility::Kind::Public;
+    vis.pub_token = c.next();
+    if (!c.is_group(Delimiter::Parenthesis)) return vis;
+    const TokenTree& g = *c.peek();
+    const TokenStream& inner = g.stream;
+    bool single = inner.size() == 1 &&
+                  (inner[0].is_ident("crate") || inner[0].is_ident("self") || inner[0].is_ident("super"));
+    bool in_path = !inner.empty() && inner[0].is_ident("in");
+    if (!single && !in_path) return vis;
+    vis.kind = Visibility::Kind::Restricted;
+    vis.paren = Delim{Delimiter::Parenthesis, g.span};
+    Cursor in = c.enter(g);
+    if (in_path) vis.in_token = in.next();
+    MV_SYN_TRY(vis.path, parse_path_at(in, PathStyle::Mod));
+    if (!in.eof()) return in.unexpected();
+    c.skip();
+    return vis;
+}
+
+Result<Generics> parse_generics_at(Cursor& c) {
+    Generics g;
+    if (!c.is_punct('<')) return c.expected("`<`");
+    g.lt = c.next();
+    for (;;) {
+        if (c.is_punct('>')) break;
+        if (c.eof()) return c.expected("`>`");
+        MV_SYN_TRY(GenericParam p, parse_generic_param(c));
+        g.params.items.push_back(std::move(p));
+        if (c.is_punct(',')) {
+            g.params.seps.push_back({c.next()});
+            continue;
+        }
+        if (c.is_punct('>')) break;
+        Lookahead la(c);
+        la.peek_punct(',');
+        la.peek_punct('>');
+        return la.error();
+    }
+    g.gt = c.next();
+    return g;
+}
+
+Result<WhereClause> parse_where_clause_at(Cursor& c) {
+    WhereClause w;
+    if (!c.is_ident("where")) return c.expected("`where`");
+    w.where_token = c.next();
+    MV_SYN_TRY(w.predicates, parse_predicates(c));
+    return w;
+}
+
+Result<WherePredicate> parse_where_predicate_at(Cursor& c) {
+    if (c.is_lifetime()) {
+        PredicateLifetime p;
+        MV_SYN_TRY(p.lifetime, parse_lifetime_at(c));
+        if (!c.is_op(":")) return c.expected("`:`");
+        p.colon = c.next();
+        MV_SYN_TRY(p.bounds, parse_lifetime_bounds(c));
+        return WherePredicate{std::move(p)};
+    }
+    PredicateType p;
+    if (c.is_ident("for")) {
+        MV_SYN_TRY(p.lifetimes, parse_bound_lifetimes_at(c));
+    }
+    MV_SYN_TRY(p.bounded_ty, parse_type_at(c));
+    if (!c.is_op(":")) return c.expected("`:`");
+    p.colon = c.next();
+    if (!c.eof() && !c.is_punct(',') && !c.is_group(Delimiter::Brace) && !c.is_op(";")) {
+        MV_SYN_TRY(p.bounds, parse_bounds_at(c));
+    }
+    return WherePredicate{std::move(p)};
+}
+
+// ---- Whole streams ---------------------------------------------------------
+
+Result<DeriveInput> parse_derive_input(const TokenStream& tokens) {
+    return parse_all(tokens, parse_derive_input_at);
+}
+
+Result<Type> parse_type(const TokenStream& tokens) {
+    return parse_all(tokens, [](Cursor& c) { return parse_type_at(c); });
+}
+
+Result<Path> parse_path(const TokenStream& tokens) {
+    return parse_all(tokens, [](Cursor& c) { return parse_path_at(c, PathStyle::Type); });
+}
+
+Result<Path> parse_mod_style_path(const TokenStream& tokens) {
+    return parse_all(tokens, [](Cursor& c) { return parse_path_at(c, PathStyle::Mod); });
+}
+
+Result<Path> parse_expr_path(const TokenStream& tokens) {
+    return parse_all(tokens, [](Cursor& c) { return parse_path_at(c, PathStyle::Expr); });
+}
+
+Result<Punctuated<WherePredicate>> parse_where_predicates(const TokenStream& tokens) {
+    return parse_all(tokens, parse_predicates);
+}
+
+Result<std::vector<Attribute>> parse_outer_attributes(const TokenStream& tokens) {
+    return parse_all(tokens, parse_attributes_at);
+}
+
+Result<TypeParamBound> parse_type_param_bound(const TokenStream& tokens) {
+    return parse_all(tokens, parse_bound_at);
+}
+
+Result<Generics> parse_generics(const TokenStream& tokens) {
+    return parse_all(tokens, [](Cursor& c) -> Result<Generics> {
+        Generics g;
+        if (c.is_punct('<')) {
+            MV_SYN_TRY(g, parse_generics_at(c));
+        }
+        MV_SYN_CHECK(parse_optional_where(c, g));
+        return g;
+    });
+}
+
+Result<Punctuated<Meta>> parse_meta_list(const TokenStream& tokens, Span eof_span) {
+    int depth = 0;
+    Cursor c(tokens, eof_span, &depth);
+    Punctuated<Meta> metas;
+    while (!c.eof()) {
+        MV_SYN_TRY(Meta m, parse_meta_at(c));
+        metas.items.push_back(std::move(m));
+        if (c.eof()) break;
+        if (!c.is_punct(',')) return c.expected("`,`");
+        metas.seps.push_back({c.next()});
+    }
+    return metas;
+}
+
+Result<Punctuated<Meta>> parse_meta_list(const TokenStream& tokens) {
+    return parse_meta_list(tokens, last_span(tokens));
+}
+
+Result<std::vector<Meta>> Attribute::parse_args() const {
+    const Meta& m = *meta;
+    if (const MetaList* list = m.list()) {
+        MV_SYN_TRY(auto metas, parse_meta_list(list->tokens, list->delim.span));
+        return std::move(metas.items);
+    }
+    std::string name = path_to_string(m.path());
+    if (const MetaNameValue* nv = m.name_value())
+        return Error("expected parentheses: #[" + name + "(...)]", nv->eq.span, last_span(nv->value.tokens));
+    const Path& p = m.path();
+    Span start = p.leading_colon.empty() ? p.segments[0].ident.span : p.leading_colon[0].span;
+    return Error("expected attribute arguments in parentheses: #[" + name + "(...)]", start,
+                 p.segments.back().ident.span);
+}
+
+}  // namespace mv::syn

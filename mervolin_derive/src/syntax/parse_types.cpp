@@ -1,0 +1,504 @@
+// Types, paths, generic arguments, trait bounds and lifetimes.
+#include <utility>
+
+#include "syntax/parse_internal.hpp"
+
+namespace mv::syn {
+
+using namespace parse_detail;
+
+namespace types_detail {
+
+bool segment_ident_ok(const Cursor& c, std::size_t n, PathStyle style) {
+    const TokenTree* t = c.peek(n);
+    if (!t || !t->is_ident()) return false;
+    if (style == PathStyle::Meta) return true;
+    const std::string& s = t->text;
+    return !is_keyword(s) || s == "self" || s == "Self" || s == "super" || s == "crate";
+}
+
+Result<PathSegment> parse_segment(Cursor& c, PathStyle style) {
+    if (!segment_ident_ok(c, 0, style)) {
+        if (c.is_any_ident()) return c.error("expected identifier, found keyword `" + c.peek()->text + "`");
+        return c.expected("identifier");
+    }
+    PathSegment seg;
+    TokenTree id = c.next();
+    seg.ident = Ident{id.text, id.span};
+    if (style == PathStyle::Type || style == PathStyle::Expr) {
+        if (c.is_op("::") && c.is_punct('<', 2)) {
+            TokenStream colon2 = c.next_op("::");
+            MV_SYN_TRY(seg.arguments, parse_angle_args_at(c, std::move(colon2)));
+        } else if (style == PathStyle::Type && c.is_punct('<')) {
+            MV_SYN_TRY(seg.arguments, parse_angle_args_at(c, {}));
+        } else if (style == PathStyle::Type && c.is_group(Delimiter::Parenthesis)) {
+            ParenthesizedArgs args;
+            TokenTree g = c.next();
+            args.paren = Delim{Delimiter::Parenthesis, g.span};
+            Cursor in = c.enter(g);
+            while (!in.eof()) {
+                MV_SYN_TRY(Type ty, parse_type_at(in));
+                args.inputs.items.push_back(std::move(ty));
+                if (in.eof()) break;
+                if (!in.is_punct(',')) return in.expected("`,`");
+                args.inputs.seps.push_back({in.next()});
+            }
+            if (c.is_op("->")) {
+                args.output.arrow = c.next_op("->");
+                MV_SYN_TRY(args.output.ty, parse_type_at(c, false));
+            }
+            seg.arguments = std::move(args);
+        }
+    }
+    return seg;
+}
+
+// Parses segments (at least one) into `path`, joined by `::`.
+Status parse_segments(Cursor& c, Path& path, PathStyle style) {
+    for (;;) {
+        MV_SYN_TRY(PathSegment seg, parse_segment(c, style));
+        path.segments.items.push_back(std::move(seg));
+        if (c.is_op("::") && segment_ident_ok(c, 2, style)) {
+            path.segments.seps.push_back(c.next_op("::"));
+            continue;
+        }
+        return success();
+    }
+}
+
+bool can_begin_bound(const Cursor& c) {
+    if (c.is_lifetime() || c.is_punct('?') || c.is_punct('~') || c.is_group(Delimiter::Parenthesis) ||
+        c.is_op("::"))
+        return true;
+    if (c.is_ident("for") || c.is_ident("const") || c.is_ident("use")) return true;
+    return segment_ident_ok(c, 0, PathStyle::Type);
+}
+
+Result<TraitBound> parse_trait_bound_inner(Cursor& c) {
+    TraitBound tb;
+    if (c.is_punct('~') && c.is_ident("const", 1)) {
+        tb.const_modifier = c.next_n(2);
+    } else if (c.is_ident("const")) {
+        tb.const_modifier = c.next_n(1);
+    }
+    if (c.is_punct('?')) tb.maybe = c.next();
+    if (c.is_ident("for")) {
+        MV_SYN_TRY(tb.lifetimes, parse_bound_lifetimes_at(c));
+    }
+    if (!c.is_op("::") && !segment_ident_ok(c, 0, PathStyle::Type)) return c.expected("trait bound");
+    MV_SYN_TRY(tb.path, parse_path_at(c, PathStyle::Type));
+    return tb;
+}
+
+Result<LifetimeParam> parse_lifetime_param(Cursor& c) {
+    LifetimeParam p;
+    MV_SYN_TRY(p.attrs, parse_attributes_at(c));
+    MV_SYN_TRY(p.lifetime, parse_lifetime_at(c));
+    if (c.is_op(":")) {
+        p.colon = c.next();
+        while (c.is_lifetime()) {
+            MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
+            p.bounds.items.push_back(std::move(lt));
+            if (!c.is_punct('+')) break;
+            p.bounds.seps.push_back({c.next()});
+        }
+    }
+    return p;
+}
+
+Result<TypeBareFn> parse_bare_fn(Cursor& c, std::optional<BoundLifetimes> lifetimes) {
+    TypeBareFn f;
+    f.lifetimes = std::move(lifetimes);
+    if (c.is_ident("unsafe")) f.unsafe_token = c.next();
+    if (c.is_ident("extern")) {
+        Abi abi;
+        abi.extern_token = c.next();
+        if (c.is_literal()) abi.name = c.next();
+        f.abi = std::move(abi);
+    }
+    if (!c.is_ident("fn")) return c.expected("`fn`");
+    f.fn_token = c.next();
+    if (!c.is_group(Delimiter::Parenthesis)) return c.expected("`(`");
+    TokenTree g = c.next();
+    f.paren = Delim{Delimiter::Parenthesis, g.span};
+    Cursor in = c.enter(g);
+    while (!in.eof()) {
+        MV_SYN_TRY(auto attrs, parse_attributes_at(in));
+        std::optional<Ident> name;
+        std::optional<TokenTree> colon;
+        if ((in.is_plain_ident() || in.is_ident("_")) && in.is_op(":", 1)) {
+            TokenTree id = in.next();
+            name = Ident{id.text, id.span};
+            colon = in.next();
+        }
+        if (in.is_op("...")) {
+            BareVariadic v;
+            v.attrs = std::move(attrs);
+            v.name = std::move(name);
+            v.colon = std::move(colon);
+            v.dots = in.next_op("...");
+            if (in.is_punct(',')) v.comma = {in.next()};
+            if (!in.eof()) return in.unexpected();
+            f.variadic = std::move(v);
+            break;
+        }
+        BareFnArg arg;
+        arg.attrs = std::move(attrs);
+        arg.name = std::move(name);
+        arg.colon = std::move(colon);
+        MV_SYN_TRY(arg.ty, parse_type_at(in));
+        f.inputs.items.push_back(std::move(arg));
+        if (in.eof()) break;
+        if (!in.is_punct(',')) return in.expected("`,`");
+        f.inputs.seps.push_back({in.next()});
+    }
+    if (c.is_op("->")) {
+        f.output.arrow = c.next_op("->");
+        MV_SYN_TRY(f.output.ty, parse_type_at(c, false));
+    }
+    return f;
+}
+
+Result<Type> parse_paren_type(Cursor& c) {
+    TokenTree g = c.next();
+    Delim paren{Delimiter::Parenthesis, g.span};
+    Cursor in = c.enter(g);
+    if (in.eof()) return Type{TypeTuple{paren, {}}};
+    MV_SYN_TRY(Type first, parse_type_at(in));
+    if (in.eof()) return Type{TypeParen{paren, Box<Type>(std::move(first))}};
+    TypeTuple tuple{paren, {}};
+    tuple.elems.items.push_back(std::move(first));
+    for (;;) {
+        if (!in.is_punct(',')) return in.expected("`,`");
+        tuple.elems.seps.push_back({in.next()});
+        if (in.eof()) break;
+        MV_SYN_TRY(Type ty, parse_type_at(in));
+        tuple.elems.items.push_back(std::move(ty));
+        if (in.eof()) break;
+    }
+    return Type{std::move(tuple)};
+}
+
+Result<Type> parse_bracket_type(Cursor& c) {
+    TokenTree g = c.next();
+    Delim bracket{Delimiter::Bracket, g.span};
+    Cursor in = c.enter(g);
+    MV_SYN_TRY(Type elem, parse_type_at(in));
+    if (in.eof()) return Type{TypeSlice{bracket, Box<Type>(std::move(elem))}};
+    if (!in.is_op(";")) return in.expected("`;`");
+    TypeArray arr;
+    arr.bracket = bracket;
+    arr.elem = Box<Type>(std::move(elem));
+    arr.semi = in.next();
+    MV_SYN_TRY(arr.len, parse_expr_at(in));
+    if (!in.eof()) return in.unexpected();
+    return Type{std::move(arr)};
+}
+
+// `first` followed by `+ more bounds` when allowed: a trait object.
+Result<Type> continue_trait_object(Cursor& c, std::optional<TokenTree> dyn_token, TypeParamBound first,
+                                   bool allow_plus) {
+    TypeTraitObject obj;
+    obj.dyn_token = std::move(dyn_token);
+    obj.bounds.items.push_back(std::move(first));
+    while (allow_plus && c.is_op("+")) {
+        obj.bounds.seps.push_back({c.next()});
+        if (!can_begin_bound(c)) break;
+        MV_SYN_TRY(TypeParamBound b, parse_bound_at(c));
+        obj.bounds.items.push_back(std::move(b));
+    }
+    return Type{std::move(obj)};
+}
+
+}  // namespace types_detail
+
+using namespace types_detail;
+
+Result<Lifetime> parse_lifetime_at(Cursor& c) {
+    if (!c.is_lifetime()) return c.expected("lifetime");
+    Lifetime lt;
+    lt.apostrophe = c.next();
+    TokenTree id = c.next();
+    lt.ident = Ident{id.text, id.span};
+    return lt;
+}
+
+Result<Ident> parse_ident_at(Cursor& c) {
+    const TokenTree* t = c.peek();
+    if (!t || !t->is_ident()) return c.expected("identifier");
+    if (is_keyword(t->text)) return c.error("expected identifier, found keyword `" + t->text + "`");
+    TokenTree tok = c.next();
+    return Ident{tok.text, tok.span};
+}
+
+Result<Path> parse_path_at(Cursor& c, PathStyle style) {
+    Path path;
+    if (c.is_op("::")) path.leading_colon = c.next_op("::");
+    MV_SYN_CHECK(parse_segments(c, path, style));
+    return path;
+}
+
+namespace parse_detail {
+
+Result<QSelf> parse_qself_at(Cursor& c, Path& path, PathStyle style) {
+    QSelf q;
+    q.lt = c.next();
+    MV_SYN_TRY(q.ty, parse_type_at(c));
+    if (c.is_ident("as")) {
+        q.as_token = c.next();
+        MV_SYN_TRY(path, parse_path_at(c, PathStyle::Type));
+        q.position = path.segments.size();
+    }
+    if (!c.is_punct('>')) return c.expected("`>`");
+    q.gt = c.next();
+    if (!c.is_op("::")) return c.expected("`::`");
+    TokenStream colon2 = c.next_op("::");
+    if (q.position == 0)
+        path.leading_colon = std::move(colon2);
+    else
+        path.segments.seps.push_back(std::move(colon2));
+    MV_SYN_CHECK(parse_segments(c, path, style));
+    return q;
+}
+
+}  // namespace parse_detail
+
+Result<AngleBracketedArgs> parse_angle_args_at(Cursor& c, TokenStream colon2) {
+    AngleBracketedArgs a;
+    a.colon2 = std::move(colon2);
+    a.lt = c.next();
+    for (;;) {
+        if (c.is_punct('>')) break;
+        if (c.eof()) return c.expected("`>`");
+        GenericArgument arg;
+        if (c.is_lifetime()) {
+            MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
+            arg.v = std::move(lt);
+        } else if (c.is_literal() || c.is_ident("true") || c.is_ident("false") || c.is_punct('-') ||
+                   c.is_group(Delimiter::Brace)) {
+            MV_SYN_TRY(Expr e, parse_const_arg_at(c));
+            arg.v = Box<Expr>(std::move(e));
+        } else {
+            MV_SYN_TRY(Type ty, parse_type_at(c));
+            const TypePath* tp = std::get_if<TypePath>(&ty.v);
+            bool assoc_candidate = tp && !tp->qself && tp->path.leading_colon.empty() &&
+                                   tp->path.segments.size() == 1 &&
+                                   tp->path.segments[0].arguments.index() != 2 &&
+                                   (tp->path.segments[0].arguments.index() == 0 ||
+                                    std::get<1>(tp->path.segments[0].arguments).colon2.empty());
+            if (assoc_candidate && (c.is_op("=") || c.is_op(":"))) {
+                PathSegment seg = std::move(std::get<TypePath>(ty.v).path.segments.items[0]);
+                Box<AngleBracketedArgs> generics;
+                if (auto* args = std::get_if<AngleBracketedArgs>(&seg.arguments))
+                    generics = Box<AngleBracketedArgs>(std::move(*args));
+                if (c.is_op("=")) {
+                    AssocBinding b;
+                    b.ident = std::move(seg.ident);
+                    b.generics = std::move(generics);
+                    b.eq = c.next();
+                    if (c.is_literal() || c.is_ident("true") || c.is_ident("false") || c.is_punct('-') ||
+                        c.is_group(Delimiter::Brace)) {
+                        MV_SYN_TRY(Expr e, parse_const_arg_at(c));
+                        b.value = Box<Expr>(std::move(e));
+                    } else {
+                        MV_SYN_TRY(Type value, parse_type_at(c));
+                        b.value = Box<Type>(std::move(value));
+                    }
+                    arg.v = std::move(b);
+                } else {
+                    AssocConstraint k;
+                    k.ident = std::move(seg.ident);
+                    k.generics = std::move(generics);
+                    k.colon = c.next();
+                    if (can_begin_bound(c)) {
+                        MV_SYN_TRY(k.bounds, parse_bounds_at(c));
+                    }
+                    arg.v = std::move(k);
+                }
+            } else {
+                arg.v = Box<Type>(std::move(ty));
+            }
+        }
+        a.args.items.push_back(std::move(arg));
+        if (c.is_punct(',')) {
+            a.args.seps.push_back({c.next()});
+            continue;
+        }
+        if (c.is_punct('>')) break;
+        Lookahead la(c);
+        la.peek_punct(',');
+        la.peek_punct('>');
+        return la.error();
+    }
+    a.gt = c.next();
+    return a;
+}
+
+Result<BoundLifetimes> parse_bound_lifetimes_at(Cursor& c) {
+    BoundLifetimes bl;
+    if (!c.is_ident("for")) return c.expected("`for`");
+    bl.for_token = c.next();
+    if (!c.is_punct('<')) return c.expected("`<`");
+    bl.lt = c.next();
+    for (;;) {
+        if (c.is_punct('>')) break;
+        MV_SYN_TRY(LifetimeParam p, parse_lifetime_param(c));
+        bl.lifetimes.items.push_back(std::move(p));
+        if (c.is_punct(',')) {
+            bl.lifetimes.seps.push_back({c.next()});
+            continue;
+        }
+        if (c.is_punct('>')) break;
+        Lookahead la(c);
+        la.peek_punct(',');
+        la.peek_punct('>');
+        return la.error();
+    }
+    bl.gt = c.next();
+    return bl;
+}
+
+Result<TypeParamBound> parse_bound_at(Cursor& c) {
+    DepthGuard guard(c);
+    if (guard.too_deep()) return c.error("nesting too deep");
+    if (c.is_lifetime()) {
+        MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
+        return TypeParamBound{std::move(lt)};
+    }
+    if (c.is_ident("use") && c.is_punct('<', 1)) {
+        std::size_t start = c.pos();
+        c.skip(2);
+        while (!c.is_punct('>')) {
+            if (c.is_lifetime()) {
+                c.skip(2);
+            } else if (c.is_any_ident()) {
+                c.skip();
+            } else {
+                Lookahead la(c);
+                la.peek(false, "lifetime");
+                la.peek(false, "identifier");
+                la.peek(false, "`>`");
+                return la.error();
+            }
+            if (c.is_punct(',')) c.skip();
+            else if (!c.is_punct('>')) return c.expected("`,` or `>`");
+        }
+        c.skip();
+        return TypeParamBound{PreciseCapture{c.slice(start)}};
+    }
+    if (c.is_group(Delimiter::Parenthesis)) {
+        const TokenTree& g = *c.peek();
+        MV_SYN_TRY(TraitBound tb, parse_group_contents(c, g, parse_trait_bound_inner));
+        tb.paren = Delim{Delimiter::Parenthesis, g.span};
+        c.skip();
+        return TypeParamBound{std::move(tb)};
+    }
+    MV_SYN_TRY(TraitBound tb, parse_trait_bound_inner(c));
+    return TypeParamBound{std::move(tb)};
+}
+
+Result<Punctuated<TypeParamBound>> parse_bounds_at(Cursor& c, bool allow_plus) {
+    Punctuated<TypeParamBound> bounds;
+    for (;;) {
+        MV_SYN_TRY(TypeParamBound b, parse_bound_at(c));
+        bounds.items.push_back(std::move(b));
+        if (!allow_plus || !c.is_op("+")) break;
+        bounds.seps.push_back({c.next()});
+        if (!can_begin_bound(c)) break;
+    }
+    return bounds;
+}
+
+Result<Type> parse_type_at(Cursor& c, bool allow_plus) {
+    DepthGuard guard(c);
+    if (guard.too_deep()) return c.error("nesting too deep");
+    const TokenTree* t = c.peek();
+    if (!t) return c.expected("type");
+    if (t->is_group(Delimiter::None)) {
+        const TokenTree& g = *t;
+        MV_SYN_TRY(Type inner, parse_group_contents(c, g, [](Cursor& in) { return parse_type_at(in); }));
+        c.skip();
+        return Type{TypeGroup{Delim{Delimiter::None, g.span}, Box<Type>(std::move(inner))}};
+    }
+    if (t->is_group(Delimiter::Parenthesis)) return parse_paren_type(c);
+    if (t->is_group(Delimiter::Bracket)) return parse_bracket_type(c);
+    if (c.is_op("!")) return Type{TypeNever{c.next()}};
+    if (c.is_ident("_")) return Type{TypeInfer{c.next()}};
+    if (c.is_punct('*')) {
+        TypePtr p;
+        p.star = c.next();
+        if (!c.is_ident("const") && !c.is_ident("mut")) return c.expected("`const` or `mut`");
+        p.const_or_mut = c.next();
+        MV_SYN_TRY(p.elem, parse_type_at(c, false));
+        return Type{std::move(p)};
+    }
+    if (c.is_punct('&')) {
+        TypeReference r;
+        r.and_token = c.next();
+        if (c.is_lifetime()) {
+            MV_SYN_TRY(r.lifetime, parse_lifetime_at(c));
+        }
+        if (c.is_ident("mut")) r.mut_token = c.next();
+        MV_SYN_TRY(r.elem, parse_type_at(c, false));
+        return Type{std::move(r)};
+    }
+    if (c.is_ident("fn") || c.is_ident("unsafe") || c.is_ident("extern")) {
+        MV_SYN_TRY(TypeBareFn f, parse_bare_fn(c, std::nullopt));
+        return Type{std::move(f)};
+    }
+    if (c.is_ident("for")) {
+        MV_SYN_TRY(BoundLifetimes bl, parse_bound_lifetimes_at(c));
+        if (c.is_ident("fn") || c.is_ident("unsafe") || c.is_ident("extern")) {
+            MV_SYN_TRY(TypeBareFn f, parse_bare_fn(c, std::move(bl)));
+            return Type{std::move(f)};
+        }
+        TraitBound tb;
+        tb.lifetimes = std::move(bl);
+        MV_SYN_TRY(tb.path, parse_path_at(c, PathStyle::Type));
+        return continue_trait_object(c, std::nullopt, TypeParamBound{std::move(tb)}, allow_plus);
+    }
+    if (c.is_ident("impl")) {
+        TypeImplTrait it;
+        it.impl_token = c.next();
+        MV_SYN_TRY(it.bounds, parse_bounds_at(c, allow_plus));
+        return Type{std::move(it)};
+    }
+    if (c.is_ident("dyn") && !c.is_op("::", 1)) {
+        TypeTraitObject obj;
+        obj.dyn_token = c.next();
+        MV_SYN_TRY(obj.bounds, parse_bounds_at(c, allow_plus));
+        return Type{std::move(obj)};
+    }
+    if (c.is_punct('<')) {
+        TypePath tp;
+        MV_SYN_TRY(tp.qself, parse_qself_at(c, tp.path, PathStyle::Type));
+        return Type{std::move(tp)};
+    }
+    if (c.is_op("::") || segment_ident_ok(c, 0, PathStyle::Type)) {
+        MV_SYN_TRY(Path path, parse_path_at(c, PathStyle::Type));
+        if (c.is_op("!")) {
+            bool plain = true;
+            for (const auto& seg : path.segments) plain = plain && !seg.has_arguments();
+            const TokenTree* g = c.peek(1);
+            if (plain && g && g->is_group() && g->delimiter != Delimiter::None) {
+                TypeMacro m;
+                m.mac.path = std::move(path);
+                m.mac.bang = c.next();
+                TokenTree group = c.next();
+                m.mac.delim = Delim{group.delimiter, group.span};
+                m.mac.tokens = std::move(group.stream);
+                return Type{std::move(m)};
+            }
+        }
+        if (allow_plus && c.is_op("+")) {
+            TraitBound tb;
+            tb.path = std::move(path);
+            return continue_trait_object(c, std::nullopt, TypeParamBound{std::move(tb)}, true);
+        }
+        return Type{TypePath{std::nullopt, std::move(path)}};
+    }
+    if (c.is_any_ident()) return c.error("expected type, found keyword `" + t->text + "`");
+    return c.expected("type");
+}
+
+}  // namespace mv::syn

@@ -1,0 +1,483 @@
+#include "syntax/print.hpp"
+
+#include <utility>
+
+namespace mv::syn {
+
+namespace print_detail {
+
+void put(const TokenTree& t, TokenStream& out) { out.push_back(t); }
+
+void put(const std::optional<TokenTree>& t, TokenStream& out) {
+    if (t) out.push_back(*t);
+}
+
+void put(const TokenStream& ts, TokenStream& out) { extend(out, ts, true); }
+
+void put_group(const Delim& d, TokenStream inner, TokenStream& out) {
+    out.push_back(make_group(d.delimiter, std::move(inner), d.span));
+}
+
+TokenStream comma(Span span = call_site) { return {make_punct(',', Spacing::Alone, span)}; }
+
+// The separator after item i, or a fresh comma.
+TokenStream sep_or_comma(const std::vector<TokenStream>& seps, std::size_t i) {
+    return i < seps.size() && !seps[i].empty() ? seps[i] : comma();
+}
+
+void put_path_with_qself(const std::optional<QSelf>& qself, const Path& path, TokenStream& out) {
+    if (!qself) {
+        to_tokens(path, out);
+        return;
+    }
+    put(qself->lt, out);
+    to_tokens(*qself->ty, out);
+    std::size_t pos = qself->position;
+    if (pos > 0) {
+        put(qself->as_token, out);
+        put(path.leading_colon, out);
+        for (std::size_t i = 0; i < pos && i < path.segments.size(); ++i) {
+            to_tokens(path.segments[i], out);
+            if (i + 1 < pos && i < path.segments.seps.size()) put(path.segments.seps[i], out);
+        }
+        put(qself->gt, out);
+        if (pos - 1 < path.segments.seps.size()) put(path.segments.seps[pos - 1], out);
+    } else {
+        put(qself->gt, out);
+        put(path.leading_colon, out);
+    }
+    for (std::size_t i = pos; i < path.segments.size(); ++i) {
+        to_tokens(path.segments[i], out);
+        if (i < path.segments.seps.size()) put(path.segments.seps[i], out);
+    }
+}
+
+// Type params print their attributes, ident and bounds but not defaults.
+void put_type_param_for_impl(const TypeParam& p, TokenStream& out) {
+    to_tokens(p.attrs, out);
+    to_tokens(p.ident, out);
+    if (p.bounds.empty()) return;
+    put(p.colon ? *p.colon : make_punct(':'), out);
+    for (std::size_t i = 0; i < p.bounds.size(); ++i) {
+        if (i) put(i - 1 < p.bounds.seps.size() ? p.bounds.seps[i - 1] : TokenStream{make_punct('+')}, out);
+        to_tokens(p.bounds[i], out);
+    }
+}
+
+void put_const_param_for_impl(const ConstParam& p, TokenStream& out) {
+    to_tokens(p.attrs, out);
+    put(p.const_token, out);
+    to_tokens(p.ident, out);
+    put(p.colon, out);
+    to_tokens(p.ty, out);
+}
+
+}  // namespace print_detail
+
+using namespace print_detail;
+
+void to_tokens(const Ident& x, TokenStream& out) { out.push_back(make_ident(x.text, x.span)); }
+
+void to_tokens(const Lifetime& x, TokenStream& out) {
+    put(x.apostrophe, out);
+    to_tokens(x.ident, out);
+}
+
+void to_tokens(const Lit& x, TokenStream& out) {
+    put(x.minus, out);
+    put(x.token, out);
+}
+
+void to_tokens(const Expr& x, TokenStream& out) { put(x.tokens, out); }
+
+void to_tokens(const GenericArgument& x, TokenStream& out) {
+    std::visit(
+        [&](const auto& a) {
+            using A = std::decay_t<decltype(a)>;
+            if constexpr (std::is_same_v<A, Lifetime>) {
+                to_tokens(a, out);
+            } else if constexpr (std::is_same_v<A, Box<Type>> || std::is_same_v<A, Box<Expr>>) {
+                to_tokens(*a, out);
+            } else if constexpr (std::is_same_v<A, AssocBinding>) {
+                to_tokens(a.ident, out);
+                if (a.generics) to_tokens(*a.generics, out);
+                put(a.eq, out);
+                std::visit([&](const auto& v) { to_tokens(*v, out); }, a.value);
+            } else {
+                to_tokens(a.ident, out);
+                if (a.generics) to_tokens(*a.generics, out);
+                put(a.colon, out);
+                to_tokens(a.bounds, out);
+            }
+        },
+        x.v);
+}
+
+void to_tokens(const AngleBracketedArgs& x, TokenStream& out) {
+    put(x.colon2, out);
+    put(x.lt, out);
+    to_tokens(x.args, out);
+    put(x.gt, out);
+}
+
+void to_tokens(const ReturnType& x, TokenStream& out) {
+    if (!x.ty) return;
+    put(x.arrow, out);
+    to_tokens(*x.ty, out);
+}
+
+void to_tokens(const PathSegment& x, TokenStream& out) {
+    to_tokens(x.ident, out);
+    if (const auto* a = std::get_if<AngleBracketedArgs>(&x.arguments)) {
+        to_tokens(*a, out);
+    } else if (const auto* p = std::get_if<ParenthesizedArgs>(&x.arguments)) {
+        put_group(p->paren, tokens_of(p->inputs), out);
+        to_tokens(p->output, out);
+    }
+}
+
+void to_tokens(const Path& x, TokenStream& out) {
+    put(x.leading_colon, out);
+    to_tokens(x.segments, out);
+}
+
+void to_tokens(const Meta& x, TokenStream& out) {
+    if (const auto* l = std::get_if<MetaList>(&x.v)) {
+        to_tokens(l->path, out);
+        put_group(l->delim, l->tokens, out);
+    } else if (const auto* nv = std::get_if<MetaNameValue>(&x.v)) {
+        to_tokens(nv->path, out);
+        put(nv->eq, out);
+        to_tokens(nv->value, out);
+    } else {
+        to_tokens(std::get<Path>(x.v), out);
+    }
+}
+
+void to_tokens(const Attribute& x, TokenStream& out) {
+    put(x.pound, out);
+    put(x.bang, out);
+    TokenStream inner = tokens_of(*x.meta);
+    if (x.none_group) inner = TokenStream{make_group(Delimiter::None, std::move(inner), x.none_group->span)};
+    put_group(x.bracket, std::move(inner), out);
+}
+
+void to_tokens(const std::vector<Attribute>& x, TokenStream& out) {
+    for (const auto& a : x) to_tokens(a, out);
+}
+
+void to_tokens(const LifetimeParam& x, TokenStream& out) {
+    to_tokens(x.attrs, out);
+    to_tokens(x.lifetime, out);
+    put(x.colon, out);
+    to_tokens(x.bounds, out);
+}
+
+void to_tokens(const BoundLifetimes& x, TokenStream& out) {
+    put(x.for_token, out);
+    put(x.lt, out);
+    to_tokens(x.lifetimes, out);
+    put(x.gt, out);
+}
+
+void to_tokens(const TraitBound& x, TokenStream& out) {
+    TokenStream inner;
+    put(x.const_modifier, inner);
+    put(x.maybe, inner);
+    if (x.lifetimes) to_tokens(*x.lifetimes, inner);
+    to_tokens(x.path, inner);
+    if (x.paren)
+        put_group(*x.paren, std::move(inner), out);
+    else
+        extend(out, std::move(inner));
+}
+
+void to_tokens(const TypeParamBound& x, TokenStream& out) {
+    if (const auto* t = std::get_if<TraitBound>(&x.v))
+        to_tokens(*t, out);
+    else if (const auto* l = std::get_if<Lifetime>(&x.v))
+        to_tokens(*l, out);
+    else
+        put(std::get<PreciseCapture>(x.v).tokens, out);
+}
+
+void to_tokens(const Macro& x, TokenStream& out) {
+    to_tokens(x.path, out);
+    put(x.bang, out);
+    put_group(x.delim, x.tokens, out);
+}
+
+void to_tokens(const BareFnArg& x, TokenStream& out) {
+    to_tokens(x.attrs, out);
+    if (x.name) to_tokens(*x.name, out);
+    put(x.colon, out);
+    to_tokens(*x.ty, out);
+}
+
+void to_tokens(const Type& x, TokenStream& out) {
+    std::visit(
+        [&](const auto& t) {
+            using T = std::decay_t<decltype(t)>;
+            if constexpr (std::is_same_v<T, TypePath>) {
+                put_path_with_qself(t.qself, t.path, out);
+            } else if constexpr (std::is_same_v<T, TypeReference>) {
+                put(t.and_token, out);
+                if (t.lifetime) to_tokens(*t.lifetime, out);
+                put(t.mut_token, out);
+                to_tokens(*t.elem, out);
+            } else if constexpr (std::is_same_v<T, TypePtr>) {
+                put(t.star, out);
+                put(t.const_or_mut, out);
+                to_tokens(*t.elem, out);
+            } else if constexpr (std::is_same_v<T, TypeSlice>) {
+                put_group(t.bracket, tokens_of(*t.elem), out);
+            } else if constexpr (std::is_same_v<T, TypeArray>) {
+                TokenStream inner = tokens_of(*t.elem);
+                put(t.semi, inner);
+                to_tokens(*t.len, inner);
+                put_group(t.bracket, std::move(inner), out);
+            } else if constexpr (std::is_same_v<T, TypeTuple>) {
+                put_group(t.paren, tokens_of(t.elems), out);
+            } else if constexpr (std::is_same_v<T, TypeBareFn>) {
+                if (t.lifetimes) to_tokens(*t.lifetimes, out);
+                put(t.unsafe_token, out);
+                if (t.abi) {
+                    put(t.abi->extern_token, out);
+                    put(t.abi->name, out);
+                }
+                put(t.fn_token, out);
+                TokenStream inner = tokens_of(t.inputs);
+                if (t.variadic) {
+                    to_tokens(t.variadic->attrs, inner);
+                    if (t.variadic->name) to_tokens(*t.variadic->name, inner);
+                    put(t.variadic->colon, inner);
+                    put(t.variadic->dots, inner);
+                    put(t.variadic->comma, inner);
+                }
+                put_group(t.paren, std::move(inner), out);
+                to_tokens(t.output, out);
+            } else if constexpr (std::is_same_v<T, TypeImplTrait>) {
+                put(t.impl_token, out);
+                to_tokens(t.bounds, out);
+            } else if constexpr (std::is_same_v<T, TypeTraitObject>) {
+                put(t.dyn_token, out);
+                to_tokens(t.bounds, out);
+            } else if constexpr (std::is_same_v<T, TypeNever>) {
+                put(t.bang, out);
+            } else if constexpr (std::is_same_v<T, TypeInfer>) {
+                put(t.underscore, out);
+            } else if constexpr (std::is_same_v<T, TypeMacro>) {
+                to_tokens(t.mac, out);
+            } else if constexpr (std::is_same_v<T, TypeParen>) {
+                put_group(t.paren, tokens_of(*t.elem), out);
+            } else {
+                put_group(t.group, tokens_of(*t.elem), out);
+            }
+        },
+        x.v);
+}
+
+void to_tokens(const TypeParam& x, TokenStream& out) {
+    to_tokens(x.attrs, out);
+    to_tokens(x.ident, out);
+    put(x.colon, out);
+    to_tokens(x.bounds, out);
+    put(x.eq, out);
+    if (x.default_type) to_tokens(*x.default_type, out);
+}
+
+void to_tokens(const ConstParam& x, TokenStream& out) {
+    to_tokens(x.attrs, out);
+    put(x.const_token, out);
+    to_tokens(x.ident, out);
+    put(x.colon, out);
+    to_tokens(x.ty, out);
+    put(x.eq, out);
+    if (x.default_value) to_tokens(*x.default_value, out);
+}
+
+void to_tokens(const GenericParam& x, TokenStream& out) {
+    std::visit([&](const auto& p) { to_tokens(p, out); }, x.v);
+}
+
+void to_tokens(const WherePredicate& x, TokenStream& out) {
+    if (const auto* l = std::get_if<PredicateLifetime>(&x.v)) {
+        to_tokens(l->lifetime, out);
+        put(l->colon, out);
+        to_tokens(l->bounds, out);
+        return;
+    }
+    const auto& t = std::get<PredicateType>(x.v);
+    if (t.lifetimes) to_tokens(*t.lifetimes, out);
+    to_tokens(t.bounded_ty, out);
+    put(t.colon, out);
+    to_tokens(t.bounds, out);
+}
+
+void to_tokens(const WhereClause& x, TokenStream& out) {
+    put(x.where_token, out);
+    to_tokens(x.predicates, out);
+}
+
+void to_tokens(const Generics& x, TokenStream& out) {
+    if (!x.lt) return;
+    put(*x.lt, out);
+    to_tokens(x.params, out);
+    put(x.gt ? *x.gt : make_punct('>'), out);
+}
+
+void to_tokens(const Visibility& x, TokenStream& out) {
+    TokenStream inner;
+    put(x.pub_token, inner);
+    if (x.kind == Visibility::Kind::Restricted && x.paren) {
+        TokenStream args;
+        put(x.in_token, args);
+        if (x.path) to_tokens(*x.path, args);
+        put_group(*x.paren, std::move(args), inner);
+    }
+    if (x.none_group)
+        put_group(*x.none_group, std::move(inner), out);
+    else
+        extend(out, std::move(inner));
+}
+
+void to_tokens(const Field& x, TokenStream& out) {
+    to_tokens(x.attrs, out);
+    to_tokens(x.vis, out);
+    if (x.ident) to_tokens(*x.ident, out);
+    put(x.colon, out);
+    to_tokens(x.ty, out);
+}
+
+void to_tokens(const Fields& x, TokenStream& out) {
+    if (const auto* n = std::get_if<FieldsNamed>(&x.v))
+        put_group(n->brace, tokens_of(n->named), out);
+    else if (const auto* u = std::get_if<FieldsUnnamed>(&x.v))
+        put_group(u->paren, tokens_of(u->unnamed), out);
+}
+
+void to_tokens(const Variant& x, TokenStream& out) {
+    to_tokens(x.attrs, out);
+    to_tokens(x.vis, out);
+    to_tokens(x.ident, out);
+    to_tokens(x.fields, out);
+    put(x.eq, out);
+    if (x.discriminant) to_tokens(*x.discriminant, out);
+}
+
+void to_tokens(const DeriveInput& x, TokenStream& out) {
+    to_tokens(x.attrs, out);
+    to_tokens(x.vis, out);
+    const auto& where = x.generics.where_clause;
+    if (const auto* s = std::get_if<DataStruct>(&x.data)) {
+        put(s->struct_token, out);
+        to_tokens(x.ident, out);
+        to_tokens(x.generics, out);
+        if (s->fields.is_unnamed()) {
+            to_tokens(s->fields, out);
+            if (where) to_tokens(*where, out);
+        } else {
+            if (where) to_tokens(*where, out);
+            to_tokens(s->fields, out);
+        }
+        put(s->semi, out);
+    } else if (const auto* e = std::get_if<DataEnum>(&x.data)) {
+        put(e->enum_token, out);
+        to_tokens(x.ident, out);
+        to_tokens(x.generics, out);
+        if (where) to_tokens(*where, out);
+        put_group(e->brace, tokens_of(e->variants), out);
+    } else {
+        const auto& u = std::get<DataUnion>(x.data);
+        put(u.union_token, out);
+        to_tokens(x.ident, out);
+        to_tokens(x.generics, out);
+        if (where) to_tokens(*where, out);
+        put_group(u.fields.brace, tokens_of(u.fields.named), out);
+    }
+}
+
+TokenStream impl_generics(const Generics& g) {
+    TokenStream out;
+    if (g.params.empty()) return out;
+    put(g.lt ? *g.lt : make_punct('<'), out);
+    bool first = true;
+    auto separate = [&]() {
+        if (!first) put(comma(), out);
+        first = false;
+    };
+    for (std::size_t i = 0; i < g.params.size(); ++i) {
+        if (const auto* lp = std::get_if<LifetimeParam>(&g.params[i].v)) {
+            separate();
+            LifetimeParam copy = *lp;
+            if (copy.bounds.empty()) copy.colon.reset();
+            if (copy.bounds.trailing()) copy.bounds.seps.pop_back();
+            to_tokens(copy, out);
+        }
+    }
+    for (std::size_t i = 0; i < g.params.size(); ++i) {
+        const auto& p = g.params[i].v;
+        if (const auto* tp = std::get_if<TypeParam>(&p)) {
+            separate();
+            put_type_param_for_impl(*tp, out);
+        } else if (const auto* cp = std::get_if<ConstParam>(&p)) {
+            separate();
+            put_const_param_for_impl(*cp, out);
+        }
+    }
+    put(g.gt ? *g.gt : make_punct('>'), out);
+    return out;
+}
+
+TokenStream ty_generics(const Generics& g) {
+    TokenStream out;
+    if (g.params.empty()) return out;
+    put(g.lt ? *g.lt : make_punct('<'), out);
+    bool first = true;
+    for (const auto& p : g.params) {
+        if (const auto* lp = std::get_if<LifetimeParam>(&p.v)) {
+            if (!first) put(comma(), out);
+            first = false;
+            to_tokens(lp->lifetime, out);
+        }
+    }
+    for (const auto& p : g.params) {
+        const Ident* id = nullptr;
+        if (const auto* tp = std::get_if<TypeParam>(&p.v)) id = &tp->ident;
+        if (const auto* cp = std::get_if<ConstParam>(&p.v)) id = &cp->ident;
+        if (!id) continue;
+        if (!first) put(comma(), out);
+        first = false;
+        to_tokens(*id, out);
+    }
+    put(g.gt ? *g.gt : make_punct('>'), out);
+    return out;
+}
+
+TokenStream where_clause_tokens(const Generics& g) {
+    TokenStream out;
+    if (!g.where_clause || g.where_clause->predicates.empty()) return out;
+    const auto& preds = g.where_clause->predicates;
+    put(g.where_clause->where_token, out);
+    for (std::size_t i = 0; i < preds.size(); ++i) {
+        if (i) put(sep_or_comma(preds.seps, i - 1), out);
+        to_tokens(preds[i], out);
+    }
+    return out;
+}
+
+void add_bound(TypeParam& param, TypeParamBound bound, Span span) {
+    if (!param.colon) param.colon = make_punct(':', Spacing::Alone, span);
+    param.bounds.push(std::move(bound), {make_punct('+', Spacing::Alone, span)});
+}
+
+WhereClause& make_where_clause(Generics& g, Span span) {
+    if (!g.where_clause) g.where_clause = WhereClause{make_ident("where", span), {}};
+    return *g.where_clause;
+}
+
+void add_where_predicate(Generics& g, WherePredicate pred, Span span) {
+    make_where_clause(g, span).predicates.push(std::move(pred), comma(span));
+}
+
+}  // namespace mv::syn

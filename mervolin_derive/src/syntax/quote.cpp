@@ -1,0 +1,273 @@
+#include "syntax/quote.hpp"
+
+#include <utility>
+
+#include "syntax/lexer.hpp"
+
+namespace mv {
+
+namespace quote_detail {
+
+struct Piece {
+    enum class Kind : std::uint8_t { Tokens, Var, Group, Repeat };
+    Kind kind = Kind::Tokens;
+    TokenStream tokens;                      // Tokens: literal template tokens
+    std::uint16_t var = 0;                   // Var: index into the name table
+    std::uint16_t depth = 0;                 // Var: enclosing repetitions
+    Delimiter delimiter = Delimiter::None;   // Group
+    std::vector<Piece> children;             // Group, Repeat
+    char separator = 0;                      // Repeat: 0 when none
+    std::vector<std::uint16_t> direct_vars;  // Repeat: names used outside nested repetitions
+};
+
+class QuoteParser {
+public:
+    QuoteParser(std::vector<std::string>& names, std::vector<std::uint16_t>& uses) : names_(names), uses_(uses) {}
+
+    std::optional<Error> error;
+
+    void parse(const TokenStream& ts, std::vector<Piece>& out, std::uint16_t depth,
+               std::vector<std::uint16_t>* direct) {
+        TokenStream run;
+        auto flush = [&]() {
+            if (run.empty()) return;
+            Piece p;
+            p.tokens = std::move(run);
+            out.push_back(std::move(p));
+            run.clear();
+        };
+        // A punct glued to an interpolation would glue to the interpolated tokens.
+        auto before_interpolation = [&]() {
+            if (!run.empty() && run.back().is_punct()) run.back().spacing = Spacing::Alone;
+            flush();
+        };
+        const std::size_t n = ts.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const TokenTree& t = ts[i];
+            if (t.is_punct('#') && i + 1 < n) {
+                const TokenTree& next = ts[i + 1];
+                if (next.is_ident()) {
+                    before_interpolation();
+                    Piece p;
+                    p.kind = Piece::Kind::Var;
+                    p.var = intern(next.text);
+                    p.depth = depth;
+                    if (uses_[p.var] < UINT16_MAX) ++uses_[p.var];
+                    if (direct) add_unique(*direct, p.var);
+                    out.push_back(std::move(p));
+                    ++i;
+                    continue;
+                }
+                if (next.is_group(Delimiter::Parenthesis)) {
+                    std::size_t consumed = 0;
+                    char sep = 0;
+                    if (i + 2 < n && ts[i + 2].is_punct('*')) {
+                        consumed = 3;
+                    } else if (i + 3 < n && ts[i + 2].is_punct() && ts[i + 3].is_punct('*')) {
+                        sep = ts[i + 2].punct_char();
+                        consumed = 4;
+                    }
+                    if (consumed) {
+                        before_interpolation();
+                        Piece p;
+                        p.kind = Piece::Kind::Repeat;
+                        p.separator = sep;
+                        parse(next.stream, p.children, static_cast<std::uint16_t>(depth + 1), &p.direct_vars);
+                        if (p.direct_vars.empty() && !error)
+                            error.emplace("template repetition `#( ... )*` names no binding", call_site);
+                        out.push_back(std::move(p));
+                        i += consumed - 1;
+                        continue;
+                    }
+                }
+            }
+            if (t.is_group()) {
+                Piece g;
+                g.kind = Piece::Kind::Group;
+                g.delimiter = t.delimiter;
+                parse(t.stream, g.children, depth, direct);
+                bool literal = g.children.empty() ||
+                               (g.children.size() == 1 && g.children[0].kind == Piece::Kind::Tokens);
+                if (literal) {
+                    run.push_back(t);
+                } else {
+                    flush();
+                    out.push_back(std::move(g));
+                }
+                continue;
+            }
+            run.push_back(t);
+        }
+        flush();
+    }
+
+private:
+    std::vector<std::string>& names_;
+    std::vector<std::uint16_t>& uses_;
+
+    std::uint16_t intern(const std::string& name) {
+        for (std::size_t k = 0; k < names_.size(); ++k)
+            if (names_[k] == name) return static_cast<std::uint16_t>(k);
+        names_.push_back(name);
+        uses_.push_back(0);
+        return static_cast<std::uint16_t>(names_.size() - 1);
+    }
+    static void add_unique(std::vector<std::uint16_t>& v, std::uint16_t x) {
+        for (auto y : v)
+            if (y == x) return;
+        v.push_back(x);
+    }
+};
+
+struct QuoteEnv {
+    const std::vector<std::string>& names;
+    const std::vector<std::uint16_t>& uses;
+    std::vector<const Binding*> bound;
+    std::vector<std::ptrdiff_t> element;  // current element of a list being repeated, or -1
+    Span span;
+};
+
+void quote_append_literal(TokenStream& out, const TokenStream& tokens, Span span) {
+    std::size_t first = out.size();
+    out.insert(out.end(), tokens.begin(), tokens.end());
+    if (span != call_site)
+        for (std::size_t k = first; k < out.size(); ++k) respan(out[k], span);
+}
+
+std::optional<Error> quote_expand(const std::vector<Piece>& pieces, QuoteEnv& env, TokenStream& out) {
+    for (const Piece& p : pieces) {
+        switch (p.kind) {
+            case Piece::Kind::Tokens:
+                quote_append_literal(out, p.tokens, env.span);
+                break;
+            case Piece::Kind::Var: {
+                const Binding* b = env.bound[p.var];
+                bool once = env.uses[p.var] == 1;
+                if (!b->is_list()) {
+                    b->append_to(out, once && p.depth == 0);
+                } else if (env.element[p.var] >= 0) {
+                    b->append_element_to(out, static_cast<std::size_t>(env.element[p.var]), once && p.depth == 1);
+                } else {
+                    return Error("template binding `#" + env.names[p.var] +
+                                     "` is a list; use it inside a repetition `#( ... )*`",
+                                 call_site);
+                }
+                break;
+            }
+            case Piece::Kind::Group: {
+                TokenStream inner;
+                if (auto e = quote_expand(p.children, env, inner)) return e;
+                out.push_back(make_group(p.delimiter, std::move(inner), env.span));
+                break;
+            }
+            case Piece::Kind::Repeat: {
+                std::vector<std::uint16_t> lists;
+                for (auto v : p.direct_vars)
+                    if (env.bound[v]->is_list() && env.element[v] < 0) lists.push_back(v);
+                if (lists.empty()) {
+                    std::string names;
+                    for (auto v : p.direct_vars) names += (names.empty() ? "`#" : ", `#") + env.names[v] + "`";
+                    return Error("template repetition names no list binding (it uses " + names + ")", call_site);
+                }
+                std::size_t count = env.bound[lists[0]]->list_size();
+                for (auto v : lists) {
+                    std::size_t size = env.bound[v]->list_size();
+                    if (size != count)
+                        return Error("template lists repeated together differ in length: `#" + env.names[lists[0]] +
+                                         "` has " + std::to_string(count) + " elements, `#" + env.names[v] +
+                                         "` has " + std::to_string(size),
+                                     call_site);
+                }
+                for (std::size_t k = 0; k < count; ++k) {
+                    if (k > 0 && p.separator) out.push_back(make_punct(p.separator, Spacing::Alone, env.span));
+                    for (auto v : lists) env.element[v] = static_cast<std::ptrdiff_t>(k);
+                    if (auto e = quote_expand(p.children, env, out)) {
+                        for (auto v : lists) env.element[v] = -1;
+                        return e;
+                    }
+                }
+                for (auto v : lists) env.element[v] = -1;
+                break;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace quote_detail
+
+std::size_t Binding::list_size() const {
+    if (kind_ == Kind::StreamList) return static_cast<const std::vector<TokenStream>*>(value())->size();
+    if (kind_ == Kind::TreeList) return static_cast<const TokenStream*>(value())->size();
+    return 0;
+}
+
+void Binding::append_to(TokenStream& out, bool move) const {
+    if (kind_ == Kind::Stream) {
+        if (move && mut_) extend(out, std::move(*static_cast<TokenStream*>(mut_)));
+        else extend(out, *static_cast<const TokenStream*>(value()), true);
+    } else if (kind_ == Kind::Tree) {
+        if (move && mut_) out.push_back(std::move(*static_cast<TokenTree*>(mut_)));
+        else out.push_back(*static_cast<const TokenTree*>(value()));
+    }
+}
+
+void Binding::append_element_to(TokenStream& out, std::size_t index, bool move) const {
+    if (kind_ == Kind::StreamList) {
+        if (move && mut_) extend(out, std::move((*static_cast<std::vector<TokenStream>*>(mut_))[index]));
+        else extend(out, (*static_cast<const std::vector<TokenStream>*>(value()))[index], true);
+    } else if (kind_ == Kind::TreeList) {
+        if (move && mut_) out.push_back(std::move((*static_cast<TokenStream*>(mut_))[index]));
+        else out.push_back((*static_cast<const TokenStream*>(value()))[index]);
+    }
+}
+
+Template::Template(std::string_view source) : pieces_(std::make_unique<std::vector<quote_detail::Piece>>()) {
+    auto tokens = lex(source);
+    if (!tokens) {
+        Error e("malformed template: " + tokens.error().first_message(), call_site);
+        error_.emplace(std::move(e));
+        return;
+    }
+    quote_detail::QuoteParser parser(names_, uses_);
+    parser.parse(*tokens, *pieces_, 0, nullptr);
+    if (parser.error) error_ = std::move(parser.error);
+}
+
+Template::~Template() = default;
+Template::Template(Template&&) noexcept = default;
+Template& Template::operator=(Template&&) noexcept = default;
+
+Result<TokenStream> Template::expand_impl(const Binding* bindings, std::size_t count, Span span) const {
+    if (error_) return *error_;
+    quote_detail::QuoteEnv env{names_, uses_, std::vector<const Binding*>(names_.size(), nullptr),
+                               std::vector<std::ptrdiff_t>(names_.size(), -1), span};
+    for (std::size_t b = 0; b < count; ++b)
+        for (std::size_t k = 0; k < names_.size(); ++k)
+            if (!env.bound[k] && names_[k] == bindings[b].name()) env.bound[k] = &bindings[b];
+    for (std::size_t k = 0; k < names_.size(); ++k)
+        if (!env.bound[k]) return Error("unbound template variable `#" + names_[k] + "`", call_site);
+    TokenStream out;
+    if (auto e = quote_detail::quote_expand(*pieces_, env, out)) return std::move(*e);
+    return out;
+}
+
+Result<TokenStream> Template::expand(std::initializer_list<Binding> bindings, Span span) const {
+    return expand_impl(bindings.begin(), bindings.size(), span);
+}
+
+Result<TokenStream> Template::expand(const std::vector<Binding>& bindings, Span span) const {
+    return expand_impl(bindings.data(), bindings.size(), span);
+}
+
+TokenStream Template::expand_tokens(std::initializer_list<Binding> bindings, Span span) const {
+    auto r = expand_impl(bindings.begin(), bindings.size(), span);
+    if (!r) return r.error().to_compile_error();
+    return std::move(*r);
+}
+
+Result<TokenStream> quote(std::string_view source, std::initializer_list<Binding> bindings, Span span) {
+    return Template(source).expand(bindings, span);
+}
+
+}  // namespace mv

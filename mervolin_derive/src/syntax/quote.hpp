@@ -1,0 +1,105 @@
+// Token templates written like the generated Rust:
+//
+//     static const Template t(R"(impl #impl_generics Trait for #name { #(#items)* })");
+//     auto tokens = t.expand({{"impl_generics", std::move(g)}, {"name", ident}, {"items", list}});
+//
+// `#name` interpolates a binding; `#( ... )*` repeats its contents once per
+// element of the list bindings named directly inside it, `#( ... ),*` puts a
+// separator (any single punct) between the repetitions. `#` before anything
+// else (`#[attr]`, `#!`) is an ordinary token. A template is lexed and parsed
+// once; expansion copies its tokens, moving bindings in where it can.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "syntax/error.hpp"
+#include "syntax/token.hpp"
+
+namespace mv {
+
+// A name bound to tokens for one expansion. A binding only refers to its
+// value: build bindings in the call (`t.expand({{"x", stream}})`) so that the
+// values outlive it. Values passed as rvalues are moved out of when the
+// template uses them once; lvalues are copied.
+class Binding {
+public:
+    Binding(std::string_view name, const TokenStream& v) : name_(name), kind_(Kind::Stream), const_(&v) {}
+    Binding(std::string_view name, TokenStream&& v) : name_(name), kind_(Kind::Stream), mut_(&v) {}
+    Binding(std::string_view name, const TokenTree& v) : name_(name), kind_(Kind::Tree), const_(&v) {}
+    Binding(std::string_view name, TokenTree&& v) : name_(name), kind_(Kind::Tree), mut_(&v) {}
+    Binding(std::string_view name, const std::vector<TokenStream>& v)
+        : name_(name), kind_(Kind::StreamList), const_(&v) {}
+    Binding(std::string_view name, std::vector<TokenStream>&& v)
+        : name_(name), kind_(Kind::StreamList), mut_(&v) {}
+    // A list whose elements are the single tokens of `v` (e.g. field names);
+    // a plain TokenStream binds as one value.
+    static Binding each(std::string_view name, const TokenStream& v) { return Binding(name, Kind::TreeList, &v, nullptr); }
+    static Binding each(std::string_view name, TokenStream&& v) { return Binding(name, Kind::TreeList, nullptr, &v); }
+
+    std::string_view name() const { return name_; }
+    bool is_list() const { return kind_ == Kind::StreamList || kind_ == Kind::TreeList; }
+    std::size_t list_size() const;
+
+    // Appends the value (element `index` of a list) to `out`; moves when `move`
+    // is set and the value was given as an rvalue.
+    void append_to(TokenStream& out, bool move) const;
+    void append_element_to(TokenStream& out, std::size_t index, bool move) const;
+
+private:
+    enum class Kind : std::uint8_t { Stream, Tree, StreamList, TreeList };
+    std::string_view name_;
+    Kind kind_;
+    const void* const_ = nullptr;
+    void* mut_ = nullptr;
+
+    Binding(std::string_view name, Kind kind, const void* c, void* m) : name_(name), kind_(kind), const_(c), mut_(m) {}
+    const void* value() const { return mut_ ? mut_ : const_; }
+};
+
+namespace quote_detail {
+struct Piece;
+}
+
+class Template {
+public:
+    // Lexes and parses `source`; a malformed template is kept as its error and
+    // every expansion reports it.
+    explicit Template(std::string_view source);
+    ~Template();
+    Template(Template&&) noexcept;
+    Template& operator=(Template&&) noexcept;
+
+    // Template tokens get `span`; interpolated tokens keep theirs. Errors: an
+    // unbound name, a list outside a repetition, a repetition naming no list,
+    // lists of different lengths in one repetition.
+    Result<TokenStream> expand(std::initializer_list<Binding> bindings, Span span = call_site) const;
+    Result<TokenStream> expand(const std::vector<Binding>& bindings, Span span = call_site) const;
+
+    // Same, but an error becomes `::core::compile_error!` tokens, so that call
+    // sites that cannot fail stay one line and a template bug still shows.
+    TokenStream expand_tokens(std::initializer_list<Binding> bindings, Span span = call_site) const;
+
+    // The parse error of a malformed template, if any.
+    const std::optional<Error>& error() const { return error_; }
+
+private:
+    Result<TokenStream> expand_impl(const Binding* bindings, std::size_t count, Span span) const;
+
+    std::vector<std::string> names_;
+    std::vector<std::uint16_t> uses_;  // occurrences per name
+    std::unique_ptr<std::vector<quote_detail::Piece>> pieces_;
+    std::optional<Error> error_;
+};
+
+// One-off templates (lexed on every call; prefer a static Template in loops).
+Result<TokenStream> quote(std::string_view source, std::initializer_list<Binding> bindings,
+                          Span span = call_site);
+
+}  // namespace mv

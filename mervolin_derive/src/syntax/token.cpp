@@ -1,0 +1,197 @@
+#include "syntax/token.hpp"
+
+#include <cstdio>
+
+#include "syntax/error.hpp"
+
+namespace mv {
+
+TokenTree make_ident(std::string_view text, Span span) {
+    TokenTree t;
+    t.kind = TokenTree::Kind::Ident;
+    t.text = std::string(text);
+    t.span = span;
+    return t;
+}
+
+TokenTree make_punct(char c, Spacing spacing, Span span) {
+    TokenTree t;
+    t.kind = TokenTree::Kind::Punct;
+    t.text = std::string(1, c);
+    t.spacing = spacing;
+    t.span = span;
+    return t;
+}
+
+TokenTree make_literal(std::string_view source_text, Span span) {
+    TokenTree t;
+    t.kind = TokenTree::Kind::Literal;
+    t.text = std::string(source_text);
+    t.span = span;
+    return t;
+}
+
+TokenTree make_group(Delimiter delimiter, TokenStream stream, Span span) {
+    TokenTree t;
+    t.kind = TokenTree::Kind::Group;
+    t.delimiter = delimiter;
+    t.stream = std::move(stream);
+    t.span = span;
+    return t;
+}
+
+std::string escape_string(std::string_view value) {
+    std::string out;
+    out.reserve(value.size() + 2);
+    for (unsigned char c : value) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\0': out += "\\0"; break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\x%02x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out;
+}
+
+TokenTree make_string_literal(std::string_view value, Span span) {
+    return make_literal("\"" + escape_string(value) + "\"", span);
+}
+
+TokenTree make_int_literal(std::uint64_t value, std::string_view suffix, Span span) {
+    return make_literal(std::to_string(value) + std::string(suffix), span);
+}
+
+void append_operator(TokenStream& out, std::string_view op, Span span) {
+    for (std::size_t i = 0; i < op.size(); ++i)
+        out.push_back(make_punct(op[i], i + 1 < op.size() ? Spacing::Joint : Spacing::Alone, span));
+}
+
+void respan(TokenTree& tree, Span span) {
+    tree.span = span;
+    if (tree.is_group()) respan(tree.stream, span);
+}
+
+void respan(TokenStream& stream, Span span) {
+    for (auto& t : stream) respan(t, span);
+}
+
+Span first_span(const TokenStream& stream) {
+    return stream.empty() ? call_site : stream.front().span;
+}
+
+Span last_span(const TokenStream& stream) {
+    return stream.empty() ? call_site : stream.back().span;
+}
+
+void extend(TokenStream& out, TokenStream tail) {
+    if (out.empty()) {
+        out = std::move(tail);
+        return;
+    }
+    out.reserve(out.size() + tail.size());
+    for (auto& t : tail) out.push_back(std::move(t));
+}
+
+void extend(TokenStream& out, const TokenStream& tail, bool /*copy*/) {
+    out.insert(out.end(), tail.begin(), tail.end());
+}
+
+namespace token_detail {
+const char* open_text(Delimiter d) {
+    switch (d) {
+        case Delimiter::Parenthesis: return "(";
+        case Delimiter::Brace: return "{";
+        case Delimiter::Bracket: return "[";
+        case Delimiter::None: return "";
+    }
+    return "";
+}
+const char* close_text(Delimiter d) {
+    switch (d) {
+        case Delimiter::Parenthesis: return ")";
+        case Delimiter::Brace: return "}";
+        case Delimiter::Bracket: return "]";
+        case Delimiter::None: return "";
+    }
+    return "";
+}
+
+void append_stream(std::string& out, const TokenStream& stream) {
+    for (std::size_t i = 0; i < stream.size(); ++i) {
+        append_source(out, stream[i]);
+        bool last = i + 1 == stream.size();
+        bool joint = stream[i].is_punct() && stream[i].spacing == Spacing::Joint;
+        if (!last && !joint) out += ' ';
+    }
+}
+}  // namespace token_detail
+
+void append_source(std::string& out, const TokenTree& tree) {
+    if (!tree.is_group()) {
+        out += tree.text;
+        return;
+    }
+    out += token_detail::open_text(tree.delimiter);
+    token_detail::append_stream(out, tree.stream);
+    out += token_detail::close_text(tree.delimiter);
+}
+
+void append_source(std::string& out, const TokenStream& stream) { token_detail::append_stream(out, stream); }
+
+std::string to_source(const TokenStream& stream) {
+    std::string out;
+    token_detail::append_stream(out, stream);
+    return out;
+}
+
+bool same_tokens(const TokenTree& a, const TokenTree& b) {
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+        case TokenTree::Kind::Group:
+            return a.delimiter == b.delimiter && same_tokens(a.stream, b.stream);
+        case TokenTree::Kind::Punct:
+            return a.text == b.text;
+        default:
+            return a.text == b.text;
+    }
+}
+
+// Spacing only matters before another punct or a lifetime's name: `: :` is not
+// `::`, but a joint `;` before an identifier is just a `;`.
+bool same_tokens(const TokenStream& a, const TokenStream& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!same_tokens(a[i], b[i])) return false;
+        bool glues = i + 1 < a.size() && (a[i + 1].is_punct() || a[i].is_punct('\''));
+        if (a[i].is_punct() && glues && a[i].spacing != b[i].spacing) return false;
+    }
+    return true;
+}
+
+TokenStream Error::to_compile_error() const {
+    TokenStream out;
+    for (const auto& m : messages_) {
+        append_operator(out, "::", m.start);
+        out.push_back(make_ident("core", m.start));
+        append_operator(out, "::", m.start);
+        out.push_back(make_ident("compile_error", m.start));
+        out.push_back(make_punct('!', Spacing::Alone, m.start));
+        TokenStream body;
+        body.push_back(make_string_literal(m.message, m.end));
+        out.push_back(make_group(Delimiter::Brace, std::move(body), m.end));
+    }
+    return out;
+}
+
+}  // namespace mv

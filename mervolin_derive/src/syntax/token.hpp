@@ -1,0 +1,83 @@
+// Token model shared by every layer of the core: token trees with spans, as the
+// compiler's proc-macro interface hands them over, plus small constructors.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mv {
+
+// A span is a small integer: 0 is the call site, any other value indexes the
+// span table kept by whoever produced the tokens (the bridge or the CLI lexer).
+using Span = std::uint32_t;
+inline constexpr Span call_site = 0;
+
+enum class Delimiter : std::uint8_t { Parenthesis, Brace, Bracket, None };
+enum class Spacing : std::uint8_t { Alone, Joint };
+
+struct TokenTree;
+using TokenStream = std::vector<TokenTree>;
+
+struct TokenTree {
+    enum class Kind : std::uint8_t { Ident, Punct, Literal, Group };
+
+    Kind kind = Kind::Punct;
+    Spacing spacing = Spacing::Alone;           // Punct only
+    Delimiter delimiter = Delimiter::None;      // Group only
+    Span span = call_site;                      // for a group: the whole group
+    std::string text;   // Ident (raw ones keep "r#"), Punct (one char), Literal (source text)
+    TokenStream stream; // Group contents
+
+    bool is_ident() const { return kind == Kind::Ident; }
+    bool is_punct() const { return kind == Kind::Punct; }
+    bool is_literal() const { return kind == Kind::Literal; }
+    bool is_group() const { return kind == Kind::Group; }
+    bool is_ident(std::string_view s) const { return kind == Kind::Ident && text == s; }
+    bool is_punct(char c) const { return kind == Kind::Punct && text.size() == 1 && text[0] == c; }
+    bool is_group(Delimiter d) const { return kind == Kind::Group && delimiter == d; }
+    char punct_char() const { return is_punct() && !text.empty() ? text[0] : '\0'; }
+};
+
+// Constructors. Identifiers and literals are taken as source text.
+TokenTree make_ident(std::string_view text, Span span = call_site);
+TokenTree make_punct(char c, Spacing spacing = Spacing::Alone, Span span = call_site);
+TokenTree make_literal(std::string_view source_text, Span span = call_site);
+TokenTree make_group(Delimiter delimiter, TokenStream stream, Span span = call_site);
+
+// Literal tokens for values: a string literal with Rust escaping, an integer
+// literal with an optional suffix ("u32").
+TokenTree make_string_literal(std::string_view value, Span span = call_site);
+TokenTree make_int_literal(std::uint64_t value, std::string_view suffix = {}, Span span = call_site);
+
+// Appends a multi-character operator such as "::" or "->" as joint puncts.
+void append_operator(TokenStream& out, std::string_view op, Span span = call_site);
+
+// Rust string escaping (the body of a "..." literal, without the quotes).
+std::string escape_string(std::string_view value);
+
+// Sets the span of every token, at every depth.
+void respan(TokenStream& stream, Span span);
+void respan(TokenTree& tree, Span span);
+
+// The first and last spans of a stream (call site when empty); for error ranges.
+Span first_span(const TokenStream& stream);
+Span last_span(const TokenStream& stream);
+
+// Appends `tail` to `out`.
+void extend(TokenStream& out, TokenStream tail);
+void extend(TokenStream& out, const TokenStream& tail, bool copy);
+
+// Source text of tokens, one space between tokens except after a joint punct,
+// so that lexing the text again gives the same token sequence.
+std::string to_source(const TokenStream& stream);
+void append_source(std::string& out, const TokenStream& stream);
+void append_source(std::string& out, const TokenTree& tree);
+
+// Token-sequence equality that ignores spans; the spacing of a punct counts
+// where it can glue to the next token.
+bool same_tokens(const TokenStream& a, const TokenStream& b);
+bool same_tokens(const TokenTree& a, const TokenTree& b);
+
+}  // namespace mv

@@ -1,0 +1,183 @@
+// Token templates: interpolation, repetition, literal pounds, spans, errors.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "syntax/lexer.hpp"
+#include "syntax/quote.hpp"
+
+namespace {
+
+using mv::Binding;
+using mv::Span;
+using mv::Template;
+using mv::TokenStream;
+using mv::TokenTree;
+
+TokenStream quote_lex(std::string_view src, Span span = mv::call_site) {
+    auto r = mv::lex(src);
+    EXPECT_TRUE(r) << src;
+    if (!r) return {};
+    if (span != mv::call_site) mv::respan(*r, span);
+    return std::move(*r);
+}
+
+// Expansion equals the tokens of `expected` (spans ignored, spacing counted).
+void expect_tokens(const mv::Result<TokenStream>& got, std::string_view expected) {
+    ASSERT_TRUE(got) << got.error().first_message();
+    TokenStream want = quote_lex(expected);
+    EXPECT_TRUE(mv::same_tokens(*got, want)) << "got:  " << mv::to_source(*got) << "\nwant: " << expected;
+}
+
+std::vector<TokenStream> quote_list(std::initializer_list<const char*> items) {
+    std::vector<TokenStream> out;
+    for (const char* s : items) out.push_back(quote_lex(s));
+    return out;
+}
+
+TEST(QuoteTemplate, ImplHeaderLikeTheGeneratedCode) {
+    static const Template t(R"(
+        #[automatically_derived]
+        #[allow(unused_braces)]
+        impl #impl_generics ::mervolin::JsonSchema for #name #ty_generics #where_clause {
+            fn schema_name() -> ::std::string::String {
+                #name_str.to_owned()
+            }
+        }
+    )");
+    ASSERT_FALSE(t.error());
+    auto r = t.expand({
+        {"impl_generics", quote_lex("<'a, T: ::mervolin::JsonSchema>")},
+        {"name", mv::make_ident("Wrapper")},
+        {"ty_generics", quote_lex("<'a, T>")},
+        {"where_clause", TokenStream{}},
+        {"name_str", mv::make_string_literal("Wrapper")},
+    });
+    expect_tokens(r, R"(
+        #[automatically_derived]
+        #[allow(unused_braces)]
+        impl<'a, T: ::mervolin::JsonSchema> ::mervolin::JsonSchema for Wrapper<'a, T> {
+            fn schema_name() -> ::std::string::String {
+                "Wrapper".to_owned()
+            }
+        }
+    )");
+}
+
+TEST(QuoteTemplate, PoundBeforeAnythingButANameOrRepetitionIsLiteral) {
+    expect_tokens(mv::quote("#![inner] #[outer] #(a) #(b), c #! ##", {}), "#![inner] #[outer] #(a) #(b), c #! ##");
+}
+
+TEST(QuoteRepetition, WithAndWithoutSeparator) {
+    static const Template name_parts(R"(format!("Wrapper<{}>" #( , #params::schema_name() )*))");
+    static const Template items(R"(vec![#(#items),*])");
+    static const Template pairs(R"({ #(#keys => #values;)* })");
+    expect_tokens(name_parts.expand({{"params", quote_list({"T", "Vec<u8>"})}}),
+                  R"(format!("Wrapper<{}>", T::schema_name(), Vec<u8> ::schema_name()))");
+    expect_tokens(name_parts.expand({{"params", std::vector<TokenStream>{}}}), R"(format!("Wrapper<{}>"))");
+    expect_tokens(items.expand({{"items", quote_list({"1", "a + b", "f(x)"})}}), "vec![1, a + b, f(x)]");
+    expect_tokens(items.expand({{"items", quote_list({"only"})}}), "vec![only]");
+    expect_tokens(items.expand({{"items", std::vector<TokenStream>{}}}), "vec![]");
+    expect_tokens(pairs.expand({{"keys", quote_list({"a", "b"})}, {"values", quote_list({"1", "2"})}}),
+                  "{ a => 1; b => 2; }");
+}
+
+TEST(QuoteRepetition, ScalarsRepeatAsIsAndEachSplitsTokens) {
+    static const Template t(R"(#( #gen.subschema_for::<#tys>(); )*)");
+    auto r = t.expand({{"gen", mv::make_ident("g")}, Binding::each("tys", quote_lex("A B"))});
+    expect_tokens(r, "g.subschema_for::<A>(); g.subschema_for::<B>();");
+}
+
+TEST(QuoteRepetition, NestedRepetitionIteratesItsOwnLists) {
+    static const Template t(R"(#( #outer: [#(#inner),*] );*)");
+    auto r = t.expand({{"outer", quote_list({"x", "y"})}, {"inner", quote_list({"1", "2"})}});
+    expect_tokens(r, "x: [1, 2]; y: [1, 2]");
+}
+
+TEST(QuoteSpacing, PunctBeforeAnInterpolationIsAlone) {
+    // `<#ty>` must not glue `<` to a leading `::` of the interpolated path.
+    static const Template t("<#ty>::f(&#x, =#y)");
+    auto r = t.expand({{"ty", quote_lex("::a::B")}, {"x", quote_lex("'a")}, {"y", quote_lex("=")}});
+    ASSERT_TRUE(r);
+    EXPECT_EQ((*r)[0].spacing, mv::Spacing::Alone);
+    auto relexed = mv::lex(mv::to_source(*r));
+    ASSERT_TRUE(relexed);
+    EXPECT_TRUE(mv::same_tokens(*r, *relexed)) << mv::to_source(*r);
+    // The separator is a lone punct even though the template wrote `,*`.
+    auto list = mv::quote("#(#a),*", {{"a", quote_list({"x", "y"})}});
+    ASSERT_TRUE(list);
+    EXPECT_EQ((*list)[1].spacing, mv::Spacing::Alone);
+}
+
+TEST(QuoteSpans, TemplateTokensGetTheSpanInterpolatedKeepTheirs) {
+    static const Template t("fn f() -> #ty { #(#vals)+* }");
+    const Span template_span = 7, ty_span = 11, val_span = 12;
+    auto r = t.expand({{"ty", quote_lex("Vec<u8>", ty_span)}, {"vals", std::vector<TokenStream>{quote_lex("1", val_span), quote_lex("2", val_span)}}},
+                      template_span);
+    ASSERT_TRUE(r);
+    const TokenStream& ts = *r;
+    // fn f () -> Vec < u8 > { 1 + 2 }
+    ASSERT_EQ(ts.size(), 10u);
+    EXPECT_EQ(ts[0].span, template_span);
+    EXPECT_EQ(ts[2].span, template_span);            // the () group
+    EXPECT_EQ(ts[3].span, template_span);            // -
+    for (int k = 5; k <= 8; ++k) EXPECT_EQ(ts[k].span, ty_span);
+    const TokenTree& body = ts[9];
+    EXPECT_EQ(body.span, template_span);
+    ASSERT_EQ(body.stream.size(), 3u);
+    EXPECT_EQ(body.stream[0].span, val_span);
+    EXPECT_EQ(body.stream[1].span, template_span);   // the separator
+    EXPECT_EQ(body.stream[2].span, val_span);
+    // The default span is the call site.
+    auto plain = t.expand({{"ty", quote_lex("u8", ty_span)}, {"vals", std::vector<TokenStream>{}}});
+    ASSERT_TRUE(plain);
+    EXPECT_EQ((*plain)[0].span, mv::call_site);
+    EXPECT_EQ((*plain)[5].span, ty_span);
+}
+
+TEST(QuoteBindings, RvaluesUsedOnceAreMovedOthersCopied) {
+    static const Template once("a #x b");
+    static const Template twice("#x #x");
+    TokenStream big = quote_lex("one two three");
+    TokenStream kept = big;
+    auto r1 = twice.expand({{"x", std::move(kept)}});
+    expect_tokens(r1, "one two three one two three");
+    EXPECT_EQ(kept.size(), 3u);  // used twice: copied, never emptied halfway
+    auto r2 = once.expand({{"x", std::move(big)}});
+    expect_tokens(r2, "a one two three b");
+    EXPECT_TRUE(big.empty());  // NOLINT: moved into the expansion on purpose
+    const TokenStream lvalue = quote_lex("c");
+    expect_tokens(once.expand({{"x", lvalue}}), "a c b");
+    EXPECT_EQ(lvalue.size(), 1u);
+    // Expanding the same template again gives the same result.
+    expect_tokens(once.expand({{"x", lvalue}}), "a c b");
+}
+
+TEST(QuoteErrors, ReportedNotCrashed) {
+    struct Case { const char* tmpl; const char* error; };
+    auto expand = [](const char* tmpl) {
+        TokenStream scalar = quote_lex("s");
+        return Template(tmpl).expand({{"s", scalar}, {"two", quote_list({"a", "b"})}, {"three", quote_list({"a", "b", "c"})}});
+    };
+    const Case cases[] = {
+        {"#missing", "unbound template variable `#missing`"},
+        {"#two", "template binding `#two` is a list; use it inside a repetition `#( ... )*`"},
+        {"#(#s)*", "template repetition names no list binding (it uses `#s`)"},
+        {"#(a b)*", "template repetition `#( ... )*` names no binding"},
+        {"#(#two #three)*", "template lists repeated together differ in length: `#two` has 2 elements, `#three` has 3"},
+        {"#(#two)*(", "malformed template: unclosed delimiter `(`"},
+    };
+    for (const auto& c : cases) {
+        auto r = expand(c.tmpl);
+        ASSERT_FALSE(r) << c.tmpl;
+        EXPECT_EQ(r.error().first_message(), c.error) << c.tmpl;
+    }
+}
+
+TEST(QuoteErrors, ExpandTokensTurnsAnErrorIntoCompileError) {
+    static const Template t("#nope");
+    TokenStream out = t.expand_tokens({});
+    expect_tokens(out, R"(::core::compile_error! { "unbound template variable `#nope`" })");
+}
+
+}  // namespace
