@@ -84,7 +84,43 @@ pub(crate) fn merge(mut a: SchemaObject, mut b: SchemaObject) -> SchemaObject {
     if rest != SchemaObject::default() {
         a.subschemas().all_of.get_or_insert_with(Vec::new).push(rest.into());
     }
+    admit_properties(&mut a);
     a
+}
+
+/// A closed subschema (`additionalProperties: false`, e.g. an enum variant) is checked against
+/// the whole merged object, but serde hands a flattened value only the keys its container did
+/// not take: the container's properties must pass the subschema's ban on unknown keys.
+fn admit_properties(obj: &mut SchemaObject) {
+    let names: Vec<String> = match &obj.object {
+        Some(object) if !object.properties.is_empty() => {
+            object.properties.keys().cloned().collect()
+        }
+        _ => return,
+    };
+    if let Some(sub) = obj.subschemas.as_mut() {
+        admit_in_subschemas(sub, &names);
+    }
+}
+
+fn admit_in_subschemas(sub: &mut SubschemaValidation, names: &[String]) {
+    for list in [&mut sub.all_of, &mut sub.any_of, &mut sub.one_of].into_iter().flatten() {
+        for schema in list.iter_mut() {
+            let Schema::Object(variant) = schema else { continue };
+            if let Some(object) = variant.object.as_mut() {
+                if object.additional_properties.as_deref() == Some(&Schema::Bool(false)) {
+                    for name in names {
+                        if !object.properties.contains_key(name) {
+                            object.properties.insert(name.clone(), Schema::Bool(true));
+                        }
+                    }
+                }
+            }
+            if let Some(inner) = variant.subschemas.as_mut() {
+                admit_in_subschemas(inner, names);
+            }
+        }
+    }
 }
 
 /// Takes `b` where `a` has nothing; keeps both (the second in `rest`) when they differ.

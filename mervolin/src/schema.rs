@@ -322,13 +322,13 @@ fn is_false(b: &bool) -> bool {
 #[serde(rename_all = "camelCase", default)]
 pub struct SubschemaValidation {
     /// The `allOf` keyword.
-    #[serde(skip_serializing_if = "Option::is_none")]
+    #[serde(skip_serializing_if = "no_schemas")]
     pub all_of: Option<Vec<Schema>>,
     /// The `anyOf` keyword.
-    #[serde(skip_serializing_if = "Option::is_none")]
+    #[serde(skip_serializing_if = "Option::is_none", serialize_with = "choice")]
     pub any_of: Option<Vec<Schema>>,
     /// The `oneOf` keyword.
-    #[serde(skip_serializing_if = "Option::is_none")]
+    #[serde(skip_serializing_if = "Option::is_none", serialize_with = "choice")]
     pub one_of: Option<Vec<Schema>>,
     /// The `not` keyword.
     #[serde(skip_serializing_if = "Option::is_none")]
@@ -342,6 +342,28 @@ pub struct SubschemaValidation {
     /// The `else` keyword.
     #[serde(rename = "else", skip_serializing_if = "Option::is_none")]
     pub else_schema: Option<Box<Schema>>,
+}
+
+fn no_items(items: &Option<SingleOrVec<Schema>>) -> bool {
+    match items {
+        None => true,
+        Some(SingleOrVec::Vec(v)) => v.is_empty(),
+        Some(SingleOrVec::Single(_)) => false,
+    }
+}
+
+// Draft-07 wants at least one schema in `anyOf` and `oneOf`; an empty choice accepts nothing,
+// which `[false]` says validly (an enum without variants).
+fn choice<S: Serializer>(schemas: &Option<Vec<Schema>>, serializer: S) -> Result<S::Ok, S::Error> {
+    match schemas {
+        Some(v) if v.is_empty() => [Schema::Bool(false)].serialize(serializer),
+        other => other.serialize(serializer),
+    }
+}
+
+// An empty `allOf` accepts everything, like no `allOf` at all.
+fn no_schemas(schemas: &Option<Vec<Schema>>) -> bool {
+    schemas.as_ref().map_or(true, Vec::is_empty)
 }
 
 /// Constraints on numbers. Integral bounds are written as JSON integers (`255`, not `255.0`).
@@ -401,8 +423,10 @@ pub struct StringValidation {
 #[derive(Debug, Clone, PartialEq, Default, Serialize, Deserialize)]
 #[serde(rename_all = "camelCase", default)]
 pub struct ArrayValidation {
-    /// The `items` keyword: one schema for every item, or one per position.
-    #[serde(skip_serializing_if = "Option::is_none")]
+    /// The `items` keyword: one schema for every item, or one per position. An empty list (a
+    /// tuple of nothing) is not written, as draft-07 wants at least one schema in a list;
+    /// `maxItems` says the rest.
+    #[serde(skip_serializing_if = "no_items")]
     pub items: Option<SingleOrVec<Schema>>,
     /// The `additionalItems` keyword.
     #[serde(skip_serializing_if = "Option::is_none")]

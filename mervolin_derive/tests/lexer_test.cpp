@@ -172,6 +172,7 @@ TEST(LexerComments, DocCommentsBecomeDocAttributes) {
         {"/** two\n  lines */", "# [doc = «r\" two\n  lines \"»]"},
         {"/// a\n/// b\nstruct S;", "# [doc = «r\" a\"»] # [doc = «r\" b\"»] struct S ;"},
         {"x;/// d\ny", "x ; # [doc = «r\" d\"»] y"},
+        {"/// bare\rcr", "error: bare CR not allowed in doc comment"},
     };
     for (const auto& c : cases) EXPECT_EQ(lexed(c.src), c.tokens) << c.src;
 }
@@ -334,11 +335,30 @@ TEST(LexerNesting, BoundedDepthWithoutRecursion) {
     EXPECT_EQ(r.error().first_message(), "nesting too deep");
 }
 
-TEST(LexerSource, BomShebangAndCrlf) {
-    EXPECT_EQ(lexed("\xEF\xBB\xBFstruct S;"), "struct S ;");
-    EXPECT_EQ(lexed("#!/usr/bin/env run\nstruct S;"), "struct S ;");
-    EXPECT_EQ(lexed("#![allow(x)]\nstruct S;"), "#j ! [allow (x)] struct S ;");
-    EXPECT_EQ(lexed("#! // c\n [a]"), "#j ! [a]");
+std::string lexed_file(std::string_view src) {
+    auto r = mv::lex_file(src);
+    if (!r) return "error: " + r.error().first_message();
+    std::string out;
+    lexer_dump(out, *r);
+    return out;
+}
+
+TEST(LexerSource, BomAndShebangOnlyForFiles) {
+    EXPECT_EQ(lexed_file("\xEF\xBB\xBFstruct S;"), "struct S ;");
+    EXPECT_EQ(lexed_file("#!/usr/bin/env run\nstruct S;"), "struct S ;");
+    EXPECT_EQ(lexed_file("\xEF\xBB\xBF#!/bin/x\nS"), "S");
+    EXPECT_EQ(lexed_file("#![allow(x)]\nstruct S;"), "#j ! [allow (x)] struct S ;");
+    EXPECT_EQ(lexed_file("#! // c\n [a]"), "#j ! [a]");
+    // A fragment (template, string contents, printed tokens) keeps its `#!`.
+    EXPECT_EQ(lexed("#! x"), "#j ! x");
+    EXPECT_EQ(lexed("\xEF\xBB\xBFS"), "error: unknown start of token: \xEF\xBB\xBF");
+}
+
+TEST(LexerSource, CrlfAndUnicodeWhitespace) {
+    SourceMap map;
+    auto r = mv::lex_file("\xEF\xBB\xBF" "ab", &map);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(pos_str(map.range((*r)[0].span).first), "1:1");
     // CRLF never leaks into doc text or literals.
     EXPECT_EQ(lexed("/// a\r\n\"x\r\ny\""), "# [doc = «r\" a\"»] «\"x\ny\"»");
     EXPECT_EQ(lexed("a\u00A0b"), "error: unknown start of token: \u00A0");

@@ -75,7 +75,7 @@ int run(int argc, char** argv) {
     }
 
     mv::SourceMap map;
-    auto tokens = mv::lex(source, &map);
+    auto tokens = mv::lex_file(source, &map);
     mv::Expansion expansion;
     if (tokens) {
         expansion = mv::expand_derive(tokens.value(), repr);

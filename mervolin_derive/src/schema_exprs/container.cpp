@@ -1,22 +1,152 @@
+// Container dispatch, unit / newtype / tuple structs, and the schema types and
+// expressions of single fields.
+#include "metadata.hpp"
 #include "schema_exprs/schema_exprs.hpp"
-
 #include "syntax/print.hpp"
 #include "syntax/quote.hpp"
 
 namespace mv::schema_exprs {
+
+TokenTree gen_ident() { return make_ident("r#gen"); }
+
+namespace container_detail {
+
+// The span of a field as written: its first token after the attributes.
+Span field_span(const ast::Field& field) {
+    const syn::Field& f = *field.syntax;
+    TokenStream tokens = syn::tokens_of(f.vis);
+    if (!tokens.empty()) return tokens.front().span;
+    if (f.ident) return f.ident->span;
+    return first_span(syn::tokens_of(f.ty));
+}
+
+bool skipped_when_deserializing(const ast::Field& f) { return f.serde_attrs.skip_deserializing; }
+
+}  // namespace container_detail
 
 SchemaType type_for_field_schema(const ast::Field& field) {
     if (field.attrs.with) return type_for_schema(*field.attrs.with);
     return SchemaType{syn::tokens_of(*field.ty), std::nullopt};
 }
 
+// A `schema_with` function becomes a unit struct whose impl calls it, so that
+// every later step can treat the field as having an ordinary type.
 SchemaType type_for_schema(const attr::WithAttr& with) {
-    return SchemaType{syn::tokens_of(with.type), std::nullopt};
+    if (with.kind == attr::WithAttr::Kind::Type) return SchemaType{syn::tokens_of(with.type), std::nullopt};
+    static const Template wrapper(R"(
+        struct _MervolinSchemaWithFunction;
+        impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
+            fn is_referenceable() -> bool {
+                false
+            }
+            fn schema_name() -> std::string::String {
+                #fun_name.to_string()
+            }
+            fn schema_id() -> std::borrow::Cow<'static, str> {
+                std::borrow::Cow::Borrowed(std::concat!(
+                    "_MervolinSchemaWithFunction/",
+                    std::module_path!(),
+                    "/",
+                    #fun_name
+                ))
+            }
+            fn json_schema(#gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+                #fun(#gen)
+            }
+        }
+    )");
+    TokenStream fun = syn::tokens_of(with.function);
+    const syn::Ident* last = syn::last_segment_ident(with.function);
+    TokenTree fun_name = make_string_literal(last ? std::string(last->unraw()) : std::string());
+    Span span = first_span(fun);
+    TokenStream def = wrapper.expand_tokens({{"fun_name", fun_name}, {"gen", gen_ident()}, {"fun", std::move(fun)}},
+                                            span);
+    return SchemaType{{make_ident("_MervolinSchemaWithFunction")}, std::move(def)};
 }
 
-TokenStream expr_for_container(const ast::Container& /*cont*/) {
-    static const Template unit_schema("gen.subschema_for::<()>()");
-    return unit_schema.expand_tokens({});
+void prepend_type_def(std::optional<TokenStream> type_def, TokenStream& expr) {
+    if (!type_def) return;
+    TokenStream block = std::move(*type_def);
+    extend(block, std::move(expr));
+    expr = TokenStream{make_group(Delimiter::Brace, std::move(block))};
+}
+
+TokenStream schema_object(TokenStream properties) {
+    static const Template tmpl(R"(
+        mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+            #properties
+            ..Default::default()
+        })
+    )");
+    return tmpl.expand_tokens({{"properties", std::move(properties)}});
+}
+
+TokenStream expr_for_field(const ast::Field& field, bool allow_ref) {
+    static const Template required(
+        "<#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(#gen)");
+    static const Template by_ref("#gen.subschema_for::<#ty>()");
+    static const Template inline_schema("<#ty as mervolin::JsonSchema>::json_schema(#gen)");
+    SchemaType st = type_for_field_schema(field);
+    const Template& tmpl = field.validation_attrs.required() ? required : allow_ref ? by_ref : inline_schema;
+    TokenStream expr =
+        tmpl.expand_tokens({{"ty", std::move(st.ty)}, {"gen", gen_ident()}}, container_detail::field_span(field));
+    prepend_type_def(std::move(st.type_def), expr);
+    return expr;
+}
+
+TokenStream expr_for_unit_struct() {
+    static const Template tmpl("#gen.subschema_for::<()>()");
+    return tmpl.expand_tokens({{"gen", gen_ident()}});
+}
+
+TokenStream expr_for_newtype_struct(const ast::Field& field) { return expr_for_field(field, true); }
+
+TokenStream expr_for_tuple_struct(const std::vector<ast::Field>& fields) {
+    static const Template tmpl(R"(
+        mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+            instance_type: Some(mervolin::schema::InstanceType::Array.into()),
+            array: Some(Box::new(mervolin::schema::ArrayValidation {
+                items: Some(vec![#(#field_schema),*].into()),
+                max_items: Some(#len),
+                min_items: Some(#len),
+                ..Default::default()
+            })),
+            ..Default::default()
+        })
+    )");
+    std::vector<TokenStream> schemas;
+    for (const auto& f : fields)
+        if (!container_detail::skipped_when_deserializing(f)) schemas.push_back(expr_for_field(f, true));
+    TokenTree len = make_int_literal(schemas.size(), "u32");
+    return tmpl.expand_tokens({{"field_schema", std::move(schemas)}, {"len", len}});
+}
+
+TokenStream expr_for_container(const ast::Container& cont) {
+    const ast::Data& data = cont.data;
+    TokenStream expr;
+    if (data.is_enum) {
+        expr = expr_for_enum(data.variants, cont.serde_attrs);
+    } else {
+        switch (data.style) {
+            case ast::StructStyle::Struct:
+                expr = expr_for_struct(data.fields, cont.serde_attrs.default_value,
+                                       cont.serde_attrs.deny_unknown_fields);
+                break;
+            case ast::StructStyle::Tuple: expr = expr_for_tuple_struct(data.fields); break;
+            case ast::StructStyle::Newtype: expr = expr_for_newtype_struct(data.fields.front()); break;
+            case ast::StructStyle::Unit: expr = expr_for_unit_struct(); break;
+        }
+    }
+    as_metadata(cont.attrs).apply_to_schema(expr);
+    return expr;
+}
+
+// Enum schemas are not generated yet: until they are, an enum accepts any
+// value rather than claiming a shape it does not have.
+TokenStream expr_for_enum(const std::vector<ast::Variant>& /*variants*/,
+                          const serde_view::ContainerAttrs& /*attrs*/) {
+    static const Template tmpl("mervolin::schema::Schema::Bool(true)");
+    return tmpl.expand_tokens({});
 }
 
 Result<TokenStream> expr_for_repr(const ast::Container& cont) { return expr_for_container(cont); }

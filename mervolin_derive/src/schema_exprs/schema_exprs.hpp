@@ -1,9 +1,12 @@
 // Schema expressions: the code that, in the body of the generated
-// `json_schema`, builds the schema of the type. Inside it `gen` names the
-// method's `&mut mervolin::gen::SchemaGenerator`.
+// `json_schema`, builds the schema of the type. Inside it `r#gen` names the
+// method's `&mut mervolin::gen::SchemaGenerator` (raw, because `gen` is a
+// reserved word from the 2024 edition on, and generated tokens take the
+// user's edition).
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "ast/container.hpp"
 #include "syntax/error.hpp"
@@ -23,8 +26,28 @@ SchemaType type_for_schema(const attr::WithAttr& with);
 // The schema of a non-transparent container, with its metadata applied.
 TokenStream expr_for_container(const ast::Container& cont);
 
+TokenStream expr_for_unit_struct();
+TokenStream expr_for_newtype_struct(const ast::Field& field);
+TokenStream expr_for_tuple_struct(const std::vector<ast::Field>& fields);
+// A named-field struct (or struct variant: no container default).
+TokenStream expr_for_struct(const std::vector<ast::Field>& fields, const serde_view::Default& container_default,
+                            bool deny_unknown_fields);
+TokenStream expr_for_enum(const std::vector<ast::Variant>& variants, const serde_view::ContainerAttrs& attrs);
+
+// One field standing alone (newtype and tuple positions); `allow_ref` lets
+// the generator answer with a reference to a shared definition.
+TokenStream expr_for_field(const ast::Field& field, bool allow_ref);
+
+// `mervolin::schema::Schema::Object(mervolin::schema::SchemaObject { #properties ..Default::default() })`
+TokenStream schema_object(TokenStream properties);
+// `{ #type_def #expr }` when there is a definition.
+void prepend_type_def(std::optional<TokenStream> type_def, TokenStream& expr);
+
 // The schema of a `JsonSchema_repr` enum; fails for a missing repr, a struct,
 // or a variant with fields.
 Result<TokenStream> expr_for_repr(const ast::Container& cont);
+
+// The generator parameter of the generated method.
+TokenTree gen_ident();
 
 }  // namespace mv::schema_exprs

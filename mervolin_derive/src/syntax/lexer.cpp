@@ -134,8 +134,8 @@ class Lexer {
 public:
     Lexer(std::string_view src, SourceMap* map) : src_(src), map_(map) {}
 
-    Result<TokenStream> run() {
-        skip_bom_and_shebang();
+    Result<TokenStream> run(bool whole_file) {
+        if (whole_file) skip_bom_and_shebang();
         stack_.push_back(Frame{});
         while (pos_ < src_.size()) {
             if (!step()) return std::move(*error_);
@@ -276,7 +276,7 @@ private:
         if (style) bump();
         std::size_t text_start = pos_;
         while (pos_ < src_.size() && src_[pos_] != '\n') bump_char();
-        if (style) doc_attribute(style == 2, src_.substr(text_start, pos_ - text_start), start, last_);
+        if (style) return doc_attribute(style == 2, src_.substr(text_start, pos_ - text_start), start, last_);
         return true;
     }
 
@@ -304,13 +304,15 @@ private:
         }
         if (style) {
             std::size_t text_start = begin + 3;
-            doc_attribute(style == 2, src_.substr(text_start, text_end - text_start), start, last_);
+            return doc_attribute(style == 2, src_.substr(text_start, text_end - text_start), start, last_);
         }
         return true;
     }
 
     // `#[doc = r"text"]` (or `#![...]`) with the fewest hashes that keep `text` intact.
-    void doc_attribute(bool inner, std::string_view text, SourcePos a, SourcePos b) {
+    bool doc_attribute(bool inner, std::string_view text, SourcePos a, SourcePos b) {
+        // The raw string could not hold it (and the compiler rejects it too).
+        if (text.find('\r') != std::string_view::npos) return fail("bare CR not allowed in doc comment", a, b);
         std::size_t hashes = 0, run = 0;
         for (char ch : text) {
             run = ch == '"' ? 1 : (ch == '#' && run > 0) ? run + 1 : 0;
@@ -331,6 +333,7 @@ private:
         body.push_back(make_punct('=', Spacing::Alone, s));
         body.push_back(make_literal(lit, s));
         out().push_back(make_group(Delimiter::Bracket, std::move(body), s));
+        return true;
     }
 
     bool open(Delimiter d) {
@@ -530,7 +533,9 @@ private:
 
 }  // namespace lexer_detail
 
-Result<TokenStream> lex(std::string_view source, SourceMap* map) {
+namespace {
+
+Result<TokenStream> lex_source(std::string_view source, SourceMap* map, bool whole_file) {
     // The compiler reads sources with CRLF normalised to LF; literal and doc
     // comment texts must not differ with the file's line endings.
     std::string normalized;
@@ -548,7 +553,13 @@ Result<TokenStream> lex(std::string_view source, SourceMap* map) {
         if (decode_utf8(source, i, len) == invalid_code_point)
             return Error("source is not valid UTF-8", call_site);
     }
-    return lexer_detail::Lexer(source, map).run();
+    return lexer_detail::Lexer(source, map).run(whole_file);
 }
+
+}  // namespace
+
+Result<TokenStream> lex(std::string_view source, SourceMap* map) { return lex_source(source, map, false); }
+
+Result<TokenStream> lex_file(std::string_view source, SourceMap* map) { return lex_source(source, map, true); }
 
 }  // namespace mv

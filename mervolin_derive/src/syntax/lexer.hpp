@@ -45,6 +45,11 @@ private:
 // delimiters); without one every token, and every error, has the call site.
 Result<TokenStream> lex(std::string_view source, SourceMap* map = nullptr);
 
+// Same for the contents of a source file: a leading byte-order mark and a
+// `#!` shebang line (one not starting `#![`) are skipped first. Not for
+// fragments: a fragment starting `#!x` is tokens, not a shebang.
+Result<TokenStream> lex_file(std::string_view source, SourceMap* map = nullptr);
+
 // Identifier characters: ASCII exactly as Rust; beyond ASCII an approximation
 // of XID_Start / XID_Continue (letters of all scripts are accepted, the
 // punctuation, symbol, emoji, space, control and private-use blocks are not).

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Measures what the derive costs inside the compiler. Run from the repository
+# root after `make demo` (or any build); prints one line per figure.
+#
+#   bench/measure.sh expansion   macro-expansion time of 1000 derives, text runs vs per-token output
+#   bench/measure.sh check       cargo check of 1000 derives vs the same crate with the expansion pasted in
+#   bench/measure.sh build       clean build of mervolin_derive vs a crate depending on serde with derive
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+OUT=${OUT:-$ROOT/bench/out}
+COUNT=${COUNT:-1000}
+JOBS=${JOBS:-2}
+mkdir -p "$OUT"
+
+expander() {
+  cmake -S mervolin_derive -B build/gcc -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  ninja -C build/gcc mervolin-expand >/dev/null
+  echo "$ROOT/build/gcc/mervolin-expand"
+}
+
+seconds() { # command... -> wall seconds
+  local start end
+  start=$(date +%s.%N)
+  "$@" >/dev/null 2>&1
+  end=$(date +%s.%N)
+  echo "$end - $start" | bc
+}
+
+expand_time() { # crate dir, extra env -> ms spent in expand_crate
+  local dir=$1; shift
+  touch "$dir/src/lib.rs"
+  (cd "$dir" && env "$@" RUSTC_BOOTSTRAP=1 cargo rustc -q -j "$JOBS" -- -Ztime-passes 2>&1 >/dev/null) |
+    awk '/time:.*expand_crate/ { for (i = 1; i <= NF; i++) if ($i == "time:") { print $(i+1) * 1000; exit } }'
+}
+
+case "${1:-all}" in
+  expansion|all)
+    python3 bench/gen_crate.py --out "$OUT/derive" --count "$COUNT" --mode derive
+    (cd "$OUT/derive" && cargo build -q -j "$JOBS" 2>/dev/null || true)
+    fast=$(expand_time "$OUT/derive" MERVOLIN_BENCH=1)
+    slow=$(expand_time "$OUT/derive" MERVOLIN_BRIDGE_PER_TOKEN=1)
+    echo "macro expansion of $COUNT derives: text runs ${fast} ms, per-token ${slow} ms"
+    ;;&
+  check|all)
+    exp=$(expander)
+    python3 bench/gen_crate.py --out "$OUT/derive" --count "$COUNT" --mode derive
+    python3 bench/gen_crate.py --out "$OUT/expanded" --count "$COUNT" --mode expanded --expander "$exp"
+    for d in derive expanded; do (cd "$OUT/$d" && cargo check -q -j "$JOBS" 2>/dev/null || true); done
+    best() { local dir=$1 b=; for _ in 1 2 3; do touch "$dir/src/lib.rs"; t=$(seconds bash -c "cd '$dir' && cargo check -q -j $JOBS"); b=$(echo "if ('$b' == '' || $t < ${b:-1e9}) $t else ${b:-1e9}" | bc 2>/dev/null || echo "$t"); done; echo "$b"; }
+    td=$(best "$OUT/derive"); te=$(best "$OUT/expanded")
+    echo "cargo check of $COUNT types: with the derive ${td} s, expansion pasted ${te} s, ratio $(echo "scale=2; $td / $te" | bc)"
+    ;;&
+  build|all)
+    rm -rf "$OUT/build-derive"
+    t1=$(seconds env CARGO_TARGET_DIR="$OUT/build-derive" cargo build -q -j "$JOBS" -p mervolin_derive)
+    mkdir -p "$OUT/synbased/src"
+    printf '[package]\nname = "synbased"\nversion = "0.0.0"\nedition = "2021"\n[workspace]\n[dependencies]\nserde = { version = "1", features = ["derive"] }\n' > "$OUT/synbased/Cargo.toml"
+    echo 'pub use serde::Serialize;' > "$OUT/synbased/src/lib.rs"
+    (cd "$OUT/synbased" && cargo fetch -q)
+    rm -rf "$OUT/synbased/target"
+    t2=$(seconds bash -c "cd '$OUT/synbased' && cargo build -q -j $JOBS")
+    echo "clean build on $JOBS jobs: mervolin_derive ${t1} s, serde with derive ${t2} s"
+    ;;
+esac

@@ -1,0 +1,32 @@
+// Titles, descriptions, deprecation, read-only and write-only flags, examples
+// and defaults, attached to a schema expression through the runtime's
+// metadata functions.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "attr/attrs.hpp"
+#include "syntax/token.hpp"
+
+namespace mv {
+
+struct SchemaMetadata {
+    std::optional<std::string_view> title;
+    std::optional<std::string_view> description;
+    bool deprecated = false;
+    bool read_only = false;
+    bool write_only = false;
+    const std::vector<syn::Path>* examples = nullptr;
+    std::optional<TokenStream> default_value;
+
+    // Wraps `expr` in one runtime call per piece that is set.
+    void apply_to_schema(TokenStream& expr) const;
+};
+
+// Title, description, deprecation and examples of a node (empty texts count
+// as absent).
+SchemaMetadata as_metadata(const attr::Attrs& attrs);
+
+}  // namespace mv

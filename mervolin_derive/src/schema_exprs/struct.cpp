@@ -1,0 +1,119 @@
+// Named-field structs and struct variants: an object schema with one property
+// per field, flattened fields merged in after the properties.
+#include "metadata.hpp"
+#include "schema_exprs/schema_exprs.hpp"
+#include "syntax/print.hpp"
+#include "syntax/quote.hpp"
+
+namespace mv::schema_exprs {
+
+namespace struct_detail {
+
+TokenTree bool_literal(bool value) { return make_ident(value ? "true" : "false"); }
+
+// The default a property states, as an `Option` expression; absent when the
+// property has none. Defaults are not stated in schemas yet.
+std::optional<TokenStream> field_default_expr(const ast::Field& /*field*/, bool /*container_has_default*/) {
+    return std::nullopt;
+}
+
+// Validation keywords are not applied to schemas yet.
+void apply_validation(const attr::ValidationAttrs& /*validation*/, TokenStream& /*expr*/) {}
+
+TokenStream set_container_default(const serde_view::Default& def) {
+    static const Template own("let container_default = Self::default();");
+    static const Template by_fn("let container_default = #default_fn();");
+    switch (def.kind) {
+        case serde_view::Default::Kind::None: return {};
+        case serde_view::Default::Kind::Default: return own.expand_tokens({});
+        case serde_view::Default::Kind::Path: return by_fn.expand_tokens({{"default_fn", syn::tokens_of(*def.path)}});
+    }
+    return {};
+}
+
+TokenStream property(const ast::Field& field, bool container_has_default) {
+    static const Template required_schema(
+        "<#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(#gen)");
+    static const Template ref_schema("#gen.subschema_for::<#ty>()");
+    static const Template block(R"(
+        {
+            #type_def
+            mervolin::_private::insert_object_property::<#ty>(object_validation, #name, #has_default, #required, #schema);
+        }
+    )");
+
+    std::optional<TokenStream> default_value = field_default_expr(field, container_has_default);
+    const bool has_default = default_value.has_value();
+    const bool required = field.validation_attrs.required();
+    SchemaType st = type_for_field_schema(field);
+
+    SchemaMetadata metadata = as_metadata(field.attrs);
+    metadata.read_only = field.serde_attrs.skip_deserializing;
+    metadata.write_only = field.serde_attrs.skip_serializing;
+    metadata.default_value = std::move(default_value);
+
+    Span ty_span = first_span(st.ty);
+    TokenStream schema = (required ? required_schema : ref_schema).expand_tokens({{"ty", st.ty}, {"gen", gen_ident()}},
+                                                                                 ty_span);
+    metadata.apply_to_schema(schema);
+    apply_validation(field.validation_attrs, schema);
+
+    return block.expand_tokens({{"type_def", st.type_def.value_or(TokenStream{})},
+                                {"ty", std::move(st.ty)},
+                                {"name", make_string_literal(field.name())},
+                                {"has_default", bool_literal(has_default)},
+                                {"required", bool_literal(required)},
+                                {"schema", std::move(schema)}});
+}
+
+TokenStream flattened(const ast::Field& field) {
+    static const Template tmpl("mervolin::_private::json_schema_for_flatten::<#ty> #args");
+    static const Template args("(#gen, #required)");
+    SchemaType st = type_for_field_schema(field);
+    Span ty_span = first_span(st.ty);
+    TokenStream expr = tmpl.expand_tokens(
+        {{"ty", std::move(st.ty)},
+         {"args", args.expand_tokens({{"gen", gen_ident()},
+                                      {"required", bool_literal(field.validation_attrs.required())}})}},
+        ty_span);
+    prepend_type_def(std::move(st.type_def), expr);
+    return expr;
+}
+
+}  // namespace struct_detail
+
+TokenStream expr_for_struct(const std::vector<ast::Field>& fields, const serde_view::Default& container_default,
+                            bool deny_unknown_fields) {
+    using namespace struct_detail;
+    static const Template tmpl(R"(
+        {
+            #set_container_default
+            let mut schema_object = mervolin::schema::SchemaObject {
+                instance_type: Some(mervolin::schema::InstanceType::Object.into()),
+                ..Default::default()
+            };
+            let object_validation = schema_object.object();
+            #set_additional_properties
+            #(#property)*
+            mervolin::schema::Schema::Object(schema_object)
+            #(.flatten(#flattened))*
+        }
+    )");
+    static const Template deny("object_validation.additional_properties = Some(Box::new(false.into()));");
+
+    const bool has_default = !container_default.is_none();
+    std::vector<TokenStream> properties, flattens;
+    for (const auto& f : fields) {
+        if (f.serde_attrs.skip_serializing && f.serde_attrs.skip_deserializing) continue;
+        if (f.serde_attrs.flatten)
+            flattens.push_back(flattened(f));
+        else
+            properties.push_back(property(f, has_default));
+    }
+    return tmpl.expand_tokens({{"set_container_default", set_container_default(container_default)},
+                               {"set_additional_properties", deny_unknown_fields ? deny.expand_tokens({}) : TokenStream{}},
+                               {"property", std::move(properties)},
+                               {"flattened", std::move(flattens)}});
+}
+
+}  // namespace mv::schema_exprs

@@ -1,0 +1,3 @@
+struct Arr<T, const N: usize> {
+    items: [T; N],
+}

@@ -1,0 +1,4 @@
+#[mervolin(crate = "other::path")]
+struct S {
+    a: u8,
+}

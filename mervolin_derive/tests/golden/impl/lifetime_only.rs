@@ -1,0 +1,3 @@
+struct View<'a> {
+    text: &'a str,
+}

@@ -1,0 +1,4 @@
+#[serde(remote = "other::Duration")]
+struct DurationDef {
+    secs: u64,
+}

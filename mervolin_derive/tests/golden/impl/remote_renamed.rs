@@ -1,0 +1,4 @@
+#[serde(remote = "other::Duration", rename = "Span")]
+struct DurationDef {
+    secs: u64,
+}

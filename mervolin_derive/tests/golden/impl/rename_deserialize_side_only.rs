@@ -1,0 +1,4 @@
+#[serde(rename(deserialize = "Y"))]
+struct X<T> {
+    t: T,
+}

@@ -1,0 +1,4 @@
+#[serde(rename = "Fixed")]
+struct Holder<T> {
+    t: T,
+}

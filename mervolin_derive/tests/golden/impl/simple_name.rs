@@ -1,0 +1,3 @@
+struct Point {
+    x: i32,
+}

@@ -1,0 +1,2 @@
+#[serde(transparent)]
+struct Meters(f64);

@@ -1,0 +1,3 @@
+// args: --repr
+#[serde(transparent)]
+struct Level(u8);

@@ -1,0 +1,5 @@
+#[mervolin(on_container)]
+enum E {
+    #[mervolin(on_variant)]
+    A,
+}

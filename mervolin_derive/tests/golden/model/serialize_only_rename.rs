@@ -1,0 +1,4 @@
+struct S {
+    #[serde(rename(serialize = "a"))]
+    field: u8,
+}

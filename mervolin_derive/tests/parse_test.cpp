@@ -1,0 +1,663 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "syntax/lexer.hpp"
+#include "syntax/parse.hpp"
+#include "syntax/print.hpp"
+
+namespace {
+
+using namespace mv;
+using namespace mv::syn;
+
+struct Lexed {
+    SourceMap map;
+    TokenStream tokens;
+};
+
+Lexed lex_src(const std::string& src) {
+    Lexed l;
+    auto r = lex(src, &l.map);
+    EXPECT_TRUE(r.ok()) << src << ": " << (r.ok() ? "" : r.error().first_message());
+    if (r) l.tokens = std::move(r).value();
+    return l;
+}
+
+// Same tokens and the same span on every token, at every depth.
+bool same_spans(const TokenStream& a, const TokenStream& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].span != b[i].span) return false;
+        if (a[i].is_group() && !same_spans(a[i].stream, b[i].stream)) return false;
+    }
+    return true;
+}
+
+template <typename T, typename F>
+void expect_round_trip(const std::string& src, F parse) {
+    Lexed l = lex_src(src);
+    Result<T> r = parse(l.tokens);
+    ASSERT_TRUE(r.ok()) << src << ": " << r.error().first_message();
+    TokenStream printed = tokens_of(*r);
+    EXPECT_TRUE(same_tokens(printed, l.tokens)) << src << "\nprinted: " << to_source(printed);
+    EXPECT_TRUE(same_spans(printed, l.tokens)) << src;
+}
+
+// "line:column" of where the first error points.
+template <typename T>
+std::string error_at(const Lexed& l, const Result<T>& r) {
+    SourcePos p = l.map.range(r.error().messages().front().start).first;
+    return std::to_string(p.line) + ":" + std::to_string(p.column);
+}
+
+// ---- Types -----------------------------------------------------------------
+
+struct TypeCase {
+    const char* src;
+    std::size_t alternative;  // index in Type::v
+};
+
+class ParseTypeForms : public ::testing::TestWithParam<TypeCase> {};
+
+TEST_P(ParseTypeForms, ParsesAsExpectedFormAndPrintsBack) {
+    const TypeCase& tc = GetParam();
+    Lexed l = lex_src(tc.src);
+    auto r = parse_type(l.tokens);
+    ASSERT_TRUE(r.ok()) << tc.src << ": " << r.error().first_message();
+    EXPECT_EQ(r->v.index(), tc.alternative) << tc.src;
+    TokenStream printed = tokens_of(*r);
+    EXPECT_TRUE(same_tokens(printed, l.tokens)) << tc.src << " -> " << to_source(printed);
+    EXPECT_TRUE(same_spans(printed, l.tokens)) << tc.src;
+}
+
+constexpr std::size_t kPath = 0, kRef = 1, kPtr = 2, kSlice = 3, kArray = 4, kTuple = 5, kBareFn = 6,
+                      kImpl = 7, kTraitObject = 8, kNever = 9, kInfer = 10, kMacro = 11, kParen = 12;
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ParseTypeForms,
+    ::testing::Values(
+        TypeCase{"u8", kPath}, TypeCase{"::std::vec::Vec<u8>", kPath}, TypeCase{"Vec<Vec<u8>>", kPath},
+        TypeCase{"HashMap<String, Vec<(u8, i8)>, S>", kPath}, TypeCase{"Self", kPath},
+        TypeCase{"Self::Item", kPath}, TypeCase{"crate::a::B", kPath}, TypeCase{"super::B<'a>", kPath},
+        TypeCase{"self::B", kPath}, TypeCase{"r#type::r#struct", kPath},
+        TypeCase{"<T as Iterator>::Item", kPath}, TypeCase{"<T as ::core::ops::Add<U>>::Output", kPath},
+        TypeCase{"<T>::Assoc", kPath}, TypeCase{"<Vec<T> as IntoIterator>::IntoIter::Item", kPath},
+        TypeCase{"Vec<<T as Trait>::A>", kPath}, TypeCase{"Foo::<T>", kPath},
+        TypeCase{"Box<dyn Iterator<Item = u8> + Send + 'static>", kPath},
+        TypeCase{"Foo<Item: Clone + Send>", kPath}, TypeCase{"Foo<Assoc<'a> = &'a u8>", kPath},
+        TypeCase{"Foo<N = 3>", kPath}, TypeCase{"Arr<3>", kPath}, TypeCase{"Arr<-1>", kPath},
+        TypeCase{"Arr<{ N + 1 }>", kPath}, TypeCase{"Arr<true, 'a, T>", kPath},
+        TypeCase{"Box<Fn(u8, u16) -> u32>", kPath}, TypeCase{"Box<dyn FnMut()>", kPath},
+        TypeCase{"&u8", kRef}, TypeCase{"&'a mut [u8]", kRef}, TypeCase{"&&str", kRef},
+        TypeCase{"&'static dyn Fn(&str) -> bool", kRef}, TypeCase{"*const u8", kPtr},
+        TypeCase{"*mut *const T", kPtr}, TypeCase{"[u8]", kSlice}, TypeCase{"[u8; 4]", kArray},
+        TypeCase{"[[u8; N]; M * 2 + 1]", kArray}, TypeCase{"[u8; size_of::<u64>()]", kArray},
+        TypeCase{"[u8; { let x = 3; x }]", kArray}, TypeCase{"()", kTuple}, TypeCase{"(u8,)", kTuple},
+        TypeCase{"(u8, String, )", kTuple}, TypeCase{"fn()", kBareFn}, TypeCase{"fn(u8) -> u8", kBareFn},
+        TypeCase{"for<'a> unsafe extern \"C\" fn(x: &'a u8, ...) -> &'a u8", kBareFn},
+        TypeCase{"unsafe fn(_: u8, #[attr] y: u16)", kBareFn}, TypeCase{"extern fn()", kBareFn},
+        TypeCase{"fn() -> !", kBareFn}, TypeCase{"impl Trait", kImpl},
+        TypeCase{"impl Iterator<Item = u8> + 'a", kImpl}, TypeCase{"impl Sized + use<'a, T>", kImpl},
+        TypeCase{"impl for<'a> Fn(&'a u8)", kImpl}, TypeCase{"dyn Trait", kTraitObject},
+        TypeCase{"dyn Trait + Send", kTraitObject}, TypeCase{"dyn for<'a> Tr<'a> + 'static", kTraitObject},
+        TypeCase{"dyn ?Sized", kTraitObject}, TypeCase{"dyn (Trait) + Send", kTraitObject},
+        TypeCase{"Trait + Send", kTraitObject}, TypeCase{"for<'a> Fn(&'a u8)", kTraitObject},
+        TypeCase{"dyn ~const Tr + const Other", kTraitObject}, TypeCase{"!", kNever},
+        TypeCase{"_", kInfer}, TypeCase{"m!()", kMacro}, TypeCase{"a::m![x y z]", kMacro},
+        TypeCase{"m! { ( }", kMacro}, TypeCase{"(u8)", kParen}, TypeCase{"(dyn Trait)", kParen}));
+
+TEST(ParseType, InvisibleGroupFromMacroRules) {
+    TokenStream inner = lex_src("Vec<u8>").tokens;
+    TokenStream tokens{make_group(Delimiter::None, inner, 7)};
+    auto r = parse_type(tokens);
+    ASSERT_TRUE(r.ok());
+    const auto* g = std::get_if<TypeGroup>(&r->v);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->group.span, 7u);
+    EXPECT_TRUE(type_is_path_ending_with(*r, "Vec"));
+    EXPECT_TRUE(same_tokens(tokens_of(*r), tokens));
+
+    // Inside another type, as in `Option<$t>`.
+    TokenStream outer = lex_src("Option<>").tokens;
+    outer.insert(outer.begin() + 2, make_group(Delimiter::None, inner, 8));
+    auto r2 = parse_type(outer);
+    ASSERT_TRUE(r2.ok()) << r2.error().first_message();
+    EXPECT_TRUE(same_tokens(tokens_of(*r2), outer));
+}
+
+TEST(ParseType, QualifiedPathKeepsTraitPosition) {
+    Lexed l = lex_src("<T as a::Tr<U>>::Out::More");
+    auto r = parse_type(l.tokens);
+    ASSERT_TRUE(r.ok());
+    const auto& tp = std::get<TypePath>(r->v);
+    ASSERT_TRUE(tp.qself.has_value());
+    EXPECT_EQ(tp.qself->position, 2u);
+    ASSERT_EQ(tp.path.segments.size(), 4u);
+    EXPECT_EQ(tp.path.segments[3].ident.text, "More");
+}
+
+TEST(ParseType, GenericArgumentKinds) {
+    Lexed l = lex_src("X<'a, T, 3, { N }, Item = u8, C = 4, Bound: Clone>");
+    auto r = parse_type(l.tokens);
+    ASSERT_TRUE(r.ok());
+    const auto& seg = std::get<TypePath>(r->v).path.segments[0];
+    const auto& args = std::get<AngleBracketedArgs>(seg.arguments).args;
+    ASSERT_EQ(args.size(), 7u);
+    EXPECT_TRUE(std::holds_alternative<Lifetime>(args[0].v));
+    EXPECT_TRUE(std::holds_alternative<Box<Type>>(args[1].v));
+    ASSERT_TRUE(std::holds_alternative<Box<Expr>>(args[2].v));
+    EXPECT_EQ(std::get<Box<Expr>>(args[2].v)->kind, Expr::Kind::Lit);
+    EXPECT_TRUE(std::holds_alternative<Box<Expr>>(args[3].v));
+    ASSERT_TRUE(std::holds_alternative<AssocBinding>(args[4].v));
+    EXPECT_TRUE(std::holds_alternative<Box<Type>>(std::get<AssocBinding>(args[4].v).value));
+    EXPECT_TRUE(std::holds_alternative<Box<Expr>>(std::get<AssocBinding>(args[5].v).value));
+    EXPECT_TRUE(std::holds_alternative<AssocConstraint>(args[6].v));
+}
+
+struct BadCase {
+    const char* src;
+    const char* message;  // a substring of the first message
+    const char* at;       // line:column of the first error, or "" to skip
+};
+
+class ParseTypeErrors : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(ParseTypeErrors, Rejected) {
+    const BadCase& bc = GetParam();
+    Lexed l = lex_src(bc.src);
+    auto r = parse_type(l.tokens);
+    ASSERT_FALSE(r.ok()) << bc.src;
+    EXPECT_NE(r.error().first_message().find(bc.message), std::string::npos)
+        << bc.src << ": " << r.error().first_message();
+    if (*bc.at) EXPECT_EQ(error_at(l, r), bc.at) << bc.src;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ParseTypeErrors,
+    ::testing::Values(BadCase{"Vec<u8", "unexpected end of input, expected `,` or `>`", "1:6"},
+                      BadCase{"u8 u8", "unexpected token", "1:4"}, BadCase{"", "expected type", ""},
+                      BadCase{"*u8", "expected `const` or `mut`", "1:2"},
+                      BadCase{"&dyn A + B", "unexpected token", "1:8"},
+                      BadCase{"[u8; 4 4]", "unexpected token", "1:8"},
+                      BadCase{"[u8, 4]", "expected `;`", "1:4"}, BadCase{"(u8 u16)", "expected `,`", "1:5"},
+                      BadCase{"struct", "expected type, found keyword `struct`", "1:1"},
+                      BadCase{"fn(u8", "", ""}, BadCase{"HashMap<K V>", "expected `,` or `>`", "1:11"},
+                      BadCase{"[u8; 1 +]", "expected an expression", ""},
+                      BadCase{"<T as Tr>", "expected `::`", ""}, BadCase{"a::", "unexpected token", ""},
+                      BadCase{"Vec<u8>>", "unexpected token", "1:8"}, BadCase{"impl", "expected trait bound", ""},
+                      BadCase{"T: Clone", "unexpected token", "1:2"}));
+
+// ---- Paths -------------------------------------------------------------------
+
+TEST(ParsePath, Styles) {
+    EXPECT_TRUE(parse_path(lex_src("a::B<T>::C").tokens).ok());
+    EXPECT_TRUE(parse_path(lex_src("Fn(u8) -> u8").tokens).ok());
+    EXPECT_FALSE(parse_mod_style_path(lex_src("a::B<T>").tokens).ok());
+    auto m = parse_mod_style_path(lex_src("::a::b").tokens);
+    ASSERT_TRUE(m.ok());
+    EXPECT_EQ(path_to_string(*m), "::a::b");
+    EXPECT_TRUE(parse_expr_path(lex_src("a::f::<u8>").tokens).ok());
+    // In expression style `<` is a comparison, not arguments.
+    EXPECT_FALSE(parse_expr_path(lex_src("a::f<u8>").tokens).ok());
+    EXPECT_FALSE(parse_path(lex_src("a::struct").tokens).ok());
+    EXPECT_TRUE(parse_path(lex_src("r#struct").tokens).ok());
+}
+
+// ---- Generics and where clauses ------------------------------------------------
+
+TEST(ParseGenerics, EveryParamKind) {
+    Lexed l = lex_src(
+        "<'a, 'b: 'a + 'c, #[cfg(x)] T, U: ?Sized + Clone + 'a = Vec<u8>, const N: usize = 3, "
+        "const M: i8 = -1, const K: bool = { true }, V: for<'x> Fn(&'x u8) -> &'x u8, W:,>"
+        " where T: Iterator<Item = U>, 'a: 'b, for<'x> &'x T: IntoIterator, Vec<T>: Default,");
+    auto r = parse_generics(l.tokens);
+    ASSERT_TRUE(r.ok()) << r.error().first_message();
+    const auto& params = r->params;
+    ASSERT_EQ(params.size(), 9u);
+    EXPECT_EQ(std::get<LifetimeParam>(params[1].v).bounds.size(), 2u);
+    const auto& t = std::get<TypeParam>(params[2].v);
+    EXPECT_EQ(t.attrs.size(), 1u);
+    const auto& u = std::get<TypeParam>(params[3].v);
+    ASSERT_EQ(u.bounds.size(), 3u);
+    EXPECT_TRUE(std::get<TraitBound>(u.bounds[0].v).maybe.has_value());
+    EXPECT_TRUE(std::holds_alternative<Lifetime>(u.bounds[2].v));
+    EXPECT_TRUE(u.default_type.has_value());
+    const auto& n = std::get<ConstParam>(params[4].v);
+    EXPECT_EQ(n.ident.text, "N");
+    ASSERT_TRUE(n.default_value.has_value());
+    EXPECT_EQ(debug_string(*n.default_value), "Lit(3)");
+    EXPECT_EQ(debug_string(*std::get<ConstParam>(params[5].v).default_value), "Lit(-1)");
+    EXPECT_TRUE(std::get<TraitBound>(std::get<TypeParam>(params[7].v).bounds[0].v).lifetimes.has_value());
+    EXPECT_TRUE(std::get<TypeParam>(params[8].v).bounds.empty());
+    ASSERT_TRUE(r->where_clause.has_value());
+    EXPECT_EQ(r->where_clause->predicates.size(), 4u);
+    EXPECT_TRUE(r->where_clause->predicates.trailing());
+    EXPECT_TRUE(std::holds_alternative<PredicateLifetime>(r->where_clause->predicates[1].v));
+    EXPECT_TRUE(std::get<PredicateType>(r->where_clause->predicates[2].v).lifetimes.has_value());
+
+    TokenStream printed = tokens_of(*r);
+    extend(printed, tokens_of(*r->where_clause));
+    EXPECT_TRUE(same_tokens(printed, l.tokens)) << to_source(printed);
+    EXPECT_TRUE(same_spans(printed, l.tokens));
+}
+
+TEST(ParseGenerics, WherePredicatesEntry) {
+    auto empty = parse_where_predicates({});
+    ASSERT_TRUE(empty.ok());
+    EXPECT_TRUE(empty->empty());
+    auto two = parse_where_predicates(lex_src("T: Trait, U: Other<X = u8>,").tokens);
+    ASSERT_TRUE(two.ok());
+    EXPECT_EQ(two->size(), 2u);
+    auto no_bounds = parse_where_predicates(lex_src("T:").tokens);
+    ASSERT_TRUE(no_bounds.ok());
+    EXPECT_FALSE(parse_where_predicates(lex_src("T").tokens).ok());
+    EXPECT_FALSE(parse_where_predicates(lex_src("T: Trait U: Other").tokens).ok());
+    EXPECT_FALSE(parse_where_predicates(lex_src("T: Trait,, U: X").tokens).ok());
+}
+
+TEST(ParseGenerics, Errors) {
+    struct Case {
+        const char* src;
+        const char* message;
+    } cases[] = {
+        {"<T", "unexpected end of input, expected `,` or `>`"},
+        {"<T U>", "expected `,` or `>`"},
+        {"<1>", "expected one of: lifetime, identifier, `const`"},
+        {"<const N>", "expected `:`"},
+        {"<const N: usize = 1 + 1>", "expected `,` or `>`"},
+        {"<struct>", "expected one of: lifetime, identifier, `const`"},
+    };
+    for (const auto& c : cases) {
+        auto r = parse_generics(lex_src(c.src).tokens);
+        ASSERT_FALSE(r.ok()) << c.src;
+        EXPECT_EQ(r.error().first_message(), c.message) << c.src;
+    }
+}
+
+TEST(ParseBound, Forms) {
+    for (const char* src : {"Clone", "?Sized", "'a", "(?Sized)", "for<'a> Fn(&'a u8)", "~const Default",
+                            "use<'a, T>", "::core::fmt::Debug", "Iterator<Item: Clone>"}) {
+        expect_round_trip<TypeParamBound>(src, [](const TokenStream& t) { return parse_type_param_bound(t); });
+    }
+    EXPECT_FALSE(parse_type_param_bound(lex_src("1").tokens).ok());
+    EXPECT_FALSE(parse_type_param_bound(lex_src("use<1>").tokens).ok());
+}
+
+// ---- Derive inputs -------------------------------------------------------------
+
+class ParseDeriveInputRoundTrip : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ParseDeriveInputRoundTrip, PrintsBackTheSameTokensAndSpans) {
+    expect_round_trip<DeriveInput>(GetParam(), [](const TokenStream& t) { return parse_derive_input(t); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ParseDeriveInputRoundTrip,
+    ::testing::Values(
+        "struct Unit;", "struct Empty {}", "struct Tuple();", "pub struct S { pub a: u8, b: String, }",
+        "struct T(pub u8, pub(crate) String, Vec<u8>,);",
+        "/// Doc line\n#[derive(Clone)]\n#[serde(rename_all = \"camelCase\")]\npub(crate) struct S<'a, T: "
+        "Clone = u8, const N: usize = 3> where T: 'a { #[serde(default)] pub(super) x: &'a [T; N], }",
+        "struct W<T>(T) where T: Copy;", "struct U<T> where T: Copy;", "struct U2<T> where T: Copy, ;",
+        "pub(in crate::a) struct S { pub(self) x: u8 }", "struct S(pub (u8, u16));",
+        "struct S { r#type: u8, r#struct: u8 }", "struct r#Foo { x: fn(u8) -> u8 }",
+        "enum E {}", "enum E { A, B(u8), C { x: u8 }, }",
+        "#[repr(u8)] enum E { A = 1, B = 1 << 3, C = -1, D = 0x10 + N as u8, E = { 3 }, }",
+        "enum E<T> where T: Default { #[serde(rename = \"a\")] A(#[serde(skip)] T), }",
+        "enum E { pub A }", "union U { a: u32, b: f32 }", "pub union U<T: Copy> where T: Clone { a: T }",
+        "#[cfg_attr(feature = \"x\", derive(Debug))] struct S;",
+        "#[doc = concat!(\"a\", \"b\")] #[path::to::attr] #[a::b(c)] #[x[y]] #[z{w}] struct S;",
+        "#[rustfmt::skip] #[allow(dead_code, clippy::all)] struct S { f: <T as Tr>::X }",
+        "struct S { a: Box<dyn Fn(u8) -> u8 + Send + Sync + 'static>, b: PhantomData<fn() -> T>, c: (), "
+        "d: [u8; 3], e: *const u8, f: &'static str, g: Option<Box<Self>>, h: impl Sized }",
+        "struct Union { union: u8 }", "struct S { x: m!(a b c), y: <Self>::T }"));
+
+TEST(ParseDeriveInput, Shapes) {
+    auto r = parse_derive_input(lex_src("struct W<T>(T) where T: Copy;").tokens);
+    ASSERT_TRUE(r.ok());
+    const auto& s = std::get<DataStruct>(r->data);
+    EXPECT_TRUE(s.fields.is_unnamed());
+    EXPECT_TRUE(s.semi.has_value());
+    ASSERT_TRUE(r->generics.where_clause.has_value());
+
+    auto e = parse_derive_input(lex_src("enum E { A = 1 << 3, B(u8) = 2, C { x: u8 } }").tokens);
+    ASSERT_TRUE(e.ok()) << e.error().first_message();
+    const auto& variants = std::get<DataEnum>(e->data).variants;
+    ASSERT_EQ(variants.size(), 3u);
+    EXPECT_EQ(to_source(variants[0].discriminant->tokens), "1 << 3");
+    EXPECT_TRUE(variants[1].fields.is_unnamed());
+    EXPECT_TRUE(variants[2].fields.is_named());
+    EXPECT_EQ(variants[2].fields.list()[0].ident->text, "x");
+
+    auto u = parse_derive_input(lex_src("union union { a: u8 }").tokens);
+    ASSERT_TRUE(u.ok());
+    EXPECT_EQ(u->ident.text, "union");
+
+    auto v = parse_derive_input(lex_src("pub(crate) struct S;").tokens);
+    ASSERT_TRUE(v.ok());
+    EXPECT_EQ(v->vis.kind, Visibility::Kind::Restricted);
+    EXPECT_EQ(path_to_string(*v->vis.path), "crate");
+    auto t = parse_derive_input(lex_src("struct S(pub (crate::A));").tokens);
+    ASSERT_TRUE(t.ok());
+    EXPECT_EQ(std::get<DataStruct>(t->data).fields.list()[0].vis.kind, Visibility::Kind::Public);
+}
+
+TEST(ParseDeriveInput, MacroRulesInvisibleGroups) {
+    // `$vis struct $name { $field: $ty }` with `$vis` empty and `$ty` grouped.
+    TokenStream tokens;
+    tokens.push_back(make_group(Delimiter::None, {}, 3));
+    extend(tokens, lex_src("struct S { x: }").tokens);
+    tokens[3].stream.push_back(make_group(Delimiter::None, lex_src("Vec<u8>").tokens, 4));
+    auto r = parse_derive_input(tokens);
+    ASSERT_TRUE(r.ok()) << r.error().first_message();
+    EXPECT_TRUE(r->vis.none_group.has_value());
+    EXPECT_TRUE(same_tokens(tokens_of(*r), tokens));
+
+    // `#[$m]` with a grouped meta, and `$vis` = `pub`.
+    TokenStream t2 = lex_src("#[] struct S;").tokens;
+    t2[1].stream.push_back(make_group(Delimiter::None, lex_src("serde(rename = \"x\")").tokens, 5));
+    t2.insert(t2.begin() + 2, make_group(Delimiter::None, lex_src("pub").tokens, 6));
+    auto r2 = parse_derive_input(t2);
+    ASSERT_TRUE(r2.ok()) << r2.error().first_message();
+    EXPECT_TRUE(path_is_ident(r2->attrs[0].path(), "serde"));
+    EXPECT_EQ(r2->vis.kind, Visibility::Kind::Public);
+    EXPECT_TRUE(same_tokens(tokens_of(*r2), t2));
+
+    // A tuple field whose type came through `$t:ty` is not a visibility.
+    TokenStream t3 = lex_src("struct S();").tokens;
+    t3[2].stream.push_back(make_group(Delimiter::None, lex_src("u8").tokens, 7));
+    auto r3 = parse_derive_input(t3);
+    ASSERT_TRUE(r3.ok()) << r3.error().first_message();
+    EXPECT_EQ(std::get<DataStruct>(r3->data).fields.list()[0].vis.kind, Visibility::Kind::Inherited);
+}
+
+class ParseDeriveInputErrors : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(ParseDeriveInputErrors, RejectedWithSpan) {
+    const BadCase& bc = GetParam();
+    Lexed l = lex_src(bc.src);
+    auto r = parse_derive_input(l.tokens);
+    ASSERT_FALSE(r.ok()) << bc.src;
+    EXPECT_EQ(r.error().first_message(), bc.message) << bc.src;
+    if (*bc.at) EXPECT_EQ(error_at(l, r), bc.at) << bc.src << ": " << bc.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ParseDeriveInputErrors,
+    ::testing::Values(
+        BadCase{"struct S { x: }", "unexpected end of input, expected type", "1:10"},
+        BadCase{"fn f() {}", "expected one of: `struct`, `enum`, `union`", "1:1"},
+        BadCase{"pub trait T {}", "expected one of: `struct`, `enum`, `union`", "1:5"},
+        BadCase{"union { }", "expected one of: `struct`, `enum`, `union`", "1:1"},
+        BadCase{"struct { }", "expected identifier", "1:8"},
+        BadCase{"struct type;", "expected identifier, found keyword `type`", "1:8"},
+        BadCase{"struct S", "unexpected end of input, expected one of: `where`, `{`, `(`, `;`", "1:8"},
+        BadCase{"struct S(u8)", "unexpected end of input, expected `where` or `;`", "1:9"},
+        BadCase{"struct S {};", "unexpected token", "1:12"},
+        BadCase{"struct S { x: u8 y: u8 }", "expected `,`", "1:19"},
+        BadCase{"struct S { x u8 }", "expected `:`", "1:14"},
+        BadCase{"struct S { fn: u8 }", "expected identifier, found keyword `fn`", "1:12"},
+        BadCase{"struct S<T where T: X;", "expected `,` or `>`", "1:12"},
+        BadCase{"struct S<T> where T: X (T);", "expected `{` or `;`", "1:24"},
+        BadCase{"enum E { A B }", "expected `,`", "1:12"},
+        BadCase{"enum E { A = }", "unexpected end of input, expected an expression", "1:8"},
+        BadCase{"enum E { A = 1 2 }", "expected `,`", "1:16"},
+        BadCase{"enum E;", "unexpected end of input, expected `where` or `{`", "1:7"},
+        BadCase{"union U(u8);", "expected `{`", "1:8"}, BadCase{"#![inner] struct S;",
+                                                                  "an inner attribute is not permitted in this context", "1:1"},
+        BadCase{"#[a b] struct S;", "unexpected token", "1:5"},
+        BadCase{"#[] struct S;", "unexpected end of input, expected identifier", "1:2"},
+        BadCase{"#[a = ] struct S;", "unexpected end of input, expected an expression", "1:2"},
+        BadCase{"# struct S;", "expected `[`", "1:3"},
+        BadCase{"struct S { x: Vec<u8 }", "unexpected end of input, expected `,` or `>`", "1:10"},
+        BadCase{"enum E { A = 1 < 2 < 3 }", "comparison operators cannot be chained", "1:20"},
+        BadCase{"", "unexpected end of input, expected one of: `struct`, `enum`, `union`", ""}));
+
+// ---- Attributes and meta items ---------------------------------------------------
+
+TEST(ParseMeta, List) {
+    Lexed l = lex_src("rename = \"a\", skip, rename(serialize = \"b\"), crate = \"c\", default, type = \"x\","
+                      " min = -10, with = a::b, doc = concat!(\"a\", \"b\"),");
+    auto r = parse_meta_list(l.tokens);
+    ASSERT_TRUE(r.ok()) << r.error().first_message();
+    ASSERT_EQ(r->size(), 9u);
+    EXPECT_TRUE(path_is_ident((*r)[0].path(), "rename"));
+    EXPECT_EQ(debug_string((*r)[0].name_value()->value), "Lit(\"a\")");
+    EXPECT_TRUE((*r)[1].is_path());
+    ASSERT_NE((*r)[2].list(), nullptr);
+    EXPECT_EQ(to_source((*r)[2].list()->tokens), "serialize = \"b\"");
+    EXPECT_TRUE(path_is_ident((*r)[3].path(), "crate"));
+    EXPECT_TRUE(path_is_ident((*r)[5].path(), "type"));
+    const Expr& min = (*r)[6].name_value()->value;
+    ASSERT_EQ(min.kind, Expr::Kind::Lit);
+    EXPECT_TRUE(min.lit->negative());
+    EXPECT_EQ(min.lit->kind(), Lit::Kind::Int);
+    EXPECT_EQ((*r)[7].name_value()->value.kind, Expr::Kind::Path);
+    EXPECT_EQ(debug_string((*r)[8].name_value()->value), "Expr(concat ! (\"a\" , \"b\"))");
+    EXPECT_TRUE(same_tokens(tokens_of(*r), l.tokens));
+}
+
+TEST(ParseMeta, ListErrors) {
+    struct Case {
+        const char* src;
+        const char* message;
+    } cases[] = {
+        {"rename = ", "unexpected end of input, expected an expression"},
+        {"rename \"a\"", "expected `,`"},
+        {"\"a\"", "expected identifier"},
+        {"a,, b", "expected identifier"},
+        {"a = 1 + ", "unexpected end of input, expected an expression"},
+        {"a == 1", "expected `,`"},
+    };
+    for (const auto& c : cases) {
+        auto r = parse_meta_list(lex_src(c.src).tokens);
+        ASSERT_FALSE(r.ok()) << c.src;
+        EXPECT_EQ(r.error().first_message(), c.message) << c.src;
+    }
+}
+
+TEST(ParseAttribute, ParseArgs) {
+    auto attrs = parse_outer_attributes(lex_src("#[serde(rename = \"a\", skip)] #[serde] #[serde = \"x\"]").tokens);
+    ASSERT_TRUE(attrs.ok());
+    ASSERT_EQ(attrs->size(), 3u);
+    auto args = (*attrs)[0].parse_args();
+    ASSERT_TRUE(args.ok());
+    EXPECT_EQ(args->size(), 2u);
+    auto bare = (*attrs)[1].parse_args();
+    ASSERT_FALSE(bare.ok());
+    EXPECT_EQ(bare.error().first_message(), "expected attribute arguments in parentheses: #[serde(...)]");
+    auto nv = (*attrs)[2].parse_args();
+    ASSERT_FALSE(nv.ok());
+    EXPECT_EQ(nv.error().first_message(), "expected parentheses: #[serde(...)]");
+}
+
+TEST(ParseAttribute, ArgErrorAtEndPointsAtGroup) {
+    Lexed l = lex_src("#[serde(rename =)]");
+    auto attrs = parse_outer_attributes(l.tokens);
+    ASSERT_TRUE(attrs.ok());
+    auto args = (*attrs)[0].parse_args();
+    ASSERT_FALSE(args.ok());
+    EXPECT_EQ(error_at(l, args), "1:8");
+}
+
+TEST(ParseAttribute, InnerAndDoc) {
+    int depth = 0;
+    TokenStream tokens = lex_src("#![allow(x)] /// doc\n").tokens;
+    Cursor c(tokens, call_site, &depth);
+    auto inner = parse_attribute_at(c);
+    ASSERT_TRUE(inner.ok());
+    EXPECT_EQ(inner->style(), Attribute::Style::Inner);
+    auto doc = parse_attribute_at(c);
+    ASSERT_TRUE(doc.ok());
+    EXPECT_TRUE(path_is_ident(doc->path(), "doc"));
+    ASSERT_NE(doc->meta->name_value(), nullptr);
+    EXPECT_EQ(doc->meta->name_value()->value.kind, Expr::Kind::Lit);
+    EXPECT_TRUE(c.eof());
+}
+
+// ---- Literals ---------------------------------------------------------------------
+
+TEST(ParseLit, Kinds) {
+    struct Case {
+        const char* src;
+        Lit::Kind kind;
+        bool negative;
+    } cases[] = {
+        {"\"s\"", Lit::Kind::Str, false},     {"r#\"s\"#", Lit::Kind::Str, false},
+        {"b\"s\"", Lit::Kind::ByteStr, false}, {"br\"s\"", Lit::Kind::ByteStr, false},
+        {"c\"s\"", Lit::Kind::CStr, false},    {"b'a'", Lit::Kind::Byte, false},
+        {"'a'", Lit::Kind::Char, false},       {"1", Lit::Kind::Int, false},
+        {"-1", Lit::Kind::Int, true},          {"0xff_u8", Lit::Kind::Int, false},
+        {"1u64", Lit::Kind::Int, false},       {"1.5", Lit::Kind::Float, false},
+        {"- 2.5e3", Lit::Kind::Float, true},   {"1f32", Lit::Kind::Float, false},
+        {"true", Lit::Kind::Bool, false},      {"false", Lit::Kind::Bool, false},
+    };
+    for (const auto& c : cases) {
+        Lexed l = lex_src(c.src);
+        auto r = parse_lit(l.tokens);
+        ASSERT_TRUE(r.ok()) << c.src;
+        EXPECT_EQ(r->kind(), c.kind) << c.src;
+        EXPECT_EQ(r->negative(), c.negative) << c.src;
+        EXPECT_TRUE(same_tokens(tokens_of(*r), l.tokens)) << c.src;
+    }
+    for (const char* bad : {"-\"s\"", "x", "1 2", "--1", "-", ""})
+        EXPECT_FALSE(parse_lit(lex_src(bad).tokens).ok()) << bad;
+}
+
+// ---- Expressions ------------------------------------------------------------------
+
+TEST(ParseExpr, Accepted) {
+    for (const char* src :
+         {"1", "-1", "!x", "*p", "&x", "&mut x", "&&x", "a + b * c - d / e % f", "a << 3 | b >> 1 & c ^ d",
+          "a && b || !c", "a == b", "a != b && c <= d", "x as u8", "x as u8 as i64 + 1", "-x as u32",
+          "a..b", "a..", "..b", "..", "a..=b", "x.y", "x.y.z()", "x.0.1", "x.f::<u8>(1, 2)", "f()",
+          "f(a, b,)", "a[0]", "a?", "fut.await", "(a, b)", "(a)", "()", "(a,)", "[a, b]", "[0; 4]", "[]",
+          "{ a; b }", "unsafe { x }", "const { 3 }", "m!(x)", "a::m![x]", "S { a: 1 }", "a::S { a }",
+          "|x| x + 1", "|| 3", "move |x: u8| -> u8 { x }", "if a { 1 } else if b { 2 } else { 3 }",
+          "if let Some(x) = y { x } else { 0 }", "match x { _ => 1 }", "loop { break }", "while x < 3 {}",
+          "for i in 0..3 {}", "'a: loop {}", "async move {}", "<T as Tr>::f()", "<T>::CONST",
+          "::std::mem::size_of::<T>()", "concat!(\"a\", \"b\")", "1 + 1", "Self::X", "self.x",
+          "1.max(2)", "true", "\"s\".len()", "x = 1"}) {
+        Lexed l = lex_src(src);
+        int depth = 0;
+        Cursor c(l.tokens, call_site, &depth);
+        auto r = parse_expr_at(c);
+        if (std::string(src) == "x = 1") {
+            // Assignment is not an expression form we take: it ends before `=`.
+            ASSERT_TRUE(r.ok());
+            EXPECT_EQ(c.pos(), 1u);
+            continue;
+        }
+        ASSERT_TRUE(r.ok()) << src << ": " << r.error().first_message();
+        EXPECT_TRUE(c.eof()) << src << " stopped at " << c.pos();
+        EXPECT_TRUE(same_tokens(r->tokens, l.tokens)) << src;
+    }
+}
+
+TEST(ParseExpr, Rejected) {
+    for (const char* src : {"", "1 +", "a <", "a < b < c", "a == b == c", "x as", "f(,)", "[a b]", "(a b)",
+                            "struct", "x.", "x.f::<u8>", "|x", "if a", "match x", "..=", "a..=",
+                            "unsafe", "1 2", "a += 1", "S { a } { b }"}) {
+        EXPECT_FALSE(parse_expr(lex_src(src).tokens).ok()) << src;
+    }
+}
+
+TEST(ParseExpr, Classification) {
+    struct Case {
+        const char* src;
+        Expr::Kind kind;
+        const char* debug;
+    } cases[] = {
+        {"\"a\"", Expr::Kind::Lit, "Lit(\"a\")"},   {"true", Expr::Kind::Lit, "Lit(true)"},
+        {"-10", Expr::Kind::Lit, "Lit(-10)"},       {"a::b", Expr::Kind::Path, "Path(a::b)"},
+        {"f::<T>", Expr::Kind::Path, "Path(f::<T>)"}, {"1 + 1", Expr::Kind::Other, "Expr(1 + 1)"},
+        {"-x", Expr::Kind::Other, "Expr(- x)"},
+    };
+    for (const auto& c : cases) {
+        auto r = parse_expr(lex_src(c.src).tokens);
+        ASSERT_TRUE(r.ok()) << c.src;
+        EXPECT_EQ(r->kind, c.kind) << c.src;
+        EXPECT_EQ(debug_string(*r), c.debug) << c.src;
+    }
+    // `$e:expr` arrives as an invisible group; the literal inside still counts.
+    TokenStream grouped{make_group(Delimiter::None, lex_src("\"doc\"").tokens, 2)};
+    auto r = parse_expr(grouped);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->kind, Expr::Kind::Lit);
+    EXPECT_TRUE(same_tokens(r->tokens, grouped));
+}
+
+TEST(ParseExpr, StructLiteralNotTakenInConditions) {
+    EXPECT_TRUE(parse_expr(lex_src("if x == S { 1 } else { 2 }").tokens).ok());
+    EXPECT_TRUE(parse_expr(lex_src("match S { a: 1 }.a { _ => 0 }").tokens).ok() == false);
+}
+
+// ---- Nesting bound ------------------------------------------------------------------
+
+TokenStream nested_groups(Delimiter d, int depth, TokenStream leaf) {
+    TokenStream cur = std::move(leaf);
+    for (int i = 0; i < depth; ++i) cur = TokenStream{make_group(d, std::move(cur))};
+    return cur;
+}
+
+TokenStream repeated(const std::string& unit, int n, const std::string& tail) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += unit;
+    s += tail;
+    TokenStream out;
+    auto r = lex(s);
+    if (r) out = std::move(r).value();
+    return out;
+}
+
+TEST(ParseNesting, DeepInputIsAnErrorNotACrash) {
+    std::string closing(10000, '>');
+    struct Case {
+        const char* what;
+        TokenStream tokens;
+        bool as_expr;
+    } cases[] = {
+        {"Vec<", repeated("Vec<", 10000, "u8" + closing), false},
+        {"&", repeated("&", 10000, "u8"), false},
+        {"*const", repeated("*const ", 10000, "u8"), false},
+        {"(", nested_groups(Delimiter::Parenthesis, 10000, lex("u8").value()), false},
+        {"[", nested_groups(Delimiter::Bracket, 10000, lex("u8").value()), false},
+        {"invisible", nested_groups(Delimiter::None, 10000, lex("u8").value()), false},
+        {"expr -", repeated("-", 10000, "1"), true},
+        {"expr !", repeated("! ", 10000, "x"), true},
+        {"expr (", nested_groups(Delimiter::Parenthesis, 10000, lex("1").value()), true},
+        {"expr [", nested_groups(Delimiter::Bracket, 10000, lex("1").value()), true},
+        {"expr |x|", repeated("|x| ", 10000, "x"), true},
+        {"expr a[", repeated("a[", 5000, ""), true},
+        {"bounds", repeated("dyn Fn() -> ", 10000, "u8"), false},
+    };
+    for (auto& c : cases) {
+        ASSERT_FALSE(c.tokens.empty()) << c.what;
+        if (c.as_expr) {
+            auto r = parse_expr(c.tokens);
+            ASSERT_FALSE(r.ok()) << c.what;
+            EXPECT_EQ(r.error().first_message(), "nesting too deep") << c.what;
+        } else {
+            auto r = parse_type(c.tokens);
+            ASSERT_FALSE(r.ok()) << c.what;
+            EXPECT_EQ(r.error().first_message(), "nesting too deep") << c.what;
+        }
+    }
+    // Long flat sequences are fine.
+    EXPECT_TRUE(parse_expr(repeated("1 + ", 10000, "1")).ok());
+    EXPECT_TRUE(parse_expr(repeated("x as u8 as ", 3000, "u8")).ok());
+    // Realistic depth is far below the bound.
+    EXPECT_TRUE(parse_type(repeated("Vec<", 40, "u8" + std::string(40, '>'))).ok());
+}
+
+TEST(ParseNesting, DeepDeriveInput) {
+    TokenStream input = lex("struct S { x: }").value();
+    extend(input[3].stream, nested_groups(Delimiter::Parenthesis, 10000, lex("u8").value()));
+    auto r = parse_derive_input(input);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error().first_message(), "nesting too deep");
+}
+
+}  // namespace
