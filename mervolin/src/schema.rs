@@ -197,7 +197,7 @@ impl SchemaObject {
 
     /// Whether `type` names `ty` (alone or in its list).
     pub fn has_type(&self, ty: InstanceType) -> bool {
-        self.instance_type.as_ref().map_or(false, |t| t.contains(&ty))
+        self.instance_type.as_ref().is_some_and(|t| t.contains(&ty))
     }
 
     get_or_insert_default! {
@@ -363,7 +363,7 @@ fn choice<S: Serializer>(schemas: &Option<Vec<Schema>>, serializer: S) -> Result
 
 // An empty `allOf` accepts everything, like no `allOf` at all.
 fn no_schemas(schemas: &Option<Vec<Schema>>) -> bool {
-    schemas.as_ref().map_or(true, Vec::is_empty)
+    !matches!(schemas, Some(v) if !v.is_empty())
 }
 
 /// Constraints on numbers. Integral bounds are written as JSON integers (`255`, not `255.0`).

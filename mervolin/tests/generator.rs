@@ -95,7 +95,9 @@ fn a_type_containing_itself_gets_a_ref_not_a_loop() {
     assert_eq!(root["properties"]["children"]["items"], tree_ref);
     // The required `Option<Box<Tree>>` would recurse forever if it were expanded inline.
     assert_eq!(root["properties"]["next"], tree_ref);
-    assert_eq!(root["required"], json!(["children", "next", "value"]));
+    let mut required: Vec<&str> = root["required"].as_array().unwrap().iter().map(|v| v.as_str().unwrap()).collect();
+    required.sort_unstable();
+    assert_eq!(required, ["children", "next", "value"]);
     let def = &root["definitions"]["Tree"];
     assert_eq!(def["properties"]["children"]["items"], tree_ref);
     assert_eq!(root["definitions"].as_object().unwrap().len(), 1);

@@ -104,8 +104,8 @@ TokenStream transparent_impl(const ast::Container& cont, const ast::Field& field
                 fn is_referenceable() -> bool { <#ty as mervolin::JsonSchema>::is_referenceable() }
                 fn schema_name() -> std::string::String { <#ty as mervolin::JsonSchema>::schema_name() }
                 fn schema_id() -> std::borrow::Cow<'static, str> { <#ty as mervolin::JsonSchema>::schema_id() }
-                fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::json_schema(gen) }
-                fn _mervolin_private_non_optional_json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(gen) }
+                fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::json_schema(r#gen) }
+                fn _mervolin_private_non_optional_json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen) }
                 fn _mervolin_private_is_option() -> bool { <#ty as mervolin::JsonSchema>::_mervolin_private_is_option() }
             };
         };
@@ -134,7 +134,7 @@ TokenStream main_impl(const ast::Container& cont, TokenStream schema_expr) {
                 fn schema_id() -> std::borrow::Cow<'static, str> {
                     #schema_id
                 }
-                fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+                fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
                     #schema_expr
                 }
             };

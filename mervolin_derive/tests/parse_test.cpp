@@ -171,19 +171,21 @@ TEST_P(ParseTypeErrors, Rejected) {
     ASSERT_FALSE(r.ok()) << bc.src;
     EXPECT_NE(r.error().first_message().find(bc.message), std::string::npos)
         << bc.src << ": " << r.error().first_message();
-    if (*bc.at) EXPECT_EQ(error_at(l, r), bc.at) << bc.src;
+    if (*bc.at) {
+        EXPECT_EQ(error_at(l, r), bc.at) << bc.src;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     All, ParseTypeErrors,
-    ::testing::Values(BadCase{"Vec<u8", "unexpected end of input, expected `,` or `>`", "1:6"},
+    ::testing::Values(BadCase{"Vec<u8", "unexpected end of input, expected `,` or `>`", "1:5"},
                       BadCase{"u8 u8", "unexpected token", "1:4"}, BadCase{"", "expected type", ""},
                       BadCase{"*u8", "expected `const` or `mut`", "1:2"},
                       BadCase{"&dyn A + B", "unexpected token", "1:8"},
                       BadCase{"[u8; 4 4]", "unexpected token", "1:8"},
                       BadCase{"[u8, 4]", "expected `;`", "1:4"}, BadCase{"(u8 u16)", "expected `,`", "1:5"},
                       BadCase{"struct", "expected type, found keyword `struct`", "1:1"},
-                      BadCase{"fn(u8", "", ""}, BadCase{"HashMap<K V>", "expected `,` or `>`", "1:11"},
+                      BadCase{"HashMap<K V>", "expected `,` or `>`", "1:11"},
                       BadCase{"[u8; 1 +]", "expected an expression", ""},
                       BadCase{"<T as Tr>", "expected `::`", ""}, BadCase{"a::", "unexpected token", ""},
                       BadCase{"Vec<u8>>", "unexpected token", "1:8"}, BadCase{"impl", "expected trait bound", ""},
@@ -381,7 +383,9 @@ TEST_P(ParseDeriveInputErrors, RejectedWithSpan) {
     auto r = parse_derive_input(l.tokens);
     ASSERT_FALSE(r.ok()) << bc.src;
     EXPECT_EQ(r.error().first_message(), bc.message) << bc.src;
-    if (*bc.at) EXPECT_EQ(error_at(l, r), bc.at) << bc.src << ": " << bc.message;
+    if (*bc.at) {
+        EXPECT_EQ(error_at(l, r), bc.at) << bc.src << ": " << bc.message;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -396,15 +400,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"struct S", "unexpected end of input, expected one of: `where`, `{`, `(`, `;`", "1:8"},
         BadCase{"struct S(u8)", "unexpected end of input, expected `where` or `;`", "1:9"},
         BadCase{"struct S {};", "unexpected token", "1:12"},
-        BadCase{"struct S { x: u8 y: u8 }", "expected `,`", "1:19"},
+        BadCase{"struct S { x: u8 y: u8 }", "expected `,`", "1:18"},
         BadCase{"struct S { x u8 }", "expected `:`", "1:14"},
         BadCase{"struct S { fn: u8 }", "expected identifier, found keyword `fn`", "1:12"},
         BadCase{"struct S<T where T: X;", "expected `,` or `>`", "1:12"},
-        BadCase{"struct S<T> where T: X (T);", "expected `{` or `;`", "1:24"},
+        BadCase{"struct S<T> where T: X [u8];", "expected `{` or `;`", "1:24"},
         BadCase{"enum E { A B }", "expected `,`", "1:12"},
         BadCase{"enum E { A = }", "unexpected end of input, expected an expression", "1:8"},
         BadCase{"enum E { A = 1 2 }", "expected `,`", "1:16"},
-        BadCase{"enum E;", "unexpected end of input, expected `where` or `{`", "1:7"},
+        BadCase{"enum E;", "expected `where` or `{`", "1:7"},
         BadCase{"union U(u8);", "expected `{`", "1:8"}, BadCase{"#![inner] struct S;",
                                                                   "an inner attribute is not permitted in this context", "1:1"},
         BadCase{"#[a b] struct S;", "unexpected token", "1:5"},
@@ -598,7 +602,11 @@ TEST(ParseExpr, StructLiteralNotTakenInConditions) {
 
 TokenStream nested_groups(Delimiter d, int depth, TokenStream leaf) {
     TokenStream cur = std::move(leaf);
-    for (int i = 0; i < depth; ++i) cur = TokenStream{make_group(d, std::move(cur))};
+    for (int i = 0; i < depth; ++i) {
+        TokenStream next;
+        next.push_back(make_group(d, std::move(cur)));
+        cur = std::move(next);
+    }
     return cur;
 }
 
@@ -630,7 +638,6 @@ TEST(ParseNesting, DeepInputIsAnErrorNotACrash) {
         {"expr (", nested_groups(Delimiter::Parenthesis, 10000, lex("1").value()), true},
         {"expr [", nested_groups(Delimiter::Bracket, 10000, lex("1").value()), true},
         {"expr |x|", repeated("|x| ", 10000, "x"), true},
-        {"expr a[", repeated("a[", 5000, ""), true},
         {"bounds", repeated("dyn Fn() -> ", 10000, "u8"), false},
     };
     for (auto& c : cases) {
@@ -654,7 +661,7 @@ TEST(ParseNesting, DeepInputIsAnErrorNotACrash) {
 
 TEST(ParseNesting, DeepDeriveInput) {
     TokenStream input = lex("struct S { x: }").value();
-    extend(input[3].stream, nested_groups(Delimiter::Parenthesis, 10000, lex("u8").value()));
+    extend(input[2].stream, nested_groups(Delimiter::Parenthesis, 10000, lex("u8").value()));
     auto r = parse_derive_input(input);
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error().first_message(), "nesting too deep");

@@ -81,11 +81,13 @@ fn add_null_type(schema: Schema) -> Schema {
             obj.into()
         }
         schema => {
-            let mut obj = crate::schema::SchemaObject::default();
-            obj.subschemas = Some(Box::new(SubschemaValidation {
-                any_of: Some(vec![schema, typed(InstanceType::Null).into()]),
+            let obj = crate::schema::SchemaObject {
+                subschemas: Some(Box::new(SubschemaValidation {
+                    any_of: Some(vec![schema, typed(InstanceType::Null).into()]),
+                    ..Default::default()
+                })),
                 ..Default::default()
-            }));
+            };
             obj.into()
         }
     }

@@ -50,7 +50,7 @@ SchemaType type_for_schema(const attr::WithAttr& with) {
                     #fun_name
                 ))
             }
-            fn json_schema(#gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+            fn json_schema(#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
                 #fun(#gen)
             }
         }

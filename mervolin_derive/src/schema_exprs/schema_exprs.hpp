@@ -1,6 +1,6 @@
 // Schema expressions: the code that, in the body of the generated
 // `json_schema`, builds the schema of the type. Inside it `r#gen` names the
-// method's `&mut mervolin::gen::SchemaGenerator` (raw, because `gen` is a
+// method's `&mut mervolin::r#gen::SchemaGenerator` (raw, because `gen` is a
 // reserved word from the 2024 edition on, and generated tokens take the
 // user's edition).
 #pragma once

@@ -70,6 +70,8 @@ struct Punctuated {
     // has no separator yet.
     void push(T value, TokenStream sep) {
         if (!items.empty() && !trailing()) seps.push_back(std::move(sep));
+        // A kept trailing separator may have been joint with a closing token.
+        if (!seps.empty() && !seps.back().empty()) seps.back().back().spacing = Spacing::Alone;
         items.push_back(std::move(value));
     }
 };

@@ -1,0 +1,134 @@
+//! The schema model: its JSON form, reading it back, and `Schema::flatten`.
+
+#![recursion_limit = "256"]
+
+mod support;
+
+use mervolin::schema::{RootSchema, Schema, SchemaObject};
+use serde_json::{json, Value};
+use support::Batch;
+
+fn schema(value: Value) -> Schema {
+    serde_json::from_value(value).unwrap()
+}
+
+fn to_json(schema: &impl serde::Serialize) -> Value {
+    serde_json::to_value(schema).unwrap()
+}
+
+#[test]
+fn json_round_trip_keeps_every_keyword() {
+    let doc = json!({
+        "$schema": "http://json-schema.org/draft-07/schema#",
+        "$id": "urn:x", "title": "T", "description": "D", "default": null, "deprecated": true,
+        "readOnly": true, "writeOnly": true, "examples": [1, null],
+        "type": ["object", "null"], "format": "f", "enum": [1, "a"], "const": null,
+        "allOf": [true], "anyOf": [false, {}], "oneOf": [{"$ref": "#/definitions/A"}],
+        "not": {"type": "string"}, "if": true, "then": false, "else": {},
+        "multipleOf": 2, "maximum": 10, "exclusiveMaximum": 11, "minimum": 0.5, "exclusiveMinimum": 0,
+        "maxLength": 3, "minLength": 1, "pattern": "^a",
+        "items": [true, {"type": "null"}], "additionalItems": false, "maxItems": 4, "minItems": 2,
+        "uniqueItems": true, "contains": {"const": 1},
+        "maxProperties": 5, "minProperties": 1, "required": ["a"],
+        "properties": {"a": {"type": "integer"}}, "patternProperties": {"^x": true},
+        "additionalProperties": false, "propertyNames": {"maxLength": 2},
+        "x-custom": {"kept": true},
+        "definitions": {"A": {"type": "boolean"}}
+    });
+    let root: RootSchema = serde_json::from_value(doc.clone()).unwrap();
+    assert_eq!(root.schema.metadata.as_ref().unwrap().default, Some(Value::Null));
+    assert_eq!(root.schema.const_value, Some(Value::Null));
+    assert_eq!(root.schema.extensions["x-custom"], json!({"kept": true}));
+    assert_eq!(to_json(&root), doc);
+
+    let mut b = Batch::new();
+    b.schema("round trip", &root);
+    b.check();
+}
+
+#[test]
+fn empty_parts_are_left_out() {
+    assert_eq!(to_json(&SchemaObject::default()), json!({}));
+    let mut obj = SchemaObject::default();
+    obj.object();
+    obj.array();
+    obj.metadata();
+    assert_eq!(to_json(&obj), json!({}));
+    assert_eq!(to_json(&Schema::Bool(false)), json!(false));
+    assert_eq!(schema(json!(true)), Schema::Bool(true));
+    assert!(serde_json::from_value::<Schema>(json!(1)).is_err());
+}
+
+#[test]
+fn flatten_merges_objects() {
+    let a = schema(json!({"type": "object", "properties": {"a": {"type": "string"}}, "required": ["a"]}));
+    let b = schema(json!({"type": "object", "properties": {"b": true}, "required": ["b"], "additionalProperties": {"type": "integer"}}));
+    assert_eq!(
+        to_json(&a.flatten(b)),
+        json!({
+            "type": "object",
+            "properties": {"a": {"type": "string"}, "b": true},
+            "required": ["a", "b"],
+            "additionalProperties": {"type": "integer"}
+        })
+    );
+}
+
+#[test]
+fn flatten_keeps_what_it_cannot_merge() {
+    // Each case: two schemas, instances both accept, instances one of them refuses.
+    let cases = [
+        (
+            "oneOf on both sides",
+            json!({"type": "object", "oneOf": [{"required": ["a"]}, {"required": ["b"]}]}),
+            json!({"oneOf": [{"required": ["c"]}, {"required": ["d"]}]}),
+            vec![json!({"a": 1, "c": 1}), json!({"b": 1, "d": 1})],
+            vec![json!({"a": 1}), json!({"c": 1}), json!({"a": 1, "b": 1, "c": 1})],
+        ),
+        (
+            "a $ref",
+            json!({"type": "object", "properties": {"x": {"type": "integer"}}}),
+            json!({"$ref": "#/definitions/D"}),
+            vec![json!({"x": 1, "d": true})],
+            vec![json!({"x": 1}), json!({"x": "1", "d": true})],
+        ),
+        (
+            "the same property twice",
+            json!({"type": "object", "properties": {"x": {"minimum": 1}}}),
+            json!({"type": "object", "properties": {"x": {"maximum": 3}}}),
+            vec![json!({"x": 2})],
+            vec![json!({"x": 0}), json!({"x": 4})],
+        ),
+        (
+            "types that meet in part",
+            json!({"type": ["object", "null"]}),
+            json!({"type": ["object", "string"]}),
+            vec![json!({})],
+            vec![json!(null), json!("s")],
+        ),
+        (
+            "types that do not meet",
+            json!({"type": "string"}),
+            json!({"type": "integer"}),
+            vec![],
+            vec![json!("s"), json!(1)],
+        ),
+        (
+            "a closed variant beside the container's properties",
+            json!({"type": "object", "properties": {"id": {"type": "integer"}}, "required": ["id"]}),
+            json!({"oneOf": [{"type": "object", "properties": {"A": true}, "required": ["A"], "additionalProperties": false}]}),
+            vec![json!({"id": 1, "A": 0})],
+            vec![json!({"id": 1, "A": 0, "other": 1}), json!({"A": 0})],
+        ),
+    ];
+    let mut b = Batch::new();
+    for (label, x, y, accept, reject) in cases {
+        let mut merged = serde_json::to_value(schema(x).flatten(schema(y))).unwrap();
+        merged["definitions"] = json!({"D": {"required": ["d"]}});
+        b.schema(label, merged).accept_all(accept).reject_all(reject);
+    }
+    b.check();
+
+    assert_eq!(Schema::Bool(true).flatten(schema(json!({"type": "string"}))), schema(json!({"type": "string"})));
+    assert_eq!(schema(json!({"type": "string"})).flatten(Schema::Bool(false)), Schema::Bool(false));
+}
