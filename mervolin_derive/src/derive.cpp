@@ -32,10 +32,11 @@ struct NameAndId {
     TokenStream schema_id;
 };
 
-std::vector<TokenTree> idents(const std::vector<syn::Ident>& list) {
-    std::vector<TokenTree> out;
+// The identifiers as a list binding: one single-token element each.
+std::vector<TokenStream> idents(const std::vector<syn::Ident>& list) {
+    std::vector<TokenStream> out;
     out.reserve(list.size());
-    for (const auto& i : list) out.push_back(make_ident(i.text, i.span));
+    for (const auto& i : list) out.push_back({make_ident(i.text, i.span)});
     return out;
 }
 
@@ -44,8 +45,8 @@ std::vector<TokenTree> idents(const std::vector<syn::Ident>& list) {
 // values of the const parameters.
 NameAndId schema_name_and_id(const ast::Container& cont) {
     const std::string base = schema_base_name(cont);
-    std::vector<TokenTree> type_params = idents(syn::type_param_idents(cont.generics));
-    std::vector<TokenTree> const_params = idents(syn::const_param_idents(cont.generics));
+    std::vector<TokenStream> type_params = idents(syn::type_param_idents(cont.generics));
+    std::vector<TokenStream> const_params = idents(syn::const_param_idents(cont.generics));
     const std::size_t param_count = type_params.size() + const_params.size();
     const bool renamed = cont.attrs.has_rename;
 
@@ -59,15 +60,26 @@ NameAndId schema_name_and_id(const ast::Container& cont) {
 
     std::string fmt = base;
     if (renamed) {
-        for (const auto& p : type_params) fmt += "{" + p.text + ":.0}";
-        for (const auto& p : const_params) fmt += "{" + p.text + ":.0}";
+        // Every parameter must be used by the format string, so those the
+        // rename does not name are added with precision zero, which prints a
+        // string as nothing. Const values are passed as strings for that
+        // reason (precision does not shorten an integer). The identifier
+        // names every parameter in full, so that two instantiations never
+        // share one.
+        std::string id_fmt = base + "<";
+        for (std::size_t i = 0; i < param_count; ++i) {
+            const std::string& p =
+                i < type_params.size() ? type_params[i][0].text : const_params[i - type_params.size()][0].text;
+            fmt += "{" + p + ":.0}";
+            id_fmt += (i ? ",{" : "{") + p + "}";
+        }
+        id_fmt += ">";
         static const Template name(
-            "format!(#fmt #( , #type_params = #type_params::schema_name() )* #( , #const_params = #const_params )*)");
+            "format!(#fmt #( , #type_params = #type_params::schema_name() )* #( , #const_params = #const_params.to_string() )*)");
         static const Template id(
             R"(std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", #fmt) #( , #type_params = #type_params::schema_id() )* #( , #const_params = #const_params )*)))");
-        TokenTree lit = make_string_literal(fmt);
-        return {name.expand_tokens({{"fmt", lit}, {"type_params", type_params}, {"const_params", const_params}}),
-                id.expand_tokens({{"fmt", lit}, {"type_params", type_params}, {"const_params", const_params}})};
+        return {name.expand_tokens({{"fmt", make_string_literal(fmt)}, {"type_params", type_params}, {"const_params", const_params}}),
+                id.expand_tokens({{"fmt", make_string_literal(id_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
     }
 
     fmt += "_for_{}";

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"Trait + Send", kTraitObject}, TypeCase{"for<'a> Fn(&'a u8)", kTraitObject},
         TypeCase{"dyn ~const Tr + const Other", kTraitObject}, TypeCase{"!", kNever},
         TypeCase{"_", kInfer}, TypeCase{"m!()", kMacro}, TypeCase{"a::m![x y z]", kMacro},
-        TypeCase{"m! { ( }", kMacro}, TypeCase{"(u8)", kParen}, TypeCase{"(dyn Trait)", kParen}));
+        TypeCase{"m! { a, b }", kMacro}, TypeCase{"(u8)", kParen}, TypeCase{"(dyn Trait)", kParen}));
 
 TEST(ParseType, InvisibleGroupFromMacroRules) {
     TokenStream inner = lex_src("Vec<u8>").tokens;

@@ -11,10 +11,62 @@ namespace struct_detail {
 
 TokenTree bool_literal(bool value) { return make_ident(value ? "true" : "false"); }
 
-// The default a property states, as an `Option` expression; absent when the
-// property has none. Defaults are not stated in schemas yet.
-std::optional<TokenStream> field_default_expr(const ast::Field& /*field*/, bool /*container_has_default*/) {
-    return std::nullopt;
+// The default a property states, as an `Option` of a serializable value
+// (`None` where serde would skip writing it); absent when serde never writes
+// the field or it has no default.
+std::optional<TokenStream> field_default_expr(const ast::Field& field, bool container_has_default) {
+    const serde_view::FieldAttrs& a = field.serde_attrs;
+    if (a.skip_serializing) return std::nullopt;
+    if (a.default_value.is_none() && !container_has_default) return std::nullopt;
+
+    static const Template from_container("container_default.#member");
+    static const Template type_default("<#ty>::default()");
+    static const Template call("#default_fn()");
+    static const Template skip_if(R"({
+        let default = #value;
+        if #skip_if(&default) {
+            None
+        } else {
+            Some(default)
+        }
+    })");
+    static const Template some("Some(#value)");
+    static const Template serialize_with(R"({
+        struct _MervolinDefaultSerialize<T>(T);
+        impl serde::Serialize for _MervolinDefaultSerialize<#ty>
+        {
+            fn serialize<S>(&self, serializer: S) -> Result<S::Ok, S::Error>
+            where S: serde::Serializer
+            {
+                #ser_with(&self.0, serializer)
+            }
+        }
+        #default.map(|d| _MervolinDefaultSerialize(d))
+    })");
+
+    TokenStream ty = syn::tokens_of(*field.ty);
+    TokenStream value;
+    switch (a.default_value.kind) {
+        case serde_view::Default::Kind::None:
+            value = from_container.expand_tokens({{"member", make_ident(field.member.to_string(), field.member.ident ? field.member.ident->span : call_site)}});
+            break;
+        case serde_view::Default::Kind::Default: value = type_default.expand_tokens({{"ty", ty}}); break;
+        case serde_view::Default::Kind::Path:
+            value = call.expand_tokens({{"default_fn", syn::tokens_of(*a.default_value.path)}});
+            break;
+    }
+    TokenStream option = a.skip_serializing_if
+                             ? skip_if.expand_tokens({{"value", std::move(value)}, {"skip_if", syn::tokens_of(*a.skip_serializing_if)}})
+                             : some.expand_tokens({{"value", std::move(value)}});
+    if (!a.serialize_with) return option;
+    return serialize_with.expand_tokens(
+        {{"ty", std::move(ty)}, {"ser_with", syn::tokens_of(*a.serialize_with)}, {"default", std::move(option)}});
+}
+
+// Whether serde fills the field in when it is missing from the input. A field
+// that is never serialized states no default value, but is still optional.
+bool has_deserialize_default(const ast::Field& field, bool container_has_default) {
+    return !field.serde_attrs.default_value.is_none() || container_has_default;
 }
 
 // Validation keywords are not applied to schemas yet.
@@ -43,7 +95,7 @@ TokenStream property(const ast::Field& field, bool container_has_default) {
     )");
 
     std::optional<TokenStream> default_value = field_default_expr(field, container_has_default);
-    const bool has_default = default_value.has_value();
+    const bool has_default = has_deserialize_default(field, container_has_default);
     const bool required = field.validation_attrs.required();
     SchemaType st = type_for_field_schema(field);
 

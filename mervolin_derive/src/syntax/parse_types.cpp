@@ -409,94 +409,119 @@ Result<Punctuated<TypeParamBound>> parse_bounds_at(Cursor& c, bool allow_plus) {
     return bounds;
 }
 
+namespace types_detail {
+
+// Each form has its own function so that the dispatcher's frame stays small:
+// nesting depth times frame size is the stack the parser needs.
+
+Result<Type> parse_group_type(Cursor& c) {
+    const TokenTree& g = *c.peek();
+    MV_SYN_TRY(Type inner, parse_group_contents(c, g, [](Cursor& in) { return parse_type_at(in); }));
+    c.skip();
+    return Type{TypeGroup{Delim{Delimiter::None, g.span}, Box<Type>(std::move(inner))}};
+}
+
+Result<Type> parse_ptr_type(Cursor& c) {
+    TypePtr p;
+    p.star = c.next();
+    if (!c.is_ident("const") && !c.is_ident("mut")) return c.expected("`const` or `mut`");
+    p.const_or_mut = c.next();
+    MV_SYN_TRY(p.elem, parse_type_at(c, false));
+    return Type{std::move(p)};
+}
+
+Result<Type> parse_ref_type(Cursor& c) {
+    TypeReference r;
+    r.and_token = c.next();
+    if (c.is_lifetime()) {
+        MV_SYN_TRY(r.lifetime, parse_lifetime_at(c));
+    }
+    if (c.is_ident("mut")) r.mut_token = c.next();
+    MV_SYN_TRY(r.elem, parse_type_at(c, false));
+    return Type{std::move(r)};
+}
+
+Result<Type> parse_bare_fn_type(Cursor& c) {
+    MV_SYN_TRY(TypeBareFn f, parse_bare_fn(c, std::nullopt));
+    return Type{std::move(f)};
+}
+
+Result<Type> parse_for_type(Cursor& c, bool allow_plus) {
+    MV_SYN_TRY(BoundLifetimes bl, parse_bound_lifetimes_at(c));
+    if (c.is_ident("fn") || c.is_ident("unsafe") || c.is_ident("extern")) {
+        MV_SYN_TRY(TypeBareFn f, parse_bare_fn(c, std::move(bl)));
+        return Type{std::move(f)};
+    }
+    TraitBound tb;
+    tb.lifetimes = std::move(bl);
+    MV_SYN_TRY(tb.path, parse_path_at(c, PathStyle::Type));
+    return continue_trait_object(c, std::nullopt, TypeParamBound{std::move(tb)}, allow_plus);
+}
+
+Result<Type> parse_impl_type(Cursor& c, bool allow_plus) {
+    TypeImplTrait it;
+    it.impl_token = c.next();
+    MV_SYN_TRY(it.bounds, parse_bounds_at(c, allow_plus));
+    return Type{std::move(it)};
+}
+
+Result<Type> parse_dyn_type(Cursor& c, bool allow_plus) {
+    TypeTraitObject obj;
+    obj.dyn_token = c.next();
+    MV_SYN_TRY(obj.bounds, parse_bounds_at(c, allow_plus));
+    return Type{std::move(obj)};
+}
+
+Result<Type> parse_qself_type(Cursor& c) {
+    TypePath tp;
+    MV_SYN_TRY(tp.qself, parse_qself_at(c, tp.path, PathStyle::Type));
+    return Type{std::move(tp)};
+}
+
+Result<Type> parse_path_type(Cursor& c, bool allow_plus) {
+    MV_SYN_TRY(Path path, parse_path_at(c, PathStyle::Type));
+    if (c.is_op("!")) {
+        bool plain = true;
+        for (const auto& seg : path.segments) plain = plain && !seg.has_arguments();
+        const TokenTree* g = c.peek(1);
+        if (plain && g && g->is_group() && g->delimiter != Delimiter::None) {
+            TypeMacro m;
+            m.mac.path = std::move(path);
+            m.mac.bang = c.next();
+            TokenTree group = c.next();
+            m.mac.delim = Delim{group.delimiter, group.span};
+            m.mac.tokens = std::move(group.stream);
+            return Type{std::move(m)};
+        }
+    }
+    if (allow_plus && c.is_op("+")) {
+        TraitBound tb;
+        tb.path = std::move(path);
+        return continue_trait_object(c, std::nullopt, TypeParamBound{std::move(tb)}, true);
+    }
+    return Type{TypePath{std::nullopt, std::move(path)}};
+}
+
+}  // namespace types_detail
+
 Result<Type> parse_type_at(Cursor& c, bool allow_plus) {
     DepthGuard guard(c);
     if (guard.too_deep()) return c.error("nesting too deep");
     const TokenTree* t = c.peek();
     if (!t) return c.expected("type");
-    if (t->is_group(Delimiter::None)) {
-        const TokenTree& g = *t;
-        MV_SYN_TRY(Type inner, parse_group_contents(c, g, [](Cursor& in) { return parse_type_at(in); }));
-        c.skip();
-        return Type{TypeGroup{Delim{Delimiter::None, g.span}, Box<Type>(std::move(inner))}};
-    }
+    if (t->is_group(Delimiter::None)) return parse_group_type(c);
     if (t->is_group(Delimiter::Parenthesis)) return parse_paren_type(c);
     if (t->is_group(Delimiter::Bracket)) return parse_bracket_type(c);
     if (c.is_op("!")) return Type{TypeNever{c.next()}};
     if (c.is_ident("_")) return Type{TypeInfer{c.next()}};
-    if (c.is_punct('*')) {
-        TypePtr p;
-        p.star = c.next();
-        if (!c.is_ident("const") && !c.is_ident("mut")) return c.expected("`const` or `mut`");
-        p.const_or_mut = c.next();
-        MV_SYN_TRY(p.elem, parse_type_at(c, false));
-        return Type{std::move(p)};
-    }
-    if (c.is_punct('&')) {
-        TypeReference r;
-        r.and_token = c.next();
-        if (c.is_lifetime()) {
-            MV_SYN_TRY(r.lifetime, parse_lifetime_at(c));
-        }
-        if (c.is_ident("mut")) r.mut_token = c.next();
-        MV_SYN_TRY(r.elem, parse_type_at(c, false));
-        return Type{std::move(r)};
-    }
-    if (c.is_ident("fn") || c.is_ident("unsafe") || c.is_ident("extern")) {
-        MV_SYN_TRY(TypeBareFn f, parse_bare_fn(c, std::nullopt));
-        return Type{std::move(f)};
-    }
-    if (c.is_ident("for")) {
-        MV_SYN_TRY(BoundLifetimes bl, parse_bound_lifetimes_at(c));
-        if (c.is_ident("fn") || c.is_ident("unsafe") || c.is_ident("extern")) {
-            MV_SYN_TRY(TypeBareFn f, parse_bare_fn(c, std::move(bl)));
-            return Type{std::move(f)};
-        }
-        TraitBound tb;
-        tb.lifetimes = std::move(bl);
-        MV_SYN_TRY(tb.path, parse_path_at(c, PathStyle::Type));
-        return continue_trait_object(c, std::nullopt, TypeParamBound{std::move(tb)}, allow_plus);
-    }
-    if (c.is_ident("impl")) {
-        TypeImplTrait it;
-        it.impl_token = c.next();
-        MV_SYN_TRY(it.bounds, parse_bounds_at(c, allow_plus));
-        return Type{std::move(it)};
-    }
-    if (c.is_ident("dyn") && !c.is_op("::", 1)) {
-        TypeTraitObject obj;
-        obj.dyn_token = c.next();
-        MV_SYN_TRY(obj.bounds, parse_bounds_at(c, allow_plus));
-        return Type{std::move(obj)};
-    }
-    if (c.is_punct('<')) {
-        TypePath tp;
-        MV_SYN_TRY(tp.qself, parse_qself_at(c, tp.path, PathStyle::Type));
-        return Type{std::move(tp)};
-    }
-    if (c.is_op("::") || segment_ident_ok(c, 0, PathStyle::Type)) {
-        MV_SYN_TRY(Path path, parse_path_at(c, PathStyle::Type));
-        if (c.is_op("!")) {
-            bool plain = true;
-            for (const auto& seg : path.segments) plain = plain && !seg.has_arguments();
-            const TokenTree* g = c.peek(1);
-            if (plain && g && g->is_group() && g->delimiter != Delimiter::None) {
-                TypeMacro m;
-                m.mac.path = std::move(path);
-                m.mac.bang = c.next();
-                TokenTree group = c.next();
-                m.mac.delim = Delim{group.delimiter, group.span};
-                m.mac.tokens = std::move(group.stream);
-                return Type{std::move(m)};
-            }
-        }
-        if (allow_plus && c.is_op("+")) {
-            TraitBound tb;
-            tb.path = std::move(path);
-            return continue_trait_object(c, std::nullopt, TypeParamBound{std::move(tb)}, true);
-        }
-        return Type{TypePath{std::nullopt, std::move(path)}};
-    }
+    if (c.is_punct('*')) return parse_ptr_type(c);
+    if (c.is_punct('&')) return parse_ref_type(c);
+    if (c.is_ident("fn") || c.is_ident("unsafe") || c.is_ident("extern")) return parse_bare_fn_type(c);
+    if (c.is_ident("for")) return parse_for_type(c, allow_plus);
+    if (c.is_ident("impl")) return parse_impl_type(c, allow_plus);
+    if (c.is_ident("dyn") && !c.is_op("::", 1)) return parse_dyn_type(c, allow_plus);
+    if (c.is_punct('<')) return parse_qself_type(c);
+    if (c.is_op("::") || segment_ident_ok(c, 0, PathStyle::Type)) return parse_path_type(c, allow_plus);
     if (c.is_any_ident()) return c.error("expected type, found keyword `" + t->text + "`");
     return c.expected("type");
 }
