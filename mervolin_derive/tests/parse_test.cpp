@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "syntax/lexer.hpp"
@@ -621,37 +623,61 @@ TokenStream repeated(const std::string& unit, int n, const std::string& tail) {
 }
 
 TEST(ParseNesting, DeepInputIsAnErrorNotACrash) {
-    std::string closing(10000, '>');
-    struct Case {
-        const char* what;
-        TokenStream tokens;
-        bool as_expr;
-    } cases[] = {
-        {"Vec<", repeated("Vec<", 10000, "u8" + closing), false},
-        {"&", repeated("&", 10000, "u8"), false},
-        {"*const", repeated("*const ", 10000, "u8"), false},
-        {"(", nested_groups(Delimiter::Parenthesis, 10000, lex("u8").value()), false},
-        {"[", nested_groups(Delimiter::Bracket, 10000, lex("u8").value()), false},
-        {"invisible", nested_groups(Delimiter::None, 10000, lex("u8").value()), false},
-        {"expr -", repeated("-", 10000, "1"), true},
-        {"expr !", repeated("! ", 10000, "x"), true},
-        {"expr (", nested_groups(Delimiter::Parenthesis, 10000, lex("1").value()), true},
-        {"expr [", nested_groups(Delimiter::Bracket, 10000, lex("1").value()), true},
-        {"expr |x|", repeated("|x| ", 10000, "x"), true},
-        {"bounds", repeated("dyn Fn() -> ", 10000, "u8"), false},
+    const int n = 10000;
+    std::string closing(n, '>');
+    // Built one at a time: copying a stream this deep would itself recurse deeply.
+    std::vector<std::pair<std::string, std::function<TokenStream()>>> types = {
+        {"Vec<", [&] { return repeated("Vec<", n, "u8" + closing); }},
+        {"&", [&] { return repeated("&", n, "u8"); }},
+        {"*const", [&] { return repeated("*const ", n, "u8"); }},
+        {"(", [&] { return nested_groups(Delimiter::Parenthesis, n, lex("u8").value()); }},
+        {"[", [&] { return nested_groups(Delimiter::Bracket, n, lex("u8").value()); }},
+        {"invisible", [&] { return nested_groups(Delimiter::None, n, lex("u8").value()); }},
+        {"fn returning fn", [&] { return repeated("fn() -> ", n, "u8"); }},
+        {"dyn Fn() -> dyn", [&] { return repeated("dyn Fn() -> ", n, "u8"); }},
+        {"array length", [&] {
+             TokenStream len = nested_groups(Delimiter::Parenthesis, n, lex("1").value());
+             TokenStream inner = lex("u8;").value();
+             extend(inner, std::move(len));
+             TokenStream out;
+             out.push_back(make_group(Delimiter::Bracket, std::move(inner)));
+             return out;
+         }},
+        {"macro body", [&] {
+             TokenStream out = lex("m!").value();
+             extend(out, nested_groups(Delimiter::Brace, n, {}));
+             return out;
+         }},
     };
-    for (auto& c : cases) {
-        ASSERT_FALSE(c.tokens.empty()) << c.what;
-        if (c.as_expr) {
-            auto r = parse_expr(c.tokens);
-            ASSERT_FALSE(r.ok()) << c.what;
-            EXPECT_EQ(r.error().first_message(), "nesting too deep") << c.what;
-        } else {
-            auto r = parse_type(c.tokens);
-            ASSERT_FALSE(r.ok()) << c.what;
-            EXPECT_EQ(r.error().first_message(), "nesting too deep") << c.what;
-        }
+    for (auto& [what, make] : types) {
+        TokenStream tokens = make();
+        ASSERT_FALSE(tokens.empty()) << what;
+        auto r = parse_type(tokens);
+        ASSERT_FALSE(r.ok()) << what;
+        EXPECT_EQ(r.error().first_message(), "nesting too deep") << what;
     }
+    std::vector<std::pair<std::string, std::function<TokenStream()>>> exprs = {
+        {"-", [&] { return repeated("-", n, "1"); }},
+        {"!", [&] { return repeated("! ", n, "x"); }},
+        {"&mut", [&] { return repeated("&mut ", n, "x"); }},
+        {"(", [&] { return nested_groups(Delimiter::Parenthesis, n, lex("1").value()); }},
+        {"[", [&] { return nested_groups(Delimiter::Bracket, n, lex("1").value()); }},
+        {"block", [&] { return nested_groups(Delimiter::Brace, n, lex("1").value()); }},
+        {"closures", [&] { return repeated("|x| ", n, "x"); }},
+        {"casts to references", [&] { return repeated("x as &", n, "u8"); }},
+    };
+    for (auto& [what, make] : exprs) {
+        TokenStream tokens = make();
+        ASSERT_FALSE(tokens.empty()) << what;
+        auto r = parse_expr(tokens);
+        ASSERT_FALSE(r.ok()) << what;
+        EXPECT_EQ(r.error().first_message(), "nesting too deep") << what;
+    }
+    TokenStream meta = lex("#[a]").value();
+    extend(meta[1].stream, nested_groups(Delimiter::Parenthesis, n, {}));
+    auto attrs = parse_outer_attributes(meta);
+    ASSERT_FALSE(attrs.ok());
+    EXPECT_EQ(attrs.error().first_message(), "nesting too deep");
     // Long flat sequences are fine.
     EXPECT_TRUE(parse_expr(repeated("1 + ", 10000, "1")).ok());
     EXPECT_TRUE(parse_expr(repeated("x as u8 as ", 3000, "u8")).ok());

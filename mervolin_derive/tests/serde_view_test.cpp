@@ -133,8 +133,6 @@ TEST(SerdeValues, WithRemoteDefaultAndSkipIf) {
 
 TEST(SerdeValues, PathsParsedFromStringsCarryTheLiteralSpan) {
     auto r = read(R"(struct S { #[serde(with = "m")] a: u8 })");
-    const auto* lit = &r.parsed->input;
-    (void)lit;
     auto tokens = mv::syn::tokens_of(*r.field(0).attrs.deserialize_with);
     ASSERT_EQ(tokens.size(), 4u);  // m :: deserialize
     for (const auto& t : tokens) EXPECT_EQ(r.parsed->covered(t.span, t.span), "\"m\"");
@@ -379,7 +377,7 @@ TEST(SerdeItemMessages, ContainerKeywordsOnTheWrongShape) {
          {{"#[serde(content = \"...\")] can only be used on enums", R"(content = "c")"}}},
         {R"(#[serde(default)] enum E { A })", {{"#[serde(default)] can only be used on structs", "default"}}},
         {R"(#[serde(default)] pub struct S;)",
-         {{"#[serde(default)] can only be used on structs that have fields", "pub struct S;"}}},
+         {{"#[serde(default)] can only be used on structs that have fields", "#[serde(default)] pub struct S;"}}},
         {R"(#[serde(default = "f")] enum E { A })",
          {{"#[serde(default = \"...\")] can only be used on structs", R"(default = "f")"}}},
         {R"(#[serde(default = "f")] struct S;)",
@@ -464,32 +462,23 @@ TEST(SerdeChecks, FlattenInTupleShapes) {
 
 TEST(SerdeChecks, VariantsWithFunctions) {
     auto r = read(R"(enum E {
-        #[serde(with = "m", skip)]
-        A { #[serde(skip_serializing)] x: u8, #[serde(skip_serializing_if = "f")] y: u8 },
-        #[serde(serialize_with = "f")]
-        B(#[serde(skip_deserializing)] u8),
+        #[serde(with = "m", skip)] A { #[serde(skip_serializing)] x: u8, #[serde(skip_serializing_if = "f")] y: u8 },
+        #[serde(serialize_with = "f")] B(#[serde(skip_deserializing)] u8),
+        #[serde(with = "m")] C(u8, #[serde(skip_deserializing)] u8),
     })");
-    const std::string a = "A { #[serde(skip_serializing)] x: u8, #[serde(skip_serializing_if = \"f\")] y: u8 }";
+    const std::string a =
+        R"(#[serde(with = "m", skip)] A { #[serde(skip_serializing)] x: u8, #[serde(skip_serializing_if = "f")] y: u8 })";
+    const std::string c = R"(#[serde(with = "m")] C(u8, #[serde(skip_deserializing)] u8))";
+    const std::string both = "cannot have both #[serde(";
     EXPECT_EQ(r.errors,
               (std::vector<Msg>{
-                  {"variant `A` cannot have both #[serde(serialize_with)] and #[serde(skip_serializing)]", a},
-                  {"variant `A` cannot have both #[serde(serialize_with)] and a field `x` marked with "
-                   "#[serde(skip_serializing)]",
-                   a},
-                  {"variant `A` cannot have both #[serde(serialize_with)] and a field `y` marked with "
-                   "#[serde(skip_serializing_if)]",
-                   a},
-                  {"variant `A` cannot have both #[serde(deserialize_with)] and #[serde(skip_deserializing)]", a},
-                  {"variant `A` cannot have both #[serde(deserialize_with)] and a field `x` marked with "
-                   "#[serde(skip_deserializing)]",
-                   a},
+                  {"variant `A` " + both + "serialize_with)] and #[serde(skip_serializing)]", a},
+                  {"variant `A` " + both + "serialize_with)] and a field `x` marked with #[serde(skip_serializing)]", a},
+                  {"variant `A` " + both + "serialize_with)] and a field `y` marked with #[serde(skip_serializing_if)]", a},
+                  {"variant `A` " + both + "deserialize_with)] and #[serde(skip_deserializing)]", a},
+                  {"variant `C` " + both + "deserialize_with)] and a field #1 marked with #[serde(skip_deserializing)]", c},
               }))
-        << "the skipped field x defaults, and B's serialize_with has no deserialize side";
-    // The rebuilt attribute's call-site tokens are not part of the span.
-    auto b = read(R"(enum E { #[serde(with = "m")] B(#[serde(skip_deserializing)] u8) })");
-    EXPECT_EQ(b.errors, (std::vector<Msg>{{"variant `B` cannot have both #[serde(deserialize_with)] and a field #0 "
-                                           "marked with #[serde(skip_deserializing)]",
-                                           R"(#[serde(with = "m")] B(#[serde(skip_deserializing)] u8))"}}));
+        << "B's serialize_with has no deserialize side";
 }
 
 TEST(SerdeChecks, InternalTagConflicts) {
@@ -535,8 +524,8 @@ TEST(SerdeChecks, Transparent) {
         {"#[serde(transparent)] struct S;", {{"#[serde(transparent)] is not allowed on a unit struct", "#[serde(transparent)] struct S;"}}},
         {"#[serde(transparent)] struct S { a: u8, p: std::marker::PhantomData<u8> }", {}},
         {"#[serde(transparent)] struct S(u8, u8);", {{at_most, "#[serde(transparent)] struct S(u8, u8);"}}},
-        {"#[serde(transparent)] struct S(#[serde(skip)] u8, #[serde(default)] u8, PhantomData<u8>);",
-         {{at_least, "#[serde(transparent)] struct S(#[serde(skip)] u8, #[serde(default)] u8, PhantomData<u8>);"}}},
+        {"#[serde(transparent)] struct S { #[serde(skip)] a: u8, #[serde(default)] b: u8, p: PhantomData<u8> }",
+         {{at_least, "#[serde(transparent)] struct S { #[serde(skip)] a: u8, #[serde(default)] b: u8, p: PhantomData<u8> }"}}},
         {"#[serde(transparent)] struct S();", {{at_least, "#[serde(transparent)] struct S();"}}},
         {"#[serde(transparent)] struct S { #[serde(skip_serializing)] a: u8 }", {}},
     };
@@ -578,11 +567,43 @@ TEST(SerdeChecks, EveryProblemInOrder) {
 }
 
 TEST(SerdeView, ShapesAndReferences) {
-    auto r = read(R"(struct S<T>(T);)");
-    EXPECT_EQ(r.cont().data.style, Style::Newtype);
+    const std::pair<const char*, Style> shapes[] = {
+        {"struct S<T>(T);", Style::Newtype},
+        {"struct S(u8, u8);", Style::Tuple},
+        {"struct S();", Style::Tuple},
+        {"struct S;", Style::Unit},
+        {"struct S { a: u8 }", Style::Struct},
+    };
+    for (const auto& [code, style] : shapes) EXPECT_EQ(read(code).cont().data.style, style) << code;
+
+    auto r = read("struct S<T>(T);");
+    const auto& syntax = std::get<mv::syn::DataStruct>(r.parsed->input.data).fields.list();
     EXPECT_EQ(r.cont().original, &r.parsed->input);
     EXPECT_EQ(r.cont().generics, &r.parsed->input.generics);
-    EXPECT_EQ(r.field(0).original, &r.parsed->input.input_fields_for_test());
+    EXPECT_EQ(r.field(0).original, &syntax[0]);
+    EXPECT_EQ(r.field(0).ty, &syntax[0].ty);
+    EXPECT_FALSE(r.field(0).member.is_named());
+}
+
+// The pre-processing rebuilds each serde attribute from call-site tokens;
+// errors on whole nodes point at what the user wrote.
+TEST(SerdeView, NodeSpansLeaveOutRebuiltAttributes) {
+    const MsgCase cases[] = {
+        {"#[serde(default)] pub struct S;",
+         {{"#[serde(default)] can only be used on structs that have fields", "pub struct S;"}}},
+        {"#[doc = \"d\"] #[serde(default)] struct S;",
+         {{"#[serde(default)] can only be used on structs that have fields", "#[doc = \"d\"] #[serde(default)] struct S;"}}},
+        {"struct S(#[serde(flatten)] A, B);", {{"#[serde(flatten)] cannot be used on tuple structs", "A"}}},
+        {"#[serde(transparent)] enum E { A }", {{"#[serde(transparent)] is not allowed on an enum", "enum E { A }"}}},
+        {"enum E { #[serde(with = \"m\")] B(#[serde(skip_deserializing)] u8) }",
+         {{"variant `B` cannot have both #[serde(deserialize_with)] and a field #0 marked with "
+           "#[serde(skip_deserializing)]",
+           "B(#[serde(skip_deserializing)] u8)"}}},
+    };
+    for (const auto& c : cases) {
+        auto r = read(c.code, true);
+        EXPECT_EQ(r.errors, c.errors) << c.code;
+    }
 }
 
 }  // namespace

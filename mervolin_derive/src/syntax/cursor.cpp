@@ -97,6 +97,27 @@ TokenTree Cursor::next() {
     return t;
 }
 
+namespace cursor_detail {
+
+// Whether `t` has more than `budget` levels of groups, without descending
+// further than that.
+bool nests_deeper_than(const TokenTree& t, int budget) {
+    if (!t.is_group()) return false;
+    if (budget <= 0) return true;
+    for (const auto& child : t.stream)
+        if (nests_deeper_than(child, budget - 1)) return true;
+    return false;
+}
+
+}  // namespace cursor_detail
+
+Status Cursor::skip_opaque() {
+    const TokenTree& t = (*stream_)[pos_];
+    if (cursor_detail::nests_deeper_than(t, kMaxNestingDepth - *depth_)) return Error("nesting too deep", t.span);
+    ++pos_;
+    return success();
+}
+
 TokenStream Cursor::next_n(std::size_t n) {
     TokenStream out(stream_->begin() + static_cast<std::ptrdiff_t>(pos_),
                     stream_->begin() + static_cast<std::ptrdiff_t>(pos_ + n));

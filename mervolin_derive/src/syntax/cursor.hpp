@@ -65,6 +65,12 @@ public:
 
     // Consumes one token and returns a copy of it.
     TokenTree next();
+    // Consumes one token and returns it without copying (groups).
+    const TokenTree& advance() { return (*stream_)[pos_++]; }
+    // Consumes a token whose contents are kept unparsed, failing with
+    // "nesting too deep" when its groups nest deeper than the parser would
+    // follow (the contents are copied and walked recursively later).
+    Status skip_opaque();
     // Consumes `n` tokens (an operator) and returns copies.
     TokenStream next_n(std::size_t n);
     TokenStream next_op(std::string_view op) { return next_n(op.size()); }

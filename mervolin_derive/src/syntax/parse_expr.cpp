@@ -77,15 +77,14 @@ Status parse_expr_list(Cursor& in) {
 
 Status require_block(Cursor& c) {
     if (!c.is_group(Delimiter::Brace)) return c.expected("`{`");
-    c.skip();
-    return success();
+    return c.skip_opaque();
 }
 
 // `if` / `while` conditions, with `let PAT = EXPR`.
 Status parse_condition(Cursor& c) {
     if (c.is_ident("let")) {
         c.skip();
-        while (!c.eof() && !c.is_op("=")) c.skip();
+        while (!c.eof() && !c.is_op("=")) MV_SYN_CHECK(c.skip_opaque());
         if (c.eof()) return c.expected("`=`");
         c.skip();
     }
@@ -109,7 +108,7 @@ Status parse_closure(Cursor& c, bool allow_struct) {
         c.skip(2);
     } else {
         c.skip();  // `|`
-        while (!c.eof() && !c.is_punct('|')) c.skip();
+        while (!c.eof() && !c.is_punct('|')) MV_SYN_CHECK(c.skip_opaque());
         if (c.eof()) return c.expected("`|`");
         c.skip();
     }
@@ -128,10 +127,7 @@ Status parse_primary(Cursor& c, bool allow_struct) {
         c.skip();
         return success();
     }
-    if (t->is_group(Delimiter::None) || t->is_group(Delimiter::Brace)) {
-        c.skip();
-        return success();
-    }
+    if (t->is_group(Delimiter::None) || t->is_group(Delimiter::Brace)) return c.skip_opaque();
     if (t->is_group(Delimiter::Parenthesis)) {
         MV_SYN_CHECK(parse_group_contents(c, *t, parse_expr_list));
         c.skip();
@@ -195,7 +191,7 @@ Status parse_primary(Cursor& c, bool allow_struct) {
         }
         if (s == "for") {
             c.skip();
-            while (!c.eof() && !c.is_ident("in")) c.skip();
+            while (!c.eof() && !c.is_ident("in")) MV_SYN_CHECK(c.skip_opaque());
             if (c.eof()) return c.expected("`in`");
             c.skip();
             MV_SYN_CHECK(parse_prec(c, 0, false));
@@ -213,10 +209,10 @@ Status parse_primary(Cursor& c, bool allow_struct) {
         return c.expected("an expression");
     }
     if (c.is_op("!") && c.peek(1) && c.peek(1)->is_group()) {
-        c.skip(2);  // macro call
-    } else if (allow_struct && c.is_group(Delimiter::Brace)) {
-        c.skip();  // struct literal
+        c.skip();  // macro call
+        return c.skip_opaque();
     }
+    if (allow_struct && c.is_group(Delimiter::Brace)) return c.skip_opaque();  // struct literal
     return success();
 }
 
@@ -354,7 +350,7 @@ Expr expr_from_tokens(TokenStream tokens) {
 Result<Expr> parse_const_arg_at(Cursor& c) {
     std::size_t start = c.pos();
     if (c.is_group(Delimiter::Brace)) {
-        c.skip();
+        MV_SYN_CHECK(c.skip_opaque());
     } else if (c.is_literal() || c.is_ident("true") || c.is_ident("false") || c.is_punct('-')) {
         MV_SYN_CHECK(parse_lit_at(c));
     } else if (c.is_op("::") || path_start_ident(c)) {

@@ -120,7 +120,7 @@ Result<Punctuated<Field>> parse_field_list(Cursor& in, bool named) {
 
 Result<FieldsNamed> parse_fields_named(Cursor& c) {
     if (!c.is_group(Delimiter::Brace)) return c.expected("`{`");
-    TokenTree g = c.next();
+    const TokenTree& g = c.advance();
     FieldsNamed f;
     f.brace = Delim{Delimiter::Brace, g.span};
     Cursor in = c.enter(g);
@@ -129,7 +129,7 @@ Result<FieldsNamed> parse_fields_named(Cursor& c) {
 }
 
 Result<FieldsUnnamed> parse_fields_unnamed(Cursor& c) {
-    TokenTree g = c.next();
+    const TokenTree& g = c.advance();
     FieldsUnnamed f;
     f.paren = Delim{Delimiter::Parenthesis, g.span};
     Cursor in = c.enter(g);
@@ -223,7 +223,7 @@ Result<DeriveInput> parse_derive_input_at(Cursor& c) {
             la2.peek(false, "`{`");
             return la2.error();
         }
-        TokenTree g = c.next();
+        const TokenTree& g = c.advance();
         d.brace = Delim{Delimiter::Brace, g.span};
         Cursor in = c.enter(g);
         while (!in.eof()) {
@@ -260,7 +260,7 @@ Result<Attribute> parse_attribute_at(Cursor& c) {
     a.pound = c.next();
     if (c.is_punct('!')) a.bang = c.next();
     if (!c.is_group(Delimiter::Bracket)) return c.expected("`[`");
-    TokenTree g = c.next();
+    const TokenTree& g = c.advance();
     a.bracket = Delim{Delimiter::Bracket, g.span};
     Cursor in = c.enter(g);
     if (in.is_group(Delimiter::None) && !in.peek(1)) {
@@ -289,9 +289,9 @@ Result<Meta> parse_meta_at(Cursor& c) {
     if (t && t->is_group() && t->delimiter != Delimiter::None) {
         MetaList list;
         list.path = std::move(path);
-        TokenTree g = c.next();
-        list.delim = Delim{g.delimiter, g.span};
-        list.tokens = std::move(g.stream);
+        MV_SYN_CHECK(c.skip_opaque());
+        list.delim = Delim{t->delimiter, t->span};
+        list.tokens = t->stream;
         return Meta{std::move(list)};
     }
     if (c.is_op("=")) {

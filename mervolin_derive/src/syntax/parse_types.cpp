@@ -33,7 +33,7 @@ Result<PathSegment> parse_segment(Cursor& c, PathStyle style) {
             MV_SYN_TRY(seg.arguments, parse_angle_args_at(c, {}));
         } else if (style == PathStyle::Type && c.is_group(Delimiter::Parenthesis)) {
             ParenthesizedArgs args;
-            TokenTree g = c.next();
+            const TokenTree& g = c.advance();
             args.paren = Delim{Delimiter::Parenthesis, g.span};
             Cursor in = c.enter(g);
             while (!in.eof()) {
@@ -119,7 +119,7 @@ Result<TypeBareFn> parse_bare_fn(Cursor& c, std::optional<BoundLifetimes> lifeti
     if (!c.is_ident("fn")) return c.expected("`fn`");
     f.fn_token = c.next();
     if (!c.is_group(Delimiter::Parenthesis)) return c.expected("`(`");
-    TokenTree g = c.next();
+    const TokenTree& g = c.advance();
     f.paren = Delim{Delimiter::Parenthesis, g.span};
     Cursor in = c.enter(g);
     while (!in.eof()) {
@@ -160,7 +160,7 @@ Result<TypeBareFn> parse_bare_fn(Cursor& c, std::optional<BoundLifetimes> lifeti
 }
 
 Result<Type> parse_paren_type(Cursor& c) {
-    TokenTree g = c.next();
+    const TokenTree& g = c.advance();
     Delim paren{Delimiter::Parenthesis, g.span};
     Cursor in = c.enter(g);
     if (in.eof()) return Type{TypeTuple{paren, {}}};
@@ -180,7 +180,7 @@ Result<Type> parse_paren_type(Cursor& c) {
 }
 
 Result<Type> parse_bracket_type(Cursor& c) {
-    TokenTree g = c.next();
+    const TokenTree& g = c.advance();
     Delim bracket{Delimiter::Bracket, g.span};
     Cursor in = c.enter(g);
     MV_SYN_TRY(Type elem, parse_type_at(in));
@@ -488,9 +488,10 @@ Result<Type> parse_path_type(Cursor& c, bool allow_plus) {
             TypeMacro m;
             m.mac.path = std::move(path);
             m.mac.bang = c.next();
-            TokenTree group = c.next();
+            const TokenTree& group = *c.peek();
+            MV_SYN_CHECK(c.skip_opaque());
             m.mac.delim = Delim{group.delimiter, group.span};
-            m.mac.tokens = std::move(group.stream);
+            m.mac.tokens = group.stream;
             return Type{std::move(m)};
         }
     }
