@@ -664,7 +664,7 @@ TEST(ParseNesting, DeepInputIsAnErrorNotACrash) {
         {"[", [&] { return nested_groups(Delimiter::Bracket, n, lex("1").value()); }},
         {"block", [&] { return nested_groups(Delimiter::Brace, n, lex("1").value()); }},
         {"closures", [&] { return repeated("|x| ", n, "x"); }},
-        {"casts to references", [&] { return repeated("x as &", n, "u8"); }},
+        {"mixed unary", [&] { return repeated("- & * ! ", n, "x"); }},
     };
     for (auto& [what, make] : exprs) {
         TokenStream tokens = make();

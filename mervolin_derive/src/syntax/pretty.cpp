@@ -11,21 +11,46 @@ public:
         return std::move(out_);
     }
 
-    void stream(const TokenStream& ts) {
+    // `statements` is set at the top level and inside braces, where `;` ends a line.
+    void stream(const TokenStream& ts, bool statements = true) {
         for (std::size_t i = 0; i < ts.size(); ++i) {
             const TokenTree& t = ts[i];
             tree(t);
-            bool joint = t.is_punct() && t.spacing == Spacing::Joint;
-            if (joint) continue;
-            if (t.is_punct(';') || (t.is_group(Delimiter::Brace) && !next_continues(ts, i))) {
-                newline();
-            } else if (i + 1 < ts.size()) {
-                space();
+            if (i + 1 == ts.size()) break;
+            if ((statements && t.is_punct(';')) || (t.is_group(Delimiter::Brace) && !next_continues(ts, i))) {
+                if (!(t.is_punct() && t.spacing == Spacing::Joint)) {
+                    newline();
+                    continue;
+                }
             }
+            bool after_path_sep = i > 0 && t.is_punct(':') && ts[i - 1].is_punct(':') &&
+                                  ts[i - 1].spacing == Spacing::Joint;
+            if (needs_space(t, ts[i + 1], after_path_sep)) space();
         }
     }
 
 private:
+    // Spaces that re-lexing needs are always kept: between two puncts exactly
+    // when the first is alone, and between words. Elsewhere they follow the
+    // usual Rust style (`a::b`, `f(x)`, `Vec<T>`, `x: u8`, `#[attr]`).
+    static bool needs_space(const TokenTree& prev, const TokenTree& next, bool prev_ends_path_sep) {
+        if (prev.is_punct() && prev.spacing == Spacing::Joint) return false;
+        if (prev.is_punct() && next.is_punct()) {
+            // The lexer leaves a punct before a lifetime alone, so `<'a` and `&'a` re-lex as written.
+            if (next.is_punct('\'') && (prev.is_punct('<') || prev.is_punct('&'))) return false;
+            return true;
+        }
+        if (next.is_punct(',') || next.is_punct(';') || next.is_punct('.') || next.is_punct('?') || next.is_punct(':'))
+            return false;
+        if (prev_ends_path_sep || prev.is_punct('.') || prev.is_punct('#') || prev.is_punct('&') || prev.is_punct('<'))
+            return false;
+        if (next.is_punct('>')) return false;
+        if (next.is_punct('<') || next.is_punct('!')) return !prev.is_ident();
+        bool call_like = next.is_group(Delimiter::Parenthesis) || next.is_group(Delimiter::Bracket);
+        if (call_like && (prev.is_ident() || prev.is_punct('!') || prev.is_punct('>'))) return false;
+        return true;
+    }
+
     // After a closing brace, stay on the line for `;`, `,`, `.`, `)` and the like.
     static bool next_continues(const TokenStream& ts, std::size_t i) {
         if (i + 1 >= ts.size()) return false;
@@ -58,13 +83,13 @@ private:
             case Delimiter::Parenthesis:
                 start_line();
                 out_ += '(';
-                stream(t.stream);
+                stream(t.stream, false);
                 out_ += ')';
                 return;
             case Delimiter::Bracket:
                 start_line();
                 out_ += '[';
-                stream(t.stream);
+                stream(t.stream, false);
                 out_ += ']';
                 return;
             case Delimiter::None:

@@ -1,0 +1,6 @@
+::core::compile_error! {
+    "unknown mervolin attribute `first`"
+}
+::core::compile_error! {
+    "unknown mervolin attribute `second`"
+}

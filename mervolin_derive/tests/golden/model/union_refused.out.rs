@@ -1,0 +1,3 @@
+::core::compile_error! {
+    "Serde does not support derive for unions"
+}
