@@ -133,10 +133,12 @@ TEST(BridgeDecode, RebuildsTreesWithSpans) {
 
 TEST(BridgeDecode, MalformedBuffersAreErrorsNotCrashes) {
     std::string good = encode_input_by_hand();
-    // Every truncation of a valid buffer, and a few corruptions.
+    // Every truncation of a valid buffer, and a few corruptions. Only the
+    // prefix that ends right after the first record (`struct`) is complete.
+    const std::size_t first_record = 1 + 4 + 4 + 6;
     for (std::size_t n = 1; n < good.size(); ++n) {
         auto ts = bridge::decode_input(reinterpret_cast<const std::uint8_t*>(good.data()), n);
-        EXPECT_FALSE(ts.ok()) << "prefix of " << n << " bytes";
+        EXPECT_EQ(ts.ok(), n == first_record) << "prefix of " << n << " bytes";
     }
     std::string bad_tag = good;
     bad_tag[0] = 42;

@@ -78,7 +78,7 @@ constexpr std::size_t kPath = 0, kRef = 1, kPtr = 2, kSlice = 3, kArray = 4, kTu
                       kImpl = 7, kTraitObject = 8, kNever = 9, kInfer = 10, kMacro = 11, kParen = 12;
 
 INSTANTIATE_TEST_SUITE_P(
-    All, ParseTypeForms,
+    Parse, ParseTypeForms,
     ::testing::Values(
         TypeCase{"u8", kPath}, TypeCase{"::std::vec::Vec<u8>", kPath}, TypeCase{"Vec<Vec<u8>>", kPath},
         TypeCase{"HashMap<String, Vec<(u8, i8)>, S>", kPath}, TypeCase{"Self", kPath},
@@ -179,7 +179,7 @@ TEST_P(ParseTypeErrors, Rejected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    All, ParseTypeErrors,
+    Parse, ParseTypeErrors,
     ::testing::Values(BadCase{"Vec<u8", "unexpected end of input, expected `,` or `>`", "1:5"},
                       BadCase{"u8 u8", "unexpected token", "1:4"}, BadCase{"", "expected type", ""},
                       BadCase{"*u8", "expected `const` or `mut`", "1:2"},
@@ -298,7 +298,7 @@ TEST_P(ParseDeriveInputRoundTrip, PrintsBackTheSameTokensAndSpans) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    All, ParseDeriveInputRoundTrip,
+    Parse, ParseDeriveInputRoundTrip,
     ::testing::Values(
         "struct Unit;", "struct Empty {}", "struct Tuple();", "pub struct S { pub a: u8, b: String, }",
         "struct T(pub u8, pub(crate) String, Vec<u8>,);",
@@ -391,7 +391,7 @@ TEST_P(ParseDeriveInputErrors, RejectedWithSpan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    All, ParseDeriveInputErrors,
+    Parse, ParseDeriveInputErrors,
     ::testing::Values(
         BadCase{"struct S { x: }", "unexpected end of input, expected type", "1:10"},
         BadCase{"fn f() {}", "expected one of: `struct`, `enum`, `union`", "1:1"},

@@ -391,16 +391,19 @@ TEST(SerdeItemMessages, ContainerKeywordsOnTheWrongShape) {
 
 TEST(SerdeItemMessages, SyntaxErrorsEndTheAttribute) {
     // A flag with a value: the flag counts, the rest of the attribute is not read.
-    auto flag = read(R"(struct S { #[serde(flatten = true, rename = "x")] a: u8 })");
-    ASSERT_EQ(flag.errors.size(), 1u);
-    EXPECT_EQ(flag.errors[0].at, "=");
-    EXPECT_TRUE(flag.field(0).attrs.flatten);
-    EXPECT_EQ(flag.field(0).attrs.name.deserialize, "a");
+    auto with_value = read(R"(struct S { #[serde(flatten = true, rename = "x")] a: u8 })");
+    EXPECT_EQ(with_value.errors, (std::vector<Msg>{{"expected `,`", "="}}));
+    EXPECT_TRUE(with_value.field(0).attrs.flatten);
+    EXPECT_EQ(with_value.field(0).attrs.name.deserialize, "a");
 
-    // A value keyword without `=`.
+    // A value keyword without `=`: the error points where the `=` should be.
     auto value = read(R"(struct S { #[serde(skip_serializing_if, skip)] a: u8 })");
-    ASSERT_EQ(value.errors.size(), 1u);
+    EXPECT_EQ(value.errors, (std::vector<Msg>{{"expected `=`", ","}}));
     EXPECT_FALSE(value.field(0).attrs.skip_serializing);
+    auto last = read(R"(struct S { #[serde(with)] a: u8 })");
+    EXPECT_EQ(last.errors, (std::vector<Msg>{{"unexpected end of input, expected `=`", "(with)"}}));
+    auto flag = read(R"(struct S { #[serde(rename, skip)] a: u8 })");
+    EXPECT_EQ(flag.errors, (std::vector<Msg>{{"expected `=` or parentheses", ","}}));
 
     // A missing comma between items.
     auto comma = read(R"(struct S { #[serde(skip rename = "x")] a: u8 })");

@@ -146,13 +146,25 @@ bool flag_form(Ctxt& cx, const syn::Meta& m) {
     return false;
 }
 
+// One meta item, and where the tokens after it start (the next token, or
+// the closing delimiter when it is the last), for syntax errors.
+struct Item {
+    const syn::Meta& meta;
+    Span next = call_site;
+    bool last = false;
+};
+
+void expected_after(Ctxt& cx, const Item& it, const std::string& what) {
+    cx.error_at(it.next, it.next, (it.last ? "unexpected end of input, expected " : "expected ") + what);
+}
+
 // The `= value` of a value keyword; records the syntax error otherwise.
-const syn::MetaNameValue* value_form(Ctxt& cx, const syn::Meta& m) {
-    if (const auto* nv = m.name_value()) return nv;
-    if (const auto* l = m.list())
+const syn::MetaNameValue* value_form(Ctxt& cx, const Item& it) {
+    if (const auto* nv = it.meta.name_value()) return nv;
+    if (const auto* l = it.meta.list())
         cx.error_at(l->delim.span, l->delim.span, "expected `=`");
     else
-        error_at(cx, span_of(m), "expected `=`");
+        expected_after(cx, it, "`=`");
     return nullptr;
 }
 
@@ -168,7 +180,7 @@ bool for_each_meta(Ctxt& cx, const TokenStream& tokens, Span eof_span, F&& each)
             cx.syn_error(std::move(m).error());
             return false;
         }
-        if (!each(*m)) return false;
+        if (!each(Item{*m, c.span(), c.eof()})) return false;
         if (c.eof()) break;
         if (!c.is_punct(',')) {
             cx.syn_error(c.expected("`,`"));
@@ -195,7 +207,8 @@ struct SerDe {
 // out. `read(key, value)` reads one value. Nothing is returned when the
 // attribute must not be read further.
 template <typename T, typename F>
-std::optional<SerDe<T>> read_ser_de(Ctxt& cx, std::string_view kw, const syn::Meta& m, F&& read) {
+std::optional<SerDe<T>> read_ser_de(Ctxt& cx, std::string_view kw, const Item& it, F&& read) {
+    const syn::Meta& m = it.meta;
     SerDe<T> out;
     if (const auto* nv = m.name_value()) {
         out.one_value = true;
@@ -208,10 +221,11 @@ std::optional<SerDe<T>> read_ser_de(Ctxt& cx, std::string_view kw, const syn::Me
     }
     const syn::MetaList* list = m.list();
     if (!list) {
-        error_at(cx, span_of(m), "expected `=` or parentheses");
+        expected_after(cx, it, "`=` or parentheses");
         return std::nullopt;
     }
-    bool ok = for_each_meta(cx, list->tokens, list->delim.span, [&](const syn::Meta& inner) {
+    bool ok = for_each_meta(cx, list->tokens, list->delim.span, [&](const Item& inner_item) {
+        const syn::Meta& inner = inner_item.meta;
         bool ser = syn::path_is_ident(inner.path(), "serialize");
         if (!ser && !syn::path_is_ident(inner.path(), "deserialize")) {
             std::string k(kw);
@@ -219,7 +233,7 @@ std::optional<SerDe<T>> read_ser_de(Ctxt& cx, std::string_view kw, const syn::Me
                      "malformed " + k + " attribute, expected `" + k + "(serialize = ..., deserialize = ...)`");
             return true;
         }
-        const syn::MetaNameValue* nv = value_form(cx, inner);
+        const syn::MetaNameValue* nv = value_form(cx, inner_item);
         if (!nv) return false;
         if (std::optional<T> v = read(ser ? "serialize" : "deserialize", nv->value))
             (ser ? out.ser : out.de).push_back({std::move(*v), span_of(inner)});
@@ -237,18 +251,18 @@ std::optional<Valued<T>> at_most_one(Ctxt& cx, std::string_view name, std::vecto
     return std::move(values.front());
 }
 
-std::optional<SerDe<LitStr>> read_renames(Ctxt& cx, std::string_view kw, const syn::Meta& m) {
-    return read_ser_de<LitStr>(cx, kw, m, [&](std::string_view key, const syn::Expr& value) {
+std::optional<SerDe<LitStr>> read_renames(Ctxt& cx, std::string_view kw, const Item& it) {
+    return read_ser_de<LitStr>(cx, kw, it, [&](std::string_view key, const syn::Expr& value) {
         return get_lit_str(cx, kw, key, value);
     });
 }
 
 // `rename_all`, on containers and variants alike. Returns whether reading
 // goes on.
-bool read_rename_all(Ctxt& cx, const syn::Meta& m, Setting<RenameRule>& ser_rule, Setting<RenameRule>& de_rule) {
-    auto renames = read_renames(cx, "rename_all", m);
+bool read_rename_all(Ctxt& cx, const Item& it, Setting<RenameRule>& ser_rule, Setting<RenameRule>& de_rule) {
+    auto renames = read_renames(cx, "rename_all", it);
     if (!renames) return false;
-    SpanRange item = span_of(m);
+    SpanRange item = span_of(it.meta);
     if (auto ser = at_most_one(cx, "rename_all", renames->ser)) {
         if (auto rule = rename_rule_from_str(ser->value.value))
             ser_rule.set(cx, item, *rule);
@@ -264,12 +278,12 @@ bool read_rename_all(Ctxt& cx, const syn::Meta& m, Setting<RenameRule>& ser_rule
     return true;
 }
 
-bool read_bound(Ctxt& cx, const syn::Meta& m, Setting<Predicates>& ser_bound, Setting<Predicates>& de_bound) {
-    auto bounds = read_ser_de<Predicates>(cx, "bound", m, [&](std::string_view key, const syn::Expr& value) {
+bool read_bound(Ctxt& cx, const Item& it, Setting<Predicates>& ser_bound, Setting<Predicates>& de_bound) {
+    auto bounds = read_ser_de<Predicates>(cx, "bound", it, [&](std::string_view key, const syn::Expr& value) {
         return std::optional<Predicates>(parse_lit_into_where(cx, key, value));
     });
     if (!bounds) return false;
-    SpanRange item = span_of(m);
+    SpanRange item = span_of(it.meta);
     if (auto ser = at_most_one(cx, "bound", bounds->ser)) ser_bound.set(cx, item, std::move(ser->value));
     if (auto de = at_most_one(cx, "bound", bounds->de)) de_bound.set(cx, item, std::move(de->value));
     return true;
@@ -282,10 +296,10 @@ struct NameSettings {
     Setting<std::string> de{"rename"};
     std::vector<std::string> aliases;
 
-    bool read(Ctxt& cx, const syn::Meta& m) {
-        auto renames = read_renames(cx, "rename", m);
+    bool read(Ctxt& cx, const Item& it) {
+        auto renames = read_renames(cx, "rename", it);
         if (!renames) return false;
-        if (auto ser = at_most_one(cx, "rename", renames->ser)) this->ser.set(cx, span_of(m), ser->value.value);
+        if (auto ser = at_most_one(cx, "rename", renames->ser)) this->ser.set(cx, span_of(it.meta), ser->value.value);
         for (auto& v : renames->de) {
             de.set_if_none(v.value.value);
             add_alias(aliases, std::move(v.value.value));
@@ -361,18 +375,19 @@ struct ContainerReader {
     Setting<syn::Path> remote{"remote"};
     Setting<Predicates> ser_bound{"bound"}, de_bound{"bound"};
 
-    bool item(const syn::Meta& m) {
+    bool item(const Item& it) {
+        const syn::Meta& m = it.meta;
         auto name = syn::path_single_ident(m.path());
         const std::string kw = name ? *name : std::string();
         SpanRange at = span_of(m);
         if (kw == "rename") {
-            auto renames = read_renames(cx, "rename", m);
+            auto renames = read_renames(cx, "rename", it);
             if (!renames) return false;
             if (auto v = at_most_one(cx, "rename", renames->ser)) ser_name.set(cx, at, std::move(v->value.value));
             if (auto v = at_most_one(cx, "rename", renames->de)) de_name.set(cx, at, std::move(v->value.value));
             return true;
         }
-        if (kw == "rename_all") return read_rename_all(cx, m, ser_rule, de_rule);
+        if (kw == "rename_all") return read_rename_all(cx, it, ser_rule, de_rule);
         if (kw == "deny_unknown_fields") {
             deny_unknown_fields.set(cx, at);
             return flag_form(cx, m);
@@ -389,7 +404,7 @@ struct ContainerReader {
             return flag_form(cx, m);
         }
         if (kw == "tag") {
-            const auto* nv = value_form(cx, m);
+            const auto* nv = value_form(cx, it);
             if (!nv) return false;
             if (auto s = get_lit_str(cx, "tag", "tag", nv->value)) {
                 if (body == Body::Enum || body == Body::NamedStruct)
@@ -400,7 +415,7 @@ struct ContainerReader {
             return true;
         }
         if (kw == "content") {
-            const auto* nv = value_form(cx, m);
+            const auto* nv = value_form(cx, it);
             if (!nv) return false;
             if (auto s = get_lit_str(cx, "content", "content", nv->value)) {
                 if (body == Body::Enum)
@@ -434,7 +449,7 @@ struct ContainerReader {
             return flag_form(cx, m);
         }
         if (kw == "remote") {
-            const auto* nv = value_form(cx, m);
+            const auto* nv = value_form(cx, it);
             if (!nv) return false;
             auto s = get_lit_str(cx, "remote", "remote", nv->value);
             if (!s) return true;
@@ -449,7 +464,7 @@ struct ContainerReader {
             }
             return true;
         }
-        if (kw == "bound") return read_bound(cx, m, ser_bound, de_bound);
+        if (kw == "bound") return read_bound(cx, it, ser_bound, de_bound);
         unknown_attribute(cx, "container", m);
         return false;
     }
@@ -524,26 +539,26 @@ struct ContainerReader {
 
 // `with = "m"` gives `m::serialize` and `m::deserialize`; the new segment
 // carries the literal's span, so that a missing function is reported there.
-bool read_with(Ctxt& cx, const syn::Meta& m, Setting<syn::Path>& serialize_with,
+bool read_with(Ctxt& cx, const Item& it, Setting<syn::Path>& serialize_with,
                Setting<syn::Path>& deserialize_with) {
-    const auto* nv = value_form(cx, m);
+    const auto* nv = value_form(cx, it);
     if (!nv) return false;
     auto s = get_lit_str(cx, "with", "with", nv->value);
     if (!s) return true;
     auto path = parse_lit_into_path(cx, *s, PathKind::Expr);
     if (!path) return true;
-    SpanRange at = span_of(m);
+    SpanRange at = span_of(it.meta);
     serialize_with.set(cx, at, with_segment(*path, "serialize", s->span));
     deserialize_with.set(cx, at, with_segment(std::move(*path), "deserialize", s->span));
     return true;
 }
 
-bool read_path_value(Ctxt& cx, const syn::Meta& m, const char* kw, Setting<syn::Path>& setting) {
-    const auto* nv = value_form(cx, m);
+bool read_path_value(Ctxt& cx, const Item& it, const char* kw, Setting<syn::Path>& setting) {
+    const auto* nv = value_form(cx, it);
     if (!nv) return false;
     auto s = get_lit_str(cx, kw, kw, nv->value);
     if (!s) return true;
-    if (auto path = parse_lit_into_path(cx, *s, PathKind::Expr)) setting.set(cx, span_of(m), std::move(*path));
+    if (auto path = parse_lit_into_path(cx, *s, PathKind::Expr)) setting.set(cx, span_of(it.meta), std::move(*path));
     return true;
 }
 
@@ -558,12 +573,13 @@ struct VariantReader {
     Setting<Predicates> ser_bound{"bound"}, de_bound{"bound"};
     Flag untagged{"untagged"};
 
-    bool item(const syn::Meta& m) {
+    bool item(const Item& it) {
+        const syn::Meta& m = it.meta;
         auto name = syn::path_single_ident(m.path());
         const std::string kw = name ? *name : std::string();
         SpanRange at = span_of(m);
-        if (kw == "rename") return names.read(cx, m);
-        if (kw == "rename_all") return read_rename_all(cx, m, ser_rule, de_rule);
+        if (kw == "rename") return names.read(cx, it);
+        if (kw == "rename_all") return read_rename_all(cx, it, ser_rule, de_rule);
         if (kw == "skip") {
             skip_serializing.set(cx, at);
             skip_deserializing.set(cx, at);
@@ -581,9 +597,9 @@ struct VariantReader {
             untagged.set(cx, at);
             return flag_form(cx, m);
         }
-        if (kw == "bound") return read_bound(cx, m, ser_bound, de_bound);
-        if (kw == "with") return read_with(cx, m, serialize_with, deserialize_with);
-        if (kw == "serialize_with") return read_path_value(cx, m, "serialize_with", serialize_with);
+        if (kw == "bound") return read_bound(cx, it, ser_bound, de_bound);
+        if (kw == "with") return read_with(cx, it, serialize_with, deserialize_with);
+        if (kw == "serialize_with") return read_path_value(cx, it, "serialize_with", serialize_with);
         unknown_attribute(cx, "variant", m);
         return false;
     }
@@ -616,11 +632,12 @@ struct FieldReader {
     Setting<Predicates> ser_bound{"bound"}, de_bound{"bound"};
     Flag flatten{"flatten"};
 
-    bool item(const syn::Meta& m) {
+    bool item(const Item& it) {
+        const syn::Meta& m = it.meta;
         auto name = syn::path_single_ident(m.path());
         const std::string kw = name ? *name : std::string();
         SpanRange at = span_of(m);
-        if (kw == "rename") return names.read(cx, m);
+        if (kw == "rename") return names.read(cx, it);
         if (kw == "default") {
             if (const auto* nv = m.name_value()) {
                 auto s = get_lit_str(cx, "default", "default", nv->value);
@@ -645,14 +662,14 @@ struct FieldReader {
             skip_deserializing.set(cx, at);
             return flag_form(cx, m);
         }
-        if (kw == "skip_serializing_if") return read_path_value(cx, m, "skip_serializing_if", skip_serializing_if);
+        if (kw == "skip_serializing_if") return read_path_value(cx, it, "skip_serializing_if", skip_serializing_if);
         if (kw == "flatten") {
             flatten.set(cx, at);
             return flag_form(cx, m);
         }
-        if (kw == "bound") return read_bound(cx, m, ser_bound, de_bound);
-        if (kw == "with") return read_with(cx, m, serialize_with, deserialize_with);
-        if (kw == "serialize_with") return read_path_value(cx, m, "serialize_with", serialize_with);
+        if (kw == "bound") return read_bound(cx, it, ser_bound, de_bound);
+        if (kw == "with") return read_with(cx, it, serialize_with, deserialize_with);
+        if (kw == "serialize_with") return read_path_value(cx, it, "serialize_with", serialize_with);
         unknown_attribute(cx, "field", m);
         return false;
     }
@@ -690,7 +707,7 @@ std::vector<Field> read_fields(Ctxt& cx, const syn::Fields& fields, bool contain
     for (std::size_t i = 0; i < list.size(); ++i) {
         const syn::Field& f = list[i];
         FieldReader r{cx};
-        for_each_serde_item(cx, f.attrs, [&](const syn::Meta& m) { return r.item(m); });
+        for_each_serde_item(cx, f.attrs, [&](const Item& it) { return r.item(it); });
         Field field;
         field.member.ident = f.ident;
         field.member.index = i;
@@ -724,7 +741,7 @@ std::vector<Variant> read_variants(Ctxt& cx, const syn::DataEnum& data) {
     out.reserve(data.variants.size());
     for (const syn::Variant& sv : data.variants) {
         VariantReader r{cx};
-        for_each_serde_item(cx, sv.attrs, [&](const syn::Meta& m) { return r.item(m); });
+        for_each_serde_item(cx, sv.attrs, [&](const Item& it) { return r.item(it); });
         Variant v;
         v.ident = sv.ident;
         v.attrs = r.finish(sv.ident);
@@ -758,7 +775,7 @@ std::vector<Variant> read_variants(Ctxt& cx, const syn::DataEnum& data) {
 std::optional<Container> read_container(Ctxt& cx, const syn::DeriveInput& input) {
     using namespace read_detail;
     ContainerReader r{cx, input, body_of(input)};
-    for_each_serde_item(cx, input.attrs, [&](const syn::Meta& m) { return r.item(m); });
+    for_each_serde_item(cx, input.attrs, [&](const Item& it) { return r.item(it); });
     ContainerAttrs attrs = r.finish();
 
     if (r.body == Body::Union) {

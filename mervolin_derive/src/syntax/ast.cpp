@@ -4,7 +4,7 @@
 
 namespace mv::syn {
 
-namespace ast_detail {
+namespace syn_ast_detail {
 
 const std::vector<Field> kNoFields;
 
@@ -31,7 +31,7 @@ void append_compact(std::string& out, const TokenStream& ts) {
     }
 }
 
-}  // namespace ast_detail
+}  // namespace syn_ast_detail
 
 Lit::Kind Lit::kind() const {
     const std::string& s = token.text;
@@ -66,7 +66,7 @@ const Path& Meta::path() const {
 const std::vector<Field>& Fields::list() const {
     if (const auto* n = std::get_if<FieldsNamed>(&v)) return n->named.items;
     if (const auto* u = std::get_if<FieldsUnnamed>(&v)) return u->unnamed.items;
-    return ast_detail::kNoFields;
+    return syn_ast_detail::kNoFields;
 }
 
 std::vector<Field>& Fields::list() {
@@ -117,7 +117,7 @@ bool path_is_ident(const Path& path, std::string_view name) {
 
 std::string path_to_string(const Path& path) {
     std::string out;
-    ast_detail::append_compact(out, tokens_of(path));
+    syn_ast_detail::append_compact(out, tokens_of(path));
     return out;
 }
 

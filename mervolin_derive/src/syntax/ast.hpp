@@ -35,6 +35,7 @@ public:
     ~Box() = default;
 
     explicit operator bool() const { return p_ != nullptr; }
+    bool has_value() const { return p_ != nullptr; }
     T& operator*() { return *p_; }
     const T& operator*() const { return *p_; }
     T* operator->() { return p_.get(); }
@@ -245,7 +246,7 @@ struct TraitBound {
     std::optional<Delim> paren;     // `(?Sized)`
     TokenStream const_modifier;     // `~const` or `const`, empty otherwise
     std::optional<TokenTree> maybe; // `?`
-    std::optional<BoundLifetimes> lifetimes;
+    Box<BoundLifetimes> lifetimes;  // empty when absent
     Path path;
 };
 
@@ -266,7 +267,7 @@ struct Macro {
 };
 
 struct TypePath {
-    std::optional<QSelf> qself;
+    Box<QSelf> qself;  // empty when absent
     Path path;
 };
 struct TypeReference {
@@ -311,14 +312,16 @@ struct BareVariadic {
     TokenStream dots;
     TokenStream comma;  // trailing comma, or empty
 };
+// The optional parts are boxed to keep Type small: the parser's stack use is
+// nesting depth times the size of what each level holds.
 struct TypeBareFn {
-    std::optional<BoundLifetimes> lifetimes;
+    Box<BoundLifetimes> lifetimes;
     std::optional<TokenTree> unsafe_token;
-    std::optional<Abi> abi;
+    Box<Abi> abi;
     TokenTree fn_token;
     Delim paren;
     Punctuated<BareFnArg> inputs;
-    std::optional<BareVariadic> variadic;
+    Box<BareVariadic> variadic;
     ReturnType output;
 };
 struct TypeImplTrait {

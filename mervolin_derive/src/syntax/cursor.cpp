@@ -5,7 +5,7 @@
 
 namespace mv::syn {
 
-namespace cursor_detail {
+namespace syn_cursor_detail {
 
 constexpr std::array<std::string_view, 52> kKeywords = {
     "as",     "break",  "const",   "continue", "crate",  "else",  "enum",    "extern", "false",
@@ -20,10 +20,10 @@ constexpr std::array<std::string_view, 24> kOperators = {
     "<<=", ">>=", "...", "..=", "::", "->", "=>", "==", "!=", "<=", ">=", "&&",
     "||",  "+=",  "-=",  "*=",  "/=", "%=", "^=", "&=", "|=", "<<", ">>", ".."};
 
-}  // namespace cursor_detail
+}  // namespace syn_cursor_detail
 
 bool is_keyword(std::string_view text) {
-    for (auto kw : cursor_detail::kKeywords)
+    for (auto kw : syn_cursor_detail::kKeywords)
         if (kw == text) return true;
     return false;
 }
@@ -56,7 +56,7 @@ std::string Cursor::op_at(std::size_t n) const {
         if (!cur || cur->spacing != Spacing::Joint || !nxt || !nxt->is_punct()) break;
         chain += nxt->text;
     }
-    for (auto op : cursor_detail::kOperators)
+    for (auto op : syn_cursor_detail::kOperators)
         if (op.size() <= chain.size() && chain.compare(0, op.size(), op) == 0) return std::string(op);
     return chain.substr(0, 1);
 }
@@ -97,7 +97,7 @@ TokenTree Cursor::next() {
     return t;
 }
 
-namespace cursor_detail {
+namespace syn_cursor_detail {
 
 // Whether `t` has more than `budget` levels of groups, without descending
 // further than that.
@@ -109,11 +109,11 @@ bool nests_deeper_than(const TokenTree& t, int budget) {
     return false;
 }
 
-}  // namespace cursor_detail
+}  // namespace syn_cursor_detail
 
 Status Cursor::skip_opaque() {
     const TokenTree& t = (*stream_)[pos_];
-    if (cursor_detail::nests_deeper_than(t, kMaxNestingDepth - *depth_)) return Error("nesting too deep", t.span);
+    if (syn_cursor_detail::nests_deeper_than(t, kMaxNestingDepth - *depth_)) return Error("nesting too deep", t.span);
     ++pos_;
     return success();
 }

@@ -8,7 +8,7 @@ namespace mv::syn {
 
 using namespace parse_detail;
 
-namespace expr_detail {
+namespace syn_expr_detail {
 
 enum Prec : int {
     kPrecRange = 1,
@@ -318,9 +318,9 @@ bool is_lit_tokens(const TokenStream& ts) {
     return ts.size() == 2 && ts[0].is_punct('-') && is_number_literal(&ts[1]);
 }
 
-}  // namespace expr_detail
+}  // namespace syn_expr_detail
 
-using namespace expr_detail;
+using namespace syn_expr_detail;
 
 namespace parse_detail {
 
@@ -373,9 +373,8 @@ Result<Lit> parse_lit_at(Cursor& c) {
     Lit lit;
     if (c.is_punct('-')) {
         if (!is_number_literal(c.peek(1))) {
-            c.skip();
-            Error e = c.expected("a number literal");
-            return e;
+            if (!c.peek(1)) return Error("unexpected end of input, expected a number literal", c.eof_span());
+            return Error("expected a number literal", c.span(1));
         }
         lit.minus = c.next();
     }

@@ -8,7 +8,7 @@ namespace mv::syn {
 
 using namespace parse_detail;
 
-namespace items_detail {
+namespace syn_items_detail {
 
 bool can_begin_type_param(const Cursor& c) { return c.is_plain_ident(); }
 
@@ -250,9 +250,9 @@ Result<Meta> parse_meta_inside(Cursor& in) {
     return m;
 }
 
-}  // namespace items_detail
+}  // namespace syn_items_detail
 
-using namespace items_detail;
+using namespace syn_items_detail;
 
 Result<Attribute> parse_attribute_at(Cursor& c) {
     Attribute a;

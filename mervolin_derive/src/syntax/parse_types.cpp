@@ -7,7 +7,7 @@ namespace mv::syn {
 
 using namespace parse_detail;
 
-namespace types_detail {
+namespace syn_types_detail {
 
 bool segment_ident_ok(const Cursor& c, std::size_t n, PathStyle style) {
     const TokenTree* t = c.peek(n);
@@ -15,6 +15,25 @@ bool segment_ident_ok(const Cursor& c, std::size_t n, PathStyle style) {
     if (style == PathStyle::Meta) return true;
     const std::string& s = t->text;
     return !is_keyword(s) || s == "self" || s == "Self" || s == "super" || s == "crate";
+}
+
+Result<ParenthesizedArgs> parse_parenthesized_args(Cursor& c) {
+    ParenthesizedArgs args;
+    const TokenTree& g = c.advance();
+    args.paren = Delim{Delimiter::Parenthesis, g.span};
+    Cursor in = c.enter(g);
+    while (!in.eof()) {
+        MV_SYN_TRY(Type ty, parse_type_at(in));
+        args.inputs.items.push_back(std::move(ty));
+        if (in.eof()) break;
+        if (!in.is_punct(',')) return in.expected("`,`");
+        args.inputs.seps.push_back({in.next()});
+    }
+    if (c.is_op("->")) {
+        args.output.arrow = c.next_op("->");
+        MV_SYN_TRY(args.output.ty, parse_type_at(c, false));
+    }
+    return args;
 }
 
 Result<PathSegment> parse_segment(Cursor& c, PathStyle style) {
@@ -32,22 +51,7 @@ Result<PathSegment> parse_segment(Cursor& c, PathStyle style) {
         } else if (style == PathStyle::Type && c.is_punct('<')) {
             MV_SYN_TRY(seg.arguments, parse_angle_args_at(c, {}));
         } else if (style == PathStyle::Type && c.is_group(Delimiter::Parenthesis)) {
-            ParenthesizedArgs args;
-            const TokenTree& g = c.advance();
-            args.paren = Delim{Delimiter::Parenthesis, g.span};
-            Cursor in = c.enter(g);
-            while (!in.eof()) {
-                MV_SYN_TRY(Type ty, parse_type_at(in));
-                args.inputs.items.push_back(std::move(ty));
-                if (in.eof()) break;
-                if (!in.is_punct(',')) return in.expected("`,`");
-                args.inputs.seps.push_back({in.next()});
-            }
-            if (c.is_op("->")) {
-                args.output.arrow = c.next_op("->");
-                MV_SYN_TRY(args.output.ty, parse_type_at(c, false));
-            }
-            seg.arguments = std::move(args);
+            MV_SYN_TRY(seg.arguments, parse_parenthesized_args(c));
         }
     }
     return seg;
@@ -106,7 +110,7 @@ Result<LifetimeParam> parse_lifetime_param(Cursor& c) {
     return p;
 }
 
-Result<TypeBareFn> parse_bare_fn(Cursor& c, std::optional<BoundLifetimes> lifetimes) {
+Result<TypeBareFn> parse_bare_fn(Cursor& c, Box<BoundLifetimes> lifetimes) {
     TypeBareFn f;
     f.lifetimes = std::move(lifetimes);
     if (c.is_ident("unsafe")) f.unsafe_token = c.next();
@@ -210,9 +214,9 @@ Result<Type> continue_trait_object(Cursor& c, std::optional<TokenTree> dyn_token
     return Type{std::move(obj)};
 }
 
-}  // namespace types_detail
+}  // namespace syn_types_detail
 
-using namespace types_detail;
+using namespace syn_types_detail;
 
 Result<Lifetime> parse_lifetime_at(Cursor& c) {
     if (!c.is_lifetime()) return c.expected("lifetime");
@@ -263,6 +267,67 @@ Result<QSelf> parse_qself_at(Cursor& c, Path& path, PathStyle style) {
 
 }  // namespace parse_detail
 
+namespace syn_types_detail {
+
+bool can_begin_const_arg(const Cursor& c) {
+    return c.is_literal() || c.is_ident("true") || c.is_ident("false") || c.is_punct('-') ||
+           c.is_group(Delimiter::Brace);
+}
+
+// Whether a just-parsed type can be the name of `Name = ...` / `Name: ...`.
+bool is_assoc_name(const Type& ty) {
+    const TypePath* tp = std::get_if<TypePath>(&ty.v);
+    if (!tp || tp->qself || !tp->path.leading_colon.empty() || tp->path.segments.size() != 1) return false;
+    const auto& args = tp->path.segments[0].arguments;
+    if (args.index() == 2) return false;
+    return args.index() == 0 || std::get<AngleBracketedArgs>(args).colon2.empty();
+}
+
+Result<GenericArgument> parse_assoc_argument(Cursor& c, Type name) {
+    PathSegment seg = std::move(std::get<TypePath>(name.v).path.segments.items[0]);
+    Box<AngleBracketedArgs> generics;
+    if (auto* args = std::get_if<AngleBracketedArgs>(&seg.arguments))
+        generics = Box<AngleBracketedArgs>(std::move(*args));
+    if (c.is_op("=")) {
+        AssocBinding b;
+        b.ident = std::move(seg.ident);
+        b.generics = std::move(generics);
+        b.eq = c.next();
+        if (can_begin_const_arg(c)) {
+            MV_SYN_TRY(Expr e, parse_const_arg_at(c));
+            b.value = Box<Expr>(std::move(e));
+        } else {
+            MV_SYN_TRY(Type value, parse_type_at(c));
+            b.value = Box<Type>(std::move(value));
+        }
+        return GenericArgument{std::move(b)};
+    }
+    AssocConstraint k;
+    k.ident = std::move(seg.ident);
+    k.generics = std::move(generics);
+    k.colon = c.next();
+    if (can_begin_bound(c)) {
+        MV_SYN_TRY(k.bounds, parse_bounds_at(c));
+    }
+    return GenericArgument{std::move(k)};
+}
+
+Result<GenericArgument> parse_generic_argument(Cursor& c) {
+    if (c.is_lifetime()) {
+        MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
+        return GenericArgument{std::move(lt)};
+    }
+    if (can_begin_const_arg(c)) {
+        MV_SYN_TRY(Expr e, parse_const_arg_at(c));
+        return GenericArgument{Box<Expr>(std::move(e))};
+    }
+    MV_SYN_TRY(Type ty, parse_type_at(c));
+    if (is_assoc_name(ty) && (c.is_op("=") || c.is_op(":"))) return parse_assoc_argument(c, std::move(ty));
+    return GenericArgument{Box<Type>(std::move(ty))};
+}
+
+}  // namespace syn_types_detail
+
 Result<AngleBracketedArgs> parse_angle_args_at(Cursor& c, TokenStream colon2) {
     AngleBracketedArgs a;
     a.colon2 = std::move(colon2);
@@ -270,55 +335,7 @@ Result<AngleBracketedArgs> parse_angle_args_at(Cursor& c, TokenStream colon2) {
     for (;;) {
         if (c.is_punct('>')) break;
         if (c.eof()) return c.expected("`>`");
-        GenericArgument arg;
-        if (c.is_lifetime()) {
-            MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
-            arg.v = std::move(lt);
-        } else if (c.is_literal() || c.is_ident("true") || c.is_ident("false") || c.is_punct('-') ||
-                   c.is_group(Delimiter::Brace)) {
-            MV_SYN_TRY(Expr e, parse_const_arg_at(c));
-            arg.v = Box<Expr>(std::move(e));
-        } else {
-            MV_SYN_TRY(Type ty, parse_type_at(c));
-            const TypePath* tp = std::get_if<TypePath>(&ty.v);
-            bool assoc_candidate = tp && !tp->qself && tp->path.leading_colon.empty() &&
-                                   tp->path.segments.size() == 1 &&
-                                   tp->path.segments[0].arguments.index() != 2 &&
-                                   (tp->path.segments[0].arguments.index() == 0 ||
-                                    std::get<1>(tp->path.segments[0].arguments).colon2.empty());
-            if (assoc_candidate && (c.is_op("=") || c.is_op(":"))) {
-                PathSegment seg = std::move(std::get<TypePath>(ty.v).path.segments.items[0]);
-                Box<AngleBracketedArgs> generics;
-                if (auto* args = std::get_if<AngleBracketedArgs>(&seg.arguments))
-                    generics = Box<AngleBracketedArgs>(std::move(*args));
-                if (c.is_op("=")) {
-                    AssocBinding b;
-                    b.ident = std::move(seg.ident);
-                    b.generics = std::move(generics);
-                    b.eq = c.next();
-                    if (c.is_literal() || c.is_ident("true") || c.is_ident("false") || c.is_punct('-') ||
-                        c.is_group(Delimiter::Brace)) {
-                        MV_SYN_TRY(Expr e, parse_const_arg_at(c));
-                        b.value = Box<Expr>(std::move(e));
-                    } else {
-                        MV_SYN_TRY(Type value, parse_type_at(c));
-                        b.value = Box<Type>(std::move(value));
-                    }
-                    arg.v = std::move(b);
-                } else {
-                    AssocConstraint k;
-                    k.ident = std::move(seg.ident);
-                    k.generics = std::move(generics);
-                    k.colon = c.next();
-                    if (can_begin_bound(c)) {
-                        MV_SYN_TRY(k.bounds, parse_bounds_at(c));
-                    }
-                    arg.v = std::move(k);
-                }
-            } else {
-                arg.v = Box<Type>(std::move(ty));
-            }
-        }
+        MV_SYN_TRY(GenericArgument arg, parse_generic_argument(c));
         a.args.items.push_back(std::move(arg));
         if (c.is_punct(',')) {
             a.args.seps.push_back({c.next()});
@@ -409,7 +426,7 @@ Result<Punctuated<TypeParamBound>> parse_bounds_at(Cursor& c, bool allow_plus) {
     return bounds;
 }
 
-namespace types_detail {
+namespace syn_types_detail {
 
 // Each form has its own function so that the dispatcher's frame stays small:
 // nesting depth times frame size is the stack the parser needs.
@@ -442,14 +459,14 @@ Result<Type> parse_ref_type(Cursor& c) {
 }
 
 Result<Type> parse_bare_fn_type(Cursor& c) {
-    MV_SYN_TRY(TypeBareFn f, parse_bare_fn(c, std::nullopt));
+    MV_SYN_TRY(TypeBareFn f, parse_bare_fn(c, {}));
     return Type{std::move(f)};
 }
 
 Result<Type> parse_for_type(Cursor& c, bool allow_plus) {
     MV_SYN_TRY(BoundLifetimes bl, parse_bound_lifetimes_at(c));
     if (c.is_ident("fn") || c.is_ident("unsafe") || c.is_ident("extern")) {
-        MV_SYN_TRY(TypeBareFn f, parse_bare_fn(c, std::move(bl)));
+        MV_SYN_TRY(TypeBareFn f, parse_bare_fn(c, Box<BoundLifetimes>(std::move(bl))));
         return Type{std::move(f)};
     }
     TraitBound tb;
@@ -500,10 +517,10 @@ Result<Type> parse_path_type(Cursor& c, bool allow_plus) {
         tb.path = std::move(path);
         return continue_trait_object(c, std::nullopt, TypeParamBound{std::move(tb)}, true);
     }
-    return Type{TypePath{std::nullopt, std::move(path)}};
+    return Type{TypePath{{}, std::move(path)}};
 }
 
-}  // namespace types_detail
+}  // namespace syn_types_detail
 
 Result<Type> parse_type_at(Cursor& c, bool allow_plus) {
     DepthGuard guard(c);

@@ -4,7 +4,7 @@
 
 namespace mv::syn {
 
-namespace print_detail {
+namespace syn_print_detail {
 
 void put(const TokenTree& t, TokenStream& out) { out.push_back(t); }
 
@@ -25,7 +25,7 @@ TokenStream sep_or_comma(const std::vector<TokenStream>& seps, std::size_t i) {
     return i < seps.size() && !seps[i].empty() ? seps[i] : comma();
 }
 
-void put_path_with_qself(const std::optional<QSelf>& qself, const Path& path, TokenStream& out) {
+void put_path_with_qself(const Box<QSelf>& qself, const Path& path, TokenStream& out) {
     if (!qself) {
         to_tokens(path, out);
         return;
@@ -72,9 +72,9 @@ void put_const_param_for_impl(const ConstParam& p, TokenStream& out) {
     to_tokens(p.ty, out);
 }
 
-}  // namespace print_detail
+}  // namespace syn_print_detail
 
-using namespace print_detail;
+using namespace syn_print_detail;
 
 void to_tokens(const Ident& x, TokenStream& out) { out.push_back(make_ident(x.text, x.span)); }
 

@@ -1,0 +1,1076 @@
+//! Derived struct schemas against serde's own deserializer.
+//!
+//! Every instance of the tables below goes through `serde_json::from_value`: whatever serde
+//! accepts, the schema must accept, and whatever serde refuses, the schema must refuse. The
+//! instances are chosen so that serde refuses them, if at all, for a reason a schema can state
+//! (a missing field, a wrong type, an unknown field under `deny_unknown_fields`, a wrong tuple
+//! length). Every schema is also checked against the draft-07 meta-schema.
+//!
+//! To add a type: derive `Serialize, Deserialize, JsonSchema` on it and add one `t.case::<T>(..)`
+//! line to the table of its theme, with a few constructed values and hand-written instances.
+
+#![allow(dead_code)]
+
+mod support;
+
+use mervolin::JsonSchema;
+use serde::de::DeserializeOwned;
+use serde::{Deserialize, Serialize};
+use serde_json::{json, Value};
+use std::borrow::Cow;
+use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet, VecDeque};
+use std::marker::PhantomData;
+use support::{schema_json, Batch};
+
+/// Types with their instances; serde decides the fate of each instance, the schema must agree.
+struct Table {
+    batch: Batch,
+}
+
+impl Table {
+    fn new() -> Self {
+        Table { batch: Batch::new() }
+    }
+
+    /// `samples` are serialized with `serde_json`, `instances` are written by hand; serde sorts
+    /// both into accepted and refused. `must_refuse` are instances serde is expected to refuse
+    /// (asserted here, so that a wrong expectation shows up as a broken table, not as a pass).
+    fn case<T: JsonSchema + Serialize + DeserializeOwned>(
+        &mut self,
+        samples: Vec<T>,
+        instances: Vec<Value>,
+        must_refuse: Vec<Value>,
+    ) -> &mut Self {
+        let label = type_label::<T>();
+        let mut accepted = Vec::new();
+        let mut refused = Vec::new();
+        let serialized = samples.iter().map(|sample| {
+            serde_json::to_value(sample)
+                .unwrap_or_else(|e| panic!("{label}: a sample does not serialize: {e}"))
+        });
+        for instance in serialized.chain(instances) {
+            match serde_json::from_value::<T>(instance.clone()) {
+                Ok(_) => accepted.push(instance),
+                Err(e) => refused.push((instance, e.to_string())),
+            }
+        }
+        for instance in must_refuse {
+            match serde_json::from_value::<T>(instance.clone()) {
+                Ok(_) => panic!("{label}: serde accepts {instance}, which the table lists as refused"),
+                Err(e) => refused.push((instance, e.to_string())),
+            }
+        }
+        // A case where serde accepts nothing would prove nothing about the schema's names.
+        assert!(!accepted.is_empty(), "{label}: serde accepts none of the instances");
+        self.batch.of::<T>(label.clone()).accept_all(accepted);
+        // One case per refused instance, so that a failure shows serde's reason.
+        for (instance, reason) in refused {
+            self.batch
+                .of::<T>(format!("{label}, refused by serde ({reason})"))
+                .reject(instance);
+        }
+        self
+    }
+
+    #[track_caller]
+    fn check(self) {
+        self.batch.check();
+    }
+}
+
+fn type_label<T>() -> String {
+    std::any::type_name::<T>().replace("conformance::", "")
+}
+
+/// An object with these keys, in order, and these values.
+fn object<'a>(pairs: impl IntoIterator<Item = (&'a str, Value)>) -> Value {
+    Value::Object(pairs.into_iter().map(|(k, v)| (k.to_owned(), v)).collect())
+}
+
+// ---------------------------------------------------------------------------------------------
+// Names: rename, rename(deserialize = ...), rename_all with every rule, raw identifiers.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Renamed {
+    #[serde(rename = "id")]
+    ident: u32,
+    #[serde(rename(deserialize = "in_name"))]
+    read_as_in_name: String,
+    // Written under another name, read under its own.
+    #[serde(rename(serialize = "out_name"))]
+    written_as_out_name: bool,
+    #[serde(rename(serialize = "s", deserialize = "d"))]
+    split: u8,
+}
+
+// Names that must be escaped in Rust literals, in JSON and in JSON pointers.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct OddNames {
+    #[serde(rename = "quote\"back\\slash")]
+    escaped: u8,
+    #[serde(rename = r#"raw "string""#)]
+    raw: u8,
+    #[serde(rename = "ünï cödé/~0")]
+    unicode: u8,
+    #[serde(rename = "")]
+    empty: u8,
+}
+
+// The rules change the case of ASCII letters only.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(rename_all = "SCREAMING-KEBAB-CASE")]
+struct NonAscii {
+    größe_wert: u8,
+    ñu: bool,
+}
+
+// The definition is named after the renamed container, and its `$ref` must resolve.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(rename = "tree node/α~1")]
+struct RenamedTree {
+    label: String,
+    kids: Vec<RenamedTree>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct RawIdents {
+    r#type: String,
+    r#match: u8,
+    r#fn: Option<bool>,
+}
+
+// The same fields under each rule. `kept` is renamed explicitly, so no rule applies to it;
+// `deser_side` is renamed only for serializing, so the rule still names it for reading.
+macro_rules! rename_all_structs {
+    ($($name:ident => $rule:tt,)*) => {$(
+        #[derive(Serialize, Deserialize, JsonSchema)]
+        #[serde(rename_all = $rule, deny_unknown_fields)]
+        struct $name {
+            very_tasty: u8,
+            a: bool,
+            http2_port: u16,
+            r#type: String,
+            #[serde(rename = "kept")]
+            explicitly_renamed: u8,
+            #[serde(rename(serialize = "ser_side"))]
+            deser_side: bool,
+        }
+
+        impl $name {
+            fn sample() -> Self {
+                $name {
+                    very_tasty: 7,
+                    a: true,
+                    http2_port: 8080,
+                    r#type: "t".to_owned(),
+                    explicitly_renamed: 1,
+                    deser_side: false,
+                }
+            }
+        }
+    )*};
+}
+
+rename_all_structs! {
+    LowerCase => "lowercase",
+    UpperCase => "UPPERCASE",
+    PascalCase => "PascalCase",
+    CamelCase => "camelCase",
+    SnakeCase => "snake_case",
+    ScreamingSnakeCase => "SCREAMING_SNAKE_CASE",
+    KebabCase => "kebab-case",
+    ScreamingKebabCase => "SCREAMING-KEBAB-CASE",
+}
+
+/// The instance of a `rename_all_structs!` type whose keys are `names`, in field order.
+fn rename_all_instance(names: [&str; 6]) -> Value {
+    let values = [json!(7), json!(true), json!(8080), json!("t"), json!(1), json!(false)];
+    object(names.into_iter().zip(values))
+}
+
+#[test]
+fn field_names_are_the_names_serde_reads() {
+    let mut t = Table::new();
+    t.case(
+        vec![Renamed { ident: 1, read_as_in_name: "x".into(), written_as_out_name: true, split: 2 }],
+        vec![
+            json!({"id": 1, "in_name": "x", "written_as_out_name": true, "d": 2}),
+            json!({"id": 1, "in_name": "x", "written_as_out_name": true, "d": 2, "s": "ignored"}),
+        ],
+        vec![
+            json!({"ident": 1, "in_name": "x", "written_as_out_name": true, "d": 2}),
+            json!({"id": 1, "read_as_in_name": "x", "written_as_out_name": true, "d": 2}),
+            json!({"id": 1, "in_name": "x", "out_name": true, "d": 2}),
+            json!({"id": 1, "in_name": "x", "written_as_out_name": true, "s": 2}),
+        ],
+    );
+    t.case(
+        vec![
+            RawIdents { r#type: "a".into(), r#match: 3, r#fn: None },
+            RawIdents { r#type: "b".into(), r#match: 0, r#fn: Some(true) },
+        ],
+        vec![json!({"type": "a", "match": 1}), json!({"type": "a", "match": 1, "fn": null})],
+        vec![json!({"r#type": "a", "r#match": 1}), json!({"type": "a", "match": 1, "fn": 0})],
+    );
+    t.case(
+        vec![OddNames { escaped: 1, raw: 2, unicode: 3, empty: 4 }],
+        vec![],
+        vec![
+            json!({"quote\"back\\slash": 1, "raw \"string\"": 2, "ünï cödé/~0": 3}),
+            json!({"quote\"back\\slash": 1, "raw \"string\"": 2, "ünï cödé/~0": "3", "": 4}),
+        ],
+    );
+    t.case(
+        vec![NonAscii { größe_wert: 1, ñu: true }],
+        vec![json!({"GRößE-WERT": 1, "ñU": true})],
+        vec![json!({"GRÖSSE-WERT": 1, "ÑU": true}), json!({"GRößE-WERT": "1", "ñU": true})],
+    );
+    t.case(
+        vec![RenamedTree {
+            label: "a".into(),
+            kids: vec![RenamedTree { label: "b".into(), kids: vec![] }],
+        }],
+        vec![],
+        vec![json!({"label": "a", "kids": [{"label": "b", "kids": [{"label": 1, "kids": []}]}]})],
+    );
+
+    let source = ["very_tasty", "a", "http2_port", "type", "kept", "deser_side"];
+    let with_ser_side = ["very_tasty", "a", "http2_port", "type", "kept", "ser_side"];
+    macro_rules! rule {
+        ($ty:ident, $names:expr, $ser_side:expr) => {
+            t.case(
+                vec![$ty::sample()],
+                // The source names: right only for the rules that leave them unchanged.
+                vec![rename_all_instance($names), rename_all_instance(source)],
+                // Under the serialize-only name the field is unknown and its own name missing.
+                vec![rename_all_instance($ser_side), rename_all_instance(with_ser_side)],
+            )
+        };
+    }
+    rule!(LowerCase,
+        ["very_tasty", "a", "http2_port", "type", "kept", "deser_side"],
+        ["very_tasty", "a", "http2_port", "type", "kept", "ser_side"]);
+    rule!(UpperCase,
+        ["VERY_TASTY", "A", "HTTP2_PORT", "TYPE", "kept", "DESER_SIDE"],
+        ["VERY_TASTY", "A", "HTTP2_PORT", "TYPE", "kept", "ser_side"]);
+    rule!(PascalCase,
+        ["VeryTasty", "A", "Http2Port", "Type", "kept", "DeserSide"],
+        ["VeryTasty", "A", "Http2Port", "Type", "kept", "ser_side"]);
+    rule!(CamelCase,
+        ["veryTasty", "a", "http2Port", "type", "kept", "deserSide"],
+        ["veryTasty", "a", "http2Port", "type", "kept", "ser_side"]);
+    rule!(SnakeCase,
+        ["very_tasty", "a", "http2_port", "type", "kept", "deser_side"],
+        ["very_tasty", "a", "http2_port", "type", "kept", "ser_side"]);
+    rule!(ScreamingSnakeCase,
+        ["VERY_TASTY", "A", "HTTP2_PORT", "TYPE", "kept", "DESER_SIDE"],
+        ["VERY_TASTY", "A", "HTTP2_PORT", "TYPE", "kept", "ser_side"]);
+    rule!(KebabCase,
+        ["very-tasty", "a", "http2-port", "type", "kept", "deser-side"],
+        ["very-tasty", "a", "http2-port", "type", "kept", "ser_side"]);
+    rule!(ScreamingKebabCase,
+        ["VERY-TASTY", "A", "HTTP2-PORT", "TYPE", "kept", "DESER-SIDE"],
+        ["VERY-TASTY", "A", "HTTP2-PORT", "TYPE", "kept", "ser_side"]);
+    t.check();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Skipped and flattened fields, deny_unknown_fields.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Skipping {
+    kept: u32,
+    #[serde(skip)]
+    skipped: Vec<u8>,
+    // Never written, but serde needs it when reading.
+    #[serde(skip_serializing)]
+    write_only: String,
+    #[serde(skip_serializing_if = "Option::is_none")]
+    maybe: Option<u8>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+struct SkippingStrict {
+    kept: u32,
+    // Not a field to serde, so under deny_unknown_fields its name is refused.
+    #[serde(skip)]
+    skipped: u8,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+struct Strict {
+    a: u8,
+    b: Option<String>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema, Clone)]
+struct Point {
+    x: i32,
+    y: i32,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Meta {
+    version: u32,
+    #[serde(rename = "label")]
+    name: String,
+    note: Option<String>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatStruct {
+    id: u32,
+    #[serde(flatten)]
+    position: Point,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatOption {
+    id: u32,
+    #[serde(flatten)]
+    position: Option<Point>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatMap {
+    id: u32,
+    #[serde(flatten)]
+    counts: BTreeMap<String, u32>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatTwo {
+    #[serde(flatten)]
+    position: Point,
+    #[serde(flatten)]
+    meta: Meta,
+    done: bool,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatNested {
+    #[serde(flatten)]
+    inner: FlatStruct,
+    extra: bool,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+struct FlatStrict {
+    id: u32,
+    #[serde(flatten)]
+    position: Point,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(rename_all = "camelCase")]
+struct FlatRenamed {
+    record_id: u32,
+    #[serde(flatten)]
+    meta: Meta,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatOptionMap {
+    id: u32,
+    #[serde(flatten)]
+    counts: Option<BTreeMap<String, u32>>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Envelope<T> {
+    id: u32,
+    #[serde(flatten)]
+    body: T,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+struct ClosedPoint {
+    x: i32,
+    y: i32,
+}
+
+// A flattened struct sees only its own keys, so its deny_unknown_fields never fires.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatClosed {
+    id: u32,
+    #[serde(flatten)]
+    position: ClosedPoint,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+struct FlatStrictMap {
+    id: u32,
+    #[serde(flatten)]
+    counts: BTreeMap<String, u32>,
+}
+
+// A type that is already a definition (and refers to itself) flattened next to its use.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatTree {
+    first: Tree,
+    #[serde(flatten)]
+    root: Tree,
+}
+
+fn point() -> Point {
+    Point { x: 1, y: -2 }
+}
+
+fn meta() -> Meta {
+    Meta { version: 3, name: "m".into(), note: None }
+}
+
+#[test]
+fn skipped_flattened_and_closed_structs() {
+    let mut t = Table::new();
+    t.case(
+        vec![Skipping { kept: 1, skipped: vec![1], write_only: "w".into(), maybe: Some(2) }],
+        vec![
+            json!({"kept": 1, "write_only": "w"}),
+            json!({"kept": 1, "write_only": "w", "maybe": null}),
+            // A skipped field is no field: its name is ignored like any unknown key.
+            json!({"kept": 1, "write_only": "w", "skipped": "anything"}),
+        ],
+        vec![
+            json!({"kept": 1}),
+            json!({"kept": 1, "write_only": "w", "maybe": 300}),
+            json!({"kept": "1", "write_only": "w"}),
+        ],
+    );
+    t.case(
+        vec![SkippingStrict { kept: 1, skipped: 9 }],
+        vec![json!({"kept": 1})],
+        vec![json!({"kept": 1, "skipped": 0})],
+    );
+    t.case(
+        vec![Strict { a: 1, b: None }, Strict { a: 2, b: Some("b".into()) }],
+        vec![json!({"a": 1})],
+        vec![json!({"a": 1, "c": 2}), json!({"b": "x"}), json!({"a": 1, "b": 2})],
+    );
+    t.case(
+        vec![FlatStruct { id: 1, position: point() }],
+        vec![json!({"id": 1, "x": 0, "y": 0, "other": true})],
+        vec![json!({"id": 1, "x": 0}), json!({"id": 1, "position": {"x": 0, "y": 0}}), json!({"x": 0, "y": 0})],
+    );
+    t.case(
+        vec![FlatOption { id: 1, position: Some(point()) }, FlatOption { id: 2, position: None }],
+        // Without all of its fields the flattened value is just `None`.
+        vec![json!({"id": 1}), json!({"id": 1, "x": 5})],
+        vec![json!({"x": 0, "y": 0})],
+    );
+    t.case(
+        vec![
+            FlatMap { id: 1, counts: BTreeMap::new() },
+            FlatMap { id: 2, counts: BTreeMap::from([("a".to_owned(), 1), ("b".to_owned(), 2)]) },
+        ],
+        vec![json!({"id": 1, "z": 0})],
+        // Every key but `id` goes to the map, so its values must be counts.
+        vec![json!({"id": 1, "z": "many"}), json!({"id": 1, "z": -1}), json!({"z": 1})],
+    );
+    t.case(
+        vec![FlatTwo { position: point(), meta: meta(), done: true }],
+        vec![json!({"x": 1, "y": 2, "version": 1, "label": "l", "note": "n", "done": false})],
+        vec![
+            json!({"x": 1, "y": 2, "version": 1, "name": "l", "done": false}),
+            json!({"x": 1, "y": 2, "version": 1, "label": "l", "note": 5, "done": false}),
+            json!({"x": 1, "version": 1, "label": "l", "done": false}),
+        ],
+    );
+    t.case(
+        vec![FlatNested { inner: FlatStruct { id: 1, position: point() }, extra: false }],
+        vec![],
+        vec![json!({"id": 1, "x": 1, "extra": true}), json!({"id": 1, "x": 1, "y": 1})],
+    );
+    t.case(
+        vec![FlatStrict { id: 1, position: point() }],
+        vec![],
+        vec![json!({"id": 1, "x": 1, "y": 1, "z": 1}), json!({"id": 1, "x": 1})],
+    );
+    t.case(
+        vec![FlatRenamed { record_id: 4, meta: meta() }],
+        vec![json!({"recordId": 1, "version": 1, "label": "l"})],
+        // The container's rule does not reach into the flattened struct.
+        vec![json!({"record_id": 1, "version": 1, "label": "l"})],
+    );
+    t.case(
+        vec![FlatOptionMap { id: 1, counts: None }, FlatOptionMap { id: 2, counts: Some(BTreeMap::from([("a".to_owned(), 1)])) }],
+        vec![json!({"id": 1, "z": 5})],
+        vec![json!({"z": 1})],
+    );
+    t.case(
+        vec![FlatStrictMap { id: 1, counts: BTreeMap::from([("a".to_owned(), 1)]) }],
+        vec![json!({"id": 1})],
+        // The map does not take the keys it reads, so serde finds them unknown.
+        vec![json!({"id": 1, "z": 1}), json!({"id": 1, "z": "many"})],
+    );
+    t.case(
+        vec![Envelope { id: 1, body: point() }],
+        vec![],
+        vec![json!({"id": 1, "x": 1}), json!({"id": 1, "body": {"x": 1, "y": 1}})],
+    );
+    t.case(
+        vec![Envelope { id: 1, body: BTreeMap::from([("k".to_owned(), true)]) }],
+        vec![json!({"id": 1})],
+        vec![json!({"id": 1, "k": 1})],
+    );
+    t.case(
+        vec![FlatClosed { id: 1, position: ClosedPoint { x: 1, y: 2 } }],
+        vec![json!({"id": 1, "x": 1, "y": 1, "z": 1})],
+        vec![json!({"id": 1, "x": 1})],
+    );
+    t.case(
+        vec![FlatTree { first: tree(1, vec![]), root: tree(2, vec![tree(3, vec![])]) }],
+        vec![],
+        vec![
+            json!({"first": {"value": 1, "children": []}, "value": 2}),
+            json!({"first": {"value": 1, "children": []}, "value": 2, "children": [{"value": "x", "children": []}]}),
+        ],
+    );
+    t.check();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Newtype, tuple, unit and empty structs, transparent structs.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Meters(f64);
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct MaybeId(Option<u32>);
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct WrappedPoint(Point);
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Rgb(u8, u8, u8);
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Mixed(String, Option<u32>, Vec<bool>);
+
+// serde reads and writes only the fields it does not skip.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct TupleSkip(u8, #[serde(skip)] String, bool);
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct OneLeft(#[serde(skip)] u8, String);
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct NoFields();
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Marker;
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Empty {}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct AllSkipped {
+    #[serde(skip)]
+    a: u8,
+    #[serde(skip)]
+    b: String,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(transparent)]
+struct Transparent {
+    inner: Vec<u32>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(transparent)]
+struct TransparentNewtype(Point);
+
+// The field serde reads is not the first one.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(transparent)]
+struct TransparentAfterMarker<T> {
+    marker: PhantomData<T>,
+    value: T,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(transparent)]
+struct TransparentAfterSkip {
+    #[serde(skip)]
+    cache: u8,
+    value: String,
+}
+
+#[test]
+fn struct_shapes() {
+    let mut t = Table::new();
+    t.case(vec![Meters(1.5), Meters(0.0)], vec![json!(-3)], vec![json!("1"), json!([1.5]), json!(null), json!({"0": 1.5})]);
+    t.case(vec![MaybeId(Some(1)), MaybeId(None)], vec![], vec![json!(-1), json!("1")]);
+    t.case(vec![WrappedPoint(point())], vec![], vec![json!([{"x": 1, "y": 2}]), json!({"x": 1})]);
+    t.case(
+        vec![Rgb(0, 128, 255)],
+        vec![],
+        vec![json!([0, 0]), json!([0, 0, 0, 0]), json!([0, 0, 256]), json!({"0": 0, "1": 0, "2": 0}), json!(0)],
+    );
+    t.case(
+        vec![Mixed("a".into(), None, vec![]), Mixed("b".into(), Some(3), vec![true, false])],
+        vec![json!(["a", null, []])],
+        // A missing `Option` at the end of a tuple is not `None` to serde.
+        vec![json!(["a", 1]), json!(["a", 1, [], 4]), json!([1, 1, []]), json!(["a", 1, [1]])],
+    );
+    t.case(vec![TupleSkip(1, "gone".into(), true)], vec![], vec![json!([1, "x", true]), json!([1])]);
+    t.case(vec![OneLeft(1, "x".into())], vec![], vec![json!([0, "x"]), json!([]), json!([1])]);
+    t.case(vec![NoFields()], vec![], vec![json!([1]), json!(null)]);
+    t.case(vec![Marker], vec![], vec![json!({}), json!(0), json!("Marker"), json!(false)]);
+    t.case(vec![Empty {}], vec![json!({"anything": 1})], vec![json!(null), json!(1)]);
+    t.case(vec![AllSkipped { a: 1, b: "b".into() }], vec![json!({"a": "x"})], vec![json!(null), json!("")]);
+    t.case(vec![Transparent { inner: vec![1, 2] }], vec![json!([])], vec![json!({"inner": [1]}), json!([-1])]);
+    t.case(vec![TransparentNewtype(point())], vec![], vec![json!([{"x": 1, "y": 1}]), json!({"x": 1})]);
+    t.case(
+        vec![TransparentAfterMarker { marker: PhantomData, value: point() }],
+        vec![],
+        vec![json!(null), json!({"value": {"x": 1, "y": 1}}), json!({"x": 1})],
+    );
+    t.case(
+        vec![TransparentAfterMarker { marker: PhantomData, value: "s".to_owned() }],
+        vec![],
+        vec![json!(null), json!(1)],
+    );
+    t.case(
+        vec![TransparentAfterSkip { cache: 1, value: "v".into() }],
+        vec![],
+        vec![json!(1), json!({"value": "v"})],
+    );
+    t.check();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Generics, nesting, recursion, same-named types.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Pair<A, B> {
+    first: A,
+    second: B,
+}
+
+// Two instantiations of one generic type in one schema.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct TwoPairs {
+    small: Pair<u8, bool>,
+    text: Pair<String, Vec<u8>>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Tagged<T>
+where
+    T: Clone,
+{
+    items: Vec<T>,
+    first: Option<T>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct GenericNewtype<T>(T);
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Borrowed<'a> {
+    name: Cow<'a, str>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Grid<const N: usize> {
+    cells: Vec<u8>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Nested {
+    point: Point,
+    list: Vec<Point>,
+    by_name: BTreeMap<String, Point>,
+    maybe: Option<Point>,
+    pair: Pair<Point, Meters>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Tree {
+    value: i32,
+    children: Vec<Tree>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Chain {
+    name: String,
+    next: Option<Box<Chain>>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct GenericTree<T> {
+    value: T,
+    kids: Vec<GenericTree<T>>,
+}
+
+// Recursion through a second type.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Dir {
+    name: String,
+    entries: Vec<Entry>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Entry {
+    file: Option<String>,
+    dir: Option<Box<Dir>>,
+}
+
+mod v1 {
+    use super::*;
+
+    #[derive(Serialize, Deserialize, JsonSchema)]
+    pub struct Item {
+        pub id: u32,
+    }
+}
+
+mod v2 {
+    use super::*;
+
+    #[derive(Serialize, Deserialize, JsonSchema)]
+    pub struct Item {
+        pub id: String,
+        pub tags: Vec<String>,
+    }
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct BothItems {
+    old: v1::Item,
+    new: v2::Item,
+    olds: Vec<v1::Item>,
+}
+
+fn tree(value: i32, children: Vec<Tree>) -> Tree {
+    Tree { value, children }
+}
+
+#[test]
+fn generic_nested_recursive_and_same_named_types() {
+    let mut t = Table::new();
+    t.case(
+        vec![Pair { first: 1u8, second: true }],
+        vec![],
+        vec![json!({"first": 256, "second": true}), json!({"first": 1})],
+    );
+    t.case(
+        vec![Pair { first: "a".to_owned(), second: vec![Some(1u8), None] }],
+        vec![],
+        vec![json!({"first": 1, "second": []})],
+    );
+    t.case(
+        vec![TwoPairs {
+            small: Pair { first: 1, second: false },
+            text: Pair { first: "t".into(), second: vec![1, 2] },
+        }],
+        vec![],
+        vec![
+            // Each instantiation has its own definition: the two must not be mixed up.
+            json!({"small": {"first": "t", "second": [1]}, "text": {"first": "t", "second": [1]}}),
+            json!({"small": {"first": 1, "second": true}, "text": {"first": 1, "second": true}}),
+        ],
+    );
+    t.case(
+        vec![Tagged { items: vec![point()], first: None }, Tagged { items: vec![], first: Some(point()) }],
+        vec![json!({"items": []})],
+        vec![json!({"items": [{"x": 1}]}), json!({"first": null})],
+    );
+    t.case(vec![Tagged { items: vec!["a".to_owned()], first: None }], vec![], vec![json!({"items": [1]})]);
+    t.case(vec![GenericNewtype(vec![1u16])], vec![], vec![json!([70000]), json!(1)]);
+    t.case(vec![GenericNewtype(point())], vec![], vec![json!([1, 2, 3])]);
+    t.case(vec![Borrowed { name: Cow::Borrowed("n") }], vec![], vec![json!({"name": 1}), json!({})]);
+    t.case(vec![Grid::<3> { cells: vec![1, 2, 3] }], vec![], vec![json!({"cells": [-1]})]);
+    t.case(
+        vec![Nested {
+            point: point(),
+            list: vec![point(), point()],
+            by_name: BTreeMap::from([("p".to_owned(), point())]),
+            maybe: None,
+            pair: Pair { first: point(), second: Meters(2.0) },
+        }],
+        vec![json!({
+            "point": {"x": 0, "y": 0}, "list": [], "by_name": {},
+            "pair": {"first": {"x": 0, "y": 0}, "second": 1}
+        })],
+        vec![
+            json!({"point": {"x": 0}, "list": [], "by_name": {}, "pair": {"first": {"x": 0, "y": 0}, "second": 1}}),
+            json!({"point": {"x": 0, "y": 0}, "list": [{}], "by_name": {}, "pair": {"first": {"x": 0, "y": 0}, "second": 1}}),
+            json!({"point": {"x": 0, "y": 0}, "list": [], "by_name": {"p": 1}, "pair": {"first": {"x": 0, "y": 0}, "second": 1}}),
+            json!({"point": {"x": 0, "y": 0}, "list": [], "by_name": {}, "pair": {"first": {"x": 0, "y": 0}, "second": "1"}}),
+        ],
+    );
+    t.case(
+        vec![tree(1, vec![]), tree(1, vec![tree(2, vec![tree(3, vec![])]), tree(4, vec![])])],
+        vec![],
+        vec![
+            json!({"value": 1, "children": [{"value": 2, "children": [{"value": "deep", "children": []}]}]}),
+            json!({"value": 1, "children": [{"value": 2, "children": [{"value": 3}]}]}),
+        ],
+    );
+    t.case(
+        vec![Chain {
+            name: "a".into(),
+            next: Some(Box::new(Chain { name: "b".into(), next: None })),
+        }],
+        vec![json!({"name": "a", "next": {"name": "b", "next": {"name": "c"}}})],
+        vec![json!({"name": "a", "next": {"name": "b", "next": {"next": null}}})],
+    );
+    t.case(
+        vec![Dir {
+            name: "/".into(),
+            entries: vec![
+                Entry { file: Some("f".into()), dir: None },
+                Entry { file: None, dir: Some(Box::new(Dir { name: "d".into(), entries: vec![] })) },
+            ],
+        }],
+        vec![json!({"name": "/", "entries": [{}]})],
+        vec![json!({"name": "/", "entries": [{"dir": {"name": "d", "entries": [{"file": 1}]}}]})],
+    );
+    t.case(
+        vec![GenericTree { value: 'a', kids: vec![GenericTree { value: 'b', kids: vec![] }] }],
+        vec![],
+        vec![json!({"value": "a", "kids": [{"value": "bc", "kids": []}]})],
+    );
+    t.case(
+        vec![BothItems {
+            old: v1::Item { id: 1 },
+            new: v2::Item { id: "x".into(), tags: vec![] },
+            olds: vec![v1::Item { id: 2 }],
+        }],
+        vec![],
+        vec![
+            json!({"old": {"id": "x", "tags": []}, "new": {"id": "x", "tags": []}, "olds": []}),
+            json!({"old": {"id": 1}, "new": {"id": 1}, "olds": []}),
+            json!({"old": {"id": 1}, "new": {"id": "x", "tags": []}, "olds": [{"id": "x", "tags": []}]}),
+        ],
+    );
+    t.check();
+}
+
+#[test]
+fn recursive_types_refer_to_their_definition() {
+    for (schema, name) in [
+        (schema_json::<Tree>(), "Tree"),
+        (schema_json::<Chain>(), "Chain"),
+        (schema_json::<Dir>(), "Dir"),
+    ] {
+        let reference = format!("#/definitions/{name}");
+        let text = schema.to_string();
+        assert!(text.contains(&format!("\"$ref\":\"{reference}\"")), "{name}: no $ref to itself: {schema}");
+        assert!(schema["definitions"][name].is_object(), "{name}: no definition: {schema}");
+    }
+}
+
+#[test]
+fn same_named_types_and_instantiations_get_their_own_definitions() {
+    let both = schema_json::<BothItems>();
+    let definitions = both["definitions"].as_object().unwrap();
+    assert_eq!(definitions.len(), 2, "{both}");
+    let pairs = schema_json::<TwoPairs>();
+    assert_eq!(pairs["definitions"].as_object().unwrap().len(), 2, "{pairs}");
+    assert_ne!(pairs["properties"]["small"], pairs["properties"]["text"], "{pairs}");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Field types: Option, std collections and the scalars serde knows.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Optionals {
+    plain: Option<u8>,
+    list: Option<Vec<String>>,
+    point: Option<Point>,
+    #[serde(skip_serializing_if = "Option::is_none")]
+    sparse: Option<bool>,
+    boxed: Option<Box<str>>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Collections {
+    list: Vec<u8>,
+    deque: VecDeque<String>,
+    map: HashMap<String, bool>,
+    fixed: [u8; 3],
+    tuple: (String, u8),
+    nested: Vec<Vec<Option<i8>>>,
+    words: BTreeMap<String, Vec<String>>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Sets {
+    ordered: BTreeSet<u8>,
+    hashed: HashSet<String>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct NumberKeys {
+    by_id: BTreeMap<u32, String>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Scalars {
+    flag: bool,
+    letter: char,
+    small: i8,
+    big: u64,
+    ratio: f64,
+    text: String,
+    unit: (),
+    marker: PhantomData<u8>,
+    any: Value,
+    path: std::path::PathBuf,
+    addr: std::net::Ipv4Addr,
+    timeout: std::time::Duration,
+}
+
+fn scalars() -> Value {
+    json!({
+        "flag": true, "letter": "x", "small": -1, "big": 1, "ratio": 0.5, "text": "",
+        "unit": null, "marker": null, "any": [1], "path": "/p", "addr": "10.0.0.1",
+        "timeout": {"secs": 1, "nanos": 0}
+    })
+}
+
+fn with(mut instance: Value, key: &str, value: Value) -> Value {
+    instance[key] = value;
+    instance
+}
+
+fn without(mut instance: Value, key: &str) -> Value {
+    instance.as_object_mut().unwrap().remove(key);
+    instance
+}
+
+#[test]
+fn field_types() {
+    let mut t = Table::new();
+    t.case(
+        vec![
+            Optionals { plain: None, list: None, point: None, sparse: None, boxed: None },
+            Optionals {
+                plain: Some(1),
+                list: Some(vec!["a".into()]),
+                point: Some(point()),
+                sparse: Some(false),
+                boxed: Some("b".into()),
+            },
+        ],
+        vec![json!({}), json!({"plain": null, "point": null})],
+        vec![json!({"plain": 256}), json!({"point": {"x": 1}}), json!({"list": "a"}), json!({"sparse": "yes"})],
+    );
+    t.case(
+        vec![Collections {
+            list: vec![1, 2],
+            deque: VecDeque::from(["d".to_owned()]),
+            map: HashMap::from([("k".to_owned(), true)]),
+            fixed: [1, 2, 3],
+            tuple: ("t".into(), 9),
+            nested: vec![vec![Some(-1), None], vec![]],
+            words: BTreeMap::from([("w".to_owned(), vec!["x".to_owned()])]),
+        }],
+        vec![],
+        vec![
+            json!({"list": [], "deque": [], "map": {}, "fixed": [1, 2], "tuple": ["t", 9], "nested": [], "words": {}}),
+            json!({"list": [], "deque": [], "map": {}, "fixed": [1, 2, 3], "tuple": ["t"], "nested": [], "words": {}}),
+            json!({"list": [], "deque": [], "map": {"k": 1}, "fixed": [1, 2, 3], "tuple": ["t", 9], "nested": [], "words": {}}),
+            json!({"list": [], "deque": [], "map": {}, "fixed": [1, 2, 3], "tuple": ["t", 9], "nested": [[200]], "words": {}}),
+            json!({"list": [], "deque": [], "map": {}, "fixed": [1, 2, 3], "tuple": ["t", 9], "nested": [], "words": {"w": "x"}}),
+            json!({"list": [256], "deque": [], "map": {}, "fixed": [1, 2, 3], "tuple": ["t", 9], "nested": [], "words": {}}),
+        ],
+    );
+    t.case(
+        vec![Sets { ordered: BTreeSet::from([1, 2]), hashed: HashSet::from(["h".to_owned()]) }],
+        // serde reads a repeated element into a set without complaint.
+        vec![json!({"ordered": [1, 1], "hashed": ["a", "a"]})],
+        vec![json!({"ordered": [256], "hashed": []}), json!({"ordered": [], "hashed": [1]})],
+    );
+    t.case(
+        vec![NumberKeys { by_id: BTreeMap::from([(1, "one".to_owned()), (20, "twenty".to_owned())]) }],
+        vec![],
+        // serde_json reads the keys back as numbers.
+        vec![json!({"by_id": {"x": "a"}}), json!({"by_id": {"-1": "a"}}), json!({"by_id": {"1": 1}})],
+    );
+    let base = scalars();
+    t.case::<Scalars>(
+        vec![],
+        vec![base.clone()],
+        vec![
+            without(base.clone(), "unit"),
+            without(base.clone(), "marker"),
+            without(base.clone(), "any"),
+            with(base.clone(), "flag", json!(1)),
+            with(base.clone(), "letter", json!("xy")),
+            with(base.clone(), "small", json!(128)),
+            with(base.clone(), "big", json!(-1)),
+            with(base.clone(), "ratio", json!("0.5")),
+            with(base.clone(), "unit", json!(0)),
+            with(base.clone(), "marker", json!(false)),
+            with(base.clone(), "addr", json!(1)),
+            with(base.clone(), "timeout", json!({"secs": 1})),
+        ],
+    );
+    t.check();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Defaults: serde accepts a defaulted field being absent, so it must not be required.
+
+fn five() -> u32 {
+    5
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FieldDefaults {
+    a: u8,
+    #[serde(default)]
+    b: u8,
+    #[serde(default = "five")]
+    c: u32,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema, Default)]
+#[serde(default)]
+struct ContainerDefault {
+    a: u8,
+    b: String,
+}
+
+#[test]
+fn defaulted_fields_may_be_absent() {
+    let mut t = Table::new();
+    t.case(
+        vec![FieldDefaults { a: 1, b: 2, c: 3 }],
+        vec![json!({"a": 1}), json!({"a": 1, "c": 0})],
+        vec![json!({"b": 1, "c": 1}), json!({"a": 1, "b": -1})],
+    );
+    t.case(
+        vec![ContainerDefault { a: 1, b: "b".into() }],
+        vec![json!({}), json!({"b": "x"})],
+        vec![json!({"a": "1"})],
+    );
+    t.check();
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// What serde accepts beyond its own output and the schemas do not describe. Left for a decision:
+// describing these would loosen every struct schema.
+
+#[test]
+#[ignore = "serde leniency not described by the schemas: a struct read from an array, a flattened Option that reads a bad value as None"]
+fn serde_leniencies() {
+    let mut t = Table::new();
+    // serde's struct visitor also takes a sequence of the fields in order.
+    t.case::<Point>(vec![], vec![json!([1, 2])], vec![]);
+    // A flattened `Option` turns any failure of its content into `None`.
+    t.case::<FlatOption>(vec![], vec![json!({"id": 1, "x": "not a number", "y": 2})], vec![]);
+    t.case::<FlatOptionMap>(vec![], vec![json!({"id": 1, "z": "not a number"})], vec![]);
+    t.check();
+}

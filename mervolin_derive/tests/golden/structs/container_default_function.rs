@@ -1,0 +1,4 @@
+#[serde(default = "Defaults::new")]
+struct Defaults {
+    a: u8,
+}

@@ -1,0 +1,4 @@
+#[serde(deny_unknown_fields)]
+struct Strict {
+    a: u8,
+}

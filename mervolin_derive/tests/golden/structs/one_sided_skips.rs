@@ -1,0 +1,6 @@
+struct Sides {
+    #[serde(skip_deserializing)]
+    computed: u32,
+    #[serde(skip_serializing)]
+    secret: String,
+}

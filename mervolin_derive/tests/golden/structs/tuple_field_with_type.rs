@@ -1,0 +1,1 @@
+struct Text(#[mervolin(with = "String")] u8);

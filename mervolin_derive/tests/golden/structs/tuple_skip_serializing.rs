@@ -1,0 +1,1 @@
+struct Triple(u8, #[serde(skip_serializing)] u16, u32);

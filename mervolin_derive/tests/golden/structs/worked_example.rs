@@ -1,0 +1,4 @@
+struct Point {
+    x: i32,
+    y: Option<String>,
+}

@@ -1,0 +1,5 @@
+struct Point {
+    x: i32,
+    #[serde(default)]
+    y: Option<String>,
+}

@@ -1,0 +1,184 @@
+// The container model and the derive's own attribute sets, built as the
+// derive builds them: pre-processing first, then the model.
+#include <gtest/gtest.h>
+
+#include "ast/container.hpp"
+#include "serde_test_support.hpp"
+
+namespace {
+
+using serde_test::Msg;
+
+struct Built {
+    std::unique_ptr<serde_test::Parsed> parsed;
+    std::optional<mv::ast::Container> model;
+    std::vector<Msg> errors;
+};
+
+Built build(std::string_view code) {
+    Built b;
+    b.parsed = serde_test::parse(code);
+    auto st = mv::attr::process_serde_attrs(b.parsed->input);
+    if (!st) {
+        b.errors = b.parsed->messages(st.error());
+        return b;
+    }
+    auto model = mv::ast::Container::from_ast(b.parsed->input);
+    if (model)
+        b.model = std::move(*model);
+    else
+        b.errors = b.parsed->messages(model.error());
+    return b;
+}
+
+std::string tokens(const mv::syn::Type& ty) { return mv::to_source(mv::syn::tokens_of(ty)); }
+std::string tokens(const mv::syn::Path& p) { return mv::to_source(mv::syn::tokens_of(p)); }
+
+TEST(Model, ErrorsOfAllNodesComeTogetherInReadingOrder) {
+    auto fields = build("struct S { #[mervolin(x)] a: u8, #[mervolin(y)] b: u8 }");
+    EXPECT_EQ(fields.errors, (std::vector<Msg>{{"unknown mervolin attribute `x`", "x"},
+                                                {"unknown mervolin attribute `y`", "y"}}));
+    auto variant_first = build("#[mervolin(on_enum)] enum E { #[mervolin(on_variant)] A }");
+    EXPECT_EQ(variant_first.errors, (std::vector<Msg>{{"unknown mervolin attribute `on_variant`", "on_variant"},
+                                                       {"unknown mervolin attribute `on_enum`", "on_enum"}}));
+    auto serde_first = build("#[serde(rename = 1)] struct S { #[mervolin(z)] a: u8 }");
+    ASSERT_EQ(serde_first.errors.size(), 2u);
+    EXPECT_EQ(serde_first.errors[1], (Msg{"unknown mervolin attribute `z`", "z"}));
+}
+
+TEST(Model, AUnionIsRefusedByTheSerdeViewAlone) {
+    auto b = build("#[mervolin(unknown)] union U { a: u32 }");
+    EXPECT_EQ(b.errors, (std::vector<Msg>{{"Serde does not support derive for unions",
+                                           "#[mervolin(unknown)] union U { a: u32 }"}}));
+}
+
+TEST(Model, StylesAndTransparentField) {
+    struct Case {
+        const char* code;
+        mv::ast::StructStyle style;
+        std::size_t fields;
+    };
+    const Case cases[] = {
+        {"struct S(u8);", mv::ast::StructStyle::Newtype, 1},
+        {"struct S(u8, u16);", mv::ast::StructStyle::Tuple, 2},
+        {"struct S;", mv::ast::StructStyle::Unit, 0},
+        {"struct S();", mv::ast::StructStyle::Tuple, 0},
+        {"struct S { a: u8 }", mv::ast::StructStyle::Struct, 1},
+    };
+    for (const auto& c : cases) {
+        auto b = build(c.code);
+        ASSERT_TRUE(b.model) << c.code;
+        EXPECT_EQ(b.model->data.style, c.style) << c.code;
+        EXPECT_EQ(b.model->data.fields.size(), c.fields) << c.code;
+        EXPECT_EQ(b.model->transparent_field(), nullptr) << c.code;
+    }
+    auto t = build("#[serde(transparent)] struct S(u8);");
+    ASSERT_TRUE(t.model);
+    EXPECT_EQ(t.model->transparent_field(), &t.model->data.fields[0]);
+}
+
+TEST(Model, NamesAreDeserializeNames) {
+    auto b = build(R"(struct S { #[serde(rename(serialize = "a"))] field: u8, #[serde(rename(deserialize = "b"))] other: u8 })");
+    ASSERT_TRUE(b.model);
+    EXPECT_EQ(b.model->data.fields[0].name(), "field");
+    EXPECT_EQ(b.model->data.fields[1].name(), "b");
+    auto m = build(R"(struct S { #[serde(rename = "a")] #[mervolin(rename = "b")] f: u8 })");
+    ASSERT_TRUE(m.model);
+    EXPECT_EQ(m.model->data.fields[0].name(), "b");
+}
+
+TEST(Attrs, ValuesTheyRead) {
+    auto b = build(R"(
+        /// # Title
+        ///
+        /// Text.
+        #[mervolin(crate = "other::path", example = "a", example = "b")]
+        #[repr(u8)]
+        #[deprecated(note = "x")]
+        #[serde(rename = "R")]
+        enum E {
+            #[mervolin(with = "Vec<u8>")] A,
+            #[mervolin(schema_with = "make::it", description = "")] B,
+            #[serde(rename = "c")] C,
+        })");
+    ASSERT_TRUE(b.model);
+    const auto& a = b.model->attrs;
+    EXPECT_EQ(a.title.value_or("-"), "Title");
+    EXPECT_EQ(a.description.value_or("-"), "Text.");
+    EXPECT_TRUE(a.deprecated);
+    EXPECT_TRUE(a.has_rename);
+    ASSERT_TRUE(a.crate_name && a.repr);
+    EXPECT_EQ(tokens(*a.crate_name), "other :: path");
+    EXPECT_EQ(tokens(*a.repr), "u8");
+    ASSERT_EQ(a.examples.size(), 2u);
+    EXPECT_EQ(tokens(a.examples[1]), "b");
+
+    const auto& v = b.model->data.variants;
+    ASSERT_TRUE(v[0].attrs.with);
+    EXPECT_EQ(tokens(v[0].attrs.with->type), "Vec < u8 >");
+    ASSERT_TRUE(v[1].attrs.with);
+    EXPECT_EQ(v[1].attrs.with->kind, mv::attr::WithAttr::Kind::Function);
+    EXPECT_EQ(tokens(v[1].attrs.with->function), "make :: it");
+    EXPECT_FALSE(v[1].attrs.is_default());  // an empty description still counts as written
+    EXPECT_TRUE(v[2].attrs.is_default());   // a rename alone does not
+    EXPECT_TRUE(v[2].attrs.has_rename);
+}
+
+TEST(Attrs, TypesParsedFromStringsCarryTheLiteralsSpan) {
+    auto b = build(R"(struct S(#[mervolin(with = "Vec<Option<u8>>")] u8);)");
+    ASSERT_TRUE(b.model);
+    mv::TokenStream ty = mv::syn::tokens_of(b.model->data.fields[0].attrs.with->type);
+    mv::TokenStream flat;
+    std::vector<const mv::TokenStream*> todo{&ty};
+    std::size_t count = 0;
+    mv::Span lit_span = ty.front().span;
+    while (!todo.empty()) {
+        const mv::TokenStream* s = todo.back();
+        todo.pop_back();
+        for (const auto& t : *s) {
+            EXPECT_EQ(t.span, lit_span);
+            ++count;
+            if (t.is_group()) todo.push_back(&t.stream);
+        }
+    }
+    EXPECT_GT(count, 5u);
+    EXPECT_EQ(b.parsed->covered(lit_span, lit_span), "\"Vec<Option<u8>>\"");
+}
+
+TEST(Attrs, Messages) {
+    struct Case {
+        const char* code;
+        std::vector<Msg> errors;
+    };
+    const Case cases[] = {
+        {R"(struct S(#[mervolin(with = "Vec<")] u8);)", {{"failed to parse type: `with = \"Vec<\"`", "\"Vec<\""}}},
+        {R"(struct S(#[mervolin(with = 5)] u8);)", {{"expected mervolin with attribute to be a string: `with = \"...\"`", "5"}}},
+        {R"(struct S(#[mervolin(with = "A", with = "B")] u8);)", {{"duplicate mervolin attribute `with`", "with"}}},
+        {R"(struct S(#[mervolin(with = "A", schema_with = "f")] u8);)",
+         {{"mervolin attribute cannot contain both `schema_with` and `with`", "schema_with"}}},
+        {R"(struct S(#[mervolin(schema_with = "f", with = "A")] u8);)",
+         {{"mervolin attribute cannot contain both `with` and `schema_with`", "with"}}},
+        {R"(#[mervolin(title = 5)] struct S;)", {{"expected mervolin title attribute to be a string: `title = \"...\"`", "5"}}},
+        {R"(#[mervolin(title = "a", title = "b")] struct S;)", {{"duplicate mervolin attribute `title`", "title"}}},
+        {R"(#[mervolin(crate = "a", crate = "b")] struct S;)", {{"duplicate mervolin attribute `crate`", "crate"}}},
+        {R"(#[mervolin(a::b = 1)] struct S;)", {{"unknown mervolin attribute `a::b`", "a::b"}}},
+        {R"(#[mervolin(title)] struct S;)", {{"unknown mervolin attribute `title`", "title"}}},
+        {R"(struct S(#[mervolin(required_nested)] u8);)", {{"unknown mervolin attribute `required_nested`", "required_nested"}}},
+        {R"(#[mervolin(example = "not a path")] struct S;)", {{"failed to parse path: `example = \"not a path\"`", "\"not a path\""}}},
+        // Known keywords of other readers, and everything under validate(...), are not this reader's to report.
+        {R"(struct S(#[mervolin(inner(length(min = 1)), rename = "a", skip, email)] #[validate(anything)] u8);)", {}},
+    };
+    for (const auto& c : cases) {
+        auto b = build(c.code);
+        EXPECT_EQ(b.errors, c.errors) << c.code;
+    }
+}
+
+TEST(Attrs, MervolinWithWinsOverSerdeWith) {
+    auto b = build(R"(struct S(#[mervolin(with = "A")] #[serde(with = "m")] u8, #[serde(with = "m")] u8);)");
+    ASSERT_TRUE(b.model);
+    EXPECT_EQ(tokens(b.model->data.fields[0].attrs.with->type), "A");
+    EXPECT_EQ(tokens(b.model->data.fields[1].attrs.with->type), "m");
+}
+
+}  // namespace
