@@ -74,6 +74,15 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
     if let Some(definition) = gen.dereference(&schema) {
         schema = definition.clone();
     }
+    // A flattened struct only ever sees its own keys, so its
+    // `deny_unknown_fields` must not close the container.
+    if let Schema::Object(obj) = &mut schema {
+        if let Some(object) = obj.object.as_mut() {
+            if matches!(object.additional_properties.as_deref(), Some(Schema::Bool(false))) {
+                object.additional_properties = None;
+            }
+        }
+    }
     if T::_mervolin_private_is_option() && !required {
         if let Schema::Object(obj) = &mut schema {
             if let Some(object) = obj.object.as_mut() {

@@ -72,8 +72,16 @@ Result<Container> Container::from_ast(const syn::DeriveInput& input) {
     return std::move(*model);
 }
 
+// The field serde reads a transparent struct as: the one that is not
+// `PhantomData`, not skipped when deserializing and has no default (the serde
+// view has checked there is exactly one). Taking field zero instead would
+// describe `PhantomData` or a skipped field when those come first.
 const Field* Container::transparent_field() const {
     if (!serde_attrs.transparent || data.is_enum || data.fields.empty()) return nullptr;
+    for (const Field& f : data.fields) {
+        bool phantom = syn::type_is_path_ending_with(*f.ty, "PhantomData");
+        if (!phantom && !f.serde_attrs.skip_deserializing && f.serde_attrs.default_value.is_none()) return &f;
+    }
     return &data.fields.front();
 }
 

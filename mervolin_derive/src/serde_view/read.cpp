@@ -25,6 +25,24 @@ SpanRange user_span_range(const TokenStream& tokens) {
     return r;
 }
 
+// The range of a meta item or its path, read off its tokens without printing
+// it: every item is spanned whether or not it is ever reported.
+SpanRange path_range(const syn::Path& p) {
+    SpanRange r;
+    if (p.segments.empty()) return r;
+    r.start = p.leading_colon.empty() ? p.segments[0].ident.span : p.leading_colon[0].span;
+    r.end = p.segments.back().ident.span;
+    if (p.segments.back().has_arguments()) r.end = last_span(syn::tokens_of(p));
+    return r;
+}
+
+SpanRange item_range(const syn::Meta& m) {
+    SpanRange r = path_range(m.path());
+    if (const auto* l = m.list()) r.end = l->delim.span;
+    if (const auto* nv = m.name_value()) r.end = nv->value.tokens.empty() ? nv->eq.span : last_span(nv->value.tokens);
+    return r;
+}
+
 // ---- Settings --------------------------------------------------------------
 
 // One setting of a node: given at most once, the first value stays.
@@ -213,7 +231,7 @@ std::optional<SerDe<T>> read_ser_de(Ctxt& cx, std::string_view kw, const Item& i
     if (const auto* nv = m.name_value()) {
         out.one_value = true;
         if (std::optional<T> v = read(kw, nv->value)) {
-            SpanRange at = span_of(m);
+            SpanRange at = item_range(m);
             out.ser.push_back({*v, at});
             out.de.push_back({std::move(*v), at});
         }
@@ -229,14 +247,14 @@ std::optional<SerDe<T>> read_ser_de(Ctxt& cx, std::string_view kw, const Item& i
         bool ser = syn::path_is_ident(inner.path(), "serialize");
         if (!ser && !syn::path_is_ident(inner.path(), "deserialize")) {
             std::string k(kw);
-            error_at(cx, span_of(inner),
+            error_at(cx, item_range(inner),
                      "malformed " + k + " attribute, expected `" + k + "(serialize = ..., deserialize = ...)`");
             return true;
         }
         const syn::MetaNameValue* nv = value_form(cx, inner_item);
         if (!nv) return false;
         if (std::optional<T> v = read(ser ? "serialize" : "deserialize", nv->value))
-            (ser ? out.ser : out.de).push_back({std::move(*v), span_of(inner)});
+            (ser ? out.ser : out.de).push_back({std::move(*v), item_range(inner)});
         return true;
     });
     if (!ok) return std::nullopt;
@@ -262,7 +280,7 @@ std::optional<SerDe<LitStr>> read_renames(Ctxt& cx, std::string_view kw, const I
 bool read_rename_all(Ctxt& cx, const Item& it, Setting<RenameRule>& ser_rule, Setting<RenameRule>& de_rule) {
     auto renames = read_renames(cx, "rename_all", it);
     if (!renames) return false;
-    SpanRange item = span_of(it.meta);
+    SpanRange item = item_range(it.meta);
     if (auto ser = at_most_one(cx, "rename_all", renames->ser)) {
         if (auto rule = rename_rule_from_str(ser->value.value))
             ser_rule.set(cx, item, *rule);
@@ -283,7 +301,7 @@ bool read_bound(Ctxt& cx, const Item& it, Setting<Predicates>& ser_bound, Settin
         return std::optional<Predicates>(parse_lit_into_where(cx, key, value));
     });
     if (!bounds) return false;
-    SpanRange item = span_of(it.meta);
+    SpanRange item = item_range(it.meta);
     if (auto ser = at_most_one(cx, "bound", bounds->ser)) ser_bound.set(cx, item, std::move(ser->value));
     if (auto de = at_most_one(cx, "bound", bounds->de)) de_bound.set(cx, item, std::move(de->value));
     return true;
@@ -299,7 +317,7 @@ struct NameSettings {
     bool read(Ctxt& cx, const Item& it) {
         auto renames = read_renames(cx, "rename", it);
         if (!renames) return false;
-        if (auto ser = at_most_one(cx, "rename", renames->ser)) this->ser.set(cx, span_of(it.meta), ser->value.value);
+        if (auto ser = at_most_one(cx, "rename", renames->ser)) this->ser.set(cx, item_range(it.meta), ser->value.value);
         for (auto& v : renames->de) {
             de.set_if_none(v.value.value);
             add_alias(aliases, std::move(v.value.value));
@@ -326,7 +344,7 @@ Name make_name(std::string source, Setting<std::string>& ser, Setting<std::strin
 }
 
 void unknown_attribute(Ctxt& cx, const char* node, const syn::Meta& m) {
-    error_at(cx, span_of(m.path()),
+    error_at(cx, path_range(m.path()),
              std::string("unknown serde ") + node + " attribute `" + syn::path_to_string(m.path()) + "`");
 }
 
@@ -379,7 +397,7 @@ struct ContainerReader {
         const syn::Meta& m = it.meta;
         auto name = syn::path_single_ident(m.path());
         const std::string kw = name ? *name : std::string();
-        SpanRange at = span_of(m);
+        SpanRange at = item_range(m);
         if (kw == "rename") {
             auto renames = read_renames(cx, "rename", it);
             if (!renames) return false;
@@ -547,7 +565,7 @@ bool read_with(Ctxt& cx, const Item& it, Setting<syn::Path>& serialize_with,
     if (!s) return true;
     auto path = parse_lit_into_path(cx, *s, PathKind::Expr);
     if (!path) return true;
-    SpanRange at = span_of(it.meta);
+    SpanRange at = item_range(it.meta);
     serialize_with.set(cx, at, with_segment(*path, "serialize", s->span));
     deserialize_with.set(cx, at, with_segment(std::move(*path), "deserialize", s->span));
     return true;
@@ -558,7 +576,7 @@ bool read_path_value(Ctxt& cx, const Item& it, const char* kw, Setting<syn::Path
     if (!nv) return false;
     auto s = get_lit_str(cx, kw, kw, nv->value);
     if (!s) return true;
-    if (auto path = parse_lit_into_path(cx, *s, PathKind::Expr)) setting.set(cx, span_of(it.meta), std::move(*path));
+    if (auto path = parse_lit_into_path(cx, *s, PathKind::Expr)) setting.set(cx, item_range(it.meta), std::move(*path));
     return true;
 }
 
@@ -577,7 +595,7 @@ struct VariantReader {
         const syn::Meta& m = it.meta;
         auto name = syn::path_single_ident(m.path());
         const std::string kw = name ? *name : std::string();
-        SpanRange at = span_of(m);
+        SpanRange at = item_range(m);
         if (kw == "rename") return names.read(cx, it);
         if (kw == "rename_all") return read_rename_all(cx, it, ser_rule, de_rule);
         if (kw == "skip") {
@@ -636,7 +654,7 @@ struct FieldReader {
         const syn::Meta& m = it.meta;
         auto name = syn::path_single_ident(m.path());
         const std::string kw = name ? *name : std::string();
-        SpanRange at = span_of(m);
+        SpanRange at = item_range(m);
         if (kw == "rename") return names.read(cx, it);
         if (kw == "default") {
             if (const auto* nv = m.name_value()) {
