@@ -37,7 +37,9 @@ fn main() {
     let batches = write_unity_batches(&sources, jobs.clamp(1, 16), &out_dir);
 
     let mut build = cc::Build::new();
-    build.cpp(true).std("c++20").opt_level(1).include(&src).files(&batches).warnings(true);
+    // No debug info: it doubles the compile time of the core, and users debug
+    // their own code, not the derive.
+    build.cpp(true).std("c++20").opt_level(1).debug(false).include(&src).files(&batches).warnings(true);
     let target = env::var("TARGET").unwrap_or_default();
     let msvc = target.contains("msvc");
     if !msvc {

@@ -4,6 +4,23 @@
 
 namespace mv::syn {
 
+#define MV_SYN_DEFINE_SPECIAL_MEMBERS(T)                  \
+    T::T() = default;                                     \
+    T::T(const T&) = default;                             \
+    T::T(T&&) noexcept = default;                         \
+    T& T::operator=(const T&) = default;                  \
+    T& T::operator=(T&&) noexcept = default;              \
+    T::~T() = default;
+MV_SYN_DEFINE_SPECIAL_MEMBERS(GenericArgument)
+MV_SYN_DEFINE_SPECIAL_MEMBERS(Path)
+MV_SYN_DEFINE_SPECIAL_MEMBERS(Expr)
+MV_SYN_DEFINE_SPECIAL_MEMBERS(Meta)
+MV_SYN_DEFINE_SPECIAL_MEMBERS(TypeParamBound)
+MV_SYN_DEFINE_SPECIAL_MEMBERS(Type)
+MV_SYN_DEFINE_SPECIAL_MEMBERS(GenericParam)
+MV_SYN_DEFINE_SPECIAL_MEMBERS(WherePredicate)
+#undef MV_SYN_DEFINE_SPECIAL_MEMBERS
+
 namespace syn_ast_detail {
 
 const std::vector<Field> kNoFields;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -17,6 +18,23 @@
 #include "syntax/token.hpp"
 
 namespace mv::syn {
+
+// Special members of the recursive nodes are defined once, in ast.cpp: every
+// other translation unit then calls them instead of instantiating the copy,
+// move and destruction of the whole tree (seconds of compile time each).
+#define MV_SYN_SPECIAL_MEMBERS(T)          \
+    T();                                   \
+    T(const T&);                           \
+    T(T&&) noexcept;                       \
+    T& operator=(const T&);                \
+    T& operator=(T&&) noexcept;            \
+    ~T();
+// A node that is one of several alternatives is built from any of them.
+#define MV_SYN_VARIANT_NODE(T)                                                             \
+    MV_SYN_SPECIAL_MEMBERS(T)                                                              \
+    template <typename A, typename = std::enable_if_t<!std::is_same_v<std::remove_cvref_t<A>, T>>> \
+    T(A&& alternative) : v(std::forward<A>(alternative)) {}
+
 
 // An owning, deep-copying pointer for recursive nodes. Never null once built
 // by the parser; a default-constructed Box is empty.
@@ -136,6 +154,8 @@ struct AssocConstraint {
 
 struct GenericArgument {
     std::variant<Lifetime, Box<Type>, Box<Expr>, AssocBinding, AssocConstraint> v;
+
+    MV_SYN_VARIANT_NODE(GenericArgument)
 };
 
 struct AngleBracketedArgs {
@@ -167,6 +187,8 @@ struct PathSegment {
 struct Path {
     TokenStream leading_colon;  // `::` or empty
     Punctuated<PathSegment> segments;
+
+    MV_SYN_SPECIAL_MEMBERS(Path)
 };
 
 // `<T as Trait>::X`: `ty` is T and the first `position` segments of the
@@ -187,6 +209,8 @@ struct Expr {
     TokenStream tokens;
     std::optional<Lit> lit;    // Kind::Lit (also through invisible groups)
     std::optional<Path> path;  // Kind::Path: a plain path without qself
+
+    MV_SYN_SPECIAL_MEMBERS(Expr)
 };
 
 struct Meta;
@@ -225,6 +249,8 @@ struct Meta {
     bool is_path() const { return v.index() == 0; }
     const MetaList* list() const { return std::get_if<MetaList>(&v); }
     const MetaNameValue* name_value() const { return std::get_if<MetaNameValue>(&v); }
+
+    MV_SYN_VARIANT_NODE(Meta)
 };
 
 struct LifetimeParam {
@@ -257,6 +283,8 @@ struct PreciseCapture {
 
 struct TypeParamBound {
     std::variant<TraitBound, Lifetime, PreciseCapture> v;
+
+    MV_SYN_VARIANT_NODE(TypeParamBound)
 };
 
 struct Macro {
@@ -356,6 +384,8 @@ struct Type {
                  TypeImplTrait, TypeTraitObject, TypeNever, TypeInfer, TypeMacro, TypeParen,
                  TypeGroup>
         v;
+
+    MV_SYN_VARIANT_NODE(Type)
 };
 
 struct TypeParam {
@@ -379,6 +409,8 @@ struct ConstParam {
 
 struct GenericParam {
     std::variant<LifetimeParam, TypeParam, ConstParam> v;
+
+    MV_SYN_VARIANT_NODE(GenericParam)
 };
 
 struct PredicateLifetime {
@@ -396,6 +428,8 @@ struct PredicateType {
 
 struct WherePredicate {
     std::variant<PredicateLifetime, PredicateType> v;
+
+    MV_SYN_VARIANT_NODE(WherePredicate)
 };
 
 struct WhereClause {

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "syntax/token.hpp"
@@ -46,29 +45,32 @@ private:
     std::vector<ErrorMessage> messages_;
 };
 
+// Two optionals rather than a std::variant: instantiating variant machinery
+// for every result type of the parser costs noticeably more compile time.
 template <typename T>
 class [[nodiscard]] Result {
 public:
-    Result(T value) : v_(std::in_place_index<0>, std::move(value)) {}
-    Result(Error error) : v_(std::in_place_index<1>, std::move(error)) {}
+    Result(T value) : value_(std::move(value)) {}
+    Result(Error error) : error_(std::move(error)) {}
 
-    bool ok() const { return v_.index() == 0; }
+    bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }
 
-    T& value() & { assert(ok()); return std::get<0>(v_); }
-    const T& value() const& { assert(ok()); return std::get<0>(v_); }
-    T&& value() && { assert(ok()); return std::get<0>(std::move(v_)); }
+    T& value() & { assert(ok()); return *value_; }
+    const T& value() const& { assert(ok()); return *value_; }
+    T&& value() && { assert(ok()); return std::move(*value_); }
     T& operator*() & { return value(); }
     const T& operator*() const& { return value(); }
     T* operator->() { return &value(); }
     const T* operator->() const { return &value(); }
 
-    Error& error() & { assert(!ok()); return std::get<1>(v_); }
-    const Error& error() const& { assert(!ok()); return std::get<1>(v_); }
-    Error&& error() && { assert(!ok()); return std::get<1>(std::move(v_)); }
+    Error& error() & { assert(!ok()); return *error_; }
+    const Error& error() const& { assert(!ok()); return *error_; }
+    Error&& error() && { assert(!ok()); return std::move(*error_); }
 
 private:
-    std::variant<T, Error> v_;
+    std::optional<T> value_;
+    std::optional<Error> error_;
 };
 
 // Success without a value.
