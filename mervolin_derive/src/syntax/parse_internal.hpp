@@ -52,6 +52,28 @@ auto parse_group_contents(const Cursor& outer, const TokenTree& group, F f)
     return r;
 }
 
+// The items of a `<...>` list after its `<`, up to (not including) the `>`,
+// comma-separated with a trailing comma allowed.
+template <typename T, typename ParseItem>
+Status parse_angle_list_items(Cursor& c, Punctuated<T>& list, ParseItem parse_item) {
+    for (;;) {
+        if (c.is_punct('>')) return success();
+        if (c.eof()) return c.expected("`>`");
+        auto item = parse_item(c);
+        if (!item) return std::move(item).error();
+        list.items.push_back(std::move(item).value());
+        if (c.is_punct(',')) {
+            list.seps.push_back({c.next()});
+            continue;
+        }
+        if (c.is_punct('>')) return success();
+        Lookahead la(c);
+        la.peek_punct(',');
+        la.peek_punct('>');
+        return la.error();
+    }
+}
+
 // `<T as Trait>::rest` at `<`; fills `path` with the trait and the rest.
 Result<QSelf> parse_qself_at(Cursor& c, Path& path, PathStyle style);
 // A const generic argument or default: literal, `-` literal, `{ block }` or

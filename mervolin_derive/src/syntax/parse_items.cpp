@@ -340,21 +340,7 @@ Result<Generics> parse_generics_at(Cursor& c) {
     Generics g;
     if (!c.is_punct('<')) return c.expected("`<`");
     g.lt = c.next();
-    for (;;) {
-        if (c.is_punct('>')) break;
-        if (c.eof()) return c.expected("`>`");
-        MV_SYN_TRY(GenericParam p, parse_generic_param(c));
-        g.params.items.push_back(std::move(p));
-        if (c.is_punct(',')) {
-            g.params.seps.push_back({c.next()});
-            continue;
-        }
-        if (c.is_punct('>')) break;
-        Lookahead la(c);
-        la.peek_punct(',');
-        la.peek_punct('>');
-        return la.error();
-    }
+    MV_SYN_CHECK(parse_detail::parse_angle_list_items(c, g.params, parse_generic_param));
     g.gt = c.next();
     return g;
 }

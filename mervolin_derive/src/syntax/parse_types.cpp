@@ -332,21 +332,7 @@ Result<AngleBracketedArgs> parse_angle_args_at(Cursor& c, TokenStream colon2) {
     AngleBracketedArgs a;
     a.colon2 = std::move(colon2);
     a.lt = c.next();
-    for (;;) {
-        if (c.is_punct('>')) break;
-        if (c.eof()) return c.expected("`>`");
-        MV_SYN_TRY(GenericArgument arg, parse_generic_argument(c));
-        a.args.items.push_back(std::move(arg));
-        if (c.is_punct(',')) {
-            a.args.seps.push_back({c.next()});
-            continue;
-        }
-        if (c.is_punct('>')) break;
-        Lookahead la(c);
-        la.peek_punct(',');
-        la.peek_punct('>');
-        return la.error();
-    }
+    MV_SYN_CHECK(parse_detail::parse_angle_list_items(c, a.args, parse_generic_argument));
     a.gt = c.next();
     return a;
 }
@@ -357,20 +343,7 @@ Result<BoundLifetimes> parse_bound_lifetimes_at(Cursor& c) {
     bl.for_token = c.next();
     if (!c.is_punct('<')) return c.expected("`<`");
     bl.lt = c.next();
-    for (;;) {
-        if (c.is_punct('>')) break;
-        MV_SYN_TRY(LifetimeParam p, parse_lifetime_param(c));
-        bl.lifetimes.items.push_back(std::move(p));
-        if (c.is_punct(',')) {
-            bl.lifetimes.seps.push_back({c.next()});
-            continue;
-        }
-        if (c.is_punct('>')) break;
-        Lookahead la(c);
-        la.peek_punct(',');
-        la.peek_punct('>');
-        return la.error();
-    }
+    MV_SYN_CHECK(parse_detail::parse_angle_list_items(c, bl.lifetimes, parse_lifetime_param));
     bl.gt = c.next();
     return bl;
 }

@@ -1,8 +1,7 @@
 #include "syntax/token.hpp"
 
-#include <cstdio>
-
 #include "syntax/error.hpp"
+#include "syntax/literal.hpp"
 
 namespace mv {
 
@@ -40,28 +39,10 @@ TokenTree make_group(Delimiter delimiter, TokenStream stream, Span span) {
     return t;
 }
 
+// Rust's debug rendering of a string is a valid string literal.
 std::string escape_string(std::string_view value) {
-    std::string out;
-    out.reserve(value.size() + 2);
-    for (unsigned char c : value) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\0': out += "\\0"; break;
-            default:
-                if (c < 0x20 || c == 0x7f) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\x%02x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out;
+    std::string quoted = debug_string(value);
+    return quoted.substr(1, quoted.size() - 2);
 }
 
 TokenTree make_string_literal(std::string_view value, Span span) {
