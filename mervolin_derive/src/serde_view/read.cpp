@@ -84,6 +84,15 @@ struct Flag {
     }
 };
 
+// `skip`, `skip_serializing` and `skip_deserializing` of a variant or field:
+// `skip` sets both flags, each of which may be given once.
+struct SkipFlags {
+    Flag serializing{"skip_serializing"}, deserializing{"skip_deserializing"};
+
+    // Whether `kw` is one of the three; then `*ok` says whether reading goes on.
+    bool read(Ctxt& cx, const std::string& kw, const syn::Meta& m, SpanRange at, bool* ok);
+};
+
 // ---- Values ----------------------------------------------------------------
 
 struct LitStr {
@@ -162,6 +171,15 @@ bool flag_form(Ctxt& cx, const syn::Meta& m) {
     Span at = m.name_value() ? m.name_value()->eq.span : m.list()->delim.span;
     cx.error_at(at, at, "expected `,`");
     return false;
+}
+
+bool SkipFlags::read(Ctxt& cx, const std::string& kw, const syn::Meta& m, SpanRange at, bool* ok) {
+    bool both = kw == "skip";
+    if (!both && kw != "skip_serializing" && kw != "skip_deserializing") return false;
+    if (both || kw == "skip_serializing") serializing.set(cx, at);
+    if (both || kw == "skip_deserializing") deserializing.set(cx, at);
+    *ok = flag_form(cx, m);
+    return true;
 }
 
 // One meta item, and where the tokens after it start (the next token, or
@@ -586,7 +604,7 @@ struct VariantReader {
     Ctxt& cx;
     NameSettings names;
     Setting<RenameRule> ser_rule{"rename_all"}, de_rule{"rename_all"};
-    Flag skip_serializing{"skip_serializing"}, skip_deserializing{"skip_deserializing"};
+    SkipFlags skip;
     Setting<syn::Path> serialize_with{"serialize_with"}, deserialize_with{"deserialize_with"};
     Setting<Predicates> ser_bound{"bound"}, de_bound{"bound"};
     Flag untagged{"untagged"};
@@ -598,19 +616,7 @@ struct VariantReader {
         SpanRange at = item_range(m);
         if (kw == "rename") return names.read(cx, it);
         if (kw == "rename_all") return read_rename_all(cx, it, ser_rule, de_rule);
-        if (kw == "skip") {
-            skip_serializing.set(cx, at);
-            skip_deserializing.set(cx, at);
-            return flag_form(cx, m);
-        }
-        if (kw == "skip_serializing") {
-            skip_serializing.set(cx, at);
-            return flag_form(cx, m);
-        }
-        if (kw == "skip_deserializing") {
-            skip_deserializing.set(cx, at);
-            return flag_form(cx, m);
-        }
+        if (bool ok = true; skip.read(cx, kw, m, at, &ok)) return ok;
         if (kw == "untagged") {
             untagged.set(cx, at);
             return flag_form(cx, m);
@@ -627,8 +633,8 @@ struct VariantReader {
         a.name = make_name(std::string(ident.unraw()), names.ser, names.de, std::move(names.aliases));
         a.rename_all.serialize = ser_rule.value.value_or(RenameRule::None);
         a.rename_all.deserialize = de_rule.value.value_or(RenameRule::None);
-        a.skip_serializing = skip_serializing.on;
-        a.skip_deserializing = skip_deserializing.on;
+        a.skip_serializing = skip.serializing.on;
+        a.skip_deserializing = skip.deserializing.on;
         a.serialize_with = std::move(serialize_with.value);
         a.deserialize_with = std::move(deserialize_with.value);
         a.ser_bound = std::move(ser_bound.value);
@@ -643,7 +649,7 @@ struct FieldReader {
 
     Ctxt& cx;
     NameSettings names;
-    Flag skip_serializing{"skip_serializing"}, skip_deserializing{"skip_deserializing"};
+    SkipFlags skip;
     Setting<syn::Path> skip_serializing_if{"skip_serializing_if"};
     Setting<Default> default_value{"default"};
     Setting<syn::Path> serialize_with{"serialize_with"}, deserialize_with{"deserialize_with"};
@@ -667,19 +673,7 @@ struct FieldReader {
             default_value.set(cx, at, Default{Default::Kind::Default, std::nullopt});
             return flag_form(cx, m);
         }
-        if (kw == "skip") {
-            skip_serializing.set(cx, at);
-            skip_deserializing.set(cx, at);
-            return flag_form(cx, m);
-        }
-        if (kw == "skip_serializing") {
-            skip_serializing.set(cx, at);
-            return flag_form(cx, m);
-        }
-        if (kw == "skip_deserializing") {
-            skip_deserializing.set(cx, at);
-            return flag_form(cx, m);
-        }
+        if (bool ok = true; skip.read(cx, kw, m, at, &ok)) return ok;
         if (kw == "skip_serializing_if") return read_path_value(cx, it, "skip_serializing_if", skip_serializing_if);
         if (kw == "flatten") {
             flatten.set(cx, at);
@@ -695,8 +689,8 @@ struct FieldReader {
     FieldAttrs finish(std::string source, bool container_has_default) {
         FieldAttrs a;
         a.name = make_name(std::move(source), names.ser, names.de, std::move(names.aliases));
-        a.skip_serializing = skip_serializing.on;
-        a.skip_deserializing = skip_deserializing.on;
+        a.skip_serializing = skip.serializing.on;
+        a.skip_deserializing = skip.deserializing.on;
         a.skip_serializing_if = std::move(skip_serializing_if.value);
         if (default_value.value) a.default_value = std::move(*default_value.value);
         // A field serde never reads is built from its type's default, unless
