@@ -1,0 +1,4 @@
+#[mervolin(bound(deserialize = "T: Trait"))]
+struct S<T> {
+    t: T,
+}

@@ -1,0 +1,4 @@
+#[mervolin(bound = "")]
+struct S<T> {
+    t: T,
+}

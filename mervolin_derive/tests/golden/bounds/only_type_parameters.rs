@@ -1,0 +1,3 @@
+struct S<'a, T, const N: usize> {
+    t: &'a [T; N],
+}

@@ -1,0 +1,4 @@
+#[mervolin(bound = "T: Trait")]
+struct S<T> {
+    t: T,
+}

@@ -1,0 +1,7 @@
+#[mervolin(bound = "T: Trait")]
+struct S<T>
+where
+    T: Default,
+{
+    t: T,
+}

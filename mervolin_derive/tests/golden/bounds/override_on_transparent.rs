@@ -1,0 +1,3 @@
+#[mervolin(bound = "T: Trait")]
+#[serde(transparent)]
+struct S<T>(T);

@@ -1,0 +1,4 @@
+#[serde(bound = "T: Trait")]
+struct S<T> {
+    t: T,
+}

@@ -1,0 +1,6 @@
+struct S<T>
+where
+    T: Default,
+{
+    t: T,
+}
