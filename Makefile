@@ -9,7 +9,7 @@ BUILD ?= build
 CARGO ?= cargo
 CARGO_FLAGS ?= --locked
 
-.PHONY: demo test core-test sanitize-test rust-test corpus-test expand golden-update bench clean
+.PHONY: demo test core-test sanitize-test rust-test corpus-test expand golden-update fuzz clean
 
 demo:
 	$(CARGO) run $(CARGO_FLAGS) -q -p mervolin --example demo
@@ -49,6 +49,19 @@ expand: $(BUILD)/gcc/build.ninja
 golden-update: $(BUILD)/gcc/build.ninja
 	ninja -C $(BUILD)/gcc core_tests
 	MERVOLIN_UPDATE_GOLDEN=1 $(BUILD)/gcc/core_tests --gtest_filter='Golden*'
+
+# libFuzzer with ASan+UBSan on the whole derive, seeded with the golden inputs:
+#   make fuzz [FUZZ_SECONDS=60]
+FUZZ_SECONDS ?= 60
+$(BUILD)/fuzz/build.ninja:
+	CXX=clang++-14 cmake -S mervolin_derive -B $(BUILD)/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DMERVOLIN_SANITIZE=ON -DMERVOLIN_FUZZ=ON
+
+fuzz: $(BUILD)/fuzz/build.ninja
+	ninja -C $(BUILD)/fuzz fuzz_derive
+	mkdir -p $(BUILD)/fuzz/corpus
+	cp mervolin_derive/tests/golden/*/*.rs $(BUILD)/fuzz/corpus/
+	$(BUILD)/fuzz/fuzz_derive -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(BUILD)/fuzz/corpus
 
 clean:
 	rm -rf $(BUILD) target

@@ -78,7 +78,7 @@ publish = false
 [dependencies]
 mervolin = {{ path = "{os.path.join(REPO, 'mervolin')}" }}
 """)
-    parts = ["#![allow(dead_code, unused_braces)]", "use mervolin::JsonSchema;", ""]
+    parts = ["#![allow(dead_code, unused_braces, unused_imports, redundant_semicolons)]", "use mervolin::JsonSchema;", ""]
     for text in type_defs(args.count):
         if args.mode == "derive":
             parts.append("#[derive(JsonSchema)]\n" + text + "\n")

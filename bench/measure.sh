@@ -14,9 +14,9 @@ JOBS=${JOBS:-2}
 mkdir -p "$OUT"
 
 expander() {
-  cmake -S mervolin_derive -B build/gcc -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  ninja -C build/gcc mervolin-expand >/dev/null
-  echo "$ROOT/build/gcc/mervolin-expand"
+  cmake -S mervolin_derive -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  ninja -C build/bench mervolin-expand >/dev/null
+  echo "$ROOT/build/bench/mervolin-expand"
 }
 
 seconds() { # command... -> wall seconds
@@ -47,9 +47,25 @@ case "${1:-all}" in
     python3 bench/gen_crate.py --out "$OUT/derive" --count "$COUNT" --mode derive
     python3 bench/gen_crate.py --out "$OUT/expanded" --count "$COUNT" --mode expanded --expander "$exp"
     for d in derive expanded; do (cd "$OUT/$d" && cargo check -q -j "$JOBS" 2>/dev/null || true); done
-    best() { local dir=$1 b=; for _ in 1 2 3; do touch "$dir/src/lib.rs"; t=$(seconds bash -c "cd '$dir' && cargo check -q -j $JOBS"); b=$(echo "if ('$b' == '' || $t < ${b:-1e9}) $t else ${b:-1e9}" | bc 2>/dev/null || echo "$t"); done; echo "$b"; }
+    # Best of three `cargo check` runs of the crate itself (dependencies are built).
+    best() {
+      python3 - "$1" "$JOBS" <<'PY'
+import subprocess, sys, time, os
+d, jobs = sys.argv[1], sys.argv[2]
+best = None
+for _ in range(3):
+    # A change of content, so that cargo cannot take the crate as fresh.
+    with open(os.path.join(d, "src", "lib.rs"), "a") as f:
+        f.write("\n// rebuild\n")
+    t = time.monotonic()
+    subprocess.run(["cargo", "check", "-q", "-j", jobs], cwd=d, check=True, stderr=subprocess.DEVNULL)
+    t = time.monotonic() - t
+    best = t if best is None else min(best, t)
+print(f"{best:.2f}")
+PY
+    }
     td=$(best "$OUT/derive"); te=$(best "$OUT/expanded")
-    echo "cargo check of $COUNT types: with the derive ${td} s, expansion pasted ${te} s, ratio $(echo "scale=2; $td / $te" | bc)"
+    echo "cargo check of $COUNT types: with the derive ${td} s, expansion pasted ${te} s, ratio $(python3 -c "print(round($td / $te, 2))")"
     ;;&
   build|all)
     rm -rf "$OUT/build-derive"
