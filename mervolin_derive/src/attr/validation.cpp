@@ -12,4 +12,6 @@ ValidationAttrs ValidationAttrs::read(const std::vector<syn::Attribute>& /*attrs
     return ValidationAttrs{};
 }
 
+void ValidationAttrs::apply_to_schema(TokenStream& /*expr*/) const {}
+
 }  // namespace mv::attr

@@ -34,6 +34,10 @@ struct ValidationAttrs {
 
     static ValidationAttrs read(const std::vector<syn::Attribute>& attrs, serde_view::Ctxt& cx);
     bool required() const { return required_flag; }
+
+    // Wraps a field's schema expression in the code that applies the
+    // constraints; leaves it as it is when there are none.
+    void apply_to_schema(TokenStream& expr) const;
 };
 
 }  // namespace mv::attr

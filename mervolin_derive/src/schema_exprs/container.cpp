@@ -91,6 +91,7 @@ TokenStream expr_for_field(const ast::Field& field, bool allow_ref) {
     TokenStream expr =
         tmpl.expand_tokens({{"ty", std::move(st.ty)}, {"gen", gen_ident()}}, container_detail::field_span(field));
     prepend_type_def(std::move(st.type_def), expr);
+    field.validation_attrs.apply_to_schema(expr);
     return expr;
 }
 
@@ -140,15 +141,5 @@ TokenStream expr_for_container(const ast::Container& cont) {
     as_metadata(cont.attrs).apply_to_schema(expr);
     return expr;
 }
-
-// Enum schemas are not generated yet: until they are, an enum accepts any
-// value rather than claiming a shape it does not have.
-TokenStream expr_for_enum(const std::vector<ast::Variant>& /*variants*/,
-                          const serde_view::ContainerAttrs& /*attrs*/) {
-    static const Template tmpl("mervolin::schema::Schema::Bool(true)");
-    return tmpl.expand_tokens({});
-}
-
-Result<TokenStream> expr_for_repr(const ast::Container& cont) { return expr_for_container(cont); }
 
 }  // namespace mv::schema_exprs

@@ -69,9 +69,6 @@ bool has_deserialize_default(const ast::Field& field, bool container_has_default
     return !field.serde_attrs.default_value.is_none() || container_has_default;
 }
 
-// Validation keywords are not applied to schemas yet.
-void apply_validation(const attr::ValidationAttrs& /*validation*/, TokenStream& /*expr*/) {}
-
 TokenStream set_container_default(const serde_view::Default& def) {
     static const Template own("let container_default = Self::default();");
     static const Template by_fn("let container_default = #default_fn();");
@@ -108,7 +105,7 @@ TokenStream property(const ast::Field& field, bool container_has_default) {
     TokenStream schema = (required ? required_schema : ref_schema).expand_tokens({{"ty", st.ty}, {"gen", gen_ident()}},
                                                                                  ty_span);
     metadata.apply_to_schema(schema);
-    apply_validation(field.validation_attrs, schema);
+    field.validation_attrs.apply_to_schema(schema);
 
     return block.expand_tokens({{"type_def", st.type_def.value_or(TokenStream{})},
                                 {"ty", std::move(st.ty)},
