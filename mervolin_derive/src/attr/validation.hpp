@@ -1,4 +1,6 @@
-// Validation keywords of a field (`validate(...)` and `mervolin(...)`).
+// Validation keywords of a field (`validate(...)` and `mervolin(...)`): read
+// into one set per field, then turned into code that adjusts the field's
+// schema at run time, guarded by the schema's own instance type.
 #pragma once
 
 #include <array>
@@ -21,8 +23,15 @@ bool is_validation_keyword(std::string_view name);
 
 enum class Format { Email, Uri, Phone };
 
-// The constraints of one field. Reading them is not wired in yet: every field
-// has the default set, which adds nothing to its schema.
+// The keyword (`email`, `url`, `phone`) and the JSON Schema format name
+// (`email`, `uri`, `phone`).
+std::string_view attr_str(Format f);
+std::string_view schema_str(Format f);
+
+// The constraints of one field. A bound is a number literal expression as
+// written or an expression path read from a string literal; `regex` is such a
+// path or a string literal holding the pattern. Never both `length_equal` and
+// `length_min`/`length_max`, never both `regex` and `contains`.
 struct ValidationAttrs {
     std::optional<syn::Expr> length_min, length_max, length_equal;
     std::optional<syn::Expr> range_min, range_max;
@@ -30,14 +39,37 @@ struct ValidationAttrs {
     std::optional<std::string> contains;
     bool required_flag = false;
     std::optional<Format> format;
+    // The constraints of an array's items; shared so that copies stay cheap.
     std::shared_ptr<const ValidationAttrs> inner;
 
+    // Reads `mervolin(...)` strictly, then `validate(...)` leniently, so that
+    // values given under `mervolin` win.
     static ValidationAttrs read(const std::vector<syn::Attribute>& attrs, serde_view::Ctxt& cx);
+    ValidationAttrs populate(const std::vector<syn::Meta>& items, std::string_view attr_name, bool ignore_errors,
+                             serde_view::Ctxt& cx) &&;
+
     bool required() const { return required_flag; }
 
+    // The statements that apply the constraints to a local `schema`; nothing
+    // when there is nothing to apply (`required` is not applied here).
+    std::optional<TokenStream> apply_to_schema_expr() const;
     // Wraps a field's schema expression in the code that applies the
     // constraints; leaves it as it is when there are none.
     void apply_to_schema(TokenStream& expr) const;
 };
+
+// A bound: a number literal (returned as written) or a string literal holding
+// an expression path. Records a parse error for anything that is not a
+// literal and a message for a literal of another kind, whatever the mode.
+std::optional<syn::Expr> str_or_num_to_expr(serde_view::Ctxt& cx, std::string_view key, const syn::Expr& value);
+// A path inside a string literal, as a path expression.
+std::optional<syn::Expr> parse_lit_into_expr_path(serde_view::Ctxt& cx, std::string_view attr_name,
+                                                  std::string_view key, const syn::Expr& value);
+
+// The per-instance-type blocks; nothing for an empty list.
+std::optional<TokenStream> wrap_array_validation(std::vector<TokenStream> statements);
+std::optional<TokenStream> wrap_number_validation(std::vector<TokenStream> statements);
+std::optional<TokenStream> wrap_object_validation(std::vector<TokenStream> statements);
+std::optional<TokenStream> wrap_string_validation(std::vector<TokenStream> statements);
 
 }  // namespace mv::attr

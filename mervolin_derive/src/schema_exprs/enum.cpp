@@ -1,17 +1,123 @@
-// Enum schemas.
+// Enum dispatch, externally tagged enums, and what every representation
+// shares: a variant's untagged content and the choice over the variants.
+#include <set>
+#include <string>
+
+#include "metadata.hpp"
 #include "schema_exprs/schema_exprs.hpp"
+#include "syntax/print.hpp"
 #include "syntax/quote.hpp"
 
 namespace mv::schema_exprs {
 
-// Enum schemas are not generated yet: until they are, an enum accepts any
-// value rather than claiming a shape it does not have.
-TokenStream expr_for_enum(const std::vector<ast::Variant>& /*variants*/,
-                          const serde_view::ContainerAttrs& /*attrs*/) {
-    static const Template tmpl("mervolin::schema::Schema::Bool(true)");
-    return tmpl.expand_tokens({});
+Span variant_span(const ast::Variant& variant) {
+    if (!variant.syntax) return variant.ident.span;
+    TokenStream vis = syn::tokens_of(variant.syntax->vis);
+    if (!vis.empty()) return vis.front().span;
+    return variant.syntax->ident.span;
 }
 
-Result<TokenStream> expr_for_repr(const ast::Container& cont) { return expr_for_container(cont); }
+TokenStream variant_subschemas(bool unique, std::vector<TokenStream> schemas) {
+    static const Template one_of(R"(
+        subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
+            one_of: Some(vec![#(#schema),*]),
+            ..Default::default()
+        })),
+    )");
+    static const Template any_of(R"(
+        subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
+            any_of: Some(vec![#(#schema),*]),
+            ..Default::default()
+        })),
+    )");
+    // An empty `oneOf`/`anyOf` is not a valid schema; with no variant to
+    // read, serde refuses every value.
+    static const Template nothing("mervolin::schema::Schema::Bool(false)");
+    if (schemas.empty()) return nothing.expand_tokens({});
+    return schema_object((unique ? one_of : any_of).expand_tokens({{"schema", std::move(schemas)}}));
+}
+
+TokenStream expr_for_untagged_enum_variant(const ast::Variant& variant, bool deny_unknown_fields) {
+    if (variant.attrs.with) {
+        // Spanned by the variant, so that a `with` type without a schema is
+        // reported there.
+        static const Template by_ref("#gen.subschema_for::<#ty>()");
+        SchemaType st = type_for_schema(*variant.attrs.with);
+        TokenStream expr = by_ref.expand_tokens({{"gen", gen_ident()}, {"ty", std::move(st.ty)}}, variant_span(variant));
+        prepend_type_def(std::move(st.type_def), expr);
+        return expr;
+    }
+    switch (variant.style) {
+        case ast::StructStyle::Unit: return expr_for_unit_struct();
+        case ast::StructStyle::Newtype: return expr_for_field(variant.fields.front(), true);
+        case ast::StructStyle::Tuple: return expr_for_tuple_struct(variant.fields);
+        case ast::StructStyle::Struct: return expr_for_struct(variant.fields, serde_view::Default{}, deny_unknown_fields);
+    }
+    return expr_for_unit_struct();
+}
+
+bool variant_names_unique(const std::vector<const ast::Variant*>& variants) {
+    std::set<std::string> names;
+    for (const ast::Variant* v : variants) names.insert(v->name());
+    return names.size() == variants.size();
+}
+
+namespace enum_detail {
+
+TokenStream external_variant_schema(const ast::Variant& variant, bool deny_unknown_fields) {
+    static const Template unit("mervolin::_private::new_unit_enum(#name)");
+    static const Template tagged("mervolin::_private::new_externally_tagged_enum(#name, #content)");
+    TokenTree name = make_string_literal(variant.name());
+    TokenStream expr =
+        variant.is_unit() && !variant.attrs.with
+            ? unit.expand_tokens({{"name", std::move(name)}})
+            : tagged.expand_tokens(
+                  {{"name", std::move(name)}, {"content", expr_for_untagged_enum_variant(variant, deny_unknown_fields)}});
+    as_metadata(variant.attrs).apply_to_schema(expr);
+    return expr;
+}
+
+}  // namespace enum_detail
+
+TokenStream expr_for_external_tagged_enum(const std::vector<const ast::Variant*>& variants,
+                                          bool deny_unknown_fields) {
+    static const Template folded(R"(
+        instance_type: Some(mervolin::schema::InstanceType::String.into()),
+        enum_values: Some(vec![#(#unit_name.into()),*]),
+    )");
+    std::vector<TokenStream> unit_names;
+    std::vector<const ast::Variant*> others;
+    for (const ast::Variant* v : variants) {
+        if (v->is_unit() && v->attrs.is_default())
+            unit_names.push_back(TokenStream{make_string_literal(v->name())});
+        else
+            others.push_back(v);
+    }
+    const bool any_folded = !unit_names.empty();
+    TokenStream folded_schema = schema_object(folded.expand_tokens({{"unit_name", std::move(unit_names)}}));
+    if (others.empty()) return folded_schema;
+
+    std::vector<TokenStream> schemas;
+    if (any_folded) schemas.push_back(std::move(folded_schema));
+    for (const ast::Variant* v : others)
+        schemas.push_back(enum_detail::external_variant_schema(*v, deny_unknown_fields));
+    return variant_subschemas(variant_names_unique(variants), std::move(schemas));
+}
+
+TokenStream expr_for_enum(const std::vector<ast::Variant>& variants, const serde_view::ContainerAttrs& attrs) {
+    const bool deny = attrs.deny_unknown_fields;
+    std::vector<const ast::Variant*> read;
+    for (const auto& v : variants)
+        if (!v.serde_attrs.skip_deserializing) read.push_back(&v);
+    const serde_view::TagRepr& tag = attrs.tag;
+    switch (tag.kind) {
+        case serde_view::TagRepr::Kind::External: return expr_for_external_tagged_enum(read, deny);
+        case serde_view::TagRepr::Kind::Internal: return expr_for_internal_tagged_enum(read, tag.tag, deny);
+        case serde_view::TagRepr::Kind::Adjacent:
+            return expr_for_adjacent_tagged_enum(read, tag.tag, tag.content, deny);
+        case serde_view::TagRepr::Kind::Untagged: return expr_for_untagged_enum(read, deny);
+    }
+    return expr_for_external_tagged_enum(read, deny);
+}
 
 }  // namespace mv::schema_exprs

@@ -50,4 +50,35 @@ Result<TokenStream> expr_for_repr(const ast::Container& cont);
 // The generator parameter of the generated method.
 TokenTree gen_ident();
 
+// ---- Enums ------------------------------------------------------------------
+// Every generator below takes the variants serde reads (those it skips when
+// deserializing already dropped), in declaration order.
+
+// Serde's default representation: `{"Name": content}`, plain unit variants
+// folded into one string enumeration.
+TokenStream expr_for_external_tagged_enum(const std::vector<const ast::Variant*>& variants,
+                                          bool deny_unknown_fields);
+// `{"tag": "Name", ...content}`.
+TokenStream expr_for_internal_tagged_enum(const std::vector<const ast::Variant*>& variants, std::string_view tag,
+                                          bool deny_unknown_fields);
+// `{"tag": "Name", "content": content}`.
+TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>& variants, std::string_view tag,
+                                          std::string_view content, bool deny_unknown_fields);
+// The content alone, whichever variant it is.
+TokenStream expr_for_untagged_enum(const std::vector<const ast::Variant*>& variants, bool deny_unknown_fields);
+
+// A variant's content without any tag; no metadata applied.
+TokenStream expr_for_untagged_enum_variant(const ast::Variant& variant, bool deny_unknown_fields);
+// A variant's content as it is merged into the tag object of an internally
+// tagged enum: always inline; absent for a unit variant without `with`.
+std::optional<TokenStream> expr_for_untagged_enum_variant_for_flatten(const ast::Variant& variant,
+                                                                      bool deny_unknown_fields);
+// `one_of` the schemas when `unique`, else `any_of`.
+TokenStream variant_subschemas(bool unique, std::vector<TokenStream> schemas);
+
+// No two variants share a deserialize name.
+bool variant_names_unique(const std::vector<const ast::Variant*>& variants);
+// The span of a variant as written: its first token after the attributes.
+Span variant_span(const ast::Variant& variant);
+
 }  // namespace mv::schema_exprs

@@ -1,0 +1,475 @@
+//! Derived enum schemas against serde's own deserializer, in every tag representation and for
+//! integer-repr enums.
+//!
+//! As in `conformance.rs`: every instance goes through `serde_json::from_value`; whatever serde
+//! accepts the schema must accept, whatever serde refuses the schema must refuse. The refusals
+//! are chosen for reasons a schema can state (an unknown variant, a wrong or missing tag, missing
+//! content, a payload of the wrong type, an unknown field under `deny_unknown_fields`).
+
+#![allow(dead_code)]
+
+mod support;
+
+use mervolin::{JsonSchema, JsonSchema_repr};
+use serde::de::DeserializeOwned;
+use serde::{Deserialize, Serialize};
+use serde_json::{json, Value};
+use serde_repr::{Deserialize_repr, Serialize_repr};
+use support::{schema_json, Batch};
+
+struct Table {
+    batch: Batch,
+}
+
+impl Table {
+    fn new() -> Self {
+        Table { batch: Batch::new() }
+    }
+
+    /// `samples` are serialized, `instances` written by hand; serde sorts both into accepted and
+    /// refused. `must_refuse` must be refused by serde (asserted, so that a wrong expectation
+    /// breaks the table instead of passing).
+    fn case<T: JsonSchema + Serialize + DeserializeOwned>(
+        &mut self,
+        samples: Vec<T>,
+        instances: Vec<Value>,
+        must_refuse: Vec<Value>,
+    ) -> &mut Self {
+        let label = std::any::type_name::<T>().replace("conformance_enums::", "");
+        let mut accepted = Vec::new();
+        let mut refused = Vec::new();
+        let serialized = samples.iter().map(|sample| {
+            serde_json::to_value(sample)
+                .unwrap_or_else(|e| panic!("{label}: a sample does not serialize: {e}"))
+        });
+        for instance in serialized.chain(instances) {
+            match serde_json::from_value::<T>(instance.clone()) {
+                Ok(_) => accepted.push(instance),
+                Err(e) => refused.push((instance, e.to_string())),
+            }
+        }
+        for instance in must_refuse {
+            match serde_json::from_value::<T>(instance.clone()) {
+                Ok(_) => panic!("{label}: serde accepts {instance}, which the table lists as refused"),
+                Err(e) => refused.push((instance, e.to_string())),
+            }
+        }
+        assert!(!accepted.is_empty(), "{label}: serde accepts none of the instances");
+        self.batch.of::<T>(label.clone()).accept_all(accepted);
+        for (instance, reason) in refused {
+            self.batch
+                .of::<T>(format!("{label}, refused by serde ({reason})"))
+                .reject(instance);
+        }
+        self
+    }
+
+    #[track_caller]
+    fn check(self) {
+        self.batch.check();
+    }
+}
+
+/// Neither a schema nor serde support: only a skipped variant may hold it.
+struct Opaque;
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Inner {
+    x: i32,
+}
+
+/// Serde's form of `Inner`, with no schema of its own: variants holding it take `Inner`'s.
+#[derive(Serialize, Deserialize)]
+struct InnerLike {
+    x: i32,
+}
+
+/// Written as a bare `u16`, with no schema of its own.
+#[derive(Serialize, Deserialize)]
+#[serde(transparent)]
+struct Port(u16);
+
+// ---------------------------------------------------------------------------------------------
+// External tagging, serde's default.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+enum External {
+    Unit,
+    #[serde(rename = "renamed_unit")]
+    Other,
+    /// Has a description, so it is not folded with the other unit variants.
+    Documented,
+    Newtype(u8),
+    Tuple(u8, String),
+    Struct {
+        a: bool,
+        #[serde(default)]
+        b: u8,
+    },
+    #[serde(skip)]
+    Skipped(Opaque),
+    #[serde(skip_serializing)]
+    ReadOnly(u8),
+    #[mervolin(with = "u16")]
+    WithType(Port),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(rename_all = "kebab-case")]
+enum Kebab {
+    FirstOne,
+    SecondOne(u8),
+    #[serde(rename_all = "camelCase")]
+    ThirdOne {
+        inner_field: u8,
+    },
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+enum UnitOnly {
+    A,
+    B,
+    #[serde(skip_deserializing)]
+    C,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+enum ExternalStrict {
+    Unit,
+    Newtype(Inner),
+    Named { a: u8 },
+}
+
+/// Enums in fields: their schemas are definitions, reached through `$ref`.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Holder {
+    external: External,
+    maybe: Option<Kebab>,
+}
+
+#[test]
+fn externally_tagged() {
+    let mut t = Table::new();
+    t.case(
+        vec![
+            External::Unit,
+            External::Other,
+            External::Documented,
+            External::Newtype(3),
+            External::Tuple(1, "x".into()),
+            External::Struct { a: true, b: 2 },
+            External::WithType(Port(80)),
+        ],
+        vec![json!({"Struct": {"a": false}}), json!({"ReadOnly": 7})],
+        vec![
+            json!("Nope"),
+            json!("Other"),
+            json!("Skipped"),
+            json!({"Skipped": null}),
+            json!({"Newtype": "3"}),
+            json!({"Newtype": 256}),
+            json!({"Tuple": [1]}),
+            json!({"Tuple": [1, 2]}),
+            json!({"Struct": {"b": 1}}),
+            json!({"WithType": -1}),
+            json!({"Newtype": 1, "Tuple": [1, "x"]}),
+            json!({}),
+            json!(3),
+        ],
+    );
+    t.case(
+        vec![Kebab::FirstOne, Kebab::SecondOne(1), Kebab::ThirdOne { inner_field: 2 }],
+        vec![],
+        vec![
+            json!("FirstOne"),
+            json!({"second_one": 1}),
+            json!({"third-one": {"inner_field": 2}}),
+        ],
+    );
+    t.case(
+        vec![UnitOnly::A, UnitOnly::B],
+        vec![],
+        vec![json!("C"), json!("a"), json!(null)],
+    );
+    t.case(
+        vec![
+            ExternalStrict::Unit,
+            ExternalStrict::Newtype(Inner { x: 1 }),
+            ExternalStrict::Named { a: 1 },
+        ],
+        // The newtype's struct has its own rules: extra keys are fine there.
+        vec![json!({"Newtype": {"x": 1, "y": 2}})],
+        vec![json!({"Named": {"a": 1, "b": 2}}), json!({"Named": {}})],
+    );
+    t.case(
+        vec![Holder { external: External::Newtype(1), maybe: Some(Kebab::FirstOne) }],
+        vec![json!({"external": "Unit", "maybe": null})],
+        vec![json!({"external": "Nope", "maybe": null}), json!({"external": "Unit", "maybe": "FirstOne"})],
+    );
+    t.check();
+}
+
+#[test]
+fn external_schema_folds_plain_unit_variants_only() {
+    let schema = schema_json::<External>();
+    let variants = schema["oneOf"].as_array().expect("unique names give oneOf");
+    assert_eq!(variants[0], json!({"type": "string", "enum": ["Unit", "renamed_unit"]}));
+    assert_eq!(variants[1]["enum"], json!(["Documented"]));
+    assert!(variants[1]["description"].is_string());
+    assert_eq!(schema_json::<UnitOnly>(), json!({
+        "$schema": "http://json-schema.org/draft-07/schema#",
+        "title": "UnitOnly",
+        "type": "string",
+        "enum": ["A", "B"],
+    }));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Internal tagging: the tag merged into the variant's object.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "type")]
+enum Internal {
+    Unit,
+    Struct {
+        a: u8,
+        b: Option<String>,
+    },
+    Newtype(Inner),
+    /// Documented on the tag object.
+    Documented {
+        flag: bool,
+    },
+    #[mervolin(with = "Inner")]
+    WithType(InnerLike),
+    #[serde(rename = "renamed")]
+    Renamed {
+        z: u8,
+    },
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "type", deny_unknown_fields)]
+enum InternalStrict {
+    Struct { a: u8 },
+    Newtype(Inner),
+}
+
+#[test]
+fn internally_tagged() {
+    let mut t = Table::new();
+    t.case(
+        vec![
+            Internal::Unit,
+            Internal::Struct { a: 1, b: None },
+            Internal::Struct { a: 1, b: Some("b".into()) },
+            Internal::Newtype(Inner { x: -1 }),
+            Internal::Documented { flag: true },
+            Internal::WithType(InnerLike { x: 2 }),
+            Internal::Renamed { z: 0 },
+        ],
+        vec![
+            json!({"a": 1, "type": "Struct"}),
+            json!({"type": "Unit", "extra": 1}),
+            json!({"type": "Newtype", "x": 1, "extra": true}),
+        ],
+        vec![
+            json!({"type": "Nope"}),
+            json!({"type": "Renamed", "z": 0}),
+            json!({"kind": "Unit"}),
+            json!({"type": 1}),
+            json!({"type": "Struct"}),
+            json!({"type": "Struct", "a": "1"}),
+            json!({"type": "Newtype"}),
+            json!({"type": "Newtype", "x": "1"}),
+            json!({"type": "WithType", "x": 1.5}),
+            json!({"Struct": {"a": 1}}),
+            json!("Unit"),
+        ],
+    );
+    t.case(
+        vec![InternalStrict::Struct { a: 1 }, InternalStrict::Newtype(Inner { x: 1 })],
+        vec![],
+        vec![json!({"type": "Struct", "a": 1, "b": 2}), json!({"type": "Struct"})],
+    );
+    t.check();
+}
+
+#[test]
+fn internal_metadata_belongs_to_the_tag_object() {
+    let schema = schema_json::<Internal>();
+    let documented = &schema["oneOf"][3];
+    assert_eq!(documented["description"], json!("Documented on the tag object."));
+    assert_eq!(documented["properties"]["type"]["enum"], json!(["Documented"]));
+    assert!(documented["properties"]["flag"].is_object());
+    // The newtype's content is inlined into the tag object, not referred to.
+    assert!(schema["oneOf"][2]["properties"]["x"].is_object());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Adjacent tagging: `{"t": tag, "c": content}`.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t", content = "c")]
+enum Adjacent {
+    Unit,
+    Newtype(u8),
+    Tuple(u8, bool),
+    Struct { a: bool },
+    #[mervolin(with = "u16")]
+    WithType(Port),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t", content = "c", deny_unknown_fields)]
+enum AdjacentStrict {
+    Unit,
+    Struct { a: bool },
+}
+
+#[test]
+fn adjacently_tagged() {
+    let mut t = Table::new();
+    t.case(
+        vec![
+            Adjacent::Unit,
+            Adjacent::Newtype(1),
+            Adjacent::Tuple(1, true),
+            Adjacent::Struct { a: false },
+            Adjacent::WithType(Port(1)),
+        ],
+        vec![json!({"c": 5, "t": "Newtype"}), json!({"t": "Struct", "c": {"a": true, "b": 1}})],
+        vec![
+            json!({"t": "Nope", "c": 1}),
+            json!({"t": "Newtype"}),
+            json!({"c": 1}),
+            json!({"t": "Newtype", "c": "1"}),
+            json!({"t": "Tuple", "c": [1]}),
+            json!({"t": "Struct", "c": {}}),
+            json!({"t": "WithType", "c": 70000}),
+            json!({"Newtype": 1}),
+        ],
+    );
+    t.case(
+        vec![AdjacentStrict::Unit, AdjacentStrict::Struct { a: true }],
+        vec![],
+        vec![
+            json!({"t": "Unit", "x": 1}),
+            json!({"t": "Struct", "c": {"a": true}, "x": 1}),
+            json!({"t": "Struct", "c": {"a": true, "b": 1}}),
+        ],
+    );
+    t.check();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Untagged: the content alone; serde takes the first variant that fits.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(untagged)]
+enum Untagged {
+    Nothing,
+    Number(f64),
+    Pair(String, bool),
+    Named { a: u8 },
+    #[mervolin(with = "Inner")]
+    WithType(InnerLike),
+}
+
+#[test]
+fn untagged() {
+    let mut t = Table::new();
+    t.case(
+        vec![
+            Untagged::Nothing,
+            Untagged::Number(1.5),
+            Untagged::Pair("p".into(), true),
+            Untagged::Named { a: 1 },
+            Untagged::WithType(InnerLike { x: 3 }),
+        ],
+        vec![json!({"a": 1, "extra": 2}), json!(-3)],
+        vec![json!("text"), json!(["p"]), json!({"b": 1}), json!({"a": 300}), json!(true)],
+    );
+    t.check();
+    assert!(schema_json::<Untagged>()["anyOf"].is_array(), "untagged variants are never exclusive");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Integer-repr enums: the discriminants the compiler assigns.
+
+#[derive(Serialize_repr, Deserialize_repr, JsonSchema_repr)]
+#[repr(u8)]
+enum Level {
+    Low = 1,
+    High = 10,
+}
+
+#[derive(Serialize_repr, Deserialize_repr, JsonSchema_repr)]
+#[repr(i16)]
+enum Implicit {
+    Minus = -2,
+    Next,
+    #[serde(rename = "ignored")]
+    Skips = 7,
+    After,
+}
+
+#[test]
+fn integer_repr() {
+    let mut t = Table::new();
+    t.case(vec![Level::Low, Level::High], vec![], vec![json!(2), json!("Low"), json!(1.5), json!(0)]);
+    t.case(
+        vec![Implicit::Minus, Implicit::Next, Implicit::Skips, Implicit::After],
+        vec![json!(-1), json!(8)],
+        vec![json!(0), json!(-3), json!("Skips")],
+    );
+    t.check();
+    assert_eq!(schema_json::<Level>()["enum"], json!([1, 10]));
+    assert_eq!(schema_json::<Level>()["type"], json!("integer"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// No variant serde can read: nothing is accepted, and the schema is still valid draft-07.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+enum NoVariants {}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t")]
+enum NoInternal {
+    #[serde(skip)]
+    Gone,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(untagged)]
+enum NoUntagged {}
+
+#[test]
+fn enums_without_readable_variants_refuse_everything() {
+    let mut batch = Batch::new();
+    let values = [json!(null), json!("Gone"), json!({"t": "Gone"}), json!({}), json!(0)];
+    for value in &values {
+        assert!(serde_json::from_value::<NoVariants>(value.clone()).is_err());
+        assert!(serde_json::from_value::<NoInternal>(value.clone()).is_err());
+        assert!(serde_json::from_value::<NoUntagged>(value.clone()).is_err());
+    }
+    batch.of::<NoVariants>("NoVariants").reject_all(values.clone());
+    batch.of::<NoInternal>("NoInternal").reject_all(values.clone());
+    batch.of::<NoUntagged>("NoUntagged").reject_all(values);
+    batch.check();
+}
+
+// ---------------------------------------------------------------------------------------------
+// What serde accepts beyond its own output and the enum schemas do not describe.
+
+#[test]
+#[ignore = "serde leniency not described by the schemas: a unit variant as a map with null, a struct variant read from an array, a tagged enum read from a sequence"]
+fn enum_leniencies() {
+    let mut t = Table::new();
+    t.case::<External>(vec![], vec![json!({"Unit": null}), json!({"Struct": [true, 1]})], vec![]);
+    t.case::<Internal>(vec![], vec![json!(["Struct", 1, null])], vec![]);
+    t.case::<Adjacent>(vec![], vec![json!({"t": "Unit", "c": null}), json!(["Newtype", 1])], vec![]);
+    t.check();
+}

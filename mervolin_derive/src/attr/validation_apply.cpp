@@ -1,0 +1,148 @@
+// The code that applies a field's validation set to its schema at run time.
+#include "attr/validation.hpp"
+
+#include "regex_syntax.hpp"
+#include "syntax/print.hpp"
+#include "syntax/quote.hpp"
+
+namespace mv::attr {
+
+namespace validation_apply_detail {
+
+std::optional<TokenStream> wrap_validation(const Template& tmpl, std::vector<TokenStream> statements) {
+    if (statements.empty()) return std::nullopt;
+    return tmpl.expand_tokens({{"statement", std::move(statements)}});
+}
+
+TokenStream statement(const Template& tmpl, const syn::Expr& value) {
+    return tmpl.expand_tokens({{"value", syn::tokens_of(value)}});
+}
+
+}  // namespace validation_apply_detail
+
+std::optional<TokenStream> wrap_array_validation(std::vector<TokenStream> statements) {
+    static const Template tmpl(R"(
+        if schema_object.has_type(mervolin::schema::InstanceType::Array) {
+            let validation = schema_object.array();
+            #(#statement)*
+        }
+    )");
+    return validation_apply_detail::wrap_validation(tmpl, std::move(statements));
+}
+
+std::optional<TokenStream> wrap_number_validation(std::vector<TokenStream> statements) {
+    static const Template tmpl(R"(
+        if schema_object.has_type(mervolin::schema::InstanceType::Integer)
+            || schema_object.has_type(mervolin::schema::InstanceType::Number) {
+            let validation = schema_object.number();
+            #(#statement)*
+        }
+    )");
+    return validation_apply_detail::wrap_validation(tmpl, std::move(statements));
+}
+
+std::optional<TokenStream> wrap_object_validation(std::vector<TokenStream> statements) {
+    static const Template tmpl(R"(
+        if schema_object.has_type(mervolin::schema::InstanceType::Object) {
+            let validation = schema_object.object();
+            #(#statement)*
+        }
+    )");
+    return validation_apply_detail::wrap_validation(tmpl, std::move(statements));
+}
+
+std::optional<TokenStream> wrap_string_validation(std::vector<TokenStream> statements) {
+    static const Template tmpl(R"(
+        if schema_object.has_type(mervolin::schema::InstanceType::String) {
+            let validation = schema_object.string();
+            #(#statement)*
+        }
+    )");
+    return validation_apply_detail::wrap_validation(tmpl, std::move(statements));
+}
+
+std::optional<TokenStream> ValidationAttrs::apply_to_schema_expr() const {
+    using validation_apply_detail::statement;
+    static const Template min_length("validation.min_length = Some(#value as u32);");
+    static const Template min_items("validation.min_items = Some(#value as u32);");
+    static const Template max_length("validation.max_length = Some(#value as u32);");
+    static const Template max_items("validation.max_items = Some(#value as u32);");
+    static const Template minimum("validation.minimum = Some(#value as f64);");
+    static const Template maximum("validation.maximum = Some(#value as f64);");
+    static const Template pattern("validation.pattern = Some(#value.to_string());");
+    static const Template required_key("validation.required.insert(#value.to_string());");
+    static const Template format_tmpl("schema_object.format = Some(#value.to_string());");
+    static const Template inner_tmpl(R"(
+        if schema_object.has_type(mervolin::schema::InstanceType::Array) {
+            if let Some(mervolin::schema::SingleOrVec::Single(inner_schema)) = &mut schema_object.array().items {
+                let mut schema = &mut **inner_schema;
+                #inner_apply
+            }
+        }
+    )");
+    static const Template whole(R"(
+        if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
+            #array
+            #number
+            #object
+            #string
+            #format
+            #inner
+        }
+    )");
+
+    std::vector<TokenStream> array, number, object, string;
+    if (const auto& min = length_min ? length_min : length_equal) {
+        string.push_back(statement(min_length, *min));
+        array.push_back(statement(min_items, *min));
+    }
+    if (const auto& max = length_max ? length_max : length_equal) {
+        string.push_back(statement(max_length, *max));
+        array.push_back(statement(max_items, *max));
+    }
+    if (range_min) number.push_back(statement(minimum, *range_min));
+    if (range_max) number.push_back(statement(maximum, *range_max));
+    if (regex) string.push_back(statement(pattern, *regex));
+    if (contains) {
+        object.push_back(required_key.expand_tokens({{"value", make_string_literal(*contains)}}));
+        if (!regex) string.push_back(pattern.expand_tokens({{"value", make_string_literal(escape(*contains))}}));
+    }
+
+    std::optional<TokenStream> parts[6] = {
+        wrap_array_validation(std::move(array)),
+        wrap_number_validation(std::move(number)),
+        wrap_object_validation(std::move(object)),
+        wrap_string_validation(std::move(string)),
+        std::nullopt,
+        std::nullopt,
+    };
+    if (format) parts[4] = format_tmpl.expand_tokens({{"value", make_string_literal(schema_str(*format))}});
+    if (inner)
+        if (auto inner_apply = inner->apply_to_schema_expr())
+            parts[5] = inner_tmpl.expand_tokens({{"inner_apply", std::move(*inner_apply)}});
+
+    bool any = false;
+    for (const auto& p : parts) any = any || p.has_value();
+    if (!any) return std::nullopt;
+    return whole.expand_tokens({{"array", std::move(parts[0]).value_or(TokenStream{})},
+                                {"number", std::move(parts[1]).value_or(TokenStream{})},
+                                {"object", std::move(parts[2]).value_or(TokenStream{})},
+                                {"string", std::move(parts[3]).value_or(TokenStream{})},
+                                {"format", std::move(parts[4]).value_or(TokenStream{})},
+                                {"inner", std::move(parts[5]).value_or(TokenStream{})}});
+}
+
+void ValidationAttrs::apply_to_schema(TokenStream& expr) const {
+    static const Template tmpl(R"(
+        {
+            let mut schema = #expr;
+            #apply
+            schema
+        }
+    )");
+    auto apply = apply_to_schema_expr();
+    if (!apply) return;
+    expr = tmpl.expand_tokens({{"expr", std::move(expr)}, {"apply", std::move(*apply)}});
+}
+
+}  // namespace mv::attr

@@ -1,0 +1,120 @@
+// Internally tagged, adjacently tagged and untagged enums: one schema per
+// variant, as serde writes it, with no folding of unit variants.
+#include "metadata.hpp"
+#include "schema_exprs/schema_exprs.hpp"
+#include "syntax/quote.hpp"
+
+namespace mv::schema_exprs {
+
+namespace enum_tagged_detail {
+
+TokenTree bool_token(bool value) { return make_ident(value ? "true" : "false"); }
+
+}  // namespace enum_tagged_detail
+
+std::optional<TokenStream> expr_for_untagged_enum_variant_for_flatten(const ast::Variant& variant,
+                                                                      bool deny_unknown_fields) {
+    if (variant.attrs.with) {
+        // Inline: a reference cannot be merged into the tag object.
+        static const Template inline_schema("<#ty as mervolin::JsonSchema>::json_schema(#gen)");
+        SchemaType st = type_for_schema(*variant.attrs.with);
+        TokenStream expr =
+            inline_schema.expand_tokens({{"ty", std::move(st.ty)}, {"gen", gen_ident()}}, variant_span(variant));
+        prepend_type_def(std::move(st.type_def), expr);
+        return expr;
+    }
+    switch (variant.style) {
+        case ast::StructStyle::Unit: return std::nullopt;
+        case ast::StructStyle::Newtype: return expr_for_field(variant.fields.front(), false);
+        case ast::StructStyle::Tuple: return expr_for_tuple_struct(variant.fields);
+        case ast::StructStyle::Struct: return expr_for_struct(variant.fields, serde_view::Default{}, deny_unknown_fields);
+    }
+    return std::nullopt;
+}
+
+TokenStream expr_for_internal_tagged_enum(const std::vector<const ast::Variant*>& variants, std::string_view tag,
+                                          bool deny_unknown_fields) {
+    using namespace enum_tagged_detail;
+    static const Template tag_schema(
+        "mervolin::_private::new_internally_tagged_enum(#tag_name, #variant_name, #deny_unknown_fields)");
+    static const Template with_content("#expr.flatten(#content)");
+    std::vector<TokenStream> schemas;
+    for (const ast::Variant* v : variants) {
+        TokenStream expr = tag_schema.expand_tokens({{"tag_name", make_string_literal(tag)},
+                                                     {"variant_name", make_string_literal(v->name())},
+                                                     {"deny_unknown_fields", bool_token(deny_unknown_fields)}});
+        // The metadata belongs to the tag object the content is merged into.
+        as_metadata(v->attrs).apply_to_schema(expr);
+        if (std::optional<TokenStream> content = expr_for_untagged_enum_variant_for_flatten(*v, deny_unknown_fields))
+            expr = with_content.expand_tokens({{"expr", std::move(expr)}, {"content", std::move(*content)}});
+        schemas.push_back(std::move(expr));
+    }
+    return variant_subschemas(variant_names_unique(variants), std::move(schemas));
+}
+
+TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>& variants, std::string_view tag,
+                                          std::string_view content, bool deny_unknown_fields) {
+    using namespace enum_tagged_detail;
+    static const Template add_to_props("props.insert(#content_name.to_owned(), #content_schema);");
+    static const Template add_to_required("required.insert(#content_name.to_owned());");
+    static const Template tag_enum(R"(
+        instance_type: Some(mervolin::schema::InstanceType::String.into()),
+        enum_values: Some(vec![#variant_name.into()]),
+    )");
+    static const Template deny("additional_properties: Some(Box::new(false.into())),");
+    static const Template object(R"(
+        instance_type: Some(mervolin::schema::InstanceType::Object.into()),
+        object: Some(Box::new(mervolin::schema::ObjectValidation {
+            properties: {
+                let mut props = mervolin::Map::new();
+                props.insert(#tag_name.to_owned(), #tag_schema);
+                #add_content_to_props
+                props
+            },
+            required: {
+                let mut required = mervolin::Set::new();
+                required.insert(#tag_name.to_owned());
+                #add_content_to_required
+                required
+            },
+            #set_additional_properties
+            ..Default::default()
+        })),
+    )");
+    const TokenTree tag_name = make_string_literal(tag);
+    const TokenTree content_name = make_string_literal(content);
+    std::vector<TokenStream> schemas;
+    for (const ast::Variant* v : variants) {
+        TokenStream add_content_to_props, add_content_to_required;
+        if (!v->is_unit() || v->attrs.with) {
+            add_content_to_props = add_to_props.expand_tokens(
+                {{"content_name", content_name},
+                 {"content_schema", expr_for_untagged_enum_variant(*v, deny_unknown_fields)}});
+            add_content_to_required = add_to_required.expand_tokens({{"content_name", content_name}});
+        }
+        TokenStream tag_schema = schema_object(tag_enum.expand_tokens({{"variant_name", make_string_literal(v->name())}}));
+        TokenStream expr = schema_object(object.expand_tokens(
+            {{"tag_name", tag_name},
+             {"tag_schema", std::move(tag_schema)},
+             {"add_content_to_props", std::move(add_content_to_props)},
+             {"add_content_to_required", std::move(add_content_to_required)},
+             {"set_additional_properties", deny_unknown_fields ? deny.expand_tokens({}) : TokenStream{}}}));
+        as_metadata(v->attrs).apply_to_schema(expr);
+        schemas.push_back(std::move(expr));
+    }
+    return variant_subschemas(variant_names_unique(variants), std::move(schemas));
+}
+
+TokenStream expr_for_untagged_enum(const std::vector<const ast::Variant*>& variants, bool deny_unknown_fields) {
+    std::vector<TokenStream> schemas;
+    for (const ast::Variant* v : variants) {
+        TokenStream expr = expr_for_untagged_enum_variant(*v, deny_unknown_fields);
+        as_metadata(v->attrs).apply_to_schema(expr);
+        schemas.push_back(std::move(expr));
+    }
+    // Serde tries the variants in order and takes the first that fits, so
+    // several may match one instance.
+    return variant_subschemas(false, std::move(schemas));
+}
+
+}  // namespace mv::schema_exprs

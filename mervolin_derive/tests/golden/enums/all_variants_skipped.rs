@@ -1,0 +1,6 @@
+enum Gone {
+    #[serde(skip)]
+    A(u8),
+    #[serde(skip_deserializing)]
+    B,
+}

@@ -1,0 +1,6 @@
+enum Light {
+    Red,
+    /// Proceed.
+    Green,
+    Amber,
+}

@@ -1,0 +1,27 @@
+const _: () = {
+    #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Dup {
+        fn schema_name() -> std::string::String {
+            "Dup".to_owned()
+        }
+        fn schema_id() -> std::borrow::Cow<'static, str> {
+            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Dup"))
+        }
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
+                    any_of: Some(vec![mervolin::_private::new_internally_tagged_enum("t", "A", true).flatten({
+                        let mut schema_object = mervolin::schema::SchemaObject {
+                            instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                        };
+                        let object_validation = schema_object.object();
+                        object_validation.additional_properties = Some(Box::new(false.into()));
+                        {
+                            mervolin::_private::insert_object_property::<u8>(object_validation, "x", false, false, r#gen.subschema_for::<u8>());
+                        }
+                        mervolin::schema::Schema::Object(schema_object)
+                    }), mervolin::_private::new_internally_tagged_enum("t", "A", true)]), ..Default::default()
+                })), ..Default::default()
+            })
+        }
+    };
+};

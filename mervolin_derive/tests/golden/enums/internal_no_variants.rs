@@ -1,0 +1,2 @@
+#[serde(tag = "t")]
+enum Empty {}

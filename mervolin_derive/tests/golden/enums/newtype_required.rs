@@ -1,0 +1,3 @@
+enum Req {
+    Value(#[validate(required)] Option<u8>),
+}

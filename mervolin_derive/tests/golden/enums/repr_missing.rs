@@ -1,0 +1,4 @@
+// args: --repr
+enum NoRepr {
+    A,
+}

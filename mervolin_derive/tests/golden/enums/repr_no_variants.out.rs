@@ -1,0 +1,15 @@
+const _: () = {
+    #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Empty {
+        fn schema_name() -> std::string::String {
+            "Empty".to_owned()
+        }
+        fn schema_id() -> std::borrow::Cow<'static, str> {
+            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Empty"))
+        }
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                instance_type: Some(mervolin::schema::InstanceType::Integer.into()), enum_values: Some(vec![]), ..Default::default()
+            })
+        }
+    };
+};

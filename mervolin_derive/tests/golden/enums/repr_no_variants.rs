@@ -1,0 +1,3 @@
+// args: --repr
+#[repr(i32)]
+enum Empty {}

@@ -1,0 +1,3 @@
+::core::compile_error! {
+    "JsonSchema_repr: missing #[repr(...)] attribute"
+}

@@ -1,0 +1,3 @@
+// args: --repr
+#[repr(C, u8)]
+struct Both;

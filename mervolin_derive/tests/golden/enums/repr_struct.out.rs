@@ -1,0 +1,3 @@
+::core::compile_error! {
+    "oh no!"
+}

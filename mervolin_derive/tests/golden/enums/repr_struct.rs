@@ -1,0 +1,3 @@
+// args: --repr
+#[repr(u8)]
+struct NotAnEnum;

@@ -1,0 +1,2 @@
+#[serde(untagged)]
+enum Empty {}

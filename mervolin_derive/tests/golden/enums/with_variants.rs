@@ -1,0 +1,6 @@
+enum Wrapped {
+    #[mervolin(with = "u32")]
+    Unit,
+    #[mervolin(schema_with = "schemas::custom")]
+    Custom(Opaque),
+}

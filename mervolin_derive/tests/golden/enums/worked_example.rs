@@ -1,0 +1,4 @@
+enum Shape {
+    Empty,
+    Circle(f64),
+}

@@ -1,0 +1,1 @@
+struct Email(#[validate(email, length(min = 3))] String);

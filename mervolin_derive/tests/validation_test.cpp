@@ -1,0 +1,329 @@
+// Reading the validation keywords of a field, with every message and its
+// span, and the statements generated from them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "attr/validation.hpp"
+#include "serde_test_support.hpp"
+#include "syntax/literal.hpp"
+
+namespace {
+
+using mv::attr::Format;
+using mv::attr::ValidationAttrs;
+using serde_test::Msg;
+
+const std::vector<mv::syn::Attribute>& first_field_attrs(const serde_test::Parsed& p) {
+    return std::get<mv::syn::DataStruct>(p.input.data).fields.list().at(0).attrs;
+}
+
+struct Read {
+    std::unique_ptr<serde_test::Parsed> parsed;
+    ValidationAttrs set;
+    std::vector<Msg> messages;
+};
+
+// Reads the validation set of the only field of `struct S { <attrs> f: T }`.
+Read read_field(std::string_view attrs) {
+    Read r;
+    r.parsed = serde_test::parse("struct S { " + std::string(attrs) + " f: T }");
+    mv::serde_view::Ctxt cx;
+    r.set = ValidationAttrs::read(first_field_attrs(*r.parsed), cx);
+    auto st = cx.check();
+    if (!st) r.messages = r.parsed->messages(st.error());
+    return r;
+}
+
+// A compact rendering of a set, so that one string states every field.
+std::string describe(const ValidationAttrs& v) {
+    std::string out;
+    auto add = [&](const char* name, const std::optional<mv::syn::Expr>& e) {
+        if (e) out += std::string(name) + "=" + mv::syn::debug_string(*e) + " ";
+    };
+    add("min", v.length_min);
+    add("max", v.length_max);
+    add("equal", v.length_equal);
+    add("range_min", v.range_min);
+    add("range_max", v.range_max);
+    add("regex", v.regex);
+    if (v.contains) out += "contains=" + *v.contains + " ";
+    if (v.required()) out += "required ";
+    if (v.format) out += "format=" + std::string(mv::attr::schema_str(*v.format)) + " ";
+    if (v.inner) out += "inner{" + describe(*v.inner) + "} ";
+    if (!out.empty()) out.pop_back();
+    return out;
+}
+
+struct ReadCase {
+    const char* attrs;
+    const char* expected;
+};
+
+TEST(ValidationRead, AcceptedForms) {
+    const ReadCase cases[] = {
+        {"", ""},
+        {"#[validate(length(min = 1, max = 10))]", "min=Lit(1) max=Lit(10)"},
+        {"#[validate(length(equal = 3))]", "equal=Lit(3)"},
+        {"#[validate(length(min = \"MIN\", max = \"limits::MAX\",))]", "min=Path(MIN) max=Path(limits::MAX)"},
+        {"#[validate(range(min = -10, max = 1.5))]", "range_min=Lit(-10) range_max=Lit(1.5)"},
+        {"#[validate(range(min = \"MIN\"))]", "range_min=Path(MIN)"},
+        {"#[validate(regex(path = \"RE\"))]", "regex=Path(RE)"},
+        {"#[validate(regex = \"RE\")]", "regex=Path(RE)"},
+        {"#[mervolin(regex(pattern = \"a\"))]", "regex=Lit(\"a\")"},
+        {"#[mervolin(regex(path = \"A\", pattern = \"b\"))]", "regex=Lit(\"b\")"},
+        {"#[validate(contains = \"x\")]", "contains=x"},
+        {"#[validate(contains(pattern = \"a.b\"))]", "contains=a.b"},
+        {"#[validate(required)]", "required"},
+        {"#[validate(required_nested)]", "required"},
+        {"#[validate(email)]", "format=email"},
+        {"#[mervolin(url)]", "format=uri"},
+        {"#[validate(phone)]", "format=phone"},
+        {"#[validate(inner(length(min = 1)))]", "inner{min=Lit(1)}"},
+        {"#[mervolin(inner(inner(email), range(max = 2)))]", "inner{range_max=Lit(2) inner{format=email}}"},
+        // `mervolin` wins, item by item and bound by bound.
+        {"#[mervolin(length(min = 1))] #[validate(length(min = 2, max = 5))]", "min=Lit(1) max=Lit(5)"},
+        {"#[mervolin(email)] #[validate(url)]", "format=email"},
+        {"#[validate(url)] #[mervolin(email)]", "format=email"},
+        {"#[mervolin(inner(email))] #[validate(inner(length(min = 1)))]", "inner{format=email}"},
+        {"#[mervolin(regex = \"RE\")] #[validate(contains = \"x\")]", "regex=Path(RE)"},
+        // Ignored without a message.
+        {"#[validate(email(message = \"m\"), nested, length = 5)]", ""},
+        {"#[mervolin(email = \"x\", length = 5)]", ""},
+        {"#[validate(length(min = 1 max = 2))]", ""},
+        {"#[validate(length(min = \"1 + 1\"))]", ""},
+        {"#[validate(length(min = 1, equal = 3), regex(flags = \"i\"), email, email, url)]", "min=Lit(1) format=email"},
+        {"#[validate(inner(email), inner(url))]", "inner{format=email}"},
+    };
+    for (const auto& c : cases) {
+        Read r = read_field(c.attrs);
+        EXPECT_EQ(describe(r.set), c.expected) << c.attrs;
+        EXPECT_TRUE(r.messages.empty()) << c.attrs << ": " << r.messages.front().message;
+    }
+}
+
+struct MessageCase {
+    const char* attrs;
+    std::vector<Msg> messages;
+    const char* kept;
+};
+
+TEST(ValidationRead, Messages) {
+    const MessageCase cases[] = {
+        {"#[mervolin(length(min = 1, equal = 3))]",
+         {{"mervolin attribute cannot contain both `equal` and `min`", "equal"}},
+         "min=Lit(1)"},
+        {"#[mervolin(length(max = 1), length(equal = 3))]",
+         {{"mervolin attribute cannot contain both `equal` and `max`", "equal"}},
+         "max=Lit(1)"},
+        {"#[mervolin(length(equal = 3, max = 1))]",
+         {{"mervolin attribute cannot contain both `max` and `equal`", "max"}},
+         "equal=Lit(3)"},
+        {"#[mervolin(length(min = 1))] #[mervolin(length(min = 2))]",
+         {{"duplicate mervolin attribute `min`", "min"}},
+         "min=Lit(1)"},
+        {"#[mervolin(range(max = 1, max = 2))]", {{"duplicate mervolin attribute `max`", "max"}}, "range_max=Lit(1)"},
+        {"#[mervolin(email, url)]", {{"mervolin attribute cannot contain both `email` and `url`", "url"}},
+         "format=email"},
+        {"#[mervolin(url, phone)]", {{"mervolin attribute cannot contain both `url` and `phone`", "phone"}},
+         "format=uri"},
+        {"#[mervolin(email, email)]", {{"duplicate mervolin attribute `email`", "email"}}, "format=email"},
+        {"#[mervolin(regex = \"RE\", contains = \"x\")]",
+         {{"mervolin attribute cannot contain both `contains` and `regex`", "contains"}},
+         "regex=Path(RE)"},
+        {"#[mervolin(contains = \"x\", regex(path = \"RE\"))]",
+         {{"mervolin attribute cannot contain both `regex` and `contains`", "regex"}},
+         "contains=x"},
+        {"#[mervolin(regex = \"A\", regex = \"B\")]", {{"duplicate mervolin attribute `regex`", "regex"}},
+         "regex=Path(A)"},
+        {"#[mervolin(contains(pattern = \"a\"), contains = \"b\")]",
+         {{"duplicate mervolin attribute `contains`", "contains"}},
+         "contains=a"},
+        {"#[mervolin(inner(email), inner(url))]", {{"duplicate mervolin attribute `inner`", "inner"}},
+         "inner{format=email}"},
+        {"#[mervolin(regex(flags = \"i\"))]", {{"unknown item in mervolin regex attribute", "flags = \"i\""}}, ""},
+        {"#[mervolin(length(min))]", {{"unknown item in mervolin length attribute", "min"}}, ""},
+        {"#[mervolin(range(step = 2))]", {{"unknown item in mervolin range attribute", "step = 2"}}, ""},
+        {"#[mervolin(contains(path = \"a\"))]",
+         {{"unknown item in mervolin contains attribute", "path = \"a\""}},
+         ""},
+        {"#[mervolin(inner(length(each = 1)))]", {{"unknown item in mervolin length attribute", "each = 1"}},
+         "inner{}"},
+        // Value errors are reported under both attributes.
+        {"#[mervolin(contains(pattern = 5))]",
+         {{"expected mervolin contains attribute to be a string: `contains = \"...\"`", "5"}},
+         ""},
+        {"#[validate(contains = 5)]",
+         {{"expected validate contains attribute to be a string: `contains = \"...\"`", "5"}},
+         ""},
+        {"#[validate(regex(pattern = true))]",
+         {{"expected validate pattern attribute to be a string: `pattern = \"...\"`", "true"}},
+         ""},
+        {"#[validate(regex = \"1 +\")]", {{"failed to parse path: `regex = \"1 +\"`", "\"1 +\""}}, ""},
+        {"#[validate(regex(path = \"a::\"))]", {{"failed to parse path: `path = \"a::\"`", "\"a::\""}}, ""},
+        {"#[validate(range(min = true))]",
+         {{"expected `min` to be a string or number literal, not Lit(true)", "true"}},
+         ""},
+        {"#[validate(length(equal = b\"x\"))]",
+         {{"expected `equal` to be a string or number literal, not Lit(b\"x\")", "b\"x\""}},
+         ""},
+        {"#[validate(range(min = MIN))]", {{"expected literal", "MIN"}}, ""},
+        // An unparsable nested list counts as empty; under `validate` silently.
+        {"#[mervolin(length(min = 1 max = 2))] #[validate(length(min = 1 max = 2))]",
+         {{"expected `,`", "max"}},
+         ""},
+        // Messages come in reading order: `mervolin` first.
+        {"#[validate(range(min = true))] #[mervolin(email, email)]",
+         {{"duplicate mervolin attribute `email`", "email"},
+          {"expected `min` to be a string or number literal, not Lit(true)", "true"}},
+         "format=email"},
+    };
+    for (const auto& c : cases) {
+        Read r = read_field(c.attrs);
+        EXPECT_EQ(r.messages, c.messages) << c.attrs;
+        EXPECT_EQ(describe(r.set), c.kept) << c.attrs;
+    }
+}
+
+// A bound or regex path read from a string carries the literal's span on
+// every token, so errors in the generated code point at the string.
+TEST(ValidationRead, PathsFromStringsCarryTheLiteralSpan) {
+    Read r = read_field("#[validate(length(min = \"a::B\"), regex = \"x::Y\")]");
+    ASSERT_TRUE(r.messages.empty());
+    for (const auto* e : {&*r.set.length_min, &*r.set.regex}) {
+        ASSERT_FALSE(e->tokens.empty());
+        for (const auto& t : e->tokens) {
+            EXPECT_NE(t.span, mv::call_site);
+            EXPECT_EQ(t.span, e->tokens.front().span);
+        }
+    }
+    EXPECT_EQ(r.parsed->covered(r.set.length_min->tokens.front().span, r.set.length_min->tokens.back().span),
+              "\"a::B\"");
+}
+
+TEST(ValidationRead, FormatNames) {
+    EXPECT_EQ(mv::attr::attr_str(Format::Uri), "url");
+    EXPECT_EQ(mv::attr::schema_str(Format::Uri), "uri");
+    EXPECT_EQ(mv::attr::attr_str(Format::Email), mv::attr::schema_str(Format::Email));
+    EXPECT_EQ(mv::attr::attr_str(Format::Phone), mv::attr::schema_str(Format::Phone));
+}
+
+// ---- Applying ---------------------------------------------------------------
+
+std::string applied(std::string_view attrs) {
+    Read r = read_field(attrs);
+    EXPECT_TRUE(r.messages.empty()) << attrs;
+    mv::TokenStream expr = mv::lex("e").value();
+    r.set.apply_to_schema(expr);
+    return mv::to_source(expr);
+}
+
+// The whole wrapper around `e` with `body` inside the `if let`.
+std::string wrapped(std::string_view body) {
+    return serde_test::norm("{ let mut schema = e; if let mervolin::schema::Schema::Object(schema_object) = "
+                            "&mut schema { " +
+                            std::string(body) + " } schema }");
+}
+
+constexpr const char* kArray = "if schema_object.has_type(mervolin::schema::InstanceType::Array) "
+                               "{ let validation = schema_object.array(); ";
+constexpr const char* kString = "if schema_object.has_type(mervolin::schema::InstanceType::String) "
+                                "{ let validation = schema_object.string(); ";
+constexpr const char* kObject = "if schema_object.has_type(mervolin::schema::InstanceType::Object) "
+                                "{ let validation = schema_object.object(); ";
+constexpr const char* kNumber =
+    "if schema_object.has_type(mervolin::schema::InstanceType::Integer) || "
+    "schema_object.has_type(mervolin::schema::InstanceType::Number) { let validation = schema_object.number(); ";
+
+std::string block(const char* head, std::string_view statements) { return head + std::string(statements) + " }"; }
+
+TEST(ValidationApply, NothingToApplyKeepsTheExpression) {
+    EXPECT_EQ(applied(""), "e");
+    EXPECT_EQ(applied("#[validate(required)]"), "e");
+    EXPECT_EQ(applied("#[validate(inner(required))]"), "e");
+    EXPECT_EQ(applied("#[validate(nested, email(message = \"m\"))]"), "e");
+}
+
+TEST(ValidationApply, Statements) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"#[validate(length(min = 1))]",
+         block(kArray, "validation.min_items = Some(1 as u32);") +
+             block(kString, "validation.min_length = Some(1 as u32);")},
+        {"#[validate(length(equal = 3))]",
+         block(kArray, "validation.min_items = Some(3 as u32); validation.max_items = Some(3 as u32);") +
+             block(kString, "validation.min_length = Some(3 as u32); validation.max_length = Some(3 as u32);")},
+        {"#[validate(length(max = \"MAX\"))]",
+         block(kArray, "validation.max_items = Some(MAX as u32);") +
+             block(kString, "validation.max_length = Some(MAX as u32);")},
+        {"#[validate(range(max = 1.5, min = -10))]",
+         block(kNumber, "validation.minimum = Some(-10 as f64); validation.maximum = Some(1.5 as f64);")},
+        {"#[validate(regex = \"RE\")]", block(kString, "validation.pattern = Some(RE.to_string());")},
+        {"#[validate(regex(pattern = \"a.b\"))]", block(kString, "validation.pattern = Some(\"a.b\".to_string());")},
+        {"#[validate(contains = \"a.b\")]",
+         block(kObject, "validation.required.insert(\"a.b\".to_string());") +
+             block(kString, "validation.pattern = Some(\"a\\\\.b\".to_string());")},
+        {"#[validate(contains = \"C++ (x)\")]",
+         block(kObject, "validation.required.insert(\"C++ (x)\".to_string());") +
+             block(kString, "validation.pattern = Some(\"C\\\\+\\\\+ \\\\(x\\\\)\".to_string());")},
+        {"#[validate(contains = \"a/b!\")]",
+         block(kObject, "validation.required.insert(\"a/b!\".to_string());") +
+             block(kString, "validation.pattern = Some(\"a/b!\".to_string());")},
+        {"#[validate(email)]", "schema_object.format = Some(\"email\".to_string());"},
+        {"#[validate(url)]", "schema_object.format = Some(\"uri\".to_string());"},
+        // Order: array, number, object, string, format, inner; within the
+        // string block min, max, pattern.
+        {"#[validate(phone, regex = \"R\", length(max = 2, min = 1), range(min = 0))]",
+         block(kArray, "validation.min_items = Some(1 as u32); validation.max_items = Some(2 as u32);") +
+             block(kNumber, "validation.minimum = Some(0 as f64);") +
+             block(kString,
+                   "validation.min_length = Some(1 as u32); validation.max_length = Some(2 as u32); "
+                   "validation.pattern = Some(R.to_string());") +
+             "schema_object.format = Some(\"phone\".to_string());"},
+        {"#[validate(length(min = 1), inner(length(min = 2)))]",
+         block(kArray, "validation.min_items = Some(1 as u32);") +
+             block(kString, "validation.min_length = Some(1 as u32);") +
+             "if schema_object.has_type(mervolin::schema::InstanceType::Array) {"
+             " if let Some(mervolin::schema::SingleOrVec::Single(inner_schema)) = &mut schema_object.array().items {"
+             " let mut schema = &mut **inner_schema;"
+             " if let mervolin::schema::Schema::Object(schema_object) = &mut schema { " +
+             block(kArray, "validation.min_items = Some(2 as u32);") +
+             block(kString, "validation.min_length = Some(2 as u32);") + " } } }"},
+    };
+    for (const auto& [attrs, body] : cases) EXPECT_EQ(applied(attrs), wrapped(body)) << attrs;
+}
+
+// An inner set with nothing to apply adds no inner block.
+TEST(ValidationApply, EmptyInnerAddsNothing) {
+    EXPECT_EQ(applied("#[validate(email, inner(required))]"),
+              wrapped("schema_object.format = Some(\"email\".to_string());"));
+}
+
+TEST(ValidationApply, TemplateTokensAtCallSiteBoundsKeepTheirSpans) {
+    Read r = read_field("#[validate(length(min = 7))]");
+    auto stmts = r.set.apply_to_schema_expr();
+    ASSERT_TRUE(stmts);
+    std::vector<mv::Span> spans;
+    auto walk = [&](auto& self, const mv::TokenStream& ts) -> void {
+        for (const auto& t : ts) {
+            if (t.text == "7") {
+                spans.push_back(t.span);
+            } else if (!t.is_group()) {
+                EXPECT_EQ(t.span, mv::call_site) << t.text;
+            }
+            if (t.is_group()) self(self, t.stream);
+        }
+    };
+    walk(walk, *stmts);
+    ASSERT_EQ(spans.size(), 2u);
+    for (auto s : spans) EXPECT_EQ(r.parsed->covered(s, s), "7");
+}
+
+TEST(ValidationApply, WrappersAreAbsentForNoStatements) {
+    EXPECT_FALSE(mv::attr::wrap_array_validation({}));
+    EXPECT_FALSE(mv::attr::wrap_number_validation({}));
+    EXPECT_FALSE(mv::attr::wrap_object_validation({}));
+    EXPECT_FALSE(mv::attr::wrap_string_validation({}));
+}
+
+}  // namespace
