@@ -6,4 +6,5 @@ fn ui() {
     t.pass("tests/ui/pass/*.rs");
     t.compile_fail("tests/ui/fail/*.rs");
     t.compile_fail("tests/ui/serde/*.rs");
+    t.compile_fail("tests/ui/validation/*.rs");
 }
