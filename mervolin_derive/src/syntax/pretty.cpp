@@ -34,7 +34,8 @@ private:
     // when the first is alone, and between words. Elsewhere they follow the
     // usual Rust style (`a::b`, `f(x)`, `Vec<T>`, `x: u8`, `#[attr]`).
     static bool needs_space(const TokenTree& prev, const TokenTree& next, bool prev_ends_path_sep) {
-        if (prev.is_punct() && prev.spacing == Spacing::Joint) return false;
+        // Jointness glues only to a following punct (or a lifetime's tick to its name).
+        if (prev.is_punct() && prev.spacing == Spacing::Joint && (next.is_punct() || prev.is_punct('\''))) return false;
         if (prev.is_punct() && next.is_punct()) {
             // The lexer leaves a punct before a lifetime alone, so `<'a` and `&'a` re-lex as written.
             if (next.is_punct('\'') && (prev.is_punct('<') || prev.is_punct('&'))) return false;

@@ -32,7 +32,7 @@ const _: () = {
                 }
                 {
                     mervolin::_private::insert_object_property::<Option<String>>(object_validation, "phone", false, true, {
-                        let mut schema = <Option<String>as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen);
+                        let mut schema = <Option<String> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen);
                         if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
                             schema_object.format = Some("phone".to_string());
                         }

@@ -67,7 +67,7 @@ const _: () = {
                     });
                 }
                 {
-                    mervolin::_private::insert_object_property::<Option<u8>>(object_validation, "plain_required", false, true, <Option<u8>as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen));
+                    mervolin::_private::insert_object_property::<Option<u8>>(object_validation, "plain_required", false, true, <Option<u8> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen));
                 }
                 {
                     mervolin::_private::insert_object_property::<String>(object_validation, "untouched", false, false, r#gen.subschema_for::<String>());
