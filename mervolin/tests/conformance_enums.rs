@@ -11,64 +11,11 @@
 mod support;
 
 use mervolin::{JsonSchema, JsonSchema_repr};
-use serde::de::DeserializeOwned;
 use serde::{Deserialize, Serialize};
-use serde_json::{json, Value};
+use serde_json::json;
 use serde_repr::{Deserialize_repr, Serialize_repr};
+use support::oracle::Table;
 use support::{schema_json, Batch};
-
-struct Table {
-    batch: Batch,
-}
-
-impl Table {
-    fn new() -> Self {
-        Table { batch: Batch::new() }
-    }
-
-    /// `samples` are serialized, `instances` written by hand; serde sorts both into accepted and
-    /// refused. `must_refuse` must be refused by serde (asserted, so that a wrong expectation
-    /// breaks the table instead of passing).
-    fn case<T: JsonSchema + Serialize + DeserializeOwned>(
-        &mut self,
-        samples: Vec<T>,
-        instances: Vec<Value>,
-        must_refuse: Vec<Value>,
-    ) -> &mut Self {
-        let label = std::any::type_name::<T>().replace("conformance_enums::", "");
-        let mut accepted = Vec::new();
-        let mut refused = Vec::new();
-        let serialized = samples.iter().map(|sample| {
-            serde_json::to_value(sample)
-                .unwrap_or_else(|e| panic!("{label}: a sample does not serialize: {e}"))
-        });
-        for instance in serialized.chain(instances) {
-            match serde_json::from_value::<T>(instance.clone()) {
-                Ok(_) => accepted.push(instance),
-                Err(e) => refused.push((instance, e.to_string())),
-            }
-        }
-        for instance in must_refuse {
-            match serde_json::from_value::<T>(instance.clone()) {
-                Ok(_) => panic!("{label}: serde accepts {instance}, which the table lists as refused"),
-                Err(e) => refused.push((instance, e.to_string())),
-            }
-        }
-        assert!(!accepted.is_empty(), "{label}: serde accepts none of the instances");
-        self.batch.of::<T>(label.clone()).accept_all(accepted);
-        for (instance, reason) in refused {
-            self.batch
-                .of::<T>(format!("{label}, refused by serde ({reason})"))
-                .reject(instance);
-        }
-        self
-    }
-
-    #[track_caller]
-    fn check(self) {
-        self.batch.check();
-    }
-}
 
 /// Neither a schema nor serde support: only a skipped variant may hold it.
 struct Opaque;
@@ -465,11 +412,11 @@ fn enums_without_readable_variants_refuse_everything() {
 // What serde accepts beyond its own output and the enum schemas do not describe.
 
 #[test]
-#[ignore = "serde leniency not described by the schemas: a unit variant as a map with null, a struct variant read from an array, a tagged enum read from a sequence"]
+#[ignore = "serde leniency not described by the schemas: a unit variant as a map with null, a tagged enum read from a sequence"]
 fn enum_leniencies() {
     let mut t = Table::new();
-    t.case::<External>(vec![], vec![json!({"Unit": null}), json!({"Struct": [true, 1]})], vec![]);
+    t.case::<External>(vec![], vec![json!({"Unit": null})], vec![]);
     t.case::<Internal>(vec![], vec![json!(["Struct", 1, null])], vec![]);
-    t.case::<Adjacent>(vec![], vec![json!({"t": "Unit", "c": null}), json!(["Newtype", 1])], vec![]);
+    t.case::<Adjacent>(vec![], vec![json!(["Newtype", 1])], vec![]);
     t.check();
 }

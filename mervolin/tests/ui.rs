@@ -7,4 +7,5 @@ fn ui() {
     t.compile_fail("tests/ui/fail/*.rs");
     t.compile_fail("tests/ui/serde/*.rs");
     t.compile_fail("tests/ui/validation/*.rs");
+    t.compile_fail("tests/ui/repr/*.rs");
 }

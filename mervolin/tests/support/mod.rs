@@ -2,6 +2,8 @@
 //! test suites. Cases are collected into a [`Batch`] and checked by one python process.
 #![allow(dead_code)]
 
+pub mod oracle;
+
 use mervolin::JsonSchema;
 use serde::Serialize;
 use serde_json::Value;
