@@ -21,9 +21,37 @@ pub struct Config {
     pub upstreams: Vec<Upstream>,
     /// Without TLS settings the proxy speaks plain HTTP.
     pub tls: Option<Tls>,
+    /// How requests are spread over the upstreams.
+    #[serde(default)]
+    pub balancing: Balancing,
+    #[serde(default)]
+    pub log_level: LogLevel,
     /// Feature flags by name; a flag that is not listed is off.
     #[serde(default)]
     pub feature_flags: BTreeMap<String, bool>,
+}
+
+/// A load-balancing policy, written as an object with a `kind`.
+#[derive(Serialize, Deserialize, JsonSchema, Default)]
+#[serde(rename_all = "kebab-case", tag = "kind")]
+pub enum Balancing {
+    /// Each upstream in turn.
+    #[default]
+    RoundRobin,
+    /// The upstream with the fewest requests in flight.
+    LeastRequests,
+    /// The same value of a request header always goes to the same upstream.
+    ConsistentHash { header: String },
+}
+
+#[derive(Serialize, Deserialize, JsonSchema, Default)]
+#[serde(rename_all = "lowercase")]
+pub enum LogLevel {
+    Error,
+    Warn,
+    #[default]
+    Info,
+    Debug,
 }
 
 /// The listening socket.
@@ -81,5 +109,6 @@ fn main() {
     print_schema::<Server>("Server: the `server` section");
     print_schema::<Upstream>("Upstream: one entry of `upstreams`");
     print_schema::<Tls>("Tls: the optional `tls` section");
+    print_schema::<Balancing>("Balancing: an internally tagged enum");
     print_schema::<Seconds>("Seconds: a newtype, written as its number");
 }
