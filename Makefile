@@ -35,6 +35,7 @@ sanitize-test: $(BUILD)/asan/build.ninja
 
 rust-test:
 	$(CARGO) test $(CARGO_FLAGS) --workspace
+	$(CARGO) test $(CARGO_FLAGS) -p mervolin --features preserve_order
 
 corpus-test: $(BUILD)/gcc/build.ninja
 	ninja -C $(BUILD)/gcc corpus_check
