@@ -74,11 +74,22 @@ fn collect_sources(manifest_dir: &Path) -> Vec<PathBuf> {
     sources
 }
 
-/// Spreads the sources over `count` batch files by size, largest first, so the
-/// batches take about the same time to compile.
+/// What a source costs to compile, in bytes of ordinary code: its size, or
+/// the `// unity-weight: N` it declares in its first lines (for a short file
+/// that instantiates much, like the syntax tree's special members).
+fn compile_weight(path: &Path) -> u64 {
+    let text = fs::read_to_string(path).unwrap_or_default();
+    let declared = text.lines().take(5).find_map(|line| {
+        let hint = line.trim().strip_prefix("// unity-weight:")?;
+        hint.split_whitespace().next()?.parse::<u64>().ok()
+    });
+    declared.unwrap_or(text.len() as u64)
+}
+
+/// Spreads the sources over `count` batch files by weight, heaviest first, so
+/// the batches take about the same time to compile.
 fn write_unity_batches(sources: &[PathBuf], count: usize, out_dir: &Path) -> Vec<PathBuf> {
-    let mut by_size: Vec<(u64, &PathBuf)> =
-        sources.iter().map(|p| (fs::metadata(p).map(|m| m.len()).unwrap_or(0), p)).collect();
+    let mut by_size: Vec<(u64, &PathBuf)> = sources.iter().map(|p| (compile_weight(p), p)).collect();
     by_size.sort_by(|a, b| b.0.cmp(&a.0).then_with(|| a.1.cmp(b.1)));
     let count = count.min(sources.len()).max(1);
     let mut batches: Vec<(u64, Vec<&PathBuf>)> = vec![(0, Vec::new()); count];

@@ -1,3 +1,4 @@
+// unity-weight: 45000 (the special members of the whole tree are instantiated here)
 #include "syntax/ast.hpp"
 
 #include "syntax/print.hpp"
