@@ -29,18 +29,22 @@ seconds() { # command... -> wall seconds
 
 expand_time() { # crate dir, extra env -> ms spent in expand_crate
   local dir=$1; shift
-  touch "$dir/src/lib.rs"
+  echo "// rebuild" >> "$dir/src/lib.rs"
   (cd "$dir" && env "$@" RUSTC_BOOTSTRAP=1 cargo rustc -q -j "$JOBS" -- -Ztime-passes 2>&1 >/dev/null) |
-    awk '/time:.*expand_crate/ { for (i = 1; i <= NF; i++) if ($i == "time:") { print $(i+1) * 1000; exit } }'
+    awk '/time:.*expand_crate/ { for (i = 1; i <= NF; i++) if ($i == "time:") { printf "%d\n", $(i+1) * 1000; exit } }'
 }
 
 case "${1:-all}" in
   expansion|all)
     python3 bench/gen_crate.py --out "$OUT/derive" --count "$COUNT" --mode derive
     (cd "$OUT/derive" && cargo build -q -j "$JOBS" 2>/dev/null || true)
-    fast=$(expand_time "$OUT/derive" MERVOLIN_BENCH=1)
-    slow=$(expand_time "$OUT/derive" MERVOLIN_BRIDGE_PER_TOKEN=1)
-    echo "macro expansion of $COUNT derives: text runs ${fast} ms, per-token ${slow} ms"
+    # Alternating runs, so that neither mode profits from a warmer machine.
+    fast=0; slow=0; runs=4
+    for _ in $(seq $runs); do
+      fast=$(( fast + $(expand_time "$OUT/derive" MERVOLIN_BENCH=1) ))
+      slow=$(( slow + $(expand_time "$OUT/derive" MERVOLIN_BRIDGE_PER_TOKEN=1) ))
+    done
+    echo "macro expansion of $COUNT derives (mean of $runs): text runs $(( fast / runs )) ms, per-token $(( slow / runs )) ms"
     ;;&
   check|all)
     exp=$(expander)
