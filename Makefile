@@ -61,7 +61,9 @@ $(BUILD)/fuzz/build.ninja:
 fuzz: $(BUILD)/fuzz/build.ninja
 	ninja -C $(BUILD)/fuzz fuzz_derive
 	mkdir -p $(BUILD)/fuzz/corpus
-	cp mervolin_derive/tests/golden/*/*.rs $(BUILD)/fuzz/corpus/
+	for f in mervolin_derive/tests/golden/*/*.rs; do \
+	  case $$f in *.out.rs) ;; *) cp "$$f" "$(BUILD)/fuzz/corpus/$$(basename $$(dirname $$f))_$$(basename $$f)" ;; esac; \
+	done
 	$(BUILD)/fuzz/fuzz_derive -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(BUILD)/fuzz/corpus
 
 clean:
