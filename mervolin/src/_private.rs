@@ -22,6 +22,10 @@ pub fn new_externally_tagged_enum(variant: &str, sub: Schema) -> Schema {
     object.properties.insert(variant.to_owned(), sub);
     object.required.insert(variant.to_owned());
     object.additional_properties = Some(Box::new(false.into()));
+    object_schema(object)
+}
+
+fn object_schema(object: ObjectValidation) -> Schema {
     SchemaObject {
         instance_type: Some(InstanceType::Object.into()),
         object: Some(Box::new(object)),
@@ -39,12 +43,7 @@ pub fn new_internally_tagged_enum(tag: &str, variant: &str, deny_unknown_fields:
     if deny_unknown_fields {
         object.additional_properties = Some(Box::new(false.into()));
     }
-    SchemaObject {
-        instance_type: Some(InstanceType::Object.into()),
-        object: Some(Box::new(object)),
-        ..Default::default()
-    }
-    .into()
+    object_schema(object)
 }
 
 /// Adds the property `key`. It is required unless serde can do without it: the field has a
