@@ -38,6 +38,9 @@ stdin_run = subprocess.run([expand], input="struct P { x: i32 }", capture_output
 if stdin_run.returncode != 0 or "impl mervolin::JsonSchema for P" not in stdin_run.stdout:
     failures.append("reading from standard input failed")
 
+if count == 0:
+    failures.append(f"no golden inputs under {golden}")
+
 for f in failures:
     print(f)
 print(f"{count} golden inputs through the CLI: {len(failures)} failures")

@@ -49,7 +49,7 @@ std::string spans_text(const mv::SourceMap& map, const mv::Error& error) {
 std::vector<fs::path> golden_inputs() {
     std::vector<fs::path> inputs;
     fs::path dir = fs::path(MERVOLIN_TEST_DIR) / "golden";
-    if (!fs::exists(dir)) return inputs;
+    if (!fs::is_directory(dir)) return inputs;  // GoldenInputs.AreFound fails then
     for (const auto& e : fs::recursive_directory_iterator(dir)) {
         std::string name = e.path().filename().string();
         if (e.is_regular_file() && name.size() > 3 && name.ends_with(".rs") && !name.ends_with(".out.rs"))
@@ -104,6 +104,8 @@ std::string case_name(const testing::TestParamInfo<fs::path>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Golden, testing::ValuesIn(golden_inputs()), case_name);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Golden);
+
+// Without cases the parameterized suite above would pass with nothing run.
+TEST(GoldenInputs, AreFound) { EXPECT_FALSE(golden_inputs().empty()); }
 
 }  // namespace
