@@ -8,4 +8,5 @@ fn ui() {
     t.compile_fail("tests/ui/serde/*.rs");
     t.compile_fail("tests/ui/validation/*.rs");
     t.compile_fail("tests/ui/repr/*.rs");
+    t.compile_fail("tests/ui/messages/*.rs");
 }
