@@ -50,6 +50,8 @@ expand: $(BUILD)/gcc/build.ninja
 golden-update: $(BUILD)/gcc/build.ninja
 	ninja -C $(BUILD)/gcc core_tests
 	MERVOLIN_UPDATE_GOLDEN=1 $(BUILD)/gcc/core_tests --gtest_filter='Cases/Golden.*'
+	ninja -C $(BUILD)/gcc mervolin-expand
+	MERVOLIN_UPDATE_GOLDEN=1 python3 mervolin_derive/tests/check_templates.py $(BUILD)/gcc/mervolin-expand mervolin/tests/templates.rs
 
 # libFuzzer with ASan+UBSan on the whole derive, seeded with the golden inputs:
 #   make fuzz [FUZZ_SECONDS=60]

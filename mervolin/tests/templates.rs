@@ -2,8 +2,10 @@
 //! generated code. They pin the runtime surface the derive targets: they must compile unchanged
 //! in a user crate, and the schemas they build must accept what serde writes for the type.
 //!
-//! Attributes that only the derive understands (`validate(...)`, `mervolin(...)`) are noted in
-//! comments; the impls show what they expand to.
+//! Attributes that only the derive understands (`validate(...)`, `mervolin(...)`) are written
+//! as `//@ #[...]` comments where the attribute would stand. `check_templates.py` (run by the
+//! C++ test suite) feeds each type, with those lines uncommented, to the derive and checks that
+//! the impl after it is what the derive writes; `make golden-update` rewrites the impls.
 
 // The templates end each impl with `;` inside the constant block, and write casts and closures
 // that hold for any field type.
@@ -49,7 +51,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Point"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut schema_object = mervolin::schema::SchemaObject {
                     instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -57,11 +59,11 @@ const _: () = {
                 };
                 let object_validation = schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<i32>(object_validation, "x", false, false, gen.subschema_for::<i32>());
+                    mervolin::_private::insert_object_property::<i32>(object_validation, "x", false, false, r#gen.subschema_for::<i32>());
                 }
                 {
                     mervolin::_private::insert_object_property::<Option<String>>(object_validation, "y", true, false,
-                        mervolin::_private::metadata::add_default(gen.subschema_for::<Option<String>>(),
+                        mervolin::_private::metadata::add_default(r#gen.subschema_for::<Option<String>>(),
                             Some(<Option<String>>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d))));
                 }
                 mervolin::schema::Schema::Object(schema_object)
@@ -109,7 +111,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", "Wrapper_for_{}"), T::schema_id()))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut schema_object = mervolin::schema::SchemaObject {
                     instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -117,7 +119,7 @@ const _: () = {
                 };
                 let object_validation = schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<T>(object_validation, "value", false, false, gen.subschema_for::<T>());
+                    mervolin::_private::insert_object_property::<T>(object_validation, "value", false, false, r#gen.subschema_for::<T>());
                 }
                 mervolin::schema::Schema::Object(schema_object)
             }
@@ -125,7 +127,7 @@ const _: () = {
     };
 };
 
-// #[serde(rename = "Pair_of_{A}")]
+//@ #[serde(rename = "Pair_of_{A}")]
 #[derive(Serialize, Deserialize)]
 pub struct Pair<A, B> {
     a: A,
@@ -137,12 +139,16 @@ const _: () = {
     #[allow(unused_braces)]
     impl<A: mervolin::JsonSchema, B: mervolin::JsonSchema> mervolin::JsonSchema for Pair<A, B> {
         fn schema_name() -> std::string::String {
-            format!("Pair_of_{A}{B:.0}", A = A::schema_name(), B = B::schema_name())
+            format!("Pair_of_{A}{A:.0}{B:.0}", A = A::schema_name(), B = B::schema_name())
         }
         fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", "Pair_of_{A}{B:.0}"), A = A::schema_id(), B = B::schema_id()))
+            std::borrow::Cow::Owned(format!(
+                std::concat!(std::module_path!(), "::", "Pair_of_{A}<{A},{B}>"),
+                A = A::schema_id(),
+                B = B::schema_id()
+            ))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut schema_object = mervolin::schema::SchemaObject {
                     instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -150,10 +156,22 @@ const _: () = {
                 };
                 let object_validation = schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<A>(object_validation, "a", false, false, gen.subschema_for::<A>());
+                    mervolin::_private::insert_object_property::<A>(
+                        object_validation,
+                        "a",
+                        false,
+                        false,
+                        r#gen.subschema_for::<A>(),
+                    );
                 }
                 {
-                    mervolin::_private::insert_object_property::<B>(object_validation, "b", false, false, gen.subschema_for::<B>());
+                    mervolin::_private::insert_object_property::<B>(
+                        object_validation,
+                        "b",
+                        false,
+                        false,
+                        r#gen.subschema_for::<B>(),
+                    );
                 }
                 mervolin::schema::Schema::Object(schema_object)
             }
@@ -162,6 +180,7 @@ const _: () = {
 };
 
 pub struct Arr<T, const N: usize> {
+    //@ #[serde(rename = "items")]
     _items: [T; N],
 }
 
@@ -175,7 +194,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", "Arr_for_{}_and_{}"), T::schema_id(), N))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut schema_object = mervolin::schema::SchemaObject {
                     instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -183,7 +202,7 @@ const _: () = {
                 };
                 let object_validation = schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<[T; N]>(object_validation, "items", false, false, gen.subschema_for::<[T; N]>());
+                    mervolin::_private::insert_object_property::<[T; N]>(object_validation, "items", false, false, r#gen.subschema_for::<[T; N]>());
                 }
                 mervolin::schema::Schema::Object(schema_object)
             }
@@ -201,8 +220,8 @@ const _: () = {
         fn is_referenceable() -> bool { <f64 as mervolin::JsonSchema>::is_referenceable() }
         fn schema_name() -> std::string::String { <f64 as mervolin::JsonSchema>::schema_name() }
         fn schema_id() -> std::borrow::Cow<'static, str> { <f64 as mervolin::JsonSchema>::schema_id() }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema { <f64 as mervolin::JsonSchema>::json_schema(gen) }
-        fn _mervolin_private_non_optional_json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema { <f64 as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(gen) }
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema { <f64 as mervolin::JsonSchema>::json_schema(r#gen) }
+        fn _mervolin_private_non_optional_json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema { <f64 as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen) }
         fn _mervolin_private_is_option() -> bool { <f64 as mervolin::JsonSchema>::_mervolin_private_is_option() }
     };
 };
@@ -211,7 +230,7 @@ mod reexport {
     pub use mervolin as runtime;
 }
 
-// #[mervolin(crate = "crate::reexport::runtime")]
+//@ #[mervolin(crate = "crate::reexport::runtime")]
 #[derive(Serialize, Deserialize)]
 pub struct Aliased {
     #[serde(default)]
@@ -229,7 +248,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Aliased"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut schema_object = mervolin::schema::SchemaObject {
                     instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -238,7 +257,7 @@ const _: () = {
                 let object_validation = schema_object.object();
                 {
                     mervolin::_private::insert_object_property::<u8>(object_validation, "n", true, false,
-                        mervolin::_private::metadata::add_default(gen.subschema_for::<u8>(),
+                        mervolin::_private::metadata::add_default(r#gen.subschema_for::<u8>(),
                             Some(<u8>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d))));
                 }
                 mervolin::schema::Schema::Object(schema_object)
@@ -290,15 +309,17 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Marker"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
-            mervolin::_private::metadata::add_description(gen.subschema_for::<()>(), "A marker.")
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+            mervolin::_private::metadata::add_description(r#gen.subschema_for::<()>(), "A marker.")
         }
     };
 };
 
-// The field has #[validate(range(min = 1))].
 #[derive(Serialize, Deserialize)]
-pub struct Id(u64);
+pub struct Id(
+    //@ #[validate(range(min = 1))]
+    u64,
+);
 
 const _: () = {
     #[automatically_derived]
@@ -310,9 +331,9 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Id"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema = gen.subschema_for::<u64>();
+                let mut schema = r#gen.subschema_for::<u64>();
                 if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
                     if schema_object.has_type(mervolin::schema::InstanceType::Integer) || schema_object.has_type(mervolin::schema::InstanceType::Number) {
                         let validation = schema_object.number();
@@ -339,11 +360,11 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Triple"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 instance_type: Some(mervolin::schema::InstanceType::Array.into()),
                 array: Some(Box::new(mervolin::schema::ArrayValidation {
-                    items: Some(vec![gen.subschema_for::<u8>(), gen.subschema_for::<bool>()].into()),
+                    items: Some(vec![r#gen.subschema_for::<u8>(), r#gen.subschema_for::<bool>()].into()),
                     max_items: Some(2u32),
                     min_items: Some(2u32),
                     ..Default::default()
@@ -367,7 +388,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Nothing"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 instance_type: Some(mervolin::schema::InstanceType::Array.into()),
                 array: Some(Box::new(mervolin::schema::ArrayValidation {
@@ -396,9 +417,11 @@ mod schemas {
     }
 }
 
-// The field has #[mervolin(schema_with = "schemas::point")].
 #[derive(Serialize, Deserialize)]
-pub struct Coord(String);
+pub struct Coord(
+    //@ #[mervolin(schema_with = "schemas::point")]
+    String,
+);
 
 const _: () = {
     #[automatically_derived]
@@ -410,7 +433,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Coord"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 struct _MervolinSchemaWithFunction;
                 impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
@@ -428,11 +451,11 @@ const _: () = {
                             "point"
                         ))
                     }
-                    fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
-                        schemas::point(gen)
+                    fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+                        schemas::point(r#gen)
                     }
                 }
-                gen.subschema_for::<_MervolinSchemaWithFunction>()
+                r#gen.subschema_for::<_MervolinSchemaWithFunction>()
             }
         }
     };
@@ -470,6 +493,12 @@ fn clamp_level<S: serde::Serializer>(level: &u8, serializer: S) -> Result<S::Ok,
     serializer.serialize_u8((*level).min(5))
 }
 
+impl Default for Settings {
+    fn default() -> Self {
+        Settings { name: "main".into(), limit: 3, tags: Vec::new(), level: 9, _cache: 0 }
+    }
+}
+
 #[derive(Serialize, Deserialize)]
 #[serde(default)]
 pub struct Settings {
@@ -484,12 +513,6 @@ pub struct Settings {
     _cache: u8,
 }
 
-impl Default for Settings {
-    fn default() -> Self {
-        Settings { name: "main".into(), limit: 3, tags: Vec::new(), level: 9, _cache: 0 }
-    }
-}
-
 const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
@@ -500,7 +523,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Settings"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let container_default = Self::default();
                 let mut schema_object = mervolin::schema::SchemaObject {
@@ -510,17 +533,17 @@ const _: () = {
                 let object_validation = schema_object.object();
                 {
                     mervolin::_private::insert_object_property::<String>(object_validation, "name", true, false,
-                        mervolin::_private::metadata::add_default(gen.subschema_for::<String>(),
+                        mervolin::_private::metadata::add_default(r#gen.subschema_for::<String>(),
                             Some(container_default.name).and_then(|d| mervolin::_mervolin_maybe_to_value!(d))));
                 }
                 {
                     mervolin::_private::insert_object_property::<u32>(object_validation, "limit", true, false,
-                        mervolin::_private::metadata::add_default(gen.subschema_for::<u32>(),
+                        mervolin::_private::metadata::add_default(r#gen.subschema_for::<u32>(),
                             Some(make_limit()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d))));
                 }
                 {
                     mervolin::_private::insert_object_property::<Vec<String>>(object_validation, "tags", true, false,
-                        mervolin::_private::metadata::add_default(gen.subschema_for::<Vec<String>>(),
+                        mervolin::_private::metadata::add_default(r#gen.subschema_for::<Vec<String>>(),
                             {
                                 let default = container_default.tags;
                                 if Vec::is_empty(&default) {
@@ -533,7 +556,7 @@ const _: () = {
                 }
                 {
                     mervolin::_private::insert_object_property::<u8>(object_validation, "level", true, false,
-                        mervolin::_private::metadata::add_default(gen.subschema_for::<u8>(),
+                        mervolin::_private::metadata::add_default(r#gen.subschema_for::<u8>(),
                             {
                                 struct _MervolinDefaultSerialize<T>(T);
                                 impl serde::Serialize for _MervolinDefaultSerialize<u8>
@@ -574,7 +597,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Account"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut schema_object = mervolin::schema::SchemaObject {
                     instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -583,12 +606,12 @@ const _: () = {
                 let object_validation = schema_object.object();
                 {
                     mervolin::_private::insert_object_property::<String>(object_validation, "secret", false, false,
-                        mervolin::_private::metadata::add_write_only(gen.subschema_for::<String>(), true));
+                        mervolin::_private::metadata::add_write_only(r#gen.subschema_for::<String>(), true));
                 }
                 {
                     mervolin::_private::insert_object_property::<u32>(object_validation, "computed", true, false,
                         mervolin::_private::metadata::add_default(
-                            mervolin::_private::metadata::add_read_only(gen.subschema_for::<u32>(), true),
+                            mervolin::_private::metadata::add_read_only(r#gen.subschema_for::<u32>(), true),
                             Some(<u32>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d))));
                 }
                 mervolin::schema::Schema::Object(schema_object)
@@ -643,7 +666,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Inner"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut schema_object = mervolin::schema::SchemaObject {
                     instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -651,7 +674,7 @@ const _: () = {
                 };
                 let object_validation = schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<String>(object_validation, "label", false, false, gen.subschema_for::<String>());
+                    mervolin::_private::insert_object_property::<String>(object_validation, "label", false, false, r#gen.subschema_for::<String>());
                 }
                 mervolin::schema::Schema::Object(schema_object)
             }
@@ -674,7 +697,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Extra"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut schema_object = mervolin::schema::SchemaObject {
                     instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -682,7 +705,7 @@ const _: () = {
                 };
                 let object_validation = schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<String>(object_validation, "note", false, false, gen.subschema_for::<String>());
+                    mervolin::_private::insert_object_property::<String>(object_validation, "note", false, false, r#gen.subschema_for::<String>());
                 }
                 mervolin::schema::Schema::Object(schema_object)
             }
@@ -690,7 +713,6 @@ const _: () = {
     };
 };
 
-// `must` has #[validate(required)].
 #[derive(Serialize, Deserialize)]
 pub struct Outer {
     id: u32,
@@ -698,6 +720,7 @@ pub struct Outer {
     inner: Inner,
     #[serde(flatten)]
     extra: Option<Extra>,
+    //@ #[validate(required)]
     must: Option<String>,
 }
 
@@ -711,7 +734,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Outer"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut schema_object = mervolin::schema::SchemaObject {
                     instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -719,15 +742,15 @@ const _: () = {
                 };
                 let object_validation = schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u32>(object_validation, "id", false, false, gen.subschema_for::<u32>());
+                    mervolin::_private::insert_object_property::<u32>(object_validation, "id", false, false, r#gen.subschema_for::<u32>());
                 }
                 {
                     mervolin::_private::insert_object_property::<Option<String>>(object_validation, "must", false, true,
-                        <Option<String> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(gen));
+                        <Option<String> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen));
                 }
                 mervolin::schema::Schema::Object(schema_object)
-                    .flatten(mervolin::_private::json_schema_for_flatten::<Inner>(gen, false))
-                    .flatten(mervolin::_private::json_schema_for_flatten::<Option<Extra>>(gen, false))
+                    .flatten(mervolin::_private::json_schema_for_flatten::<Inner>(r#gen, false))
+                    .flatten(mervolin::_private::json_schema_for_flatten::<Option<Extra>>(r#gen, false))
             }
         }
     };
@@ -751,7 +774,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Bag"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut schema_object = mervolin::schema::SchemaObject {
                     instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -759,10 +782,10 @@ const _: () = {
                 };
                 let object_validation = schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<String>(object_validation, "name", false, false, gen.subschema_for::<String>());
+                    mervolin::_private::insert_object_property::<String>(object_validation, "name", false, false, r#gen.subschema_for::<String>());
                 }
                 mervolin::schema::Schema::Object(schema_object)
-                    .flatten(mervolin::_private::json_schema_for_flatten::<HashMap<String, u8>>(gen, false))
+                    .flatten(mervolin::_private::json_schema_for_flatten::<HashMap<String, u8>>(r#gen, false))
             }
         }
     };
@@ -784,7 +807,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Strict"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut schema_object = mervolin::schema::SchemaObject {
                     instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -793,7 +816,7 @@ const _: () = {
                 let object_validation = schema_object.object();
                 object_validation.additional_properties = Some(Box::new(false.into()));
                 {
-                    mervolin::_private::insert_object_property::<u8>(object_validation, "a", false, false, gen.subschema_for::<u8>());
+                    mervolin::_private::insert_object_property::<u8>(object_validation, "a", false, false, r#gen.subschema_for::<u8>());
                 }
                 mervolin::schema::Schema::Object(schema_object)
             }
@@ -848,7 +871,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Shape"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
                     one_of: Some(vec![
@@ -857,8 +880,11 @@ const _: () = {
                             enum_values: Some(vec!["Empty".into()]),
                             ..Default::default()
                         }),
-                        mervolin::_private::new_externally_tagged_enum("Circle", gen.subschema_for::<f64>()),
-                        mervolin::_private::metadata::add_description(mervolin::_private::new_unit_enum("Square"), "Four equal sides."),
+                        mervolin::_private::new_externally_tagged_enum("Circle", r#gen.subschema_for::<f64>()),
+                        mervolin::_private::metadata::add_description(
+                            mervolin::_private::new_unit_enum("Square"),
+                            "Four equal sides.",
+                        ),
                         mervolin::_private::new_externally_tagged_enum("Rect", {
                             let mut schema_object = mervolin::schema::SchemaObject {
                                 instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -866,23 +892,38 @@ const _: () = {
                             };
                             let object_validation = schema_object.object();
                             {
-                                mervolin::_private::insert_object_property::<f64>(object_validation, "w", false, false, gen.subschema_for::<f64>());
+                                mervolin::_private::insert_object_property::<f64>(
+                                    object_validation,
+                                    "w",
+                                    false,
+                                    false,
+                                    r#gen.subschema_for::<f64>(),
+                                );
                             }
                             {
-                                mervolin::_private::insert_object_property::<f64>(object_validation, "h", false, false, gen.subschema_for::<f64>());
+                                mervolin::_private::insert_object_property::<f64>(
+                                    object_validation,
+                                    "h",
+                                    false,
+                                    false,
+                                    r#gen.subschema_for::<f64>(),
+                                );
                             }
                             mervolin::schema::Schema::Object(schema_object)
                         }),
-                        mervolin::_private::new_externally_tagged_enum("Pair", mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                            instance_type: Some(mervolin::schema::InstanceType::Array.into()),
-                            array: Some(Box::new(mervolin::schema::ArrayValidation {
-                                items: Some(vec![gen.subschema_for::<u8>(), gen.subschema_for::<u8>()].into()),
-                                max_items: Some(2u32),
-                                min_items: Some(2u32),
+                        mervolin::_private::new_externally_tagged_enum(
+                            "Pair",
+                            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                instance_type: Some(mervolin::schema::InstanceType::Array.into()),
+                                array: Some(Box::new(mervolin::schema::ArrayValidation {
+                                    items: Some(vec![r#gen.subschema_for::<u8>(), r#gen.subschema_for::<u8>()].into()),
+                                    max_items: Some(2u32),
+                                    min_items: Some(2u32),
+                                    ..Default::default()
+                                })),
                                 ..Default::default()
-                            })),
-                            ..Default::default()
-                        })),
+                            }),
+                        ),
                     ]),
                     ..Default::default()
                 })),
@@ -910,7 +951,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Job"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut schema_object = mervolin::schema::SchemaObject {
                     instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -918,10 +959,10 @@ const _: () = {
                 };
                 let object_validation = schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u8>(object_validation, "id", false, false, gen.subschema_for::<u8>());
+                    mervolin::_private::insert_object_property::<u8>(object_validation, "id", false, false, r#gen.subschema_for::<u8>());
                 }
                 mervolin::schema::Schema::Object(schema_object)
-                    .flatten(mervolin::_private::json_schema_for_flatten::<Shape>(gen, false))
+                    .flatten(mervolin::_private::json_schema_for_flatten::<Shape>(r#gen, false))
             }
         }
     };
@@ -980,23 +1021,34 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Event"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
                     one_of: Some(vec![
                         mervolin::_private::new_internally_tagged_enum("kind", "Start", false),
-                        mervolin::_private::metadata::add_description(mervolin::_private::new_internally_tagged_enum("kind", "Move", false), "Moved by `x`.").flatten({
+                        mervolin::_private::metadata::add_description(
+                            mervolin::_private::new_internally_tagged_enum("kind", "Move", false),
+                            "Moved by `x`.",
+                        )
+                        .flatten({
                             let mut schema_object = mervolin::schema::SchemaObject {
                                 instance_type: Some(mervolin::schema::InstanceType::Object.into()),
                                 ..Default::default()
                             };
                             let object_validation = schema_object.object();
                             {
-                                mervolin::_private::insert_object_property::<i32>(object_validation, "x", false, false, gen.subschema_for::<i32>());
+                                mervolin::_private::insert_object_property::<i32>(
+                                    object_validation,
+                                    "x",
+                                    false,
+                                    false,
+                                    r#gen.subschema_for::<i32>(),
+                                );
                             }
                             mervolin::schema::Schema::Object(schema_object)
                         }),
-                        mervolin::_private::new_internally_tagged_enum("kind", "Data", false).flatten(<Inner as mervolin::JsonSchema>::json_schema(gen)),
+                        mervolin::_private::new_internally_tagged_enum("kind", "Data", false)
+                            .flatten(<Inner as mervolin::JsonSchema>::json_schema(r#gen)),
                     ]),
                     ..Default::default()
                 })),
@@ -1023,7 +1075,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Msg"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
                     one_of: Some(vec![
@@ -1032,11 +1084,14 @@ const _: () = {
                             object: Some(Box::new(mervolin::schema::ObjectValidation {
                                 properties: {
                                     let mut props = mervolin::Map::new();
-                                    props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                        instance_type: Some(mervolin::schema::InstanceType::String.into()),
-                                        enum_values: Some(vec!["Ping".into()]),
-                                        ..Default::default()
-                                    }));
+                                    props.insert(
+                                        "t".to_owned(),
+                                        mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                            instance_type: Some(mervolin::schema::InstanceType::String.into()),
+                                            enum_values: Some(vec!["Ping".into()]),
+                                            ..Default::default()
+                                        }),
+                                    );
                                     props
                                 },
                                 required: {
@@ -1054,12 +1109,15 @@ const _: () = {
                             object: Some(Box::new(mervolin::schema::ObjectValidation {
                                 properties: {
                                     let mut props = mervolin::Map::new();
-                                    props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                        instance_type: Some(mervolin::schema::InstanceType::String.into()),
-                                        enum_values: Some(vec!["Text".into()]),
-                                        ..Default::default()
-                                    }));
-                                    props.insert("c".to_owned(), gen.subschema_for::<String>());
+                                    props.insert(
+                                        "t".to_owned(),
+                                        mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                            instance_type: Some(mervolin::schema::InstanceType::String.into()),
+                                            enum_values: Some(vec!["Text".into()]),
+                                            ..Default::default()
+                                        }),
+                                    );
+                                    props.insert("c".to_owned(), r#gen.subschema_for::<String>());
                                     props
                                 },
                                 required: {
@@ -1100,10 +1158,10 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Loose"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                    any_of: Some(vec![gen.subschema_for::<u8>(), gen.subschema_for::<String>(), gen.subschema_for::<()>()]),
+                    any_of: Some(vec![r#gen.subschema_for::<u8>(), r#gen.subschema_for::<String>(), r#gen.subschema_for::<()>()]),
                     ..Default::default()
                 })),
                 ..Default::default()
@@ -1112,7 +1170,7 @@ const _: () = {
     };
 };
 
-// #[serde(tag = "kind")] without variants: nothing can be read.
+// Without variants nothing can be read.
 #[derive(Serialize, Deserialize)]
 #[serde(tag = "kind")]
 pub enum Never {}
@@ -1127,15 +1185,8 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Never"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
-            let _ = gen;
-            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: Some(vec![]),
-                    ..Default::default()
-                })),
-                ..Default::default()
-            })
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+            mervolin::schema::Schema::Bool(false)
         }
     };
 };
@@ -1172,17 +1223,18 @@ fn other_enum_representations() {
 
 // ---- Integer-repr enum ----
 
+impl Serialize for Level {
+    fn serialize<S: serde::Serializer>(&self, serializer: S) -> Result<S::Ok, S::Error> {
+        serializer.serialize_u8(*self as u8)
+    }
+}
+
+//@ repr
 #[derive(Clone, Copy)]
 #[repr(u8)]
 pub enum Level {
     Low = 1,
     High = 10,
-}
-
-impl Serialize for Level {
-    fn serialize<S: serde::Serializer>(&self, serializer: S) -> Result<S::Ok, S::Error> {
-        serializer.serialize_u8(*self as u8)
-    }
 }
 
 const _: () = {
@@ -1195,8 +1247,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Level"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
-            let _ = gen;
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 instance_type: Some(mervolin::schema::InstanceType::Integer.into()),
                 enum_values: Some(vec![(Level::Low as u8).into(), (Level::High as u8).into()]),
@@ -1257,15 +1308,17 @@ impl Serialize for Documented {
     }
 }
 
-/// Sized thing
+/// # Sized thing
 ///
 /// Has a size.
-// #[mervolin(example = "example_doc")] #[deprecated]
+//@ #[mervolin(example = "example_doc")]
+//@ #[deprecated]
 #[allow(dead_code)]
 #[derive(Deserialize)]
 pub struct Documented {
     /// How big.
-    // #[mervolin(example = "example_size", title = "Size")] #[deprecated] #[serde(default)]
+    //@ #[mervolin(example = "example_size", title = "Size")]
+    //@ #[deprecated]
     #[serde(default)]
     size: u8,
     // The default cannot be serialized: no default is stated. #[serde(default)]
@@ -1283,7 +1336,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Documented"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::_private::metadata::add_examples(
                 mervolin::_private::metadata::add_deprecated(
                     mervolin::_private::metadata::add_description(
@@ -1300,7 +1353,7 @@ const _: () = {
                                             mervolin::_private::metadata::add_examples(
                                                 mervolin::_private::metadata::add_deprecated(
                                                     mervolin::_private::metadata::add_description(
-                                                        mervolin::_private::metadata::add_title(gen.subschema_for::<u8>(), "Size"),
+                                                        mervolin::_private::metadata::add_title(r#gen.subschema_for::<u8>(), "Size"),
                                                         "How big."),
                                                     true),
                                                 [mervolin::_serde_json::value::to_value(example_size())].into_iter().flatten()),
@@ -1308,7 +1361,7 @@ const _: () = {
                                 }
                                 {
                                     mervolin::_private::insert_object_property::<NotSerialize>(object_validation, "hint", true, false,
-                                        mervolin::_private::metadata::add_default(gen.subschema_for::<NotSerialize>(),
+                                        mervolin::_private::metadata::add_default(r#gen.subschema_for::<NotSerialize>(),
                                             Some(<NotSerialize>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d))));
                                 }
                                 mervolin::schema::Schema::Object(schema_object)
@@ -1326,6 +1379,7 @@ const _: () = {
 // reason on a property.
 #[derive(Serialize, Deserialize)]
 pub struct Holder {
+    /// Where.
     point: Point,
 }
 
@@ -1339,7 +1393,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Holder"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut schema_object = mervolin::schema::SchemaObject {
                     instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -1348,7 +1402,7 @@ const _: () = {
                 let object_validation = schema_object.object();
                 {
                     mervolin::_private::insert_object_property::<Point>(object_validation, "point", false, false,
-                        mervolin::_private::metadata::add_description(gen.subschema_for::<Point>(), "Where."));
+                        mervolin::_private::metadata::add_description(r#gen.subschema_for::<Point>(), "Where."));
                 }
                 mervolin::schema::Schema::Object(schema_object)
             }
@@ -1394,23 +1448,21 @@ fn maybe_to_value_needs_no_serialize_impl() {
 
 // ---- Validation blocks: lengths, ranges, patterns, contains, formats, inner ----
 
-fn pattern() -> &'static str {
-    "^[a-z]+$"
-}
+const PATTERN: &str = "^[a-z]+$";
 
-// name: #[validate(length(min = 1, max = 8), regex = "pattern")]
-// tags: #[validate(length(min = 1), inner(length(min = 2), email))]
-// score: #[validate(range(min = -10, max = 1.5))]
-// attrs: #[validate(contains = "a.b")]
-// code: #[validate(contains = "C++ (x)")]
-// site: #[validate(url)]
 #[derive(Serialize, Deserialize)]
 pub struct Form {
+    //@ #[validate(length(min = 1, max = 8), regex = "PATTERN")]
     name: String,
+    //@ #[validate(length(min = 1), inner(length(min = 2), email))]
     tags: Vec<String>,
+    //@ #[validate(range(min = -10, max = 1.5))]
     score: f64,
+    //@ #[validate(contains = "a.b")]
     attrs: HashMap<String, u8>,
+    //@ #[validate(contains = "C++ (x)")]
     code: String,
+    //@ #[validate(url)]
     site: String,
 }
 
@@ -1424,7 +1476,7 @@ const _: () = {
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Form"))
         }
-        fn json_schema(gen: &mut mervolin::gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut schema_object = mervolin::schema::SchemaObject {
                     instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -1433,7 +1485,7 @@ const _: () = {
                 let object_validation = schema_object.object();
                 {
                     mervolin::_private::insert_object_property::<String>(object_validation, "name", false, false, {
-                        let mut schema = gen.subschema_for::<String>();
+                        let mut schema = r#gen.subschema_for::<String>();
                         if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
                             if schema_object.has_type(mervolin::schema::InstanceType::Array) {
                                 let validation = schema_object.array();
@@ -1444,7 +1496,7 @@ const _: () = {
                                 let validation = schema_object.string();
                                 validation.min_length = Some(1 as u32);
                                 validation.max_length = Some(8 as u32);
-                                validation.pattern = Some(pattern().to_string());
+                                validation.pattern = Some(PATTERN.to_string());
                             }
                         }
                         schema
@@ -1452,7 +1504,7 @@ const _: () = {
                 }
                 {
                     mervolin::_private::insert_object_property::<Vec<String>>(object_validation, "tags", false, false, {
-                        let mut schema = gen.subschema_for::<Vec<String>>();
+                        let mut schema = r#gen.subschema_for::<Vec<String>>();
                         if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
                             if schema_object.has_type(mervolin::schema::InstanceType::Array) {
                                 let validation = schema_object.array();
@@ -1484,7 +1536,7 @@ const _: () = {
                 }
                 {
                     mervolin::_private::insert_object_property::<f64>(object_validation, "score", false, false, {
-                        let mut schema = gen.subschema_for::<f64>();
+                        let mut schema = r#gen.subschema_for::<f64>();
                         if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
                             if schema_object.has_type(mervolin::schema::InstanceType::Integer) || schema_object.has_type(mervolin::schema::InstanceType::Number) {
                                 let validation = schema_object.number();
@@ -1497,7 +1549,7 @@ const _: () = {
                 }
                 {
                     mervolin::_private::insert_object_property::<HashMap<String, u8>>(object_validation, "attrs", false, false, {
-                        let mut schema = gen.subschema_for::<HashMap<String, u8>>();
+                        let mut schema = r#gen.subschema_for::<HashMap<String, u8>>();
                         if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
                             if schema_object.has_type(mervolin::schema::InstanceType::Object) {
                                 let validation = schema_object.object();
@@ -1513,7 +1565,7 @@ const _: () = {
                 }
                 {
                     mervolin::_private::insert_object_property::<String>(object_validation, "code", false, false, {
-                        let mut schema = gen.subschema_for::<String>();
+                        let mut schema = r#gen.subschema_for::<String>();
                         if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
                             if schema_object.has_type(mervolin::schema::InstanceType::Object) {
                                 let validation = schema_object.object();
@@ -1529,7 +1581,7 @@ const _: () = {
                 }
                 {
                     mervolin::_private::insert_object_property::<String>(object_validation, "site", false, false, {
-                        let mut schema = gen.subschema_for::<String>();
+                        let mut schema = r#gen.subschema_for::<String>();
                         if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
                             schema_object.format = Some("uri".to_string());
                         }
