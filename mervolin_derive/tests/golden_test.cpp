@@ -1,7 +1,9 @@
 // Golden expansions: every tests/golden/NAME.rs is run through the derive as
 // mervolin-expand would run it, and the output is compared, as tokens, with
 // NAME.out.rs. When the derive reports errors, NAME.spans holds the expected
-// `LINE:COL-LINE:COL: message` lines. A first line `// args: --repr` selects
+// `LINE:COL-LINE:COL: message` lines; otherwise NAME.spanned lists, as
+// `LINE:COL text`, every output token that carries a span of the input (the
+// call site is left out), so a span that moves fails the case. A first line `// args: --repr` selects
 // JsonSchema_repr. With MERVOLIN_UPDATE_GOLDEN=1 the expected files are
 // rewritten from the actual output instead.
 #include <gtest/gtest.h>
@@ -46,6 +48,32 @@ std::string spans_text(const mv::SourceMap& map, const mv::Error& error) {
     return out;
 }
 
+char open_char(mv::Delimiter d) {
+    switch (d) {
+        case mv::Delimiter::Parenthesis: return '(';
+        case mv::Delimiter::Brace: return '{';
+        case mv::Delimiter::Bracket: return '[';
+        case mv::Delimiter::None: break;
+    }
+    return '$';  // an invisible group
+}
+
+void append_spanned(const mv::SourceMap& map, const mv::TokenStream& stream, std::string& out) {
+    for (const auto& t : stream) {
+        if (t.span != mv::call_site) {
+            std::string text = t.is_group() ? std::string(1, open_char(t.delimiter)) : t.text;
+            out += position(map, t.span, false) + " " + text + "\n";
+        }
+        if (t.is_group()) append_spanned(map, t.stream, out);
+    }
+}
+
+std::string spanned_text(const mv::SourceMap& map, const mv::TokenStream& tokens) {
+    std::string out;
+    append_spanned(map, tokens, out);
+    return out;
+}
+
 std::vector<fs::path> golden_inputs() {
     std::vector<fs::path> inputs;
     fs::path dir = fs::path(MERVOLIN_TEST_DIR) / "golden";
@@ -69,12 +97,15 @@ TEST_P(Golden, ExpandsAsRecorded) {
     expected_path.replace_extension(".out.rs");
     fs::path spans_path = input;
     spans_path.replace_extension(".spans");
+    fs::path spanned_path = input;
+    spanned_path.replace_extension(".spanned");
 
     mv::SourceMap map;
     auto tokens = mv::lex(source, &map);
     ASSERT_TRUE(tokens.ok()) << input << ": " << tokens.error().first_message();
     mv::Expansion expansion = mv::expand_derive(tokens.value(), repr);
     std::string actual_spans = expansion.error ? spans_text(map, *expansion.error) : "";
+    std::string actual_spanned = expansion.error ? "" : spanned_text(map, expansion.tokens);
 
     if (std::getenv("MERVOLIN_UPDATE_GOLDEN")) {
         write_file(expected_path, mv::pretty_source(expansion.tokens));
@@ -82,6 +113,10 @@ TEST_P(Golden, ExpandsAsRecorded) {
             write_file(spans_path, actual_spans);
         else if (fs::exists(spans_path))
             fs::remove(spans_path);
+        if (!actual_spanned.empty())
+            write_file(spanned_path, actual_spanned);
+        else if (fs::exists(spanned_path))
+            fs::remove(spanned_path);
         return;
     }
 
@@ -94,6 +129,8 @@ TEST_P(Golden, ExpandsAsRecorded) {
         << mv::pretty_source(expected.value());
     std::string expected_spans = fs::exists(spans_path) ? read_file(spans_path) : "";
     EXPECT_EQ(actual_spans, expected_spans) << input;
+    std::string expected_spanned = fs::exists(spanned_path) ? read_file(spanned_path) : "";
+    EXPECT_EQ(actual_spanned, expected_spanned) << input << " (spans of the output tokens)";
 }
 
 std::string case_name(const testing::TestParamInfo<fs::path>& info) {
