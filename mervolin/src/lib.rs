@@ -37,9 +37,11 @@
 #![warn(missing_docs)]
 
 mod flatten;
+mod from_value;
 pub mod gen;
 mod impls;
 pub mod schema;
+pub mod visit;
 
 #[doc(hidden)]
 pub mod _private;
@@ -125,6 +127,28 @@ pub trait JsonSchema {
 macro_rules! schema_for {
     ($type:ty) => {
         $crate::gen::SchemaGenerator::default().into_root_schema_for::<$type>()
+    };
+}
+
+/// The [`RootSchema`](schema::RootSchema) of a serializable value whose type has no
+/// [`JsonSchema`] impl, from its serialized JSON: types, properties, array items from the first
+/// element, and the value as the example. Panics when the value does not serialize to JSON;
+/// [`SchemaGenerator::root_schema_for_value`](gen::SchemaGenerator::root_schema_for_value)
+/// returns the error instead, with a generator of any dialect.
+///
+/// ```
+/// let config = serde_json::json!({"port": 8080, "hosts": ["a.example"], "ratio": 0.5});
+/// let json = serde_json::to_value(mervolin::schema_for_value!(config)).unwrap();
+/// assert_eq!(json["properties"]["port"]["type"], "integer");
+/// assert_eq!(json["properties"]["hosts"]["items"]["type"], "string");
+/// assert_eq!(json["examples"][0]["ratio"], 0.5);
+/// ```
+#[macro_export]
+macro_rules! schema_for_value {
+    ($value:expr) => {
+        $crate::gen::SchemaGenerator::default()
+            .root_schema_for_value(&$value)
+            .expect("the value serializes to JSON")
     };
 }
 

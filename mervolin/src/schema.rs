@@ -1,4 +1,5 @@
-//! The JSON Schema (draft-07) document model.
+//! The JSON Schema document model, for draft-07 and the dialects built on it (2019-09, 2020-12,
+//! OpenAPI 3.0).
 //!
 //! Every type serializes to the standard keywords (`$ref`, `type`, `enum`, `const`,
 //! `additionalProperties`, `minItems`, `oneOf`, `readOnly`, ...). Absent and empty parts are left
@@ -12,6 +13,10 @@ use serde_json::Value;
 
 /// The `$schema` URI of draft-07.
 pub const DRAFT07: &str = "http://json-schema.org/draft-07/schema#";
+/// The `$schema` URI of draft 2019-09.
+pub const DRAFT2019_09: &str = "https://json-schema.org/draft/2019-09/schema";
+/// The `$schema` URI of draft 2020-12.
+pub const DRAFT2020_12: &str = "https://json-schema.org/draft/2020-12/schema";
 
 /// A JSON Schema: either a boolean schema (`true` accepts anything, `false` nothing) or an object.
 #[derive(Debug, Clone, PartialEq, Serialize)]
@@ -98,17 +103,86 @@ impl<'de> Deserialize<'de> for Schema {
 }
 
 /// A schema document: the root schema with the definitions its `$ref`s point to.
-#[derive(Debug, Clone, PartialEq, Default, Serialize)]
+///
+/// The definitions are written where `definitions_path` points, so that the document's own
+/// `$ref`s resolve: under `definitions` (draft-07), `$defs` (2019-09, 2020-12) or
+/// `components`/`schemas` (OpenAPI). A path that is not a pointer into the document itself
+/// (`#/.../`) writes them under `definitions`.
+#[derive(Debug, Clone, PartialEq)]
 pub struct RootSchema {
     /// The `$schema` keyword: the meta-schema the document follows.
-    #[serde(rename = "$schema", skip_serializing_if = "Option::is_none")]
     pub meta_schema: Option<String>,
     /// The root schema itself.
-    #[serde(flatten)]
     pub schema: SchemaObject,
-    /// The `definitions` keyword.
-    #[serde(skip_serializing_if = "Map::is_empty")]
+    /// The definitions, by name.
     pub definitions: Map<String, Schema>,
+    /// The prefix of the `$ref`s to the definitions, e.g. `"#/$defs/"`: it says where in the
+    /// document they are written. Default `"#/definitions/"`.
+    pub definitions_path: String,
+}
+
+impl Default for RootSchema {
+    fn default() -> Self {
+        RootSchema {
+            meta_schema: None,
+            schema: SchemaObject::default(),
+            definitions: Map::new(),
+            definitions_path: "#/definitions/".to_owned(),
+        }
+    }
+}
+
+impl RootSchema {
+    /// The keys under which the definitions are written: the segments of `definitions_path`.
+    fn definitions_location(&self) -> Vec<String> {
+        let segments = self
+            .definitions_path
+            .strip_prefix("#/")
+            .and_then(|p| p.strip_suffix('/'))
+            .filter(|p| !p.is_empty())
+            .map(|p| p.split('/').map(crate::gen::unescape_segment).collect::<Vec<_>>());
+        segments.unwrap_or_else(|| vec!["definitions".to_owned()])
+    }
+}
+
+impl Serialize for RootSchema {
+    fn serialize<S: Serializer>(&self, serializer: S) -> Result<S::Ok, S::Error> {
+        #[derive(Serialize)]
+        struct Document<'a> {
+            #[serde(rename = "$schema", skip_serializing_if = "Option::is_none")]
+            meta_schema: &'a Option<String>,
+            #[serde(flatten)]
+            schema: &'a SchemaObject,
+            #[serde(flatten)]
+            definitions: Nested<'a>,
+        }
+        let location = self.definitions_location();
+        Document {
+            meta_schema: &self.meta_schema,
+            schema: &self.schema,
+            definitions: Nested(&location, &self.definitions),
+        }
+        .serialize(serializer)
+    }
+}
+
+/// The definitions as a map nested under the given keys (no map when there are none).
+struct Nested<'a>(&'a [String], &'a Map<String, Schema>);
+
+impl Serialize for Nested<'_> {
+    fn serialize<S: Serializer>(&self, serializer: S) -> Result<S::Ok, S::Error> {
+        use serde::ser::SerializeMap;
+        let Nested(keys, definitions) = *self;
+        match keys.split_first() {
+            None => definitions.serialize(serializer),
+            Some(_) if definitions.is_empty() => serializer.serialize_map(Some(0))?.end(),
+            Some((first, rest)) => {
+                let mut map = serializer.serialize_map(Some(1))?;
+                map.serialize_entry(first, &Nested(rest, definitions))?;
+                map.end()
+            }
+        }
+    }
 }
 
 impl<'de> Deserialize<'de> for RootSchema {
@@ -118,7 +192,14 @@ impl<'de> Deserialize<'de> for RootSchema {
         for (key, value) in serde_json::Map::<String, Value>::deserialize(deserializer)? {
             match key.as_str() {
                 "$schema" => root.meta_schema = Some(from_json(value)?),
-                "definitions" => root.definitions = from_json(value)?,
+                "definitions" | "$defs" => {
+                    root.definitions = from_json(value)?;
+                    root.definitions_path = format!("#/{key}/");
+                }
+                "components" if value.as_object().is_some_and(|c| c.len() == 1 && c.contains_key("schemas")) => {
+                    root.definitions = from_json(value["schemas"].clone())?;
+                    root.definitions_path = "#/components/schemas/".to_owned();
+                }
                 _ => {
                     rest.insert(key, value);
                 }
@@ -226,6 +307,10 @@ impl SchemaObject {
                 "enum" => obj.enum_values = Some(serde_json::from_value(value)?),
                 "const" => obj.const_value = Some(value),
                 "$ref" => obj.reference = Some(serde_json::from_value(value)?),
+                // OpenAPI 3.0 (and draft 4) write exclusive bounds as flags.
+                "exclusiveMinimum" | "exclusiveMaximum" if value.is_boolean() => {
+                    obj.extensions.insert(key, value);
+                }
                 k => match PART_KEYS.iter().position(|keys| keys.contains(&k)) {
                     Some(i) => {
                         parts[i].insert(key, value);
@@ -253,7 +338,7 @@ const PART_KEYS: [&[&str]; 6] = [
     &["allOf", "anyOf", "oneOf", "not", "if", "then", "else"],
     &["multipleOf", "maximum", "exclusiveMaximum", "minimum", "exclusiveMinimum"],
     &["maxLength", "minLength", "pattern"],
-    &["items", "additionalItems", "maxItems", "minItems", "uniqueItems", "contains"],
+    &["items", "prefixItems", "additionalItems", "maxItems", "minItems", "uniqueItems", "contains"],
     &[
         "maxProperties",
         "minProperties",
@@ -517,6 +602,10 @@ pub struct ArrayValidation {
     /// `maxItems` says the rest.
     #[serde(skip_serializing_if = "no_items")]
     pub items: Option<SingleOrVec<Schema>>,
+    /// The `prefixItems` keyword of 2020-12: one schema per position, `items` then describes
+    /// the rest.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub prefix_items: Option<Vec<Schema>>,
     /// The `additionalItems` keyword.
     #[serde(skip_serializing_if = "Option::is_none")]
     pub additional_items: Option<Box<Schema>>,
