@@ -1,4 +1,5 @@
-//! JSON Schema (draft-07) documents for Rust types, describing them the way serde writes them.
+//! JSON Schema documents for Rust types (draft-07 by default; 2019-09, 2020-12 and OpenAPI 3.0 through
+//! [`gen::SchemaSettings`]), describing them the way serde writes them.
 //!
 //! A type implements [`JsonSchema`], usually through `#[derive(JsonSchema)]`, which reads the
 //! type's serde attributes. [`schema_for!`] then gives its schema document:

@@ -74,7 +74,7 @@ def openapi_errors(schema, path, names, errors):
         if key not in OPENAPI_KEYWORDS and not key.startswith("x-"):
             errors.append("{}: `{}` is not a keyword of OpenAPI 3.0".format(here, key))
     t = schema.get("type")
-    if t is not None and t not in OPENAPI_TYPES:
+    if t is not None and (not isinstance(t, str) or t not in OPENAPI_TYPES):
         errors.append("{}: type must be one of {}, found {}".format(here, sorted(OPENAPI_TYPES), json.dumps(t)))
     if t == "array" and "items" not in schema:
         errors.append("{}: an array schema must have `items`".format(here))
