@@ -35,7 +35,8 @@ pub struct SchemaSettings {
     pub option_add_null_type: bool,
     /// Whether `Option<T>` accepts `null` through OpenAPI's `nullable: true` instead (where `T`
     /// has one `type`; a `$ref` or a choice gets a `null` alternative). Default `false`, `true`
-    /// for OpenAPI 3.0.
+    /// for OpenAPI 3.0. JSON Schema validators do not know `nullable`: turn it on only for
+    /// readers of OpenAPI 3.0.
     pub option_nullable: bool,
     /// Whether referenceable types are written inline instead of as `$ref`s. A type that
     /// contains itself still gets a `$ref` at the point where it recurs. Default `false`.
