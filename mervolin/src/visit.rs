@@ -137,8 +137,9 @@ impl Visitor for ReplacePrefixItems {
 }
 
 /// Writes every array with one `items` schema, as OpenAPI 3.0 wants: the schemas of a tuple's
-/// positions become one schema accepting any of them (`minItems`/`maxItems` still give the
-/// length), and an array without `items` gets `items: {}`.
+/// positions (and of the items after them) become one schema accepting any of them, so the
+/// schema accepts more than the tuple (`minItems`/`maxItems` still give the length); an array
+/// without `items` gets `items: {}`.
 #[derive(Debug, Clone, Default)]
 pub struct ReplaceTupleItems;
 
@@ -147,17 +148,23 @@ impl Visitor for ReplaceTupleItems {
         let is_array = schema.has_type(InstanceType::Array);
         if let Some(array) = schema.array.as_mut() {
             let mut positions = array.prefix_items.take().unwrap_or_default();
-            let rest = array.additional_items.take();
-            match array.items.take() {
+            // The schema of the items after the tuple's positions; `None`: any item.
+            let rest = match array.items.take() {
                 Some(SingleOrVec::Vec(list)) => {
                     positions.extend(list);
-                    positions.extend(rest.map(|r| *r).filter(|r| *r != Schema::Bool(false)));
+                    array.additional_items.take().map(|rest| *rest)
                 }
                 // After `prefixItems`, `items` is the schema of the rest.
-                Some(SingleOrVec::Single(items)) => positions.push(*items),
-                None => {}
-            }
+                Some(SingleOrVec::Single(items)) if !positions.is_empty() => Some(*items),
+                single => {
+                    array.items = single;
+                    None
+                }
+            };
+            array.additional_items = None;
             if !positions.is_empty() {
+                let bounded = array.max_items.is_some_and(|max| max as usize <= positions.len());
+                positions.extend(rest.or((!bounded).then_some(Schema::Bool(true))));
                 array.items = Some(any_of_distinct(positions).into());
             }
         }
@@ -168,14 +175,19 @@ impl Visitor for ReplaceTupleItems {
     }
 }
 
+/// A schema accepting what any of `schemas` accepts, each written once.
 fn any_of_distinct(schemas: Vec<Schema>) -> Schema {
     let mut distinct: Vec<Schema> = Vec::new();
     for schema in schemas {
-        if !distinct.contains(&schema) {
-            distinct.push(schema);
+        match schema {
+            Schema::Bool(true) => return Schema::Bool(true),
+            Schema::Bool(false) => {}
+            schema if !distinct.contains(&schema) => distinct.push(schema),
+            _ => {}
         }
     }
     match distinct.len() {
+        0 => Schema::Bool(false),
         1 => distinct.pop().unwrap(),
         _ => {
             let mut obj = SchemaObject::default();
@@ -196,12 +208,8 @@ pub struct ReplaceBoolSchemas {
 
 impl Visitor for ReplaceBoolSchemas {
     fn visit_schema(&mut self, schema: &mut Schema) {
-        if let Schema::Bool(b) = *schema {
-            *schema = Schema::Bool(b).into_object().into();
-            if !b {
-                // `into_object` of `false` is `{"not": true}`.
-                *schema = not_anything();
-            }
+        if let Schema::Bool(accepts) = *schema {
+            *schema = if accepts { SchemaObject::default().into() } else { not_anything() };
         }
         visit_schema(self, schema)
     }

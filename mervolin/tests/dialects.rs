@@ -135,8 +135,20 @@ fn built_in_visitors_translate_one_concern_each() {
         (
             "tuple items",
             Box::new(|s| visit::ReplaceTupleItems.visit_schema(s)),
-            json!({"type": "array", "items": [{"type": "string"}, {"type": "string"}], "additionalItems": false, "properties": {"a": {"type": "array"}, "b": {"items": [true, false]}}}),
-            json!({"type": "array", "items": {"type": "string"}, "properties": {"a": {"type": "array", "items": {}}, "b": {"items": {"anyOf": [true, false]}}}}),
+            json!({"type": "array", "items": [{"type": "string"}, {"type": "string"}], "additionalItems": false, "properties": {
+                "a": {"type": "array"},
+                "open": {"items": [{"type": "string"}, false]},
+                "rest": {"items": [{"type": "string"}], "additionalItems": {"type": "integer"}},
+                "bounded": {"items": [{"type": "string"}, {"type": "integer"}], "maxItems": 2},
+                "prefix": {"prefixItems": [{"type": "string"}], "items": {"type": "integer"}}
+            }}),
+            json!({"type": "array", "items": {"type": "string"}, "properties": {
+                "a": {"type": "array", "items": {}},
+                "open": {"items": true},
+                "rest": {"items": {"anyOf": [{"type": "string"}, {"type": "integer"}]}},
+                "bounded": {"items": {"anyOf": [{"type": "string"}, {"type": "integer"}]}, "maxItems": 2},
+                "prefix": {"items": {"anyOf": [{"type": "string"}, {"type": "integer"}]}}
+            }}),
         ),
         (
             "boolean schemas",
