@@ -10,7 +10,7 @@ mod support;
 
 use mervolin::gen::{SchemaGenerator, SchemaSettings};
 use mervolin::schema::{RootSchema, Schema, SchemaObject};
-use mervolin::visit::{self, Visitor};
+use mervolin::visit::{self, GenVisitor, Visitor};
 use mervolin::JsonSchema;
 use serde::{Deserialize, Serialize};
 use serde_json::{json, Value};
@@ -125,16 +125,16 @@ fn a_service_in_2020_12_and_in_openapi_3() {
 /// Each built-in visitor on a schema of its concern; a second pass changes nothing.
 #[test]
 fn built_in_visitors_translate_one_concern_each() {
-    let cases: Vec<(&str, Box<dyn Fn(&mut Schema)>, Value, Value)> = vec![
+    let cases: Vec<(&str, Box<dyn GenVisitor>, Value, Value)> = vec![
         (
             "prefix items",
-            Box::new(|s| visit::ReplacePrefixItems.visit_schema(s)),
+            Box::new(visit::ReplacePrefixItems),
             json!({"type": "array", "items": [{"type": "string"}, true], "additionalItems": false, "properties": {"a": {"items": [true]}}}),
             json!({"type": "array", "prefixItems": [{"type": "string"}, true], "items": false, "properties": {"a": {"prefixItems": [true]}}}),
         ),
         (
             "tuple items",
-            Box::new(|s| visit::ReplaceTupleItems.visit_schema(s)),
+            Box::new(visit::ReplaceTupleItems),
             json!({"type": "array", "items": [{"type": "string"}, {"type": "string"}], "additionalItems": false, "properties": {
                 "a": {"type": "array"},
                 "open": {"items": [{"type": "string"}, false]},
@@ -152,25 +152,25 @@ fn built_in_visitors_translate_one_concern_each() {
         ),
         (
             "boolean schemas",
-            Box::new(|s| visit::ReplaceBoolSchemas { skip_additional_properties: true }.visit_schema(s)),
+            Box::new(visit::ReplaceBoolSchemas { skip_additional_properties: true }),
             json!({"properties": {"a": true, "b": false}, "additionalProperties": false, "items": {"additionalProperties": true}, "anyOf": []}),
             json!({"properties": {"a": {}, "b": {"not": {}}}, "additionalProperties": false, "items": {"additionalProperties": true}, "anyOf": [{"not": {}}]}),
         ),
         (
             "constants",
-            Box::new(|s| visit::ReplaceConstValue.visit_schema(s)),
+            Box::new(visit::ReplaceConstValue),
             json!({"const": 1, "not": {"const": "x"}, "properties": {"none": {"enum": []}, "both": {"const": 2, "enum": [1, 2]}}}),
             json!({"enum": [1], "not": {"enum": ["x"]}, "properties": {"none": {"not": {}}, "both": {"enum": [2]}}}),
         ),
         (
             "examples",
-            Box::new(|s| visit::SetSingleExample.visit_schema(s)),
+            Box::new(visit::SetSingleExample),
             json!({"examples": [1, 2], "items": {"examples": [null]}}),
             json!({"example": 1, "items": {"example": null}}),
         ),
         (
             "null type",
-            Box::new(|s| visit::ReplaceNullType.visit_schema(s)),
+            Box::new(visit::ReplaceNullType),
             json!({"type": ["string", "null"], "enum": ["a"], "properties": {"n": {"type": "null", "title": "N"}, "two": {"type": ["string", "integer", "null"]}}}),
             json!({"type": "string", "nullable": true, "enum": ["a", null], "properties": {
                 "n": {"type": "object", "nullable": true, "enum": [null], "title": "N"},
@@ -179,22 +179,22 @@ fn built_in_visitors_translate_one_concern_each() {
         ),
         (
             "exclusive bounds",
-            Box::new(|s| visit::ReplaceExclusiveBounds.visit_schema(s)),
+            Box::new(visit::ReplaceExclusiveBounds),
             json!({"exclusiveMinimum": 0, "minimum": -1, "maximum": 5, "exclusiveMaximum": 7}),
             json!({"minimum": 0, "exclusiveMinimum": true, "maximum": 5}),
         ),
         (
             "keywords OpenAPI 3.0 lacks",
-            Box::new(|s| visit::RemoveUnsupportedKeywords.visit_schema(s)),
+            Box::new(visit::RemoveUnsupportedKeywords),
             json!({"$id": "urn:x", "if": true, "then": false, "contains": {}, "propertyNames": {}, "patternProperties": {"^a": {}}, "title": "kept"}),
             json!({"title": "kept"}),
         ),
     ];
-    for (label, visitor, input, expected) in cases {
+    for (label, mut visitor, input, expected) in cases {
         let mut schema: Schema = serde_json::from_value(input).unwrap();
-        visitor(&mut schema);
+        visitor.visit_schema(&mut schema);
         assert_eq!(to_json(&schema), expected, "{label}");
-        visitor(&mut schema);
+        visitor.visit_schema(&mut schema);
         assert_eq!(to_json(&schema), expected, "{label}, visited twice");
     }
 }
