@@ -65,6 +65,7 @@ pub fn schema_json_in<T: ?Sized + JsonSchema>(dialect: Dialect) -> Value {
 pub struct Case {
     label: String,
     schemas: Vec<(Dialect, Value)>,
+    widened: Option<Value>,
     accept: Vec<Value>,
     reject: Vec<Value>,
 }
@@ -98,14 +99,14 @@ impl Case {
         self
     }
 
-    /// The instances to refuse in a dialect. OpenAPI 3.0 has no positional items: a tuple is an
-    /// array of any of its positions' schemas, so it refuses less where the draft-07 schema
-    /// has a tuple.
-    fn reject_in(&self, dialect: Dialect) -> &[Value] {
-        let draft07 = self.schemas.iter().find(|(d, _)| *d == Dialect::Draft07);
-        match (dialect, draft07) {
-            (Dialect::OpenApi3, Some((_, schema))) if has_tuple(schema) => &[],
-            _ => &self.reject,
+    /// The draft-07 schema with its tuples widened as OpenAPI 3.0 must widen them (it has no
+    /// positional items: a tuple becomes an array of any of its positions' schemas). The
+    /// OpenAPI schema must refuse what this schema refuses; what only the tuples' positions
+    /// refuse is beyond it.
+    fn widened_for(&self, dialect: Dialect) -> Option<&Value> {
+        match dialect {
+            Dialect::OpenApi3 => self.widened.as_ref(),
+            _ => None,
         }
     }
 }
@@ -147,14 +148,21 @@ impl Batch {
 
     /// A case for the root schema of `T`, in every dialect.
     pub fn of<T: ?Sized + JsonSchema>(&mut self, label: impl Into<String>) -> &mut Case {
-        let schemas = Dialect::ALL.iter().map(|d| (*d, schema_json_in::<T>(*d))).collect();
-        self.push(label.into(), schemas)
+        let schemas: Vec<_> = Dialect::ALL.iter().map(|d| (*d, schema_json_in::<T>(*d))).collect();
+        let widened = has_tuple(&schemas[0].1).then(|| {
+            let settings = SchemaSettings::draft07().with(|s| s.visitors.push(Box::new(mervolin::visit::ReplaceTupleItems)));
+            serde_json::to_value(settings.into_generator().into_root_schema_for::<T>()).unwrap()
+        });
+        let case = self.push(label.into(), schemas);
+        case.widened = widened;
+        case
     }
 
     fn push(&mut self, label: String, schemas: Vec<(Dialect, Value)>) -> &mut Case {
         self.cases.push(Case {
             label,
             schemas,
+            widened: None,
             accept: Vec::new(),
             reject: Vec::new(),
         });
@@ -181,7 +189,10 @@ impl Batch {
         let input: Vec<Value> = runs
             .iter()
             .map(|(c, d, schema)| {
-                serde_json::json!({"schema": schema, "accept": c.accept, "reject": c.reject_in(*d), "dialect": d.python_name()})
+                serde_json::json!({
+                    "schema": schema, "accept": c.accept, "reject": c.reject, "dialect": d.python_name(),
+                    "widened": c.widened_for(*d),
+                })
             })
             .collect();
         let results = run_python(&Value::Array(input));
@@ -203,7 +214,7 @@ impl Batch {
             }
             for i in result["accepted"].as_array().into_iter().flatten() {
                 let i = i.as_u64().unwrap() as usize;
-                failures.push(format!("{label}: accepted {}\n  schema: {schema}", case.reject_in(dialect)[i]));
+                failures.push(format!("{label}: accepted {}\n  schema: {schema}", case.reject[i]));
             }
         }
         failures

@@ -1,8 +1,9 @@
 """Checks schemas and instances for the Rust test suite, one process per batch.
 
 Reads a JSON list of cases from stdin, each
-{"schema": ..., "accept": [...], "reject": [...], "dialect": "draft7"}, and writes one result
-per case to stdout:
+{"schema": ..., "accept": [...], "reject": [...], "dialect": "draft7", "widened": null}, and writes
+one result per case to stdout (instances of "reject" that the draft-07 schema "widened" accepts
+need not be refused):
 {"meta": [errors of the schema against its dialect's meta-schema],
  "rejected": [[index, message] for instances of "accept" that failed],
  "accepted": [index for instances of "reject" that passed],
@@ -165,8 +166,11 @@ def check(case):
             errors = sorted(validator.iter_errors(instance), key=lambda e: list(e.path))
             if errors:
                 result["rejected"].append([i, "{}: {}".format(where(errors[0]), errors[0].message)])
+        # What a wider schema of the same type accepts (OpenAPI's tuples) need not be refused.
+        widened = case.get("widened")
+        widened = Draft7Validator(widened, format_checker=format_checker(Draft7Validator)) if widened else None
         for i, instance in enumerate(case.get("reject", [])):
-            if validator.is_valid(instance):
+            if validator.is_valid(instance) and not (widened and widened.is_valid(instance)):
                 result["accepted"].append(i)
     except Exception as e:  # a broken $ref and the like: report it with its case
         result["error"] = "{}: {}".format(type(e).__name__, e)
