@@ -69,6 +69,14 @@ fn dialects_differ_in_meta_schema_and_where_definitions_live() {
         assert_eq!(root.definitions_path, reference.strip_suffix("Point").unwrap());
         assert_eq!(to_json(&root), json, "{dialect:?}");
     }
+    // OpenAPI 3.1 documents hold 2020-12 schemas among their components.
+    let settings = SchemaSettings::draft2020_12().with(|s| s.definitions_path = "#/components/schemas/".to_owned());
+    let json = to_json(&settings.into_generator().into_root_schema_for::<Vec<Point>>());
+    assert_eq!(json["items"]["$ref"], "#/components/schemas/Point");
+    let mut b = Batch::new();
+    b.schema_in(Dialect::Draft2020_12, "OpenAPI 3.1", &json).accept(json!([{"x": 1, "y": 2}])).reject(json!([{"x": 1}]));
+    b.check();
+
     assert_eq!(SchemaSettings::default(), SchemaSettings::draft07());
     assert_ne!(SchemaSettings::draft2020_12(), SchemaSettings::draft2019_09());
 }
