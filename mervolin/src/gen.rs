@@ -177,10 +177,10 @@ impl SchemaGenerator {
         let id = T::schema_id();
         let as_ref = T::is_referenceable()
             && (!self.settings.inline_subschemas || self.pending.contains(&id));
+        // Inside a `json_schema` the schema is part of a larger one, visited when that is
+        // complete; a caller outside gets it visited now.
+        let outermost = self.pending.is_empty();
         if !as_ref {
-            // Inside a `json_schema` the schema is part of a larger one, visited when that is
-            // complete; a caller outside gets it visited now.
-            let outermost = self.pending.is_empty();
             let mut schema = self.json_schema_of::<T>(id);
             if outermost {
                 self.apply_visitors(&mut schema);
@@ -198,11 +198,15 @@ impl SchemaGenerator {
                 name
             }
         };
-        Schema::new_ref(format!(
+        let mut reference = Schema::new_ref(format!(
             "{}{}",
             self.settings.definitions_path,
             pointer_segment(&name)
-        ))
+        ));
+        if outermost {
+            self.apply_visitors(&mut reference);
+        }
+        reference
     }
 
     /// The root schema document of `T`: its schema inline, with the definitions it needs. The

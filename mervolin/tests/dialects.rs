@@ -248,6 +248,7 @@ fn visitors_see_every_schema_once() {
         let option = to_json(&gen.subschema_for::<Option<Kind>>());
         assert_eq!(option["x-visits"], 1, "{dialect:?}: {option}");
         assert_eq!(to_json(&gen.definitions()["Kind"])["x-visits"], 1);
+        assert_eq!(to_json(&gen.subschema_for::<Point>())["x-visits"], 1);
     }
 }
 
