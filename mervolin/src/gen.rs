@@ -1,25 +1,61 @@
 //! The schema generator: it builds schemas for types and keeps the definitions that their
 //! `$ref`s point to.
 
-use crate::schema::{RootSchema, Schema, DRAFT07};
+use crate::schema::{RootSchema, Schema, SchemaObject, DRAFT07, DRAFT2019_09, DRAFT2020_12};
+use crate::visit::{self, GenVisitor};
 use crate::{JsonSchema, Map};
 use std::borrow::Cow;
 use std::collections::{HashMap, HashSet};
 
-/// How a [`SchemaGenerator`] writes schemas.
-#[derive(Debug, Clone, PartialEq)]
+/// How a [`SchemaGenerator`] writes schemas: the dialect and its options.
+///
+/// Each constructor gives the settings of one dialect; [`with`](Self::with) changes them:
+///
+/// ```
+/// use mervolin::gen::SchemaSettings;
+///
+/// let settings = SchemaSettings::openapi3().with(|s| s.inline_subschemas = true);
+/// let schema = settings.into_generator().into_root_schema_for::<Option<u8>>();
+/// let json = serde_json::to_value(&schema).unwrap();
+/// assert_eq!(json["type"], "integer");
+/// assert_eq!(json["nullable"], true);
+/// ```
+#[derive(Debug, Clone)]
 #[non_exhaustive]
 pub struct SchemaSettings {
     /// The prefix of every `$ref`; the definition's name follows it. Default `"#/definitions/"`.
+    /// Under `#/components/schemas/` (OpenAPI) names keep only the characters OpenAPI allows
+    /// there, `[a-zA-Z0-9._-]`; the others become `_`.
     pub definitions_path: String,
     /// The `$schema` of root schemas. Default: draft-07.
     pub meta_schema: Option<String>,
-    /// Whether `Option<T>` accepts `null` in its schema. Default `true`, as serde writes `None`
-    /// as `null`; turn off to describe only the `Some` form.
+    /// Whether `Option<T>` accepts `null` through the type `null`. Default `true`, as serde
+    /// writes `None` as `null`; turn it and `option_nullable` off to describe only the `Some`
+    /// form.
     pub option_add_null_type: bool,
+    /// Whether `Option<T>` accepts `null` through OpenAPI's `nullable: true` instead (where `T`
+    /// has one `type`; a `$ref` or a choice gets a `null` alternative). Default `false`, `true`
+    /// for OpenAPI 3.0. JSON Schema validators do not know `nullable`: turn it on only for
+    /// readers of OpenAPI 3.0.
+    pub option_nullable: bool,
     /// Whether referenceable types are written inline instead of as `$ref`s. A type that
     /// contains itself still gets a `$ref` at the point where it recurs. Default `false`.
     pub inline_subschemas: bool,
+    /// Applied, in order, to every schema the generator completes (see [`crate::visit`]): the
+    /// dialect's own visitors first; push yours to see or change the final form.
+    pub visitors: Vec<Box<dyn GenVisitor>>,
+}
+
+impl PartialEq for SchemaSettings {
+    fn eq(&self, other: &Self) -> bool {
+        let debug = |v: &Vec<Box<dyn GenVisitor>>| format!("{v:?}");
+        self.definitions_path == other.definitions_path
+            && self.meta_schema == other.meta_schema
+            && self.option_add_null_type == other.option_add_null_type
+            && self.option_nullable == other.option_nullable
+            && self.inline_subschemas == other.inline_subschemas
+            && debug(&self.visitors) == debug(&other.visitors)
+    }
 }
 
 impl Default for SchemaSettings {
@@ -29,13 +65,59 @@ impl Default for SchemaSettings {
 }
 
 impl SchemaSettings {
-    /// Draft-07 settings: definitions under `#/definitions/`.
+    /// Draft-07, the default: definitions under `#/definitions/`.
     pub fn draft07() -> Self {
         SchemaSettings {
             definitions_path: "#/definitions/".to_owned(),
             meta_schema: Some(DRAFT07.to_owned()),
             option_add_null_type: true,
+            option_nullable: false,
             inline_subschemas: false,
+            visitors: Vec::new(),
+        }
+    }
+
+    /// Draft 2019-09: definitions under `#/$defs/`.
+    pub fn draft2019_09() -> Self {
+        SchemaSettings {
+            definitions_path: "#/$defs/".to_owned(),
+            meta_schema: Some(DRAFT2019_09.to_owned()),
+            ..SchemaSettings::draft07()
+        }
+    }
+
+    /// Draft 2020-12: definitions under `#/$defs/`, tuples as `prefixItems`. Also the dialect of
+    /// OpenAPI 3.1, with `definitions_path` set to `"#/components/schemas/"`.
+    pub fn draft2020_12() -> Self {
+        SchemaSettings {
+            definitions_path: "#/$defs/".to_owned(),
+            meta_schema: Some(DRAFT2020_12.to_owned()),
+            visitors: vec![Box::new(visit::ReplacePrefixItems)],
+            ..SchemaSettings::draft07()
+        }
+    }
+
+    /// OpenAPI 3.0's schema objects: definitions under `#/components/schemas/`, no `$schema`,
+    /// `nullable: true` instead of the type `null`, no boolean schemas (but a boolean
+    /// `additionalProperties`), `enum` for `const`, one `example`, one `items` schema per array
+    /// (a tuple's positions become a choice), exclusive bounds as flags, and none of the
+    /// keywords OpenAPI 3.0 lacks.
+    pub fn openapi3() -> Self {
+        SchemaSettings {
+            definitions_path: "#/components/schemas/".to_owned(),
+            meta_schema: None,
+            option_add_null_type: false,
+            option_nullable: true,
+            inline_subschemas: false,
+            visitors: vec![
+                Box::new(visit::RemoveUnsupportedKeywords),
+                Box::new(visit::ReplaceTupleItems),
+                Box::new(visit::ReplaceConstValue),
+                Box::new(visit::ReplaceNullType),
+                Box::new(visit::ReplaceExclusiveBounds),
+                Box::new(visit::SetSingleExample),
+                Box::new(visit::ReplaceBoolSchemas { skip_additional_properties: true }),
+            ],
         }
     }
 
@@ -95,24 +177,36 @@ impl SchemaGenerator {
         let id = T::schema_id();
         let as_ref = T::is_referenceable()
             && (!self.settings.inline_subschemas || self.pending.contains(&id));
+        // Inside a `json_schema` the schema is part of a larger one, visited when that is
+        // complete; a caller outside gets it visited now.
+        let outermost = self.pending.is_empty();
         if !as_ref {
-            return self.json_schema_of::<T>(id);
+            let mut schema = self.json_schema_of::<T>(id);
+            if outermost {
+                self.apply_visitors(&mut schema);
+            }
+            return schema;
         }
         let name = match self.names_by_id.get(&id) {
             Some(name) => name.clone(),
             None => {
-                let name = self.unused_name(T::schema_name());
+                let name = self.unused_name(self.definition_name(T::schema_name()));
                 self.names_by_id.insert(id.clone(), name.clone());
-                let schema = self.json_schema_of::<T>(id);
+                let mut schema = self.json_schema_of::<T>(id);
+                self.apply_visitors(&mut schema);
                 self.definitions.insert(name.clone(), schema);
                 name
             }
         };
-        Schema::new_ref(format!(
+        let mut reference = Schema::new_ref(format!(
             "{}{}",
             self.settings.definitions_path,
             pointer_segment(&name)
-        ))
+        ));
+        if outermost {
+            self.apply_visitors(&mut reference);
+        }
+        reference
     }
 
     /// The root schema document of `T`: its schema inline, with the definitions it needs. The
@@ -125,11 +219,40 @@ impl SchemaGenerator {
                 metadata.title = Some(T::schema_name());
             }
         }
+        self.root_schema(schema)
+    }
+
+    /// The root document of a finished schema: visited, with the definitions so far.
+    pub(crate) fn root_schema(&mut self, schema: SchemaObject) -> RootSchema {
+        let mut schema = Schema::Object(schema);
+        self.apply_visitors(&mut schema);
         RootSchema {
             meta_schema: self.settings.meta_schema.clone(),
-            schema,
+            schema: schema.into_object(),
             definitions: self.definitions.clone(),
+            definitions_path: self.settings.definitions_path.clone(),
         }
+    }
+
+    /// Runs the settings' visitors over `schema`.
+    pub fn apply_visitors(&mut self, schema: &mut Schema) {
+        for visitor in &mut self.settings.visitors {
+            visitor.visit_schema(schema);
+        }
+    }
+
+    /// The root schema document of a value's serialized JSON, for values of types without an
+    /// impl (see [`schema_for_value!`](crate::schema_for_value)): types, properties, array items
+    /// from the first element, and the value itself as the example. Fails when the value does not
+    /// serialize to JSON (e.g. a map with keys that are not strings).
+    pub fn root_schema_for_value<T: ?Sized + serde::Serialize>(
+        &mut self,
+        value: &T,
+    ) -> Result<RootSchema, serde_json::Error> {
+        let json = serde_json::to_value(value)?;
+        let mut schema = crate::from_value::schema_of(&json);
+        schema.metadata().examples.push(json);
+        Ok(self.root_schema(schema))
     }
 
     /// Like [`root_schema_for`](Self::root_schema_for), consuming the generator.
@@ -182,6 +305,17 @@ impl SchemaGenerator {
         schema
     }
 
+    /// The name a definition can have where it is stored: an OpenAPI document allows only
+    /// `[a-zA-Z0-9._-]` in the names of its components, so other characters become `_` there.
+    fn definition_name(&self, name: String) -> String {
+        if !self.settings.definitions_path.ends_with("#/components/schemas/") {
+            return name;
+        }
+        name.chars()
+            .map(|c| if c.is_ascii_alphanumeric() || "._-".contains(c) { c } else { '_' })
+            .collect()
+    }
+
     fn unused_name(&mut self, base: String) -> String {
         let mut name = base.clone();
         let mut n = 2;
@@ -213,7 +347,7 @@ fn pointer_segment(name: &str) -> String {
     out
 }
 
-fn unescape_segment(segment: &str) -> String {
+pub(crate) fn unescape_segment(segment: &str) -> String {
     let bytes = segment.as_bytes();
     let mut raw = Vec::with_capacity(bytes.len());
     let mut i = 0;

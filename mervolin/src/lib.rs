@@ -1,4 +1,5 @@
-//! JSON Schema (draft-07) documents for Rust types, describing them the way serde writes them.
+//! JSON Schema documents for Rust types (draft-07 by default; 2019-09, 2020-12 and OpenAPI 3.0 through
+//! [`gen::SchemaSettings`]), describing them the way serde writes them.
 //!
 //! A type implements [`JsonSchema`], usually through `#[derive(JsonSchema)]`, which reads the
 //! type's serde attributes. [`schema_for!`] then gives its schema document:
@@ -37,9 +38,11 @@
 #![warn(missing_docs)]
 
 mod flatten;
+mod from_value;
 pub mod gen;
 mod impls;
 pub mod schema;
+pub mod visit;
 
 #[doc(hidden)]
 pub mod _private;
@@ -71,6 +74,16 @@ pub type Set<T> = std::collections::BTreeSet<T>;
 pub type Set<T> = indexmap::IndexSet<T>;
 
 /// A type with a JSON Schema that describes its serialized form.
+#[cfg_attr(
+    mervolin_diagnostic_namespace,
+    diagnostic::on_unimplemented(
+        message = "`{Self}` does not implement `JsonSchema`",
+        label = "`{Self}` has no JSON Schema",
+        note = "derive a schema with `#[derive(JsonSchema)]` on the type, next to serde's `Serialize` and `Deserialize`",
+        note = "types of chrono, time, jiff, uuid, url, indexmap, smallvec, arrayvec, either, bytes, rust_decimal, bigdecimal and semver implement it with the `mervolin` feature of the crate's name, e.g. `mervolin = {{ features = [\"uuid\"] }}`",
+        note = "for a field of another crate's type, name a type with the same serialized form, `#[mervolin(with = \"Type\")]`, or a function that builds the schema, `#[mervolin(schema_with = \"path::to::function\")]`"
+    )
+)]
 pub trait JsonSchema {
     /// Whether the schema goes into the definitions and is used through `$ref`. True by default;
     /// simple types (numbers, strings, lists, options) say false and are written inline.
@@ -115,6 +128,28 @@ pub trait JsonSchema {
 macro_rules! schema_for {
     ($type:ty) => {
         $crate::gen::SchemaGenerator::default().into_root_schema_for::<$type>()
+    };
+}
+
+/// The [`RootSchema`](schema::RootSchema) of a serializable value whose type has no
+/// [`JsonSchema`] impl, from its serialized JSON: types, properties, array items from the first
+/// element, and the value as the example. Panics when the value does not serialize to JSON;
+/// [`SchemaGenerator::root_schema_for_value`](gen::SchemaGenerator::root_schema_for_value)
+/// returns the error instead, with a generator of any dialect.
+///
+/// ```
+/// let config = serde_json::json!({"port": 8080, "hosts": ["a.example"], "ratio": 0.5});
+/// let json = serde_json::to_value(mervolin::schema_for_value!(config)).unwrap();
+/// assert_eq!(json["properties"]["port"]["type"], "integer");
+/// assert_eq!(json["properties"]["hosts"]["items"]["type"], "string");
+/// assert_eq!(json["examples"][0]["ratio"], 0.5);
+/// ```
+#[macro_export]
+macro_rules! schema_for_value {
+    ($value:expr) => {
+        $crate::gen::SchemaGenerator::default()
+            .root_schema_for_value(&$value)
+            .expect("the value serializes to JSON")
     };
 }
 

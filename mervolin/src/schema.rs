@@ -1,4 +1,5 @@
-//! The JSON Schema (draft-07) document model.
+//! The JSON Schema document model, for draft-07 and the dialects built on it (2019-09, 2020-12,
+//! OpenAPI 3.0).
 //!
 //! Every type serializes to the standard keywords (`$ref`, `type`, `enum`, `const`,
 //! `additionalProperties`, `minItems`, `oneOf`, `readOnly`, ...). Absent and empty parts are left
@@ -12,6 +13,10 @@ use serde_json::Value;
 
 /// The `$schema` URI of draft-07.
 pub const DRAFT07: &str = "http://json-schema.org/draft-07/schema#";
+/// The `$schema` URI of draft 2019-09.
+pub const DRAFT2019_09: &str = "https://json-schema.org/draft/2019-09/schema";
+/// The `$schema` URI of draft 2020-12.
+pub const DRAFT2020_12: &str = "https://json-schema.org/draft/2020-12/schema";
 
 /// A JSON Schema: either a boolean schema (`true` accepts anything, `false` nothing) or an object.
 #[derive(Debug, Clone, PartialEq, Serialize)]
@@ -98,17 +103,86 @@ impl<'de> Deserialize<'de> for Schema {
 }
 
 /// A schema document: the root schema with the definitions its `$ref`s point to.
-#[derive(Debug, Clone, PartialEq, Default, Serialize)]
+///
+/// The definitions are written where `definitions_path` points, so that the document's own
+/// `$ref`s resolve: under `definitions` (draft-07), `$defs` (2019-09, 2020-12) or
+/// `components`/`schemas` (OpenAPI). A path that is not a pointer into the document itself
+/// (`#/.../`) writes them under `definitions`.
+#[derive(Debug, Clone, PartialEq)]
 pub struct RootSchema {
     /// The `$schema` keyword: the meta-schema the document follows.
-    #[serde(rename = "$schema", skip_serializing_if = "Option::is_none")]
     pub meta_schema: Option<String>,
     /// The root schema itself.
-    #[serde(flatten)]
     pub schema: SchemaObject,
-    /// The `definitions` keyword.
-    #[serde(skip_serializing_if = "Map::is_empty")]
+    /// The definitions, by name.
     pub definitions: Map<String, Schema>,
+    /// The prefix of the `$ref`s to the definitions, e.g. `"#/$defs/"`: it says where in the
+    /// document they are written. Default `"#/definitions/"`.
+    pub definitions_path: String,
+}
+
+impl Default for RootSchema {
+    fn default() -> Self {
+        RootSchema {
+            meta_schema: None,
+            schema: SchemaObject::default(),
+            definitions: Map::new(),
+            definitions_path: "#/definitions/".to_owned(),
+        }
+    }
+}
+
+impl RootSchema {
+    /// The keys under which the definitions are written: the segments of `definitions_path`.
+    fn definitions_location(&self) -> Vec<String> {
+        let segments = self
+            .definitions_path
+            .strip_prefix("#/")
+            .and_then(|p| p.strip_suffix('/'))
+            .filter(|p| !p.is_empty())
+            .map(|p| p.split('/').map(crate::gen::unescape_segment).collect::<Vec<_>>());
+        segments.unwrap_or_else(|| vec!["definitions".to_owned()])
+    }
+}
+
+impl Serialize for RootSchema {
+    fn serialize<S: Serializer>(&self, serializer: S) -> Result<S::Ok, S::Error> {
+        #[derive(Serialize)]
+        struct Document<'a> {
+            #[serde(rename = "$schema", skip_serializing_if = "Option::is_none")]
+            meta_schema: &'a Option<String>,
+            #[serde(flatten)]
+            schema: &'a SchemaObject,
+            #[serde(flatten)]
+            definitions: Nested<'a>,
+        }
+        let location = self.definitions_location();
+        Document {
+            meta_schema: &self.meta_schema,
+            schema: &self.schema,
+            definitions: Nested(&location, &self.definitions),
+        }
+        .serialize(serializer)
+    }
+}
+
+/// The definitions as a map nested under the given keys (no map when there are none).
+struct Nested<'a>(&'a [String], &'a Map<String, Schema>);
+
+impl Serialize for Nested<'_> {
+    fn serialize<S: Serializer>(&self, serializer: S) -> Result<S::Ok, S::Error> {
+        use serde::ser::SerializeMap;
+        let Nested(keys, definitions) = *self;
+        match keys.split_first() {
+            None => definitions.serialize(serializer),
+            Some(_) if definitions.is_empty() => serializer.serialize_map(Some(0))?.end(),
+            Some((first, rest)) => {
+                let mut map = serializer.serialize_map(Some(1))?;
+                map.serialize_entry(first, &Nested(rest, definitions))?;
+                map.end()
+            }
+        }
+    }
 }
 
 impl<'de> Deserialize<'de> for RootSchema {
@@ -118,7 +192,14 @@ impl<'de> Deserialize<'de> for RootSchema {
         for (key, value) in serde_json::Map::<String, Value>::deserialize(deserializer)? {
             match key.as_str() {
                 "$schema" => root.meta_schema = Some(from_json(value)?),
-                "definitions" => root.definitions = from_json(value)?,
+                "definitions" | "$defs" => {
+                    root.definitions = from_json(value)?;
+                    root.definitions_path = format!("#/{key}/");
+                }
+                "components" if value.as_object().is_some_and(|c| c.len() == 1 && c.contains_key("schemas")) => {
+                    root.definitions = from_json(value["schemas"].clone())?;
+                    root.definitions_path = "#/components/schemas/".to_owned();
+                }
                 _ => {
                     rest.insert(key, value);
                 }
@@ -226,6 +307,10 @@ impl SchemaObject {
                 "enum" => obj.enum_values = Some(serde_json::from_value(value)?),
                 "const" => obj.const_value = Some(value),
                 "$ref" => obj.reference = Some(serde_json::from_value(value)?),
+                // OpenAPI 3.0 (and draft 4) write exclusive bounds as flags.
+                "exclusiveMinimum" | "exclusiveMaximum" if value.is_boolean() => {
+                    obj.extensions.insert(key, value);
+                }
                 k => match PART_KEYS.iter().position(|keys| keys.contains(&k)) {
                     Some(i) => {
                         parts[i].insert(key, value);
@@ -253,7 +338,7 @@ const PART_KEYS: [&[&str]; 6] = [
     &["allOf", "anyOf", "oneOf", "not", "if", "then", "else"],
     &["multipleOf", "maximum", "exclusiveMaximum", "minimum", "exclusiveMinimum"],
     &["maxLength", "minLength", "pattern"],
-    &["items", "additionalItems", "maxItems", "minItems", "uniqueItems", "contains"],
+    &["items", "prefixItems", "additionalItems", "maxItems", "minItems", "uniqueItems", "contains"],
     &[
         "maxProperties",
         "minProperties",
@@ -367,40 +452,129 @@ fn no_schemas(schemas: &Option<Vec<Schema>>) -> bool {
 }
 
 /// Constraints on numbers. Integral bounds are written as JSON integers (`255`, not `255.0`).
-#[derive(Debug, Clone, PartialEq, Default, Serialize, Deserialize)]
-#[serde(rename_all = "camelCase", default)]
+///
+/// The bounds are `f64`s; an integer bound that an `f64` cannot hold (`i64::MAX`, `u64::MAX`)
+/// also has its exact value in `exact_minimum` / `exact_maximum`, which is written in place of
+/// the `f64` as long as the two agree. Bounds beyond 64 bits (those of `u128` and `i128`) are
+/// not written at all: without serde_json's `arbitrary_precision` a JSON number holds at most a
+/// 64-bit integer, and a float would be off by one.
+#[derive(Debug, Clone, PartialEq, Default)]
 pub struct NumberValidation {
     /// The `multipleOf` keyword.
-    #[serde(skip_serializing_if = "Option::is_none", serialize_with = "number")]
     pub multiple_of: Option<f64>,
     /// The `maximum` keyword.
-    #[serde(skip_serializing_if = "Option::is_none", serialize_with = "number")]
     pub maximum: Option<f64>,
     /// The `exclusiveMaximum` keyword (a number, as in draft-07).
-    #[serde(skip_serializing_if = "Option::is_none", serialize_with = "number")]
     pub exclusive_maximum: Option<f64>,
     /// The `minimum` keyword.
-    #[serde(skip_serializing_if = "Option::is_none", serialize_with = "number")]
     pub minimum: Option<f64>,
     /// The `exclusiveMinimum` keyword (a number, as in draft-07).
-    #[serde(skip_serializing_if = "Option::is_none", serialize_with = "number")]
     pub exclusive_minimum: Option<f64>,
+    /// The exact value of `minimum`, written instead of it while `minimum` is this number as an
+    /// `f64`; ignored once `minimum` is changed.
+    pub exact_minimum: Option<serde_json::Number>,
+    /// The exact value of `maximum`, written instead of it while `maximum` is this number as an
+    /// `f64`; ignored once `maximum` is changed.
+    pub exact_maximum: Option<serde_json::Number>,
 }
 
-// Integral values that an i64 or u64 holds exactly are written as integers, so a bound reads
-// like the Rust value it came from.
-fn number<S: Serializer>(value: &Option<f64>, serializer: S) -> Result<S::Ok, S::Error> {
+impl NumberValidation {
+    /// Sets `minimum` and `maximum` to an integer range, exactly: bounds beyond an `f64`'s
+    /// precision also go to `exact_minimum` / `exact_maximum`, bounds beyond 64 bits are left
+    /// out.
+    pub fn set_integer_range(&mut self, min: i128, max: i128) {
+        (self.minimum, self.exact_minimum) = integer_bound(min);
+        (self.maximum, self.exact_maximum) = integer_bound(max);
+    }
+}
+
+/// An integer as an `f64` bound, with its exact form when the `f64` is not exact; nothing when
+/// no 64-bit JSON integer holds it.
+fn integer_bound(value: i128) -> (Option<f64>, Option<serde_json::Number>) {
+    let exact = match (i64::try_from(value), u64::try_from(value)) {
+        (Ok(v), _) => serde_json::Number::from(v),
+        (_, Ok(v)) => serde_json::Number::from(v),
+        _ => return (None, None),
+    };
+    let approx = value as f64;
+    if approx as i128 == value {
+        (Some(approx), None)
+    } else {
+        (Some(approx), Some(exact))
+    }
+}
+
+/// The JSON number of a bound: its exact form while it agrees with the `f64`, else the `f64`
+/// (integral values that an i64 or u64 holds exactly are written as integers, so a bound reads
+/// like the Rust value it came from).
+fn bound_number(value: f64, exact: Option<&serde_json::Number>) -> Value {
+    if let Some(exact) = exact {
+        if exact.as_f64() == Some(value) {
+            return Value::Number(exact.clone());
+        }
+    }
     const TWO_63: f64 = 9_223_372_036_854_775_808.0;
     const TWO_64: f64 = 18_446_744_073_709_551_616.0;
-    match *value {
-        Some(v) if v.fract() == 0.0 && (-TWO_63..TWO_63).contains(&v) => {
-            serializer.serialize_i64(v as i64)
+    if value.fract() == 0.0 && (-TWO_63..TWO_63).contains(&value) {
+        (value as i64).into()
+    } else if value.fract() == 0.0 && (0.0..TWO_64).contains(&value) {
+        (value as u64).into()
+    } else {
+        value.into()
+    }
+}
+
+const NUMBER_KEYS: [&str; 5] =
+    ["multipleOf", "maximum", "exclusiveMaximum", "minimum", "exclusiveMinimum"];
+
+impl Serialize for NumberValidation {
+    fn serialize<S: Serializer>(&self, serializer: S) -> Result<S::Ok, S::Error> {
+        use serde::ser::SerializeMap;
+        let exact = [None, self.exact_maximum.as_ref(), None, self.exact_minimum.as_ref(), None];
+        let values = [
+            self.multiple_of,
+            self.maximum,
+            self.exclusive_maximum,
+            self.minimum,
+            self.exclusive_minimum,
+        ];
+        let mut map = serializer.serialize_map(None)?;
+        for ((key, value), exact) in NUMBER_KEYS.iter().zip(values).zip(exact) {
+            if let Some(value) = value {
+                map.serialize_entry(key, &bound_number(value, exact))?;
+            }
         }
-        Some(v) if v.fract() == 0.0 && (0.0..TWO_64).contains(&v) => {
-            serializer.serialize_u64(v as u64)
+        map.end()
+    }
+}
+
+impl<'de> Deserialize<'de> for NumberValidation {
+    fn deserialize<D: Deserializer<'de>>(deserializer: D) -> Result<Self, D::Error> {
+        let map = serde_json::Map::<String, Value>::deserialize(deserializer)?;
+        let mut numbers: [Option<serde_json::Number>; 5] = Default::default();
+        for (key, value) in map {
+            let Some(i) = NUMBER_KEYS.iter().position(|k| *k == key) else { continue };
+            numbers[i] = Some(from_json(value)?);
         }
-        Some(v) => serializer.serialize_f64(v),
-        None => serializer.serialize_none(),
+        let [multiple_of, maximum, exclusive_maximum, minimum, exclusive_minimum] = numbers;
+        let f = |n: &Option<serde_json::Number>| n.as_ref().and_then(serde_json::Number::as_f64);
+        // An integer that an f64 would round keeps its exact form.
+        let exact = |n: &Option<serde_json::Number>| {
+            n.clone().filter(|n| match (n.as_i64(), n.as_u64(), n.as_f64()) {
+                (Some(i), _, Some(x)) => x as i128 != i as i128,
+                (_, Some(u), Some(x)) => x as i128 != u as i128,
+                _ => false,
+            })
+        };
+        Ok(NumberValidation {
+            multiple_of: f(&multiple_of),
+            maximum: f(&maximum),
+            exclusive_maximum: f(&exclusive_maximum),
+            minimum: f(&minimum),
+            exclusive_minimum: f(&exclusive_minimum),
+            exact_minimum: exact(&minimum),
+            exact_maximum: exact(&maximum),
+        })
     }
 }
 
@@ -428,6 +602,10 @@ pub struct ArrayValidation {
     /// `maxItems` says the rest.
     #[serde(skip_serializing_if = "no_items")]
     pub items: Option<SingleOrVec<Schema>>,
+    /// The `prefixItems` keyword of 2020-12: one schema per position, `items` then describes
+    /// the rest.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub prefix_items: Option<Vec<Schema>>,
     /// The `additionalItems` keyword.
     #[serde(skip_serializing_if = "Option::is_none")]
     pub additional_items: Option<Box<Schema>>,

@@ -150,6 +150,17 @@ fn settings_change_paths_and_inlining() {
 
     let mut no_null = SchemaSettings::default().with(|s| s.option_add_null_type = false).into_generator();
     assert_eq!(serde_json::to_value(no_null.subschema_for::<Option<u8>>()).unwrap()["type"], "integer");
+
+    // Option fields written nullable, OpenAPI's way, in any dialect.
+    let mut nullable = SchemaSettings::draft2020_12().with(|s| s.option_nullable = true).into_generator();
+    assert_eq!(
+        serde_json::to_value(nullable.subschema_for::<Option<u8>>()).unwrap(),
+        json!({"type": "integer", "format": "uint8", "minimum": 0, "maximum": 255, "nullable": true})
+    );
+    assert_eq!(
+        serde_json::to_value(nullable.subschema_for::<Option<Celsius>>()).unwrap(),
+        json!({"anyOf": [{"$ref": "#/$defs/Temperature"}, {"type": "null"}]})
+    );
 }
 
 #[test]

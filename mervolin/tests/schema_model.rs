@@ -46,6 +46,23 @@ fn json_round_trip_keeps_every_keyword() {
     b.check();
 }
 
+/// Integer bounds beyond an f64's precision are read and written exactly; once a bound is
+/// changed, the new value is written.
+#[test]
+fn integer_bounds_keep_their_exact_value() {
+    let doc = json!({"type": "integer", "minimum": i64::MIN, "maximum": u64::MAX, "exclusiveMaximum": 1.5});
+    let mut obj = schema(doc.clone()).into_object();
+    assert_eq!(to_json(&obj), doc);
+    obj.number().maximum = Some(100.0);
+    assert_eq!(to_json(&obj)["maximum"], json!(100));
+
+    let mut range = SchemaObject::default();
+    range.number().set_integer_range(i64::MIN.into(), i64::MAX.into());
+    assert_eq!(to_json(&range), json!({"minimum": i64::MIN, "maximum": i64::MAX}));
+    range.number().set_integer_range(0, i128::MAX);
+    assert_eq!(to_json(&range), json!({"minimum": 0}));
+}
+
 #[test]
 fn empty_parts_are_left_out() {
     assert_eq!(to_json(&SchemaObject::default()), json!({}));

@@ -2,7 +2,7 @@
 
 mod support;
 
-use serde_json::json;
+use serde_json::{json, Value};
 use std::borrow::Cow;
 use std::cell::{Cell, RefCell};
 use std::collections::{BTreeMap, BTreeSet, BinaryHeap, HashMap, HashSet, LinkedList, VecDeque};
@@ -52,6 +52,44 @@ fn integers_accept_their_range_and_refuse_what_serde_refuses() {
     // Integral bounds are JSON integers.
     assert_eq!(schema_json::<u8>()["maximum"], json!(255));
     assert_eq!(schema_json::<i64>()["minimum"], json!(i64::MIN));
+}
+
+/// Bounds are the exact integers of each type's range, never a float near them; bounds beyond
+/// 64 bits are left out, as no JSON number of serde_json holds them.
+#[test]
+fn integer_bounds_are_exact() {
+    let cases: [(&str, Value, Value, Value); 10] = [
+        ("u64", schema_json::<u64>(), json!(0), json!(u64::MAX)),
+        ("i64", schema_json::<i64>(), json!(i64::MIN), json!(i64::MAX)),
+        ("usize", schema_json::<usize>(), json!(0), json!(usize::MAX)),
+        ("isize", schema_json::<isize>(), json!(isize::MIN), json!(isize::MAX)),
+        ("NonZeroU64", schema_json::<NonZeroU64>(), json!(1), json!(u64::MAX)),
+        ("NonZeroI64", schema_json::<std::num::NonZeroI64>(), json!(i64::MIN), json!(i64::MAX)),
+        ("u128", schema_json::<u128>(), json!(0), Value::Null),
+        ("i128", schema_json::<i128>(), Value::Null, Value::Null),
+        ("NonZeroU128", schema_json::<std::num::NonZeroU128>(), json!(1), Value::Null),
+        ("u8", schema_json::<u8>(), json!(0), json!(255)),
+    ];
+    for (label, schema, min, max) in cases {
+        assert_eq!(schema["minimum"], min, "{label}: {schema}");
+        assert_eq!(schema["maximum"], max, "{label}: {schema}");
+        for bound in [&schema["minimum"], &schema["maximum"]] {
+            assert!(bound.is_null() || bound.is_i64() || bound.is_u64(), "{label}: {bound} is not an integer");
+        }
+    }
+    // Floats stay floats.
+    assert_eq!(schema_json::<f64>().get("maximum"), None);
+
+    // One past each bound: serde refuses it, so must the schema. (2^64 reaches the validator as
+    // the float 1.8446744073709552e19, which is exactly 2^64.)
+    let mut b = Batch::new();
+    b.of::<u64>("u64").accept(u64::MAX).reject_all([json!(u64::MAX as f64), json!(-1)]);
+    b.of::<i64>("i64").accept_all([i64::MAX, i64::MIN]).reject_all([json!(i64::MAX as u64 + 1), json!(i64::MIN as f64 * 2.0)]);
+    b.of::<NonZeroU64>("NonZeroU64").accept(NonZeroU64::MAX).reject_all([json!(u64::MAX as f64), json!(0)]);
+    b.of::<u128>("u128").accept(u128::from(u64::MAX)).reject(-1);
+    b.check();
+    assert!(serde_json::from_value::<u64>(json!(u64::MAX as f64)).is_err());
+    assert!(serde_json::from_value::<i64>(json!(i64::MAX as u64 + 1)).is_err());
 }
 
 #[test]

@@ -44,12 +44,28 @@ simple_impl!(serde_json::Number, "Number", Number);
 
 /// An integer schema with the type's range, so that the schema refuses what serde refuses.
 pub(crate) fn integer(format: &str, min: f64, max: f64) -> SchemaObject {
+    integer_range(format, min as i128, max as i128)
+}
+
+/// An integer schema with exact bounds; those beyond 64 bits are left out (see
+/// [`NumberValidation`](crate::schema::NumberValidation)).
+fn integer_range(format: &str, min: i128, max: i128) -> SchemaObject {
     let mut schema = typed(InstanceType::Integer);
     schema.format = Some(format.to_owned());
-    let number = schema.number();
-    number.minimum = Some(min);
-    number.maximum = Some(max);
+    set_range(&mut schema, min, max);
     schema
+}
+
+fn set_range(schema: &mut SchemaObject, min: i128, max: i128) {
+    schema.number().set_integer_range(min, max);
+    if schema.number.as_deref() == Some(&Default::default()) {
+        schema.number = None;
+    }
+}
+
+// `u128::MAX` does not fit `i128`; no JSON integer holds it anyway.
+fn max_i128<T: TryInto<i128>>(max: T) -> i128 {
+    max.try_into().unwrap_or(i128::MAX)
 }
 
 macro_rules! integer_impl {
@@ -65,7 +81,7 @@ macro_rules! integer_impl {
                 Cow::Borrowed($format)
             }
             fn json_schema(_: &mut SchemaGenerator) -> Schema {
-                integer($format, <$ty>::MIN as f64, <$ty>::MAX as f64).into()
+                integer_range($format, <$ty>::MIN as i128, max_i128(<$ty>::MAX)).into()
             }
         }
     )*};
@@ -90,10 +106,10 @@ macro_rules! nonzero_impl {
                 Cow::Borrowed(concat!("std::num::", stringify!($ty)))
             }
             fn json_schema(_: &mut SchemaGenerator) -> Schema {
-                let (min, max) = (<$inner>::MIN as f64, <$inner>::MAX as f64);
-                let mut schema = integer($format, min.max(1.0), max);
+                let (min, max) = (<$inner>::MIN as i128, max_i128(<$inner>::MAX));
+                let mut schema = integer_range($format, min.max(1), max);
                 // Zero lies inside a signed range, so it is excluded on its own.
-                if min < 0.0 {
+                if min < 0 {
                     schema.subschemas = Some(Box::new(SubschemaValidation {
                         not: Some(Box::new(SchemaObject {
                             const_value: Some(0.into()),
@@ -101,7 +117,7 @@ macro_rules! nonzero_impl {
                         }.into())),
                         ..Default::default()
                     }));
-                    schema.number().minimum = Some(min);
+                    set_range(&mut schema, min, max);
                 }
                 schema.into()
             }

@@ -1,6 +1,6 @@
 use super::typed;
 use crate::gen::SchemaGenerator;
-use crate::schema::{InstanceType, Schema, SubschemaValidation};
+use crate::schema::{InstanceType, Schema, SingleOrVec, SubschemaValidation};
 use crate::JsonSchema;
 use std::borrow::Cow;
 
@@ -35,7 +35,9 @@ impl<T: JsonSchema> JsonSchema for Option<T> {
 
     fn json_schema(gen: &mut SchemaGenerator) -> Schema {
         let schema = gen.subschema_for::<T>();
-        if gen.settings().option_add_null_type {
+        if gen.settings().option_nullable {
+            mark_nullable(schema)
+        } else if gen.settings().option_add_null_type {
             add_null_type(schema)
         } else {
             schema
@@ -54,6 +56,28 @@ impl<T: JsonSchema> JsonSchema for Option<T> {
 
     fn _mervolin_private_is_option() -> bool {
         true
+    }
+}
+
+/// `schema` or `null`, with OpenAPI's `nullable: true` where the schema has one type (and `null`
+/// joins its `enum`); else `null` is an alternative, as [`add_null_type`] writes it.
+fn mark_nullable(schema: Schema) -> Schema {
+    match schema {
+        Schema::Object(mut obj)
+            if !obj.is_ref()
+                && obj.subschemas.is_none()
+                && obj.const_value.is_none()
+                && matches!(&obj.instance_type, Some(SingleOrVec::Single(t)) if **t != InstanceType::Null) =>
+        {
+            obj.extensions.insert("nullable".to_owned(), serde_json::Value::Bool(true));
+            if let Some(values) = obj.enum_values.as_mut() {
+                if !values.contains(&serde_json::Value::Null) {
+                    values.push(serde_json::Value::Null);
+                }
+            }
+            obj.into()
+        }
+        schema => add_null_type(schema),
     }
 }
 

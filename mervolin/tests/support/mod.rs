@@ -1,19 +1,71 @@
-//! Validation of schemas and instances with python3's `jsonschema` (draft-07), shared by the
-//! test suites. Cases are collected into a [`Batch`] and checked by one python process.
+//! Validation of schemas and instances with python3's `jsonschema`, shared by the test suites.
+//! Cases are collected into a [`Batch`] and checked by one python process.
+//!
+//! The schema of a type ([`Batch::of`]) is generated in every dialect and each is checked
+//! against that dialect's meta-schema (OpenAPI 3.0: its rules for schema objects) and against
+//! the same instances.
 #![allow(dead_code)]
 
 pub mod oracle;
 
+use mervolin::gen::SchemaSettings;
 use mervolin::JsonSchema;
 use serde::Serialize;
 use serde_json::Value;
 use std::io::Write;
 use std::process::{Command, Stdio};
 
-/// One schema with the instances it must accept and those it must refuse.
+/// The dialects of the generator, with the name `validate.py` knows each by.
+#[derive(Debug, Clone, Copy, PartialEq, Eq)]
+pub enum Dialect {
+    Draft07,
+    Draft2019_09,
+    Draft2020_12,
+    OpenApi3,
+}
+
+impl Dialect {
+    pub const ALL: [Dialect; 4] = [Dialect::Draft07, Dialect::Draft2019_09, Dialect::Draft2020_12, Dialect::OpenApi3];
+
+    pub fn settings(self) -> SchemaSettings {
+        match self {
+            Dialect::Draft07 => SchemaSettings::draft07(),
+            Dialect::Draft2019_09 => SchemaSettings::draft2019_09(),
+            Dialect::Draft2020_12 => SchemaSettings::draft2020_12(),
+            Dialect::OpenApi3 => SchemaSettings::openapi3(),
+        }
+    }
+
+    fn python_name(self) -> &'static str {
+        match self {
+            Dialect::Draft07 => "draft7",
+            Dialect::Draft2019_09 => "draft2019-09",
+            Dialect::Draft2020_12 => "draft2020-12",
+            Dialect::OpenApi3 => "openapi3",
+        }
+    }
+
+    fn title(self) -> &'static str {
+        match self {
+            Dialect::Draft07 => "draft-07",
+            Dialect::Draft2019_09 => "2019-09",
+            Dialect::Draft2020_12 => "2020-12",
+            Dialect::OpenApi3 => "OpenAPI 3.0",
+        }
+    }
+}
+
+/// The JSON of `T`'s root schema in a dialect.
+pub fn schema_json_in<T: ?Sized + JsonSchema>(dialect: Dialect) -> Value {
+    serde_json::to_value(dialect.settings().into_generator().into_root_schema_for::<T>()).unwrap()
+}
+
+/// One schema, in one or more dialects, with the instances it must accept and those it must
+/// refuse.
 pub struct Case {
     label: String,
-    schema: Value,
+    schemas: Vec<(Dialect, Value)>,
+    widened: Option<Value>,
     accept: Vec<Value>,
     reject: Vec<Value>,
 }
@@ -46,13 +98,32 @@ impl Case {
         }
         self
     }
+
+    /// The draft-07 schema with its tuples widened as OpenAPI 3.0 must widen them (it has no
+    /// positional items: a tuple becomes an array of any of its positions' schemas). The
+    /// OpenAPI schema must refuse what this schema refuses; what only the tuples' positions
+    /// refuse is beyond it.
+    fn widened_for(&self, dialect: Dialect) -> Option<&Value> {
+        match dialect {
+            Dialect::OpenApi3 => self.widened.as_ref(),
+            _ => None,
+        }
+    }
+}
+
+fn has_tuple(json: &Value) -> bool {
+    match json {
+        Value::Object(map) => map.iter().any(|(k, v)| (k == "items" && v.is_array()) || has_tuple(v)),
+        Value::Array(list) => list.iter().any(has_tuple),
+        _ => false,
+    }
 }
 
 fn to_json(value: &impl Serialize, label: &str) -> Value {
     serde_json::to_value(value).unwrap_or_else(|e| panic!("{label}: cannot serialize: {e}"))
 }
 
-/// Cases checked together: every schema against the draft-07 meta-schema, then its instances.
+/// Cases checked together: every schema against its dialect's meta-schema, then its instances.
 #[derive(Default)]
 pub struct Batch {
     cases: Vec<Case>,
@@ -63,22 +134,39 @@ impl Batch {
         Self::default()
     }
 
-    /// A case for a schema given as JSON (or anything that serializes to it).
+    /// A case for a draft-07 schema given as JSON (or anything that serializes to it).
     pub fn schema(&mut self, label: impl Into<String>, schema: impl Serialize) -> &mut Case {
+        self.schema_in(Dialect::Draft07, label, schema)
+    }
+
+    /// A case for a schema of the given dialect.
+    pub fn schema_in(&mut self, dialect: Dialect, label: impl Into<String>, schema: impl Serialize) -> &mut Case {
         let label = label.into();
         let schema = to_json(&schema, &label);
+        self.push(label, vec![(dialect, schema)])
+    }
+
+    /// A case for the root schema of `T`, in every dialect.
+    pub fn of<T: ?Sized + JsonSchema>(&mut self, label: impl Into<String>) -> &mut Case {
+        let schemas: Vec<_> = Dialect::ALL.iter().map(|d| (*d, schema_json_in::<T>(*d))).collect();
+        let widened = has_tuple(&schemas[0].1).then(|| {
+            let settings = SchemaSettings::draft07().with(|s| s.visitors.push(Box::new(mervolin::visit::ReplaceTupleItems)));
+            serde_json::to_value(settings.into_generator().into_root_schema_for::<T>()).unwrap()
+        });
+        let case = self.push(label.into(), schemas);
+        case.widened = widened;
+        case
+    }
+
+    fn push(&mut self, label: String, schemas: Vec<(Dialect, Value)>) -> &mut Case {
         self.cases.push(Case {
             label,
-            schema,
+            schemas,
+            widened: None,
             accept: Vec::new(),
             reject: Vec::new(),
         });
         self.cases.last_mut().unwrap()
-    }
-
-    /// A case for the root schema of `T` (`schema_for!`).
-    pub fn of<T: ?Sized + JsonSchema>(&mut self, label: impl Into<String>) -> &mut Case {
-        self.schema(label, mervolin::schema_for!(T))
     }
 
     /// Checks every case; panics with every failure of the batch listed.
@@ -93,34 +181,40 @@ impl Batch {
 
     /// Every failure of the batch, one line each.
     pub fn failures(&self) -> Vec<String> {
-        let input: Vec<Value> = self
+        let runs: Vec<(&Case, Dialect, &Value)> = self
             .cases
             .iter()
-            .map(|c| serde_json::json!({"schema": c.schema, "accept": c.accept, "reject": c.reject}))
+            .flat_map(|c| c.schemas.iter().map(move |(d, s)| (c, *d, s)))
+            .collect();
+        let input: Vec<Value> = runs
+            .iter()
+            .map(|(c, d, schema)| {
+                serde_json::json!({
+                    "schema": schema, "accept": c.accept, "reject": c.reject, "dialect": d.python_name(),
+                    "widened": c.widened_for(*d),
+                })
+            })
             .collect();
         let results = run_python(&Value::Array(input));
         let mut failures = Vec::new();
-        for (case, result) in self.cases.iter().zip(results) {
-            let label = &case.label;
+        for ((case, dialect, schema), result) in runs.into_iter().zip(results) {
+            let label = match dialect {
+                Dialect::Draft07 => case.label.clone(),
+                d => format!("{} [{}]", case.label, d.title()),
+            };
             for error in result["meta"].as_array().into_iter().flatten() {
-                failures.push(format!("{label}: not a draft-07 schema: {}\n  schema: {}", error, case.schema));
+                failures.push(format!("{label}: not a {} schema: {}\n  schema: {}", dialect.title(), error, schema));
             }
             if let Some(error) = result["error"].as_str() {
-                failures.push(format!("{label}: {error}\n  schema: {}", case.schema));
+                failures.push(format!("{label}: {error}\n  schema: {schema}"));
             }
             for item in result["rejected"].as_array().into_iter().flatten() {
                 let i = item[0].as_u64().unwrap() as usize;
-                failures.push(format!(
-                    "{label}: refused {} ({})\n  schema: {}",
-                    case.accept[i], item[1], case.schema
-                ));
+                failures.push(format!("{label}: refused {} ({})\n  schema: {schema}", case.accept[i], item[1]));
             }
             for i in result["accepted"].as_array().into_iter().flatten() {
                 let i = i.as_u64().unwrap() as usize;
-                failures.push(format!(
-                    "{label}: accepted {}\n  schema: {}",
-                    case.reject[i], case.schema
-                ));
+                failures.push(format!("{label}: accepted {}\n  schema: {schema}", case.reject[i]));
             }
         }
         failures
