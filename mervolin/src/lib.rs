@@ -74,15 +74,12 @@ pub type Set<T> = std::collections::BTreeSet<T>;
 pub type Set<T> = indexmap::IndexSet<T>;
 
 /// A type with a JSON Schema that describes its serialized form.
-#[cfg_attr(
-    mervolin_diagnostic_namespace,
-    diagnostic::on_unimplemented(
-        message = "`{Self}` does not implement `JsonSchema`",
-        label = "`{Self}` has no JSON Schema",
-        note = "derive a schema with `#[derive(JsonSchema)]` on the type, next to serde's `Serialize` and `Deserialize`",
-        note = "types of chrono, time, jiff, uuid, url, indexmap, smallvec, arrayvec, either, bytes, rust_decimal, bigdecimal and semver implement it with the `mervolin` feature of the crate's name, e.g. `mervolin = {{ features = [\"uuid\"] }}`",
-        note = "for a field of another crate's type, name a type with the same serialized form, `#[mervolin(with = \"Type\")]`, or a function that builds the schema, `#[mervolin(schema_with = \"path::to::function\")]`"
-    )
+#[diagnostic::on_unimplemented(
+    message = "`{Self}` does not implement `JsonSchema`",
+    label = "`{Self}` has no JSON Schema",
+    note = "derive a schema with `#[derive(JsonSchema)]` on the type, next to serde's `Serialize` and `Deserialize`",
+    note = "types of chrono, time, jiff, uuid, url, indexmap, smallvec, arrayvec, either, bytes, rust_decimal, bigdecimal and semver implement it with the `mervolin` feature of the crate's name, e.g. `mervolin = {{ features = [\"uuid\"] }}`",
+    note = "for a field of another crate's type, name a type with the same serialized form, `#[mervolin(with = \"Type\")]`, or a function that builds the schema, `#[mervolin(schema_with = \"path::to::function\")]`"
 )]
 pub trait JsonSchema {
     /// Whether the schema goes into the definitions and is used through `$ref`. True by default;
