@@ -13,6 +13,7 @@ compgen -G "/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.asan-x86_64.a" >/
   || need_apt+=(libclang-rt-14-dev)
 [ -e /usr/include/gtest/gtest.h ] || need_apt+=(libgtest-dev googletest)
 
+# apt_install [apt-get options] packages...
 apt_install() {
   echo "install-deps: installing $*" >&2
   local sudo=()
@@ -30,11 +31,13 @@ apt_install() {
 
 [ ${#need_apt[@]} -eq 0 ] || apt_install "${need_apt[@]}"
 
-# pip, where python3 is Debian's own: with --break-system-packages; without pip: Debian's.
+# pip, where python3 is Debian's own: with --break-system-packages; without pip: Debian's
+# package, without the recommended format checkers (pip does not install them either, and the
+# tests must see the same validator everywhere).
 if ! python3 -c 'import jsonschema' 2>/dev/null; then
   echo "install-deps: installing python3's jsonschema" >&2
   python3 -m pip install -q jsonschema 2>/dev/null \
     || python3 -m pip install -q --break-system-packages jsonschema 2>/dev/null \
-    || apt_install python3-jsonschema
+    || apt_install --no-install-recommends python3-jsonschema
   python3 -c 'import jsonschema'
 fi
