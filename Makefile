@@ -1,7 +1,8 @@
 # The two commands of the README:
 #   make demo   builds everything and prints the demo's JSON Schemas
-#   make test   runs every test: C++ unit and golden tests (g++, then clang with
-#               ASan+UBSan), the Rust test suites, and the parser corpus check
+#   make test   installs what the tests need and is missing (scripts/install-deps.sh), then
+#               runs every test: C++ unit and golden tests (g++, then clang with ASan+UBSan),
+#               the Rust test suites, the parser corpus check, the crate features, the docs
 SHELL := /bin/bash
 .SHELLFLAGS := -eu -o pipefail -c
 JOBS ?= $(shell nproc)
@@ -9,12 +10,13 @@ BUILD ?= build
 CARGO ?= cargo
 CARGO_FLAGS ?= --locked
 
-.PHONY: demo test core-test sanitize-test rust-test corpus-test expand golden-update fuzz clean
+.PHONY: demo test deps core-test sanitize-test rust-test corpus-test features-test doc-test expand \
+  golden-update fuzz clean
 
 demo:
 	$(CARGO) run $(CARGO_FLAGS) -q -p mervolin --example demo
 
-test: core-test sanitize-test rust-test corpus-test
+test: deps core-test sanitize-test rust-test corpus-test features-test doc-test
 	@echo "all test suites passed"
 
 $(BUILD)/gcc/build.ninja:
@@ -33,13 +35,43 @@ sanitize-test: $(BUILD)/asan/build.ninja
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS)
 
+deps:
+	bash scripts/install-deps.sh
+
 rust-test:
 	$(CARGO) test $(CARGO_FLAGS) --workspace
 	$(CARGO) test $(CARGO_FLAGS) -p mervolin --features preserve_order
 
+# The runtime's optional impls for popular crates, one feature per crate.
+CRATE_FEATURES := chrono time jiff uuid url indexmap smallvec arrayvec either bytes rust_decimal \
+  bigdecimal semver
+comma := ,
+empty :=
+space := $(empty) $(empty)
+ALL_CRATE_FEATURES := $(subst $(space),$(comma),$(strip $(CRATE_FEATURES)))
+
+# Their tests with every feature on (then with the crates' other serde forms), and each
+# feature compiled alone, without warnings.
+features-test:
+	$(CARGO) test $(CARGO_FLAGS) -p mervolin --features $(ALL_CRATE_FEATURES) --test popular_crates
+	$(CARGO) test $(CARGO_FLAGS) -p mervolin --test popular_crates \
+	  --features $(ALL_CRATE_FEATURES),time/serde-human-readable,rust_decimal/serde-float
+	for f in $(CRATE_FEATURES); do \
+	  out=$$($(CARGO) check $(CARGO_FLAGS) -q -p mervolin --no-default-features --features $$f 2>&1) \
+	    || { echo "$$out"; echo "feature $$f does not compile alone"; exit 1; }; \
+	  [ -z "$$out" ] || { echo "$$out"; echo "feature $$f compiles with warnings"; exit 1; }; \
+	done
+
 corpus-test: $(BUILD)/gcc/build.ninja
 	ninja -C $(BUILD)/gcc corpus_check
 	python3 mervolin_derive/tests/corpus/run_corpus.py --checker $(BUILD)/gcc/tests/corpus/corpus_check
+
+# The docs of both crates (every feature's impls included) without a warning, and their
+# examples run.
+doc-test:
+	RUSTDOCFLAGS=-Dwarnings $(CARGO) doc $(CARGO_FLAGS) --no-deps -p mervolin -p mervolin_derive \
+	  --features mervolin/preserve_order,$(subst $(space),$(comma),$(addprefix mervolin/,$(CRATE_FEATURES)))
+	$(CARGO) test $(CARGO_FLAGS) --doc -p mervolin -p mervolin_derive
 
 # The expansion inspector: make expand FILE=path/to/type.rs [ARGS=--spans]
 expand: $(BUILD)/gcc/build.ninja

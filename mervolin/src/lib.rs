@@ -32,8 +32,21 @@
 //! assert_eq!(json["definitions"]["Celsius"]["type"], "number");
 //! ```
 //!
-//! Features: `derive` (default) re-exports the derives; `preserve_order` keeps properties and
-//! definitions in the order they were added instead of sorting them.
+//! The attributes the derive reads are described on [`JsonSchema`](derive@JsonSchema), the
+//! derive macro.
+//!
+//! # Features
+//!
+//! - `derive` (default): re-exports the derives.
+//! - `preserve_order`: keeps properties and definitions in the order they were added instead
+//!   of sorting them.
+//! - One feature per crate, named after it, adds `JsonSchema` for that crate's types, described
+//!   as its serde impls write them to `serde_json` (and turns on the crate's `serde` feature):
+//!   `chrono`, `time`, `jiff`, `uuid`, `url`, `indexmap`, `smallvec`, `arrayvec`, `either`,
+//!   `bytes`, `rust_decimal`, `bigdecimal`, `semver`. A type whose serde form depends on the
+//!   crate's own features (time's `serde-human-readable`, rust_decimal's `serde-float`, ...)
+//!   gets the schema of the form the build writes. The formats `date-time` and `date` hold for
+//!   the years 0000 to 9999, the ones RFC 3339 can write.
 
 #![warn(missing_docs)]
 
@@ -50,7 +63,14 @@ pub mod _private;
 use std::borrow::Cow;
 
 #[cfg(feature = "derive")]
-pub use mervolin_derive::{JsonSchema, JsonSchema_repr};
+#[doc = include_str!("derive.md")]
+pub use mervolin_derive::JsonSchema;
+
+/// Derives [`JsonSchema`](trait@crate::JsonSchema) for a field-less enum that serde writes as
+/// its integer discriminant (with `serde_repr`), from its `#[repr(...)]` type: see the
+/// [`JsonSchema` derive](derive@crate::JsonSchema) for the attributes.
+#[cfg(feature = "derive")]
+pub use mervolin_derive::JsonSchema_repr;
 
 #[doc(hidden)]
 pub use serde_json as _serde_json;

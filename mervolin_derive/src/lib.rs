@@ -4,18 +4,29 @@
 //! this file only declares the two derives and carries tokens across: it
 //! flattens the compiler's token trees into a buffer (keeping their spans in a
 //! table), calls the core, and rebuilds the core's answer as a `TokenStream`.
-//! Use the derives through the `mervolin` crate, which re-exports them.
+//! Use the derives through the `mervolin` crate, which re-exports them; its
+//! documentation of `mervolin::JsonSchema` (the derive) is the reference of
+//! every attribute they read.
+
+#![warn(missing_docs)]
 
 extern crate proc_macro;
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 use std::str::FromStr;
 
+/// Derives `mervolin::JsonSchema`: a schema of what serde's derive writes and
+/// reads for the type, from its `serde`, `mervolin` and `validate` attributes
+/// and its doc comments. The attributes are described, with examples, on the
+/// derive's re-export in `mervolin`.
 #[proc_macro_derive(JsonSchema, attributes(mervolin, serde, validate))]
 pub fn derive_json_schema_wrapper(input: TokenStream) -> TokenStream {
     bridge::expand(input, false)
 }
 
+/// Derives `mervolin::JsonSchema` for a field-less enum that serde writes as
+/// its integer discriminant: an integer `enum` of the discriminants, from the
+/// enum's `#[repr(...)]` type.
 #[proc_macro_derive(JsonSchema_repr, attributes(mervolin, serde))]
 pub fn derive_json_schema_repr_wrapper(input: TokenStream) -> TokenStream {
     bridge::expand(input, true)

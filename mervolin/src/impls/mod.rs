@@ -1,7 +1,8 @@
-//! `JsonSchema` for the standard types that serde serializes out of the box, each described
-//! the way `serde_json` writes and reads it.
+//! `JsonSchema` for the standard types that serde serializes out of the box, and, behind a
+//! feature named after each crate, for the types of popular crates; each type is described the
+//! way `serde_json` writes and reads it.
 
-use crate::schema::{InstanceType, ObjectValidation, Schema, SchemaObject};
+use crate::schema::{InstanceType, ObjectValidation, Schema, SchemaObject, StringValidation};
 
 /// Forwards every method of the trait to another type (serde writes the one as the other).
 macro_rules! forward_impl {
@@ -34,10 +35,56 @@ macro_rules! forward_impl {
     };
 }
 
+/// An inline (not referenceable) impl whose schema is built by `$schema`, a function of the
+/// generator; for types that serde writes as one string, number or tuple.
+#[allow(unused_macros)]
+macro_rules! inline_impl {
+    ($(($($impl:tt)+) => $name:literal, $id:literal, $schema:expr;)*) => {$(
+        impl $($impl)+ {
+            fn is_referenceable() -> bool {
+                false
+            }
+            fn schema_name() -> std::string::String {
+                $name.to_owned()
+            }
+            fn schema_id() -> std::borrow::Cow<'static, str> {
+                std::borrow::Cow::Borrowed($id)
+            }
+            fn json_schema(gen: &mut $crate::gen::SchemaGenerator) -> $crate::schema::Schema {
+                let build: fn(&mut $crate::gen::SchemaGenerator) -> $crate::schema::Schema = $schema;
+                build(gen)
+            }
+        }
+    )*};
+}
+
 mod collections;
 mod other;
 mod primitives;
 mod wrappers;
+
+#[cfg(feature = "arrayvec")]
+mod arrayvec;
+#[cfg(feature = "bytes")]
+mod bytes;
+#[cfg(feature = "chrono")]
+mod chrono;
+#[cfg(any(feature = "rust_decimal", feature = "bigdecimal"))]
+mod decimal;
+#[cfg(feature = "either")]
+mod either;
+#[cfg(feature = "indexmap")]
+mod indexmap;
+#[cfg(feature = "jiff")]
+mod jiff;
+#[cfg(feature = "semver")]
+mod semver;
+#[cfg(feature = "smallvec")]
+mod smallvec;
+#[cfg(feature = "time")]
+mod time;
+#[cfg(any(feature = "uuid", feature = "url"))]
+mod uuid_url;
 
 fn typed(ty: InstanceType) -> SchemaObject {
     SchemaObject {
@@ -60,4 +107,38 @@ fn closed_object(properties: Vec<(&str, Schema)>) -> Schema {
         ..typed(InstanceType::Object)
     }
     .into()
+}
+
+/// A string schema with an optional `format` and `pattern`.
+#[allow(dead_code)]
+fn string_schema(format: Option<&str>, pattern: Option<&str>) -> Schema {
+    SchemaObject {
+        format: format.map(str::to_owned),
+        string: pattern.map(|pattern| {
+            Box::new(StringValidation {
+                pattern: Some(pattern.to_owned()),
+                ..Default::default()
+            })
+        }),
+        ..typed(InstanceType::String)
+    }
+    .into()
+}
+
+/// A string schema that allows only these values.
+#[allow(dead_code)]
+fn string_enum(values: &[&str]) -> Schema {
+    SchemaObject {
+        enum_values: Some(values.iter().map(|&v| v.into()).collect()),
+        ..typed(InstanceType::String)
+    }
+    .into()
+}
+
+/// Whether `serde_json` writes `sample` as a JSON string. For types whose serde form depends
+/// on the features their crate was built with (a string, or numbers), which only the compiled
+/// `Serialize` impl knows.
+#[allow(dead_code)]
+fn serializes_as_string<T: serde::Serialize>(sample: &T) -> bool {
+    matches!(serde_json::to_value(sample), Ok(serde_json::Value::String(_)))
 }

@@ -5,7 +5,7 @@ use crate::schema::{ArrayValidation, InstanceType, Schema, SchemaObject, Subsche
 use crate::JsonSchema;
 use std::borrow::Cow;
 
-fn one_of(schemas: Vec<Schema>) -> Schema {
+pub(super) fn one_of(schemas: Vec<Schema>) -> Schema {
     SchemaObject {
         subschemas: Some(Box::new(SubschemaValidation {
             one_of: Some(schemas),
