@@ -38,8 +38,14 @@ VALIDATORS = {
 }
 
 
+# Formats checked in every dialect: those python's jsonschema checks without optional
+# packages, so that no result depends on what else is installed (`uri` and `date-time` need
+# extras). OpenAPI 3.0 names `date` too, although draft 4 does not.
+STABLE_FORMATS = ("date", "email", "ipv4", "ipv6", "regex", "uuid")
+
+
 def format_checker(cls):
-    return getattr(cls, "FORMAT_CHECKER", None) or jsonschema.FormatChecker()
+    return jsonschema.FormatChecker(formats=STABLE_FORMATS)
 
 
 def where(error):
