@@ -420,3 +420,55 @@ fn enum_leniencies() {
     t.case::<Adjacent>(vec![], vec![json!(["Newtype", 1])], vec![]);
     t.check();
 }
+
+// ---------------------------------------------------------------------------------------------
+// Internal tagging in the corners of serde's reading: what `deny_unknown_fields` closes, what a
+// newtype's content may be.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "k", content = "c")]
+enum AdjacentInside {
+    A { x: u8 },
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Plain {
+    x: u8,
+}
+
+/// Serde closes the struct variant only: a unit variant steps over other keys, a newtype's type
+/// reads the keys besides the tag by its own rules.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t", deny_unknown_fields)]
+enum InternalStrictNewtypes {
+    U,
+    E(AdjacentInside),
+    M(std::collections::BTreeMap<String, u8>),
+    S(Plain),
+    Named { a: u8 },
+}
+
+#[test]
+fn internal_tag_corners() {
+    let mut t = Table::new();
+    t.case(
+        vec![
+            InternalStrictNewtypes::U,
+            InternalStrictNewtypes::E(AdjacentInside::A { x: 1 }),
+            InternalStrictNewtypes::M([("k".to_owned(), 1)].into()),
+            InternalStrictNewtypes::S(Plain { x: 1 }),
+            InternalStrictNewtypes::Named { a: 1 },
+        ],
+        vec![
+            json!({"t": "U", "z": 0}),
+            json!({"t": "S", "x": 1, "extra": 0}),
+            json!({"t": "M"}),
+        ],
+        vec![
+            json!({"t": "Named", "a": 1, "z": 0}),
+            json!({"t": "M", "k": "1"}),
+            json!({"t": "E", "k": "B", "c": {"x": 1}}),
+        ],
+    );
+    t.check();
+}

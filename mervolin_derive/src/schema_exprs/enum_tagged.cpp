@@ -40,9 +40,13 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const ast::Variant*>
     static const Template with_content("#expr.flatten(#content)");
     std::vector<TokenStream> schemas;
     for (const ast::Variant* v : variants) {
+        // Serde applies `deny_unknown_fields` to struct variants only: a unit
+        // variant steps over any other key, a newtype's type reads the rest
+        // by its own rules.
+        const bool closed = deny_unknown_fields && v->style == ast::StructStyle::Struct;
         TokenStream expr = tag_schema.expand_tokens({{"tag_name", make_string_literal(tag)},
                                                      {"variant_name", make_string_literal(v->name())},
-                                                     {"deny_unknown_fields", bool_token(deny_unknown_fields)}});
+                                                     {"deny_unknown_fields", bool_token(closed)}});
         // The metadata belongs to the tag object the content is merged into.
         as_metadata(v->attrs).apply_to_schema(expr);
         if (std::optional<TokenStream> content = expr_for_untagged_enum_variant_for_flatten(*v, deny_unknown_fields))
