@@ -448,6 +448,17 @@ enum InternalStrictNewtypes {
     Named { a: u8 },
 }
 
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct UnitStruct;
+
+/// A unit inside is read from the keys besides the tag: there must be none.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t")]
+enum InternalUnitNewtypes {
+    V(UnitStruct),
+    W(()),
+}
+
 #[test]
 fn internal_tag_corners() {
     let mut t = Table::new();
@@ -469,6 +480,11 @@ fn internal_tag_corners() {
             json!({"t": "M", "k": "1"}),
             json!({"t": "E", "k": "B", "c": {"x": 1}}),
         ],
+    );
+    t.case(
+        vec![InternalUnitNewtypes::V(UnitStruct), InternalUnitNewtypes::W(())],
+        vec![],
+        vec![json!({"t": "V", "z": 0}), json!({"t": "W", "z": null})],
     );
     t.check();
 }

@@ -38,6 +38,7 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const ast::Variant*>
     static const Template tag_schema(
         "mervolin::_private::new_internally_tagged_enum(#tag_name, #variant_name, #deny_unknown_fields)");
     static const Template with_content("#expr.flatten(#content)");
+    static const Template newtype_content("mervolin::_private::internally_tagged_newtype_content(#content)");
     std::vector<TokenStream> schemas;
     for (const ast::Variant* v : variants) {
         // Serde applies `deny_unknown_fields` to struct variants only: a unit
@@ -49,8 +50,11 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const ast::Variant*>
                                                      {"deny_unknown_fields", bool_token(closed)}});
         // The metadata belongs to the tag object the content is merged into.
         as_metadata(v->attrs).apply_to_schema(expr);
-        if (std::optional<TokenStream> content = expr_for_untagged_enum_variant_for_flatten(*v, deny_unknown_fields))
+        if (std::optional<TokenStream> content = expr_for_untagged_enum_variant_for_flatten(*v, deny_unknown_fields)) {
+            if (v->style == ast::StructStyle::Newtype && !v->attrs.with)
+                *content = newtype_content.expand_tokens({{"content", std::move(*content)}});
             expr = with_content.expand_tokens({{"expr", std::move(expr)}, {"content", std::move(*content)}});
+        }
         schemas.push_back(std::move(expr));
     }
     return variant_subschemas(variant_names_unique(variants), std::move(schemas));
