@@ -310,6 +310,39 @@ fn adjacently_tagged() {
     t.check();
 }
 
+/// A missing content is `None` to an `Option`; a unit variant's content may only be missing or
+/// null.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t", content = "c")]
+enum AdjacentOptional {
+    U,
+    V(Option<u8>),
+    W(u8),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t", content = "c", deny_unknown_fields)]
+enum AdjacentOptionalStrict {
+    U,
+    V(Option<u8>),
+}
+
+#[test]
+fn adjacent_content_may_be_missing() {
+    let mut t = Table::new();
+    t.case(
+        vec![AdjacentOptional::U, AdjacentOptional::V(None), AdjacentOptional::V(Some(1)), AdjacentOptional::W(2)],
+        vec![json!({"t": "V"}), json!({"t": "U", "c": null}), json!({"t": "U"})],
+        vec![json!({"t": "U", "c": {}}), json!({"t": "U", "c": 1}), json!({"t": "W"}), json!({"t": "V", "c": "1"})],
+    );
+    t.case(
+        vec![AdjacentOptionalStrict::U, AdjacentOptionalStrict::V(None)],
+        vec![json!({"t": "U", "c": null}), json!({"t": "V"})],
+        vec![json!({"t": "U", "c": {}}), json!({"t": "U", "x": null})],
+    );
+    t.check();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Untagged: the content alone; serde takes the first variant that fits.
 
