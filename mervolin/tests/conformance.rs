@@ -703,6 +703,33 @@ struct BothItems {
     olds: Vec<v1::Item>,
 }
 
+// One serde name for two Rust types, and for two instantiations of one.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(rename = "shared")]
+struct SharedA {
+    a: u8,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(rename = "shared")]
+struct SharedB {
+    b: bool,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(rename = "Boxed")]
+struct RenamedBox<T> {
+    value: T,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct BothShared {
+    a: SharedA,
+    b: SharedB,
+    small: RenamedBox<u8>,
+    text: RenamedBox<String>,
+}
+
 fn tree(value: i32, children: Vec<Tree>) -> Tree {
     Tree { value, children }
 }
@@ -794,6 +821,19 @@ fn generic_nested_recursive_and_same_named_types() {
         vec![json!({"value": "a", "kids": [{"value": "bc", "kids": []}]})],
     );
     t.case(
+        vec![BothShared {
+            a: SharedA { a: 1 },
+            b: SharedB { b: true },
+            small: RenamedBox { value: 1 },
+            text: RenamedBox { value: "x".into() },
+        }],
+        vec![],
+        vec![
+            json!({"a": {"b": true}, "b": {"b": true}, "small": {"value": 1}, "text": {"value": "x"}}),
+            json!({"a": {"a": 1}, "b": {"b": true}, "small": {"value": 1}, "text": {"value": 1}}),
+        ],
+    );
+    t.case(
         vec![BothItems {
             old: v1::Item { id: 1 },
             new: v2::Item { id: "x".into(), tags: vec![] },
@@ -831,6 +871,9 @@ fn same_named_types_and_instantiations_get_their_own_definitions() {
     let pairs = schema_json::<TwoPairs>();
     assert_eq!(pairs["definitions"].as_object().unwrap().len(), 2, "{pairs}");
     assert_ne!(pairs["properties"]["small"], pairs["properties"]["text"], "{pairs}");
+    let shared = schema_json::<BothShared>();
+    let names: Vec<&String> = shared["definitions"].as_object().unwrap().keys().collect();
+    assert_eq!(names.len(), 4, "{shared}");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -42,23 +42,41 @@ std::vector<TokenStream> idents(const std::vector<syn::Ident>& list) {
 
 // The bodies of `schema_name` and `schema_id`: a fixed name, or a name built
 // from the schema names (and identifiers) of the type parameters and the
-// values of the const parameters.
+// values of the const parameters. The identifier is built from the Rust
+// identifier of the type where the name has its serde name: two types of one
+// module renamed alike, or two instantiations of a type whose rename names no
+// parameter, must not share one definition.
 NameAndId schema_name_and_id(const ast::Container& cont) {
     const std::string base = schema_base_name(cont);
+    const std::string id_base(cont.ident.unraw());
     std::vector<TokenStream> type_params = idents(syn::type_param_idents(cont.generics));
     std::vector<TokenStream> const_params = idents(syn::const_param_idents(cont.generics));
     const std::size_t param_count = type_params.size() + const_params.size();
     const bool renamed = cont.attrs.has_rename;
 
-    if (param_count == 0 || (renamed && base.find('{') == std::string::npos)) {
+    if (param_count == 0) {
         static const Template name("#base.to_owned()");
         static const Template id(
             R"(std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", #base)))");
-        TokenTree lit = make_string_literal(base);
-        return {name.expand_tokens({{"base", lit}}), id.expand_tokens({{"base", lit}})};
+        return {name.expand_tokens({{"base", make_string_literal(base)}}),
+                id.expand_tokens({{"base", make_string_literal(id_base)}})};
     }
 
     std::string fmt = base;
+    if (renamed && base.find('{') == std::string::npos) {
+        static const Template name("#base.to_owned()");
+        std::string id_fmt = id_base + "<";
+        for (std::size_t i = 0; i < param_count; ++i) {
+            const std::string& p =
+                i < type_params.size() ? type_params[i][0].text : const_params[i - type_params.size()][0].text;
+            id_fmt += (i ? ",{" : "{") + p + "}";
+        }
+        id_fmt += ">";
+        static const Template id(
+            R"(std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", #fmt) #( , #type_params = #type_params::schema_id() )* #( , #const_params = #const_params )*)))");
+        return {name.expand_tokens({{"base", make_string_literal(base)}}),
+                id.expand_tokens({{"fmt", make_string_literal(id_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
+    }
     if (renamed) {
         // Every parameter must be used by the format string, so those the
         // rename does not name are added with precision zero, which prints a
@@ -66,7 +84,7 @@ NameAndId schema_name_and_id(const ast::Container& cont) {
         // reason (precision does not shorten an integer). The identifier
         // names every parameter in full, so that two instantiations never
         // share one.
-        std::string id_fmt = base + "<";
+        std::string id_fmt = id_base + "<";
         for (std::size_t i = 0; i < param_count; ++i) {
             const std::string& p =
                 i < type_params.size() ? type_params[i][0].text : const_params[i - type_params.size()][0].text;
@@ -82,15 +100,14 @@ NameAndId schema_name_and_id(const ast::Container& cont) {
                 id.expand_tokens({{"fmt", make_string_literal(id_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
     }
 
-    fmt += "_for_{}";
-    for (std::size_t i = 1; i < param_count; ++i) fmt += "_and_{}";
+    std::string params_fmt = "_for_{}";
+    for (std::size_t i = 1; i < param_count; ++i) params_fmt += "_and_{}";
     static const Template name(
         "format!(#fmt #( , #type_params::schema_name() )* #( , #const_params )*)");
     static const Template id(
         R"(std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", #fmt) #( , #type_params::schema_id() )* #( , #const_params )*)))");
-    TokenTree lit = make_string_literal(fmt);
-    return {name.expand_tokens({{"fmt", lit}, {"type_params", type_params}, {"const_params", const_params}}),
-            id.expand_tokens({{"fmt", lit}, {"type_params", type_params}, {"const_params", const_params}})};
+    return {name.expand_tokens({{"fmt", make_string_literal(fmt + params_fmt)}, {"type_params", type_params}, {"const_params", const_params}}),
+            id.expand_tokens({{"fmt", make_string_literal(id_base + params_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
 }
 
 struct ImplHeader {
