@@ -550,6 +550,19 @@ struct TransparentAfterSkip {
     value: String,
 }
 
+// Contains itself through a type that is never a definition of its own.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(transparent)]
+struct TransparentTree {
+    children: BTreeMap<String, TransparentTree>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct HoldsTransparentTrees {
+    tree: TransparentTree,
+    forest: Vec<TransparentTree>,
+}
+
 #[test]
 fn struct_shapes() {
     let mut t = Table::new();
@@ -590,6 +603,17 @@ fn struct_shapes() {
         vec![TransparentAfterMarker { marker: PhantomData, value: "s".to_owned() }],
         vec![],
         vec![json!(null), json!(1)],
+    );
+    let leaf = || TransparentTree { children: BTreeMap::new() };
+    let tree = || TransparentTree { children: [("a".to_owned(), leaf()), ("b".to_owned(), TransparentTree { children: [("c".to_owned(), leaf())].into() })].into() };
+    t.case(vec![leaf(), tree()], vec![], vec![json!({"a": 1}), json!({"a": {"b": []}}), json!([])]);
+    t.case(
+        vec![HoldsTransparentTrees {
+            tree: tree(),
+            forest: vec![leaf(), tree()],
+        }],
+        vec![],
+        vec![json!({"tree": {"a": 1}, "forest": []}), json!({"tree": {}, "forest": [{"a": {"b": 1}}]})],
     );
     t.case(
         vec![TransparentAfterSkip { cache: 1, value: "v".into() }],

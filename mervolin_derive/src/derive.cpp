@@ -122,7 +122,9 @@ ImplHeader impl_header(const ast::Container& cont) {
             syn::ty_generics(cont.generics), syn::where_clause_tokens(cont.generics)};
 }
 
-// Every method forwards to the type of the one field of a transparent struct.
+// Every method forwards to the type of the one field of a transparent struct;
+// where the field's type asks for the struct's name, identifier or
+// referenceability again, the struct answers for itself.
 TokenStream transparent_impl(const ast::Container& cont, const ast::Field& field) {
     static const Template tmpl(R"(
         const _: () = {
@@ -130,9 +132,15 @@ TokenStream transparent_impl(const ast::Container& cont, const ast::Field& field
             #type_def
             #[automatically_derived]
             impl #impl_generics mervolin::JsonSchema for #type_name #ty_generics #where_clause {
-                fn is_referenceable() -> bool { <#ty as mervolin::JsonSchema>::is_referenceable() }
-                fn schema_name() -> std::string::String { <#ty as mervolin::JsonSchema>::schema_name() }
-                fn schema_id() -> std::borrow::Cow<'static, str> { <#ty as mervolin::JsonSchema>::schema_id() }
+                fn is_referenceable() -> bool {
+                    mervolin::_private::transparent_forward("is_referenceable", std::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::is_referenceable(), || true)
+                }
+                fn schema_name() -> std::string::String {
+                    mervolin::_private::transparent_forward("schema_name", std::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::schema_name(), || #own_name.to_owned())
+                }
+                fn schema_id() -> std::borrow::Cow<'static, str> {
+                    mervolin::_private::transparent_forward("schema_id", std::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::schema_id(), || std::borrow::Cow::Borrowed(std::any::type_name::<Self>()))
+                }
                 fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::json_schema(r#gen) }
                 fn _mervolin_private_non_optional_json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen) }
                 fn _mervolin_private_is_option() -> bool { <#ty as mervolin::JsonSchema>::_mervolin_private_is_option() }
@@ -142,6 +150,7 @@ TokenStream transparent_impl(const ast::Container& cont, const ast::Field& field
     schema_exprs::SchemaType st = schema_exprs::type_for_field_schema(field);
     ImplHeader h = impl_header(cont);
     return tmpl.expand_tokens({{"crate_alias", crate_alias(cont)},
+                               {"own_name", make_string_literal(schema_base_name(cont))},
                                {"type_def", st.type_def.value_or(TokenStream{})},
                                {"impl_generics", std::move(h.impl_generics)},
                                {"type_name", std::move(h.type_name)},
