@@ -157,6 +157,55 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
     schema
 }
 
+/// The schema of a struct with `deny_unknown_fields` and flattened fields: serde refuses the
+/// keys that neither the struct nor one of its flattened fields takes. The rule is a closed
+/// subschema in `allOf`, where it survives the struct being flattened in turn (and admits the
+/// outer container's keys then). A flattened map reads the keys without taking them, so they
+/// stay unknown.
+pub fn deny_unknown_fields_with_flatten(schema: Schema) -> Schema {
+    let Schema::Object(mut obj) = schema else {
+        return schema;
+    };
+    let mut closed = ObjectValidation::default();
+    for key in known_keys(&obj) {
+        closed.properties.insert(key, Schema::Bool(true));
+    }
+    closed.additional_properties = Some(Box::new(false.into()));
+    let closed = SchemaObject {
+        object: Some(Box::new(closed)),
+        ..Default::default()
+    };
+    obj.subschemas().all_of.get_or_insert_with(Vec::new).push(closed.into());
+    obj.into()
+}
+
+/// The property names of an object schema and of the schemas in its `allOf`, `anyOf` and
+/// `oneOf` (the variants of a flattened enum), in order.
+fn known_keys(obj: &SchemaObject) -> Vec<String> {
+    let mut keys: Vec<String> = Vec::new();
+    let mut add = |key: &String| {
+        if !keys.contains(key) {
+            keys.push(key.clone());
+        }
+    };
+    let mut stack = vec![obj];
+    while let Some(obj) = stack.pop() {
+        if let Some(object) = &obj.object {
+            object.properties.keys().for_each(&mut add);
+        }
+        if let Some(sub) = &obj.subschemas {
+            for list in [&sub.all_of, &sub.any_of, &sub.one_of].into_iter().flatten() {
+                for schema in list {
+                    if let Schema::Object(inner) = schema {
+                        stack.push(inner);
+                    }
+                }
+            }
+        }
+    }
+    keys
+}
+
 fn required_by_variants(sub: &SubschemaValidation) -> Vec<String> {
     let mut keys = Vec::new();
     for list in [&sub.one_of, &sub.any_of, &sub.all_of].into_iter().flatten() {

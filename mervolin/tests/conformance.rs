@@ -349,6 +349,42 @@ struct FlatStrictMap {
     counts: BTreeMap<String, u32>,
 }
 
+// A struct that flattens, flattened in turn: under deny_unknown_fields it sees every key its
+// container leaves, and refuses those that nothing takes.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatLeaf {
+    a: u8,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+struct FlatStrictMid {
+    #[serde(flatten)]
+    leaf: FlatLeaf,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatTop {
+    b: u8,
+    #[serde(flatten)]
+    mid: FlatStrictMid,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+enum FlatLeafChoice {
+    First { f: u8 },
+    Second(u8),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+struct FlatStrictChoice {
+    id: u8,
+    #[serde(flatten)]
+    choice: FlatLeafChoice,
+}
+
 // A type that is already a definition (and refers to itself) flattened next to its use.
 #[derive(Serialize, Deserialize, JsonSchema)]
 struct FlatTree {
@@ -462,6 +498,24 @@ fn skipped_flattened_and_closed_structs() {
         vec![FlatClosed { id: 1, position: ClosedPoint { x: 1, y: 2 } }],
         vec![json!({"id": 1, "x": 1, "y": 1, "z": 1})],
         vec![json!({"id": 1, "x": 1})],
+    );
+    t.case(
+        vec![FlatTop { b: 1, mid: FlatStrictMid { leaf: FlatLeaf { a: 2 } } }],
+        vec![],
+        vec![json!({"b": 1, "a": 2, "z": 0}), json!({"b": 1})],
+    );
+    t.case(
+        vec![FlatStrictMid { leaf: FlatLeaf { a: 2 } }],
+        vec![],
+        vec![json!({"a": 2, "z": 0}), json!({})],
+    );
+    t.case(
+        vec![
+            FlatStrictChoice { id: 1, choice: FlatLeafChoice::First { f: 1 } },
+            FlatStrictChoice { id: 1, choice: FlatLeafChoice::Second(2) },
+        ],
+        vec![],
+        vec![json!({"id": 1, "Second": 2, "z": 0}), json!({"id": 1})],
     );
     t.case(
         vec![FlatTree { first: tree(1, vec![]), root: tree(2, vec![tree(3, vec![])]) }],

@@ -479,6 +479,10 @@ enum InternalStrictNewtypes {
     M(std::collections::BTreeMap<String, u8>),
     S(Plain),
     Named { a: u8 },
+    Flat {
+        #[serde(flatten)]
+        plain: Plain,
+    },
 }
 
 #[derive(Serialize, Deserialize, JsonSchema)]
@@ -502,6 +506,7 @@ fn internal_tag_corners() {
             InternalStrictNewtypes::M([("k".to_owned(), 1)].into()),
             InternalStrictNewtypes::S(Plain { x: 1 }),
             InternalStrictNewtypes::Named { a: 1 },
+            InternalStrictNewtypes::Flat { plain: Plain { x: 1 } },
         ],
         vec![
             json!({"t": "U", "z": 0}),
@@ -510,6 +515,7 @@ fn internal_tag_corners() {
         ],
         vec![
             json!({"t": "Named", "a": 1, "z": 0}),
+            json!({"t": "Flat", "x": 1, "z": 0}),
             json!({"t": "M", "k": "1"}),
             json!({"t": "E", "k": "B", "c": {"x": 1}}),
         ],

@@ -10,6 +10,12 @@ namespace enum_tagged_detail {
 
 TokenTree bool_token(bool value) { return make_ident(value ? "true" : "false"); }
 
+bool has_flattened_field(const ast::Variant& v) {
+    for (const ast::Field& f : v.fields)
+        if (f.serde_attrs.flatten && !(f.serde_attrs.skip_serializing && f.serde_attrs.skip_deserializing)) return true;
+    return false;
+}
+
 }  // namespace enum_tagged_detail
 
 std::optional<TokenStream> expr_for_untagged_enum_variant_for_flatten(const ast::Variant& variant,
@@ -43,8 +49,8 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const ast::Variant*>
     for (const ast::Variant* v : variants) {
         // Serde applies `deny_unknown_fields` to struct variants only: a unit
         // variant steps over any other key, a newtype's type reads the rest
-        // by its own rules.
-        const bool closed = deny_unknown_fields && v->style == ast::StructStyle::Struct;
+        // by its own rules. A struct with flattened fields closes itself.
+        const bool closed = deny_unknown_fields && v->style == ast::StructStyle::Struct && !has_flattened_field(*v);
         TokenStream expr = tag_schema.expand_tokens({{"tag_name", make_string_literal(tag)},
                                                      {"variant_name", make_string_literal(v->name())},
                                                      {"deny_unknown_fields", bool_token(closed)}});

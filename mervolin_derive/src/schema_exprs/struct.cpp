@@ -159,10 +159,16 @@ TokenStream expr_for_struct(const std::vector<ast::Field>& fields, const serde_v
         else
             properties.push_back(property(f, has_default));
     }
-    return tmpl.expand_tokens({{"set_container_default", set_container_default(container_default)},
-                               {"set_additional_properties", deny_unknown_fields ? deny.expand_tokens({}) : TokenStream{}},
-                               {"property", std::move(properties)},
-                               {"flattened", std::move(flattens)}});
+    // With flattened fields, the keys serde does not take are known only
+    // once the flattened schemas are merged in.
+    static const Template deny_after_flatten("mervolin::_private::deny_unknown_fields_with_flatten(#schema)");
+    const bool deny_after = deny_unknown_fields && !flattens.empty();
+    const bool deny_here = deny_unknown_fields && flattens.empty();
+    TokenStream expr = tmpl.expand_tokens({{"set_container_default", set_container_default(container_default)},
+                                           {"set_additional_properties", deny_here ? deny.expand_tokens({}) : TokenStream{}},
+                                           {"property", std::move(properties)},
+                                           {"flattened", std::move(flattens)}});
+    return deny_after ? deny_after_flatten.expand_tokens({{"schema", std::move(expr)}}) : expr;
 }
 
 }  // namespace mv::schema_exprs
