@@ -110,6 +110,49 @@ pub fn insert_object_property<T: ?Sized + JsonSchema>(
     }
 }
 
+/// Adds a field that serde reads under any one of `names` (the name it writes first): each is
+/// a property with the field's schema. Returns the rule over the names, for
+/// [`add_alias_rules`]: serde refuses two of them together and, unless it can do without the
+/// field (see [`insert_object_property`]), requires one.
+pub fn insert_aliased_object_property<T: ?Sized + JsonSchema>(
+    obj: &mut ObjectValidation,
+    names: &[&str],
+    has_default: bool,
+    required: bool,
+    schema: Schema,
+) -> Schema {
+    for name in names {
+        obj.properties.insert((*name).to_owned(), schema.clone());
+    }
+    let present = |name: &str| {
+        let mut object = ObjectValidation::default();
+        object.required.insert(name.to_owned());
+        Schema::Object(SchemaObject {
+            object: Some(Box::new(object)),
+            ..Default::default()
+        })
+    };
+    let mut one_of: Vec<Schema> = names.iter().map(|name| present(name)).collect();
+    if has_default || !(required || !T::_mervolin_private_is_option()) {
+        one_of.push(no_property_of(&names.iter().map(|n| (*n).to_owned()).collect::<Vec<_>>()));
+    }
+    SchemaObject {
+        subschemas: Some(Box::new(SubschemaValidation {
+            one_of: Some(one_of),
+            ..Default::default()
+        })),
+        ..Default::default()
+    }
+    .into()
+}
+
+/// Adds the rules of the aliased fields to a struct's schema.
+pub fn add_alias_rules(schema: &mut SchemaObject, rules: Vec<Schema>) {
+    if !rules.is_empty() {
+        schema.subschemas().all_of.get_or_insert_with(Vec::new).extend(rules);
+    }
+}
+
 /// The inline schema of a flattened field of type `T`, to be merged into its container. For an
 /// optional field (`Option<..>` not marked required) serde accepts the content being absent, so
 /// nothing in it is required.

@@ -1168,3 +1168,102 @@ fn map_keys() {
     );
     t.check();
 }
+
+// ---------------------------------------------------------------------------------------------
+// Aliases, and types serde reads as another type.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Aliases {
+    #[serde(alias = "b", alias = "c")]
+    a: u8,
+    #[serde(alias = "old", default)]
+    optional: u8,
+    #[serde(alias = "m")]
+    maybe: Option<u8>,
+    #[serde(rename(deserialize = "d1", deserialize = "d2"))]
+    split: bool,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields, rename_all = "camelCase")]
+struct AliasesStrict {
+    #[serde(alias = "first")]
+    first_name: String,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema, Clone)]
+struct Celsius {
+    celsius: f64,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema, Clone)]
+#[serde(from = "Celsius", into = "Celsius")]
+struct Temperature {
+    kelvin: f64,
+}
+
+impl From<Celsius> for Temperature {
+    fn from(c: Celsius) -> Self {
+        Temperature { kelvin: c.celsius + 273.15 }
+    }
+}
+
+impl From<Temperature> for Celsius {
+    fn from(t: Temperature) -> Self {
+        Celsius { celsius: t.kelvin - 273.15 }
+    }
+}
+
+#[derive(Serialize, Deserialize, JsonSchema, Clone)]
+#[serde(try_from = "String", into = "String")]
+enum Label {
+    Named(String),
+}
+
+impl TryFrom<String> for Label {
+    type Error = std::convert::Infallible;
+    fn try_from(s: String) -> Result<Self, Self::Error> {
+        Ok(Label::Named(s))
+    }
+}
+
+impl From<Label> for String {
+    fn from(l: Label) -> Self {
+        let Label::Named(s) = l;
+        s
+    }
+}
+
+#[test]
+fn aliases_and_conversions() {
+    let mut t = Table::new();
+    t.case(
+        vec![Aliases { a: 1, optional: 2, maybe: None, split: true }],
+        vec![
+            json!({"b": 1, "d1": true}),
+            json!({"c": 1, "old": 2, "m": 3, "d2": false}),
+            json!({"a": 1, "optional": 2, "maybe": null, "d1": true}),
+        ],
+        vec![
+            json!({"d1": true}),
+            json!({"a": 1, "b": 1, "d1": true}),
+            json!({"a": 1, "optional": 1, "old": 2, "d1": true}),
+            json!({"a": 1, "maybe": 1, "m": 2, "d1": true}),
+            json!({"a": 1, "d1": true, "d2": true}),
+            json!({"a": 1}),
+            json!({"b": "1", "d1": true}),
+        ],
+    );
+    t.case(
+        vec![AliasesStrict { first_name: "x".into() }],
+        vec![json!({"first": "y"})],
+        vec![json!({"first_name": "y"}), json!({"firstName": "y", "first": "z"}), json!({"first": "y", "z": 0})],
+    );
+    t.case(
+        vec![Temperature { kelvin: 300.0 }],
+        vec![json!({"celsius": -3.5})],
+        vec![json!({"kelvin": 300.0}), json!({"celsius": "warm"})],
+    );
+    t.case(vec![Label::Named("n".into())], vec![json!("")], vec![json!({"Named": "n"}), json!(1)]);
+    t.check();
+}

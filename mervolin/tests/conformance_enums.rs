@@ -527,3 +527,26 @@ fn internal_tag_corners() {
     );
     t.check();
 }
+
+// ---------------------------------------------------------------------------------------------
+// Names of variants and of their fields: rename_all_fields, aliases, the `other` variant.
+
+/// The enum's rule names the fields of every variant without a rule of its own.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(rename_all_fields = "camelCase", tag = "t")]
+enum FieldsRenamed {
+    First { some_field: u8 },
+    #[serde(rename_all = "SCREAMING_SNAKE_CASE")]
+    Second { other_field: u8 },
+}
+
+#[test]
+fn variant_and_field_names() {
+    let mut t = Table::new();
+    t.case(
+        vec![FieldsRenamed::First { some_field: 1 }, FieldsRenamed::Second { other_field: 2 }],
+        vec![],
+        vec![json!({"t": "First", "some_field": 1}), json!({"t": "Second", "otherField": 1})],
+    );
+    t.check();
+}
