@@ -47,6 +47,33 @@ pub fn new_internally_tagged_enum(tag: &str, variant: &str, deny_unknown_fields:
     object_schema(object)
 }
 
+/// A string that is none of `known`: the tag serde reads into the `other` variant.
+pub fn new_other_tag(known: &[&str]) -> Schema {
+    let mut schema = SchemaObject {
+        instance_type: Some(InstanceType::String.into()),
+        ..Default::default()
+    };
+    if !known.is_empty() {
+        schema.subschemas().not = Some(Box::new(
+            SchemaObject {
+                enum_values: Some(known.iter().map(|name| Value::from(*name)).collect()),
+                ..Default::default()
+            }
+            .into(),
+        ));
+    }
+    schema.into()
+}
+
+/// The `other` variant of an internally tagged enum: an object whose `tag` is none of `known`.
+/// Like every unit variant it steps over the other keys.
+pub fn new_internally_tagged_other(tag: &str, known: &[&str]) -> Schema {
+    let mut object = ObjectValidation::default();
+    object.properties.insert(tag.to_owned(), new_other_tag(known));
+    object.required.insert(tag.to_owned());
+    object_schema(object)
+}
+
 /// The content of an internally tagged newtype variant, to be flattened into the tag object.
 /// Serde reads a unit there (`()`, a unit struct) from the keys besides the tag, of which there
 /// must be none; every other content keeps its schema.

@@ -540,9 +540,55 @@ enum FieldsRenamed {
     Second { other_field: u8 },
 }
 
+#[derive(Serialize, Deserialize, JsonSchema)]
+enum ExternalNames {
+    #[serde(alias = "a1")]
+    A,
+    #[serde(alias = "b1", alias = "b2")]
+    B(u8),
+    #[serde(skip_deserializing)]
+    Skipped,
+    #[serde(other)]
+    Unknown,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t")]
+enum InternalNames {
+    #[serde(alias = "s")]
+    S { x: u8 },
+    U,
+    #[serde(other)]
+    Rest,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t", content = "c")]
+enum AdjacentNames {
+    #[serde(alias = "n")]
+    N(u8),
+    #[serde(other)]
+    Rest,
+}
+
 #[test]
 fn variant_and_field_names() {
     let mut t = Table::new();
+    t.case(
+        vec![ExternalNames::A, ExternalNames::B(1), ExternalNames::Unknown],
+        vec![json!("a1"), json!({"b1": 2}), json!({"b2": 2}), json!("anything"), json!("Skipped")],
+        vec![json!("B"), json!({"b1": "x"}), json!(null)],
+    );
+    t.case(
+        vec![InternalNames::S { x: 1 }, InternalNames::U, InternalNames::Rest],
+        vec![json!({"t": "s", "x": 1}), json!({"t": "other", "y": 1}), json!({"t": "Rest"})],
+        vec![json!({"t": "S"}), json!({"t": "s", "x": "1"}), json!({"x": 1}), json!({"t": null})],
+    );
+    t.case(
+        vec![AdjacentNames::N(1), AdjacentNames::Rest],
+        vec![json!({"t": "n", "c": 1}), json!({"t": "zz"}), json!({"t": "zz", "c": null})],
+        vec![json!({"t": "zz", "c": 1}), json!({"t": "N"}), json!({"t": "n", "c": "1"})],
+    );
     t.case(
         vec![FieldsRenamed::First { some_field: 1 }, FieldsRenamed::Second { other_field: 2 }],
         vec![],

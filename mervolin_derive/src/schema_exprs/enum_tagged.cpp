@@ -45,23 +45,34 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const ast::Variant*>
         "mervolin::_private::new_internally_tagged_enum(#tag_name, #variant_name, #deny_unknown_fields)");
     static const Template with_content("#expr.flatten(#content)");
     static const Template newtype_content("mervolin::_private::internally_tagged_newtype_content(#content)");
+    static const Template other_schema("mervolin::_private::new_internally_tagged_other(#tag_name, &[#(#known),*])");
     std::vector<TokenStream> schemas;
     for (const ast::Variant* v : variants) {
+        if (is_other_variant(*v)) {
+            TokenStream expr = other_schema.expand_tokens(
+                {{"tag_name", make_string_literal(tag)}, {"known", names_besides_other(variants)}});
+            as_metadata(v->attrs).apply_to_schema(expr);
+            schemas.push_back(std::move(expr));
+            continue;
+        }
         // Serde applies `deny_unknown_fields` to struct variants only: a unit
         // variant steps over any other key, a newtype's type reads the rest
         // by its own rules. A struct with flattened fields closes itself.
         const bool closed = deny_unknown_fields && v->style == ast::StructStyle::Struct && !has_flattened_field(*v);
-        TokenStream expr = tag_schema.expand_tokens({{"tag_name", make_string_literal(tag)},
-                                                     {"variant_name", make_string_literal(v->name())},
-                                                     {"deny_unknown_fields", bool_token(closed)}});
-        // The metadata belongs to the tag object the content is merged into.
-        as_metadata(v->attrs).apply_to_schema(expr);
-        if (std::optional<TokenStream> content = expr_for_untagged_enum_variant_for_flatten(*v, deny_unknown_fields)) {
-            if (v->style == ast::StructStyle::Newtype && !v->attrs.with)
-                *content = newtype_content.expand_tokens({{"content", std::move(*content)}});
-            expr = with_content.expand_tokens({{"expr", std::move(expr)}, {"content", std::move(*content)}});
+        // One schema per name serde reads the tag as.
+        for (const auto& name : variant_read_names(*v)) {
+            TokenStream expr = tag_schema.expand_tokens({{"tag_name", make_string_literal(tag)},
+                                                         {"variant_name", make_string_literal(name)},
+                                                         {"deny_unknown_fields", bool_token(closed)}});
+            // The metadata belongs to the tag object the content is merged into.
+            as_metadata(v->attrs).apply_to_schema(expr);
+            if (std::optional<TokenStream> content = expr_for_untagged_enum_variant_for_flatten(*v, deny_unknown_fields)) {
+                if (v->style == ast::StructStyle::Newtype && !v->attrs.with)
+                    *content = newtype_content.expand_tokens({{"content", std::move(*content)}});
+                expr = with_content.expand_tokens({{"expr", std::move(expr)}, {"content", std::move(*content)}});
+            }
+            schemas.push_back(std::move(expr));
         }
-        schemas.push_back(std::move(expr));
     }
     return variant_subschemas(variant_names_unique(variants), std::move(schemas));
 }
@@ -78,8 +89,9 @@ TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>
     )");
     static const Template tag_enum(R"(
         instance_type: Some(mervolin::schema::InstanceType::String.into()),
-        enum_values: Some(vec![#variant_name.into()]),
+        enum_values: Some(vec![#(#variant_name.into()),*]),
     )");
+    static const Template other_tag("mervolin::_private::new_other_tag(&[#(#known),*])");
     static const Template deny("additional_properties: Some(Box::new(false.into())),");
     static const Template object(R"(
         instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -124,7 +136,14 @@ TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>
                                      {{"ty", type_for_field_schema(v->fields.front()).ty}, {"content_name", content_name}})
                                : add_to_required.expand_tokens({{"content_name", content_name}});
         }
-        TokenStream tag_schema = schema_object(tag_enum.expand_tokens({{"variant_name", make_string_literal(v->name())}}));
+        TokenStream tag_schema;
+        if (is_other_variant(*v)) {
+            tag_schema = other_tag.expand_tokens({{"known", names_besides_other(variants)}});
+        } else {
+            std::vector<TokenStream> names;
+            for (const auto& n : variant_read_names(*v)) names.push_back({make_string_literal(n)});
+            tag_schema = schema_object(tag_enum.expand_tokens({{"variant_name", std::move(names)}}));
+        }
         TokenStream expr = schema_object(object.expand_tokens(
             {{"tag_name", tag_name},
              {"tag_schema", std::move(tag_schema)},
