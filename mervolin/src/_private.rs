@@ -160,7 +160,9 @@ pub fn insert_aliased_object_property<T: ?Sized + JsonSchema>(
         })
     };
     let mut one_of: Vec<Schema> = names.iter().map(|name| present(name)).collect();
-    if has_default || !(required || !T::_mervolin_private_is_option()) {
+    // The same condition as `insert_object_property`'s, negated: serde can do without it.
+    let may_be_missing = has_default || (!required && T::_mervolin_private_is_option());
+    if may_be_missing {
         one_of.push(no_property_of(&names.iter().map(|n| (*n).to_owned()).collect::<Vec<_>>()));
     }
     SchemaObject {

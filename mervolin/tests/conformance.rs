@@ -1221,7 +1221,7 @@ enum Label {
 }
 
 impl TryFrom<String> for Label {
-    type Error = std::convert::Infallible;
+    type Error = String;
     fn try_from(s: String) -> Result<Self, Self::Error> {
         Ok(Label::Named(s))
     }
