@@ -1234,6 +1234,30 @@ impl From<Label> for String {
     }
 }
 
+#[derive(Serialize, Deserialize, JsonSchema, Clone)]
+#[serde(from = "Option<u8>", into = "Option<u8>")]
+struct Level {
+    value: u8,
+}
+
+impl From<Option<u8>> for Level {
+    fn from(v: Option<u8>) -> Self {
+        Level { value: v.unwrap_or(0) }
+    }
+}
+
+impl From<Level> for Option<u8> {
+    fn from(l: Level) -> Self {
+        Some(l.value)
+    }
+}
+
+// A missing field of a type read as an `Option` is `None` to serde.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct HoldsLevel {
+    level: Level,
+}
+
 #[test]
 fn aliases_and_conversions() {
     let mut t = Table::new();
@@ -1265,5 +1289,6 @@ fn aliases_and_conversions() {
         vec![json!({"kelvin": 300.0}), json!({"celsius": "warm"})],
     );
     t.case(vec![Label::Named("n".into())], vec![json!("")], vec![json!({"Named": "n"}), json!(1)]);
+    t.case(vec![HoldsLevel { level: Level { value: 1 } }], vec![json!({}), json!({"level": null})], vec![json!({"level": "1"})]);
     t.check();
 }

@@ -175,9 +175,19 @@ TokenStream main_impl(const ast::Container& cont, TokenStream schema_expr) {
                 fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
                     #schema_expr
                 }
+                #read_as_methods
             };
         };
     )");
+    // Serde reads a `from` type in the container's place, also where a field
+    // is missing: a missing `Option` is `None`.
+    static const Template read_as(R"(
+        fn _mervolin_private_is_option() -> bool {
+            <#ty as mervolin::JsonSchema>::_mervolin_private_is_option()
+        }
+    )");
+    const auto& from = cont.serde_attrs.type_from ? cont.serde_attrs.type_from : cont.serde_attrs.type_try_from;
+    TokenStream read_as_methods = from ? read_as.expand_tokens({{"ty", syn::tokens_of(*from)}}) : TokenStream{};
     NameAndId names = schema_name_and_id(cont);
     ImplHeader h = impl_header(cont);
     return tmpl.expand_tokens({{"crate_alias", crate_alias(cont)},
@@ -187,7 +197,8 @@ TokenStream main_impl(const ast::Container& cont, TokenStream schema_expr) {
                                {"where_clause", std::move(h.where_clause)},
                                {"schema_name", std::move(names.schema_name)},
                                {"schema_id", std::move(names.schema_id)},
-                               {"schema_expr", std::move(schema_expr)}});
+                               {"schema_expr", std::move(schema_expr)},
+                               {"read_as_methods", std::move(read_as_methods)}});
 }
 
 }  // namespace derive_detail

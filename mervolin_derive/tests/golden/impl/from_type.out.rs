@@ -9,5 +9,8 @@ const _: () = {
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::_private::metadata::add_description(r#gen.subschema_for::<Raw<T> >(), "Read as a `Raw`.")
         }
+        fn _mervolin_private_is_option() -> bool {
+            <Raw<T> as mervolin::JsonSchema>::_mervolin_private_is_option()
+        }
     };
 };
