@@ -77,9 +77,15 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const ast::Variant*>
     return variant_subschemas(variant_names_unique(variants), std::move(schemas));
 }
 
-TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>& variants, std::string_view tag,
-                                          std::string_view content, bool deny_unknown_fields) {
-    using namespace enum_tagged_detail;
+namespace enum_tagged_detail {
+
+// The statements that add the content key of an adjacently tagged variant
+// to the properties and to the required names.
+struct AdjacentContent {
+    TokenStream add_to_props, add_to_required;
+};
+
+AdjacentContent adjacent_content(const ast::Variant& v, const TokenTree& content_name, bool deny_unknown_fields) {
     static const Template add_to_props("props.insert(#content_name.to_owned(), #content_schema);");
     static const Template add_to_required("required.insert(#content_name.to_owned());");
     static const Template add_unless_option(R"(
@@ -87,11 +93,43 @@ TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>
             required.insert(#content_name.to_owned());
         }
     )");
+    // Serde reads a unit variant's content only when it is missing or null.
+    if (v.is_unit() && !v.attrs.with)
+        return {add_to_props.expand_tokens({{"content_name", content_name}, {"content_schema", expr_for_unit_struct()}}),
+                {}};
+    AdjacentContent out;
+    out.add_to_props = add_to_props.expand_tokens(
+        {{"content_name", content_name}, {"content_schema", expr_for_untagged_enum_variant(v, deny_unknown_fields)}});
+    // A missing content is a missing field to the newtype's type: an
+    // `Option` reads it as `None`.
+    const bool may_be_missing = v.style == ast::StructStyle::Newtype && !v.attrs.with &&
+                                !v.serde_attrs.deserialize_with && !v.fields.front().attrs.with &&
+                                !v.fields.front().validation_attrs.required();
+    out.add_to_required = may_be_missing ? add_unless_option.expand_tokens({{"ty", type_for_field_schema(v.fields.front()).ty},
+                                                                            {"content_name", content_name}})
+                                         : add_to_required.expand_tokens({{"content_name", content_name}});
+    return out;
+}
+
+// The schema of an adjacently tagged variant's tag: one of its names, or,
+// for the `other` variant, none of the others' names.
+TokenStream adjacent_tag_schema(const ast::Variant& v, const std::vector<const ast::Variant*>& variants) {
     static const Template tag_enum(R"(
         instance_type: Some(mervolin::schema::InstanceType::String.into()),
         enum_values: Some(vec![#(#variant_name.into()),*]),
     )");
     static const Template other_tag("mervolin::_private::new_other_tag(&[#(#known),*])");
+    if (is_other_variant(v)) return other_tag.expand_tokens({{"known", names_besides_other(variants)}});
+    std::vector<TokenStream> names;
+    for (const auto& n : variant_read_names(v)) names.push_back({make_string_literal(n)});
+    return schema_object(tag_enum.expand_tokens({{"variant_name", std::move(names)}}));
+}
+
+}  // namespace enum_tagged_detail
+
+TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>& variants, std::string_view tag,
+                                          std::string_view content, bool deny_unknown_fields) {
+    using namespace enum_tagged_detail;
     static const Template deny("additional_properties: Some(Box::new(false.into())),");
     static const Template object(R"(
         instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -116,39 +154,12 @@ TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>
     const TokenTree content_name = make_string_literal(content);
     std::vector<TokenStream> schemas;
     for (const ast::Variant* v : variants) {
-        TokenStream add_content_to_props, add_content_to_required;
-        if (v->is_unit() && !v->attrs.with) {
-            // Serde reads a unit variant's content only when it is missing
-            // or null.
-            add_content_to_props = add_to_props.expand_tokens(
-                {{"content_name", content_name}, {"content_schema", expr_for_unit_struct()}});
-        } else {
-            add_content_to_props = add_to_props.expand_tokens(
-                {{"content_name", content_name},
-                 {"content_schema", expr_for_untagged_enum_variant(*v, deny_unknown_fields)}});
-            // A missing content is a missing field to the newtype's type: an
-            // `Option` reads it as `None`.
-            const bool may_be_missing = v->style == ast::StructStyle::Newtype && !v->attrs.with &&
-                                        !v->serde_attrs.deserialize_with && !v->fields.front().attrs.with &&
-                                        !v->fields.front().validation_attrs.required();
-            add_content_to_required =
-                may_be_missing ? add_unless_option.expand_tokens(
-                                     {{"ty", type_for_field_schema(v->fields.front()).ty}, {"content_name", content_name}})
-                               : add_to_required.expand_tokens({{"content_name", content_name}});
-        }
-        TokenStream tag_schema;
-        if (is_other_variant(*v)) {
-            tag_schema = other_tag.expand_tokens({{"known", names_besides_other(variants)}});
-        } else {
-            std::vector<TokenStream> names;
-            for (const auto& n : variant_read_names(*v)) names.push_back({make_string_literal(n)});
-            tag_schema = schema_object(tag_enum.expand_tokens({{"variant_name", std::move(names)}}));
-        }
+        AdjacentContent c = adjacent_content(*v, content_name, deny_unknown_fields);
         TokenStream expr = schema_object(object.expand_tokens(
             {{"tag_name", tag_name},
-             {"tag_schema", std::move(tag_schema)},
-             {"add_content_to_props", std::move(add_content_to_props)},
-             {"add_content_to_required", std::move(add_content_to_required)},
+             {"tag_schema", adjacent_tag_schema(*v, variants)},
+             {"add_content_to_props", std::move(c.add_to_props)},
+             {"add_content_to_required", std::move(c.add_to_required)},
              {"set_additional_properties", deny_unknown_fields ? deny.expand_tokens({}) : TokenStream{}}}));
         as_metadata(v->attrs).apply_to_schema(expr);
         schemas.push_back(std::move(expr));
