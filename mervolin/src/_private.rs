@@ -136,6 +136,49 @@ fn unit_variants_as_entries(schema: &mut Schema) {
     }
 }
 
+/// A flattened externally tagged enum takes the first key that names one of its variants and
+/// leaves every other key to its container: the variants' entries are not closed, and as more
+/// than one may be there, `oneOf` becomes `anyOf`.
+fn open_variant_entries(schema: &mut Schema) {
+    let Schema::Object(obj) = schema else {
+        return;
+    };
+    let Some(sub) = obj.subschemas.as_mut() else {
+        return;
+    };
+    let mut opened = false;
+    for list in [&mut sub.one_of, &mut sub.any_of].into_iter().flatten() {
+        for branch in list.iter_mut() {
+            opened |= open_entry(branch);
+            open_variant_entries(branch);
+        }
+    }
+    if opened {
+        if let Some(one_of) = sub.one_of.take() {
+            sub.any_of = Some(one_of);
+        }
+    }
+}
+
+/// Opens `{"Name": ...}` and nothing else; returns whether it did.
+fn open_entry(schema: &mut Schema) -> bool {
+    let Schema::Object(SchemaObject {
+        object: Some(object),
+        ..
+    }) = schema
+    else {
+        return false;
+    };
+    let single_entry = object.properties.len() == 1
+        && object.required.len() == 1
+        && object.properties.keys().eq(object.required.iter())
+        && object.additional_properties.as_deref() == Some(&Schema::Bool(false));
+    if single_entry {
+        object.additional_properties = None;
+    }
+    single_entry
+}
+
 /// The names of a schema that is an enumeration of strings and nothing else.
 fn unit_variant_names(obj: &SchemaObject) -> Option<Vec<String>> {
     if obj.instance_type != Some(InstanceType::String.into()) {
@@ -257,6 +300,7 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
         schema = definition.clone();
     }
     unit_variants_as_entries(&mut schema);
+    open_variant_entries(&mut schema);
     // A flattened struct only ever sees its own keys, so its
     // `deny_unknown_fields` must not close the container.
     if let Schema::Object(obj) = &mut schema {

@@ -636,7 +636,8 @@ fn unit_variants_written_into_a_map() {
             FlattensChoice { id: 1, choice: Choice::C },
             FlattensChoice { id: 1, choice: Choice::N(2) },
         ],
-        vec![],
+        // The enum takes the first key naming a variant; the rest are the container's.
+        vec![json!({"id": 1, "A": null, "zzz": 0}), json!({"id": 1, "A": null, "N": 1}), json!({"id": 1, "N": 1, "x": "y"})],
         vec![json!({"id": 1, "A": 1}), json!({"id": 1})],
     );
     t.check();
