@@ -4,6 +4,7 @@ use crate::gen::SchemaGenerator;
 use crate::schema::{InstanceType, ObjectValidation, Schema, SchemaObject, SubschemaValidation};
 use crate::JsonSchema;
 use serde_json::Value;
+use std::cell::RefCell;
 
 /// A string schema that allows only `variant`.
 pub fn new_unit_enum(variant: &str) -> Schema {
@@ -46,6 +47,186 @@ pub fn new_internally_tagged_enum(tag: &str, variant: &str, deny_unknown_fields:
     object_schema(object)
 }
 
+/// A string that is none of `known`: the tag serde reads into the `other` variant.
+pub fn new_other_tag(known: &[&str]) -> Schema {
+    let mut schema = SchemaObject {
+        instance_type: Some(InstanceType::String.into()),
+        ..Default::default()
+    };
+    if !known.is_empty() {
+        schema.subschemas().not = Some(Box::new(
+            SchemaObject {
+                enum_values: Some(known.iter().map(|name| Value::from(*name)).collect()),
+                ..Default::default()
+            }
+            .into(),
+        ));
+    }
+    schema.into()
+}
+
+/// The `other` variant of an internally tagged enum: an object whose `tag` is none of `known`.
+/// Like every unit variant it steps over the other keys.
+pub fn new_internally_tagged_other(tag: &str, known: &[&str]) -> Schema {
+    let mut object = ObjectValidation::default();
+    object.properties.insert(tag.to_owned(), new_other_tag(known));
+    object.required.insert(tag.to_owned());
+    object_schema(object)
+}
+
+/// The content of an internally tagged newtype variant, to be flattened into the tag object.
+/// Serde reads a unit there (`()`, a unit struct) from the keys besides the tag, of which there
+/// must be none; every other content keeps its schema.
+pub fn internally_tagged_newtype_content(schema: Schema) -> Schema {
+    let Schema::Object(mut obj) = schema else {
+        return schema;
+    };
+    let only_null = obj.instance_type == Some(InstanceType::Null.into())
+        && SchemaObject {
+            metadata: None,
+            instance_type: None,
+            ..obj.clone()
+        } == SchemaObject::default();
+    if only_null {
+        obj.instance_type = Some(InstanceType::Object.into());
+        obj.object().additional_properties = Some(Box::new(false.into()));
+    }
+    let mut schema = obj.into();
+    unit_variants_as_entries(&mut schema);
+    schema
+}
+
+/// An externally tagged enum written into a map (flattened, or as an internally tagged newtype
+/// variant's content) writes a unit variant as the entry `"Name": null` where, standing alone,
+/// it writes the string `"Name"`: the string enumerations among the enum's variants become
+/// those entries.
+fn unit_variants_as_entries(schema: &mut Schema) {
+    let Schema::Object(obj) = schema else {
+        return;
+    };
+    if let Some(names) = unit_variant_names(obj) {
+        let null: Schema = SchemaObject {
+            instance_type: Some(InstanceType::Null.into()),
+            ..Default::default()
+        }
+        .into();
+        let mut entries: Vec<Schema> = names
+            .iter()
+            .map(|name| new_externally_tagged_enum(name, null.clone()))
+            .collect();
+        let metadata = obj.metadata.take();
+        *obj = if entries.len() == 1 {
+            entries.remove(0).into_object()
+        } else {
+            SchemaObject {
+                subschemas: Some(Box::new(SubschemaValidation {
+                    one_of: Some(entries),
+                    ..Default::default()
+                })),
+                ..Default::default()
+            }
+        };
+        obj.metadata = metadata;
+        return;
+    }
+    if let Some(sub) = obj.subschemas.as_mut() {
+        for list in [&mut sub.one_of, &mut sub.any_of].into_iter().flatten() {
+            list.iter_mut().for_each(unit_variants_as_entries);
+        }
+    }
+}
+
+/// A flattened externally tagged enum takes the first key that names one of its variants and
+/// leaves every other key to its container: the variants' entries are not closed, and as more
+/// than one may be there, `oneOf` becomes `anyOf`.
+fn open_variant_entries(schema: &mut Schema) {
+    let Schema::Object(obj) = schema else {
+        return;
+    };
+    let Some(sub) = obj.subschemas.as_mut() else {
+        return;
+    };
+    let mut opened = false;
+    for list in [&mut sub.one_of, &mut sub.any_of].into_iter().flatten() {
+        for branch in list.iter_mut() {
+            opened |= open_entry(branch);
+            open_variant_entries(branch);
+        }
+    }
+    if opened {
+        if let Some(one_of) = sub.one_of.take() {
+            sub.any_of = Some(one_of);
+        }
+    }
+}
+
+/// Opens `{"Name": ...}` and nothing else; returns whether it did.
+fn open_entry(schema: &mut Schema) -> bool {
+    let Schema::Object(SchemaObject {
+        object: Some(object),
+        ..
+    }) = schema
+    else {
+        return false;
+    };
+    let single_entry = object.properties.len() == 1
+        && object.required.len() == 1
+        && object.properties.keys().eq(object.required.iter())
+        && object.additional_properties.as_deref() == Some(&Schema::Bool(false));
+    if single_entry {
+        object.additional_properties = None;
+    }
+    single_entry
+}
+
+/// The names of a schema that is an enumeration of strings and nothing else.
+fn unit_variant_names(obj: &SchemaObject) -> Option<Vec<String>> {
+    if obj.instance_type != Some(InstanceType::String.into()) {
+        return None;
+    }
+    let names: Vec<String> = obj
+        .enum_values
+        .as_ref()?
+        .iter()
+        .map(|v| v.as_str().map(str::to_owned))
+        .collect::<Option<_>>()?;
+    let rest = SchemaObject {
+        metadata: None,
+        instance_type: None,
+        enum_values: None,
+        ..obj.clone()
+    };
+    (rest == SchemaObject::default()).then_some(names)
+}
+
+/// Forwards a method of a transparent type to its field's type, unless that asks the same of
+/// the transparent type again (the type contains itself, e.g. through a map of itself): the
+/// inner call then answers `reentered()`, which ends the recursion. `type_name` is the
+/// transparent type's own `std::any::type_name`.
+pub fn transparent_forward<R>(
+    method: &'static str,
+    type_name: &'static str,
+    forward: impl FnOnce() -> R,
+    reentered: impl FnOnce() -> R,
+) -> R {
+    thread_local! {
+        static ACTIVE: RefCell<Vec<(&'static str, &'static str)>> = const { RefCell::new(Vec::new()) };
+    }
+    struct Leave;
+    impl Drop for Leave {
+        fn drop(&mut self) {
+            ACTIVE.with(|active| active.borrow_mut().pop());
+        }
+    }
+    let key = (method, type_name);
+    if ACTIVE.with(|active| active.borrow().contains(&key)) {
+        return reentered();
+    }
+    ACTIVE.with(|active| active.borrow_mut().push(key));
+    let _leave = Leave;
+    forward()
+}
+
 /// Adds the property `key`. It is required unless serde can do without it: the field has a
 /// default, or its type reads a missing field as `None` (and the field is not marked required).
 pub fn insert_object_property<T: ?Sized + JsonSchema>(
@@ -61,6 +242,51 @@ pub fn insert_object_property<T: ?Sized + JsonSchema>(
     }
 }
 
+/// Adds a field that serde reads under any one of `names` (the name it writes first): each is
+/// a property with the field's schema. Returns the rule over the names, for
+/// [`add_alias_rules`]: serde refuses two of them together and, unless it can do without the
+/// field (see [`insert_object_property`]), requires one.
+pub fn insert_aliased_object_property<T: ?Sized + JsonSchema>(
+    obj: &mut ObjectValidation,
+    names: &[&str],
+    has_default: bool,
+    required: bool,
+    schema: Schema,
+) -> Schema {
+    for name in names {
+        obj.properties.insert((*name).to_owned(), schema.clone());
+    }
+    let present = |name: &str| {
+        let mut object = ObjectValidation::default();
+        object.required.insert(name.to_owned());
+        Schema::Object(SchemaObject {
+            object: Some(Box::new(object)),
+            ..Default::default()
+        })
+    };
+    let mut one_of: Vec<Schema> = names.iter().map(|name| present(name)).collect();
+    // The same condition as `insert_object_property`'s, negated: serde can do without it.
+    let may_be_missing = has_default || (!required && T::_mervolin_private_is_option());
+    if may_be_missing {
+        one_of.push(no_property_of(&names.iter().map(|n| (*n).to_owned()).collect::<Vec<_>>()));
+    }
+    SchemaObject {
+        subschemas: Some(Box::new(SubschemaValidation {
+            one_of: Some(one_of),
+            ..Default::default()
+        })),
+        ..Default::default()
+    }
+    .into()
+}
+
+/// Adds the rules of the aliased fields to a struct's schema.
+pub fn add_alias_rules(schema: &mut SchemaObject, rules: Vec<Schema>) {
+    if !rules.is_empty() {
+        schema.subschemas().all_of.get_or_insert_with(Vec::new).extend(rules);
+    }
+}
+
 /// The inline schema of a flattened field of type `T`, to be merged into its container. For an
 /// optional field (`Option<..>` not marked required) serde accepts the content being absent, so
 /// nothing in it is required.
@@ -73,6 +299,8 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
     if let Some(definition) = gen.dereference(&schema) {
         schema = definition.clone();
     }
+    unit_variants_as_entries(&mut schema);
+    open_variant_entries(&mut schema);
     // A flattened struct only ever sees its own keys, so its
     // `deny_unknown_fields` must not close the container.
     if let Schema::Object(obj) = &mut schema {
@@ -106,6 +334,55 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
         }
     }
     schema
+}
+
+/// The schema of a struct with `deny_unknown_fields` and flattened fields: serde refuses the
+/// keys that neither the struct nor one of its flattened fields takes. The rule is a closed
+/// subschema in `allOf`, where it survives the struct being flattened in turn (and admits the
+/// outer container's keys then). A flattened map reads the keys without taking them, so they
+/// stay unknown.
+pub fn deny_unknown_fields_with_flatten(schema: Schema) -> Schema {
+    let Schema::Object(mut obj) = schema else {
+        return schema;
+    };
+    let mut closed = ObjectValidation::default();
+    for key in known_keys(&obj) {
+        closed.properties.insert(key, Schema::Bool(true));
+    }
+    closed.additional_properties = Some(Box::new(false.into()));
+    let closed = SchemaObject {
+        object: Some(Box::new(closed)),
+        ..Default::default()
+    };
+    obj.subschemas().all_of.get_or_insert_with(Vec::new).push(closed.into());
+    obj.into()
+}
+
+/// The property names of an object schema and of the schemas in its `allOf`, `anyOf` and
+/// `oneOf` (the variants of a flattened enum), in order.
+fn known_keys(obj: &SchemaObject) -> Vec<String> {
+    let mut keys: Vec<String> = Vec::new();
+    let mut add = |key: &String| {
+        if !keys.contains(key) {
+            keys.push(key.clone());
+        }
+    };
+    let mut stack = vec![obj];
+    while let Some(obj) = stack.pop() {
+        if let Some(object) = &obj.object {
+            object.properties.keys().for_each(&mut add);
+        }
+        if let Some(sub) = &obj.subschemas {
+            for list in [&sub.all_of, &sub.any_of, &sub.one_of].into_iter().flatten() {
+                for schema in list {
+                    if let Schema::Object(inner) = schema {
+                        stack.push(inner);
+                    }
+                }
+            }
+        }
+    }
+    keys
 }
 
 fn required_by_variants(sub: &SubschemaValidation) -> Vec<String> {

@@ -349,6 +349,52 @@ struct FlatStrictMap {
     counts: BTreeMap<String, u32>,
 }
 
+// A struct that flattens, flattened in turn: under deny_unknown_fields it sees every key its
+// container leaves, and refuses those that nothing takes.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatLeaf {
+    a: u8,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+struct FlatStrictMid {
+    #[serde(flatten)]
+    leaf: FlatLeaf,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatTop {
+    b: u8,
+    #[serde(flatten)]
+    mid: FlatStrictMid,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+enum FlatLeafChoice {
+    First { f: u8 },
+    Second(u8),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+struct FlatStrictChoice {
+    id: u8,
+    #[serde(flatten)]
+    choice: FlatLeafChoice,
+}
+
+// The map comes first and reads every key the container leaves, also the struct's.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatMapFirst {
+    id: String,
+    #[serde(flatten)]
+    counts: BTreeMap<String, u32>,
+    #[serde(flatten)]
+    position: Point,
+}
+
 // A type that is already a definition (and refers to itself) flattened next to its use.
 #[derive(Serialize, Deserialize, JsonSchema)]
 struct FlatTree {
@@ -464,6 +510,29 @@ fn skipped_flattened_and_closed_structs() {
         vec![json!({"id": 1, "x": 1})],
     );
     t.case(
+        vec![FlatMapFirst { id: "i".into(), counts: BTreeMap::from([("n".to_owned(), 1)]), position: Point { x: 1, y: 2 } }],
+        vec![json!({"id": "i", "x": 1, "y": 2})],
+        vec![json!({"id": "i", "x": -1, "y": 2}), json!({"id": "i", "x": 1, "y": 2, "n": "1"})],
+    );
+    t.case(
+        vec![FlatTop { b: 1, mid: FlatStrictMid { leaf: FlatLeaf { a: 2 } } }],
+        vec![],
+        vec![json!({"b": 1, "a": 2, "z": 0}), json!({"b": 1})],
+    );
+    t.case(
+        vec![FlatStrictMid { leaf: FlatLeaf { a: 2 } }],
+        vec![],
+        vec![json!({"a": 2, "z": 0}), json!({})],
+    );
+    t.case(
+        vec![
+            FlatStrictChoice { id: 1, choice: FlatLeafChoice::First { f: 1 } },
+            FlatStrictChoice { id: 1, choice: FlatLeafChoice::Second(2) },
+        ],
+        vec![],
+        vec![json!({"id": 1, "Second": 2, "z": 0}), json!({"id": 1})],
+    );
+    t.case(
         vec![FlatTree { first: tree(1, vec![]), root: tree(2, vec![tree(3, vec![])]) }],
         vec![],
         vec![
@@ -501,6 +570,14 @@ struct OneLeft(#[serde(skip)] u8, String);
 
 #[derive(Serialize, Deserialize, JsonSchema)]
 struct NoFields();
+
+// Serde fills in the missing elements at the end from the defaults.
+#[derive(Serialize, Deserialize, JsonSchema, Default)]
+#[serde(default)]
+struct TupleDefault(u8, bool);
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct TupleDefaultTail(u8, #[serde(default)] bool, #[serde(default)] String);
 
 #[derive(Serialize, Deserialize, JsonSchema)]
 struct Marker;
@@ -542,6 +619,19 @@ struct TransparentAfterSkip {
     value: String,
 }
 
+// Contains itself through a type that is never a definition of its own.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(transparent)]
+struct TransparentTree {
+    children: BTreeMap<String, TransparentTree>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct HoldsTransparentTrees {
+    tree: TransparentTree,
+    forest: Vec<TransparentTree>,
+}
+
 #[test]
 fn struct_shapes() {
     let mut t = Table::new();
@@ -562,6 +652,12 @@ fn struct_shapes() {
     t.case(vec![TupleSkip(1, "gone".into(), true)], vec![], vec![json!([1, "x", true]), json!([1])]);
     t.case(vec![OneLeft(1, "x".into())], vec![], vec![json!([0, "x"]), json!([]), json!([1])]);
     t.case(vec![NoFields()], vec![], vec![json!([1]), json!(null)]);
+    t.case(vec![TupleDefault(1, true)], vec![json!([1]), json!([])], vec![json!([1, true, 2]), json!(["1"])]);
+    t.case(
+        vec![TupleDefaultTail(1, true, "s".into())],
+        vec![json!([1]), json!([1, false])],
+        vec![json!([]), json!([1, false, "s", 0])],
+    );
     t.case(vec![Marker], vec![], vec![json!({}), json!(0), json!("Marker"), json!(false)]);
     t.case(vec![Empty {}], vec![json!({"anything": 1})], vec![json!(null), json!(1)]);
     t.case(vec![AllSkipped { a: 1, b: "b".into() }], vec![json!({"a": "x"})], vec![json!(null), json!("")]);
@@ -576,6 +672,17 @@ fn struct_shapes() {
         vec![TransparentAfterMarker { marker: PhantomData, value: "s".to_owned() }],
         vec![],
         vec![json!(null), json!(1)],
+    );
+    let leaf = || TransparentTree { children: BTreeMap::new() };
+    let tree = || TransparentTree { children: [("a".to_owned(), leaf()), ("b".to_owned(), TransparentTree { children: [("c".to_owned(), leaf())].into() })].into() };
+    t.case(vec![leaf(), tree()], vec![], vec![json!({"a": 1}), json!({"a": {"b": []}}), json!([])]);
+    t.case(
+        vec![HoldsTransparentTrees {
+            tree: tree(),
+            forest: vec![leaf(), tree()],
+        }],
+        vec![],
+        vec![json!({"tree": {"a": 1}, "forest": []}), json!({"tree": {}, "forest": [{"a": {"b": 1}}]})],
     );
     t.case(
         vec![TransparentAfterSkip { cache: 1, value: "v".into() }],
@@ -689,6 +796,33 @@ struct BothItems {
     olds: Vec<v1::Item>,
 }
 
+// One serde name for two Rust types, and for two instantiations of one.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(rename = "shared")]
+struct SharedA {
+    a: u8,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(rename = "shared")]
+struct SharedB {
+    b: bool,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(rename = "Boxed")]
+struct RenamedBox<T> {
+    value: T,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct BothShared {
+    a: SharedA,
+    b: SharedB,
+    small: RenamedBox<u8>,
+    text: RenamedBox<String>,
+}
+
 fn tree(value: i32, children: Vec<Tree>) -> Tree {
     Tree { value, children }
 }
@@ -780,6 +914,19 @@ fn generic_nested_recursive_and_same_named_types() {
         vec![json!({"value": "a", "kids": [{"value": "bc", "kids": []}]})],
     );
     t.case(
+        vec![BothShared {
+            a: SharedA { a: 1 },
+            b: SharedB { b: true },
+            small: RenamedBox { value: 1 },
+            text: RenamedBox { value: "x".into() },
+        }],
+        vec![],
+        vec![
+            json!({"a": {"b": true}, "b": {"b": true}, "small": {"value": 1}, "text": {"value": "x"}}),
+            json!({"a": {"a": 1}, "b": {"b": true}, "small": {"value": 1}, "text": {"value": 1}}),
+        ],
+    );
+    t.case(
         vec![BothItems {
             old: v1::Item { id: 1 },
             new: v2::Item { id: "x".into(), tags: vec![] },
@@ -817,6 +964,9 @@ fn same_named_types_and_instantiations_get_their_own_definitions() {
     let pairs = schema_json::<TwoPairs>();
     assert_eq!(pairs["definitions"].as_object().unwrap().len(), 2, "{pairs}");
     assert_ne!(pairs["properties"]["small"], pairs["properties"]["text"], "{pairs}");
+    let shared = schema_json::<BothShared>();
+    let names: Vec<&String> = shared["definitions"].as_object().unwrap().keys().collect();
+    assert_eq!(names.len(), 4, "{shared}");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1031,5 +1181,129 @@ fn map_keys() {
         vec![],
         vec![json!({"by_id": {"x": "a"}}), json!({"by_id": {"-1": "a"}})],
     );
+    t.check();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Aliases, and types serde reads as another type.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Aliases {
+    #[serde(alias = "b", alias = "c")]
+    a: u8,
+    #[serde(alias = "old", default)]
+    optional: u8,
+    #[serde(alias = "m")]
+    maybe: Option<u8>,
+    #[serde(rename(deserialize = "d1", deserialize = "d2"))]
+    split: bool,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields, rename_all = "camelCase")]
+struct AliasesStrict {
+    #[serde(alias = "first")]
+    first_name: String,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema, Clone)]
+struct Celsius {
+    celsius: f64,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema, Clone)]
+#[serde(from = "Celsius", into = "Celsius")]
+struct Temperature {
+    kelvin: f64,
+}
+
+impl From<Celsius> for Temperature {
+    fn from(c: Celsius) -> Self {
+        Temperature { kelvin: c.celsius + 273.15 }
+    }
+}
+
+impl From<Temperature> for Celsius {
+    fn from(t: Temperature) -> Self {
+        Celsius { celsius: t.kelvin - 273.15 }
+    }
+}
+
+#[derive(Serialize, Deserialize, JsonSchema, Clone)]
+#[serde(try_from = "String", into = "String")]
+enum Label {
+    Named(String),
+}
+
+impl TryFrom<String> for Label {
+    type Error = String;
+    fn try_from(s: String) -> Result<Self, Self::Error> {
+        Ok(Label::Named(s))
+    }
+}
+
+impl From<Label> for String {
+    fn from(l: Label) -> Self {
+        let Label::Named(s) = l;
+        s
+    }
+}
+
+#[derive(Serialize, Deserialize, JsonSchema, Clone)]
+#[serde(from = "Option<u8>", into = "Option<u8>")]
+struct Level {
+    value: u8,
+}
+
+impl From<Option<u8>> for Level {
+    fn from(v: Option<u8>) -> Self {
+        Level { value: v.unwrap_or(0) }
+    }
+}
+
+impl From<Level> for Option<u8> {
+    fn from(l: Level) -> Self {
+        Some(l.value)
+    }
+}
+
+// A missing field of a type read as an `Option` is `None` to serde.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct HoldsLevel {
+    level: Level,
+}
+
+#[test]
+fn aliases_and_conversions() {
+    let mut t = Table::new();
+    t.case(
+        vec![Aliases { a: 1, optional: 2, maybe: None, split: true }],
+        vec![
+            json!({"b": 1, "d1": true}),
+            json!({"c": 1, "old": 2, "m": 3, "d2": false}),
+            json!({"a": 1, "optional": 2, "maybe": null, "d1": true}),
+        ],
+        vec![
+            json!({"d1": true}),
+            json!({"a": 1, "b": 1, "d1": true}),
+            json!({"a": 1, "optional": 1, "old": 2, "d1": true}),
+            json!({"a": 1, "maybe": 1, "m": 2, "d1": true}),
+            json!({"a": 1, "d1": true, "d2": true}),
+            json!({"a": 1}),
+            json!({"b": "1", "d1": true}),
+        ],
+    );
+    t.case(
+        vec![AliasesStrict { first_name: "x".into() }],
+        vec![json!({"first": "y"})],
+        vec![json!({"first_name": "y"}), json!({"firstName": "y", "first": "z"}), json!({"first": "y", "z": 0})],
+    );
+    t.case(
+        vec![Temperature { kelvin: 300.0 }],
+        vec![json!({"celsius": -3.5})],
+        vec![json!({"kelvin": 300.0}), json!({"celsius": "warm"})],
+    );
+    t.case(vec![Label::Named("n".into())], vec![json!("")], vec![json!({"Named": "n"}), json!(1)]);
+    t.case(vec![HoldsLevel { level: Level { value: 1 } }], vec![json!({}), json!({"level": null})], vec![json!({"level": "1"})]);
     t.check();
 }

@@ -310,6 +310,39 @@ fn adjacently_tagged() {
     t.check();
 }
 
+/// A missing content is `None` to an `Option`; a unit variant's content may only be missing or
+/// null.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t", content = "c")]
+enum AdjacentOptional {
+    U,
+    V(Option<u8>),
+    W(u8),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t", content = "c", deny_unknown_fields)]
+enum AdjacentOptionalStrict {
+    U,
+    V(Option<u8>),
+}
+
+#[test]
+fn adjacent_content_may_be_missing() {
+    let mut t = Table::new();
+    t.case(
+        vec![AdjacentOptional::U, AdjacentOptional::V(None), AdjacentOptional::V(Some(1)), AdjacentOptional::W(2)],
+        vec![json!({"t": "V"}), json!({"t": "U", "c": null}), json!({"t": "U"})],
+        vec![json!({"t": "U", "c": {}}), json!({"t": "U", "c": 1}), json!({"t": "W"}), json!({"t": "V", "c": "1"})],
+    );
+    t.case(
+        vec![AdjacentOptionalStrict::U, AdjacentOptionalStrict::V(None)],
+        vec![json!({"t": "U", "c": null}), json!({"t": "V"})],
+        vec![json!({"t": "U", "c": {}}), json!({"t": "U", "x": null})],
+    );
+    t.check();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Untagged: the content alone; serde takes the first variant that fits.
 
@@ -418,5 +451,194 @@ fn enum_leniencies() {
     t.case::<External>(vec![], vec![json!({"Unit": null})], vec![]);
     t.case::<Internal>(vec![], vec![json!(["Struct", 1, null])], vec![]);
     t.case::<Adjacent>(vec![], vec![json!(["Newtype", 1])], vec![]);
+    t.check();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Internal tagging in the corners of serde's reading: what `deny_unknown_fields` closes, what a
+// newtype's content may be.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "k", content = "c")]
+enum AdjacentInside {
+    A { x: u8 },
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Plain {
+    x: u8,
+}
+
+/// Serde closes the struct variant only: a unit variant steps over other keys, a newtype's type
+/// reads the keys besides the tag by its own rules.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t", deny_unknown_fields)]
+enum InternalStrictNewtypes {
+    U,
+    E(AdjacentInside),
+    M(std::collections::BTreeMap<String, u8>),
+    S(Plain),
+    Named { a: u8 },
+    Flat {
+        #[serde(flatten)]
+        plain: Plain,
+    },
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct UnitStruct;
+
+/// A unit inside is read from the keys besides the tag: there must be none.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t")]
+enum InternalUnitNewtypes {
+    V(UnitStruct),
+    W(()),
+}
+
+#[test]
+fn internal_tag_corners() {
+    let mut t = Table::new();
+    t.case(
+        vec![
+            InternalStrictNewtypes::U,
+            InternalStrictNewtypes::E(AdjacentInside::A { x: 1 }),
+            InternalStrictNewtypes::M([("k".to_owned(), 1)].into()),
+            InternalStrictNewtypes::S(Plain { x: 1 }),
+            InternalStrictNewtypes::Named { a: 1 },
+            InternalStrictNewtypes::Flat { plain: Plain { x: 1 } },
+        ],
+        vec![
+            json!({"t": "U", "z": 0}),
+            json!({"t": "S", "x": 1, "extra": 0}),
+            json!({"t": "M"}),
+        ],
+        vec![
+            json!({"t": "Named", "a": 1, "z": 0}),
+            json!({"t": "Flat", "x": 1, "z": 0}),
+            json!({"t": "M", "k": "1"}),
+            json!({"t": "E", "k": "B", "c": {"x": 1}}),
+        ],
+    );
+    t.case(
+        vec![InternalUnitNewtypes::V(UnitStruct), InternalUnitNewtypes::W(())],
+        vec![],
+        vec![json!({"t": "V", "z": 0}), json!({"t": "W", "z": null})],
+    );
+    t.check();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Names of variants and of their fields: rename_all_fields, aliases, the `other` variant.
+
+/// The enum's rule names the fields of every variant without a rule of its own.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(rename_all_fields = "camelCase", tag = "t")]
+enum FieldsRenamed {
+    First { some_field: u8 },
+    #[serde(rename_all = "SCREAMING_SNAKE_CASE")]
+    Second { other_field: u8 },
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+enum ExternalNames {
+    #[serde(alias = "a1")]
+    A,
+    #[serde(alias = "b1", alias = "b2")]
+    B(u8),
+    #[serde(skip_deserializing)]
+    Skipped,
+    #[serde(other)]
+    Unknown,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t")]
+enum InternalNames {
+    #[serde(alias = "s")]
+    S { x: u8 },
+    U,
+    #[serde(other)]
+    Rest,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t", content = "c")]
+enum AdjacentNames {
+    #[serde(alias = "n")]
+    N(u8),
+    #[serde(other)]
+    Rest,
+}
+
+#[test]
+fn variant_and_field_names() {
+    let mut t = Table::new();
+    t.case(
+        vec![ExternalNames::A, ExternalNames::B(1), ExternalNames::Unknown],
+        vec![json!("a1"), json!({"b1": 2}), json!({"b2": 2}), json!("anything"), json!("Skipped")],
+        vec![json!("B"), json!({"b1": "x"}), json!(null)],
+    );
+    t.case(
+        vec![InternalNames::S { x: 1 }, InternalNames::U, InternalNames::Rest],
+        vec![json!({"t": "s", "x": 1}), json!({"t": "other", "y": 1}), json!({"t": "Rest"})],
+        vec![json!({"t": "S"}), json!({"t": "s", "x": "1"}), json!({"x": 1}), json!({"t": null})],
+    );
+    t.case(
+        vec![AdjacentNames::N(1), AdjacentNames::Rest],
+        vec![json!({"t": "n", "c": 1}), json!({"t": "zz"}), json!({"t": "zz", "c": null})],
+        vec![json!({"t": "zz", "c": 1}), json!({"t": "N"}), json!({"t": "n", "c": "1"})],
+    );
+    t.case(
+        vec![FieldsRenamed::First { some_field: 1 }, FieldsRenamed::Second { other_field: 2 }],
+        vec![],
+        vec![json!({"t": "First", "some_field": 1}), json!({"t": "Second", "otherField": 1})],
+    );
+    t.check();
+}
+
+// ---------------------------------------------------------------------------------------------
+// An externally tagged enum written into a map writes a unit variant as the entry `"A": null`.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+enum Choice {
+    A,
+    B,
+    /// Documented, so not folded with the others.
+    C,
+    N(u8),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t")]
+enum HoldsChoice {
+    V(Choice),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlattensChoice {
+    id: u8,
+    #[serde(flatten)]
+    choice: Choice,
+}
+
+#[test]
+fn unit_variants_written_into_a_map() {
+    let mut t = Table::new();
+    t.case(
+        vec![HoldsChoice::V(Choice::A), HoldsChoice::V(Choice::C), HoldsChoice::V(Choice::N(1))],
+        vec![],
+        vec![json!({"t": "V", "A": 1}), json!({"t": "V", "D": null}), json!({"t": "V"})],
+    );
+    t.case(
+        vec![
+            FlattensChoice { id: 1, choice: Choice::B },
+            FlattensChoice { id: 1, choice: Choice::C },
+            FlattensChoice { id: 1, choice: Choice::N(2) },
+        ],
+        // The enum takes the first key naming a variant; the rest are the container's.
+        vec![json!({"id": 1, "A": null, "zzz": 0}), json!({"id": 1, "A": null, "N": 1}), json!({"id": 1, "N": 1, "x": "y"})],
+        vec![json!({"id": 1, "A": 1}), json!({"id": 1})],
+    );
     t.check();
 }

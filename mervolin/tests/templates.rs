@@ -143,7 +143,7 @@ const _: () = {
         }
         fn schema_id() -> std::borrow::Cow<'static, str> {
             std::borrow::Cow::Owned(format!(
-                std::concat!(std::module_path!(), "::", "Pair_of_{A}<{A},{B}>"),
+                std::concat!(std::module_path!(), "::", "Pair<{A},{B}>"),
                 A = A::schema_id(),
                 B = B::schema_id()
             ))
@@ -217,12 +217,41 @@ pub struct Meters(f64);
 const _: () = {
     #[automatically_derived]
     impl mervolin::JsonSchema for Meters {
-        fn is_referenceable() -> bool { <f64 as mervolin::JsonSchema>::is_referenceable() }
-        fn schema_name() -> std::string::String { <f64 as mervolin::JsonSchema>::schema_name() }
-        fn schema_id() -> std::borrow::Cow<'static, str> { <f64 as mervolin::JsonSchema>::schema_id() }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema { <f64 as mervolin::JsonSchema>::json_schema(r#gen) }
-        fn _mervolin_private_non_optional_json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema { <f64 as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen) }
-        fn _mervolin_private_is_option() -> bool { <f64 as mervolin::JsonSchema>::_mervolin_private_is_option() }
+        fn is_referenceable() -> bool {
+            mervolin::_private::transparent_forward(
+                "is_referenceable",
+                std::any::type_name::<Self>(),
+                || <f64 as mervolin::JsonSchema>::is_referenceable(),
+                || true,
+            )
+        }
+        fn schema_name() -> std::string::String {
+            mervolin::_private::transparent_forward(
+                "schema_name",
+                std::any::type_name::<Self>(),
+                || <f64 as mervolin::JsonSchema>::schema_name(),
+                || "Meters".to_owned(),
+            )
+        }
+        fn schema_id() -> std::borrow::Cow<'static, str> {
+            mervolin::_private::transparent_forward(
+                "schema_id",
+                std::any::type_name::<Self>(),
+                || <f64 as mervolin::JsonSchema>::schema_id(),
+                || std::borrow::Cow::Borrowed(std::any::type_name::<Self>()),
+            )
+        }
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+            <f64 as mervolin::JsonSchema>::json_schema(r#gen)
+        }
+        fn _mervolin_private_non_optional_json_schema(
+            r#gen: &mut mervolin::r#gen::SchemaGenerator,
+        ) -> mervolin::schema::Schema {
+            <f64 as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen)
+        }
+        fn _mervolin_private_is_option() -> bool {
+            <f64 as mervolin::JsonSchema>::_mervolin_private_is_option()
+        }
     };
 };
 
@@ -1047,8 +1076,11 @@ const _: () = {
                             }
                             mervolin::schema::Schema::Object(schema_object)
                         }),
-                        mervolin::_private::new_internally_tagged_enum("kind", "Data", false)
-                            .flatten(<Inner as mervolin::JsonSchema>::json_schema(r#gen)),
+                        mervolin::_private::new_internally_tagged_enum("kind", "Data", false).flatten(
+                            mervolin::_private::internally_tagged_newtype_content(
+                                <Inner as mervolin::JsonSchema>::json_schema(r#gen),
+                            ),
+                        ),
                     ]),
                     ..Default::default()
                 })),
@@ -1092,6 +1124,7 @@ const _: () = {
                                             ..Default::default()
                                         }),
                                     );
+                                    props.insert("c".to_owned(), r#gen.subschema_for::<()>());
                                     props
                                 },
                                 required: {
@@ -1123,7 +1156,9 @@ const _: () = {
                                 required: {
                                     let mut required = mervolin::Set::new();
                                     required.insert("t".to_owned());
-                                    required.insert("c".to_owned());
+                                    if !<String as mervolin::JsonSchema>::_mervolin_private_is_option() {
+                                        required.insert("c".to_owned());
+                                    }
                                     required
                                 },
                                 additional_properties: Some(Box::new(false.into())),
