@@ -1,5 +1,7 @@
 #include "syntax/token.hpp"
 
+#include <iterator>
+
 #include "syntax/error.hpp"
 #include "syntax/literal.hpp"
 
@@ -80,8 +82,9 @@ void extend(TokenStream& out, TokenStream tail) {
         out = std::move(tail);
         return;
     }
-    out.reserve(out.size() + tail.size());
-    for (auto& t : tail) out.push_back(std::move(t));
+    // A range insert grows the vector geometrically; reserving exactly
+    // size + tail on every append would copy the whole stream each time.
+    out.insert(out.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
 }
 
 void extend(TokenStream& out, const TokenStream& tail, bool /*copy*/) {
