@@ -113,7 +113,7 @@ bool nests_deeper_than(const TokenTree& t, int budget) {
 
 Status Cursor::skip_opaque() {
     const TokenTree& t = (*stream_)[pos_];
-    if (syn_cursor_detail::nests_deeper_than(t, kMaxNestingDepth - *depth_)) return Error("nesting too deep", t.span);
+    if (syn_cursor_detail::nests_deeper_than(t, int(max_nesting_depth) - *depth_)) return Error(nesting_too_deep, t.span);
     ++pos_;
     return success();
 }

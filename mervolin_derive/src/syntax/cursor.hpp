@@ -13,10 +13,6 @@
 
 namespace mv::syn {
 
-// Bound on the nesting of types, expressions, bounds and groups the parser
-// follows; deeper input is an error rather than a stack overflow.
-inline constexpr int kMaxNestingDepth = 128;
-
 // Strict and reserved keywords (2018 edition and later); they cannot be
 // identifiers unless written raw. `self`, `Self`, `super` and `crate` are
 // keywords too but may start paths.
@@ -122,7 +118,7 @@ public:
     ~DepthGuard() { --*depth_; }
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;
-    bool too_deep() const { return *depth_ > kMaxNestingDepth; }
+    bool too_deep() const { return *depth_ > int(max_nesting_depth); }
 
 private:
     int* depth_;

@@ -258,7 +258,7 @@ Status parse_postfix(Cursor& c, bool allow_struct) {
 
 Status parse_unary(Cursor& c, bool allow_struct) {
     DepthGuard guard(c);
-    if (guard.too_deep()) return c.error("nesting too deep");
+    if (guard.too_deep()) return c.error(nesting_too_deep);
     std::string op = c.op_at();
     if (op == "-" || op == "!" || op == "*") {
         c.skip();

@@ -350,7 +350,7 @@ Result<BoundLifetimes> parse_bound_lifetimes_at(Cursor& c) {
 
 Result<TypeParamBound> parse_bound_at(Cursor& c) {
     DepthGuard guard(c);
-    if (guard.too_deep()) return c.error("nesting too deep");
+    if (guard.too_deep()) return c.error(nesting_too_deep);
     if (c.is_lifetime()) {
         MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
         return TypeParamBound{std::move(lt)};
@@ -497,7 +497,7 @@ Result<Type> parse_path_type(Cursor& c, bool allow_plus) {
 
 Result<Type> parse_type_at(Cursor& c, bool allow_plus) {
     DepthGuard guard(c);
-    if (guard.too_deep()) return c.error("nesting too deep");
+    if (guard.too_deep()) return c.error(nesting_too_deep);
     const TokenTree* t = c.peek();
     if (!t) return c.expected("type");
     if (t->is_group(Delimiter::None)) return parse_group_type(c);

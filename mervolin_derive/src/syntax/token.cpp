@@ -1,11 +1,33 @@
 #include "syntax/token.hpp"
 
 #include <iterator>
+#include <stdexcept>
 
 #include "syntax/error.hpp"
 #include "syntax/literal.hpp"
 
 namespace mv {
+
+// Moves the streams of nested groups onto a work list before anything is
+// destroyed, so that each destructor only meets groups whose contents are
+// already gone. Input depth is bounded, but generated and test trees are not.
+void TokenTree::release_nested(TokenStream& stream) noexcept {
+    bool nested = false;
+    for (const auto& t : stream) nested = nested || !t.stream.empty();
+    if (!nested) return;
+    try {
+        std::vector<TokenStream> work;
+        work.push_back(std::move(stream));
+        while (!work.empty()) {
+            TokenStream level = std::move(work.back());
+            work.pop_back();
+            for (auto& t : level)
+                if (!t.stream.empty()) work.push_back(std::move(t.stream));
+        }
+    } catch (...) {
+        // Out of memory for the work list: plain recursive destruction.
+    }
+}
 
 TokenTree make_ident(std::string_view text, Span span) {
     TokenTree t;
@@ -179,3 +201,12 @@ TokenStream Error::to_compile_error() const {
 }
 
 }  // namespace mv
+
+namespace mv::result_detail {
+
+void throw_misuse(const char* what) { throw std::logic_error(std::string("mervolin_derive: ") + what); }
+Error* clone_error(const Error* e) { return e ? new Error(*e) : nullptr; }
+void delete_error(Error* e) noexcept { delete e; }
+Error* new_error(Error&& e) { return new Error(std::move(e)); }
+
+}  // namespace mv::result_detail
