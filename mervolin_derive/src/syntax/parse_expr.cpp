@@ -370,6 +370,15 @@ Result<Expr> parse_expr_at(Cursor& c) {
 }
 
 Result<Lit> parse_lit_at(Cursor& c) {
+    // `$l:literal`, or an `$e:expr` that is a literal.
+    if (c.invisible()) {
+        Cursor in = c.enter_invisible();
+        auto inner = parse_lit_at(in);
+        if (inner && in.eof()) {
+            c.skip();
+            return inner;
+        }
+    }
     Lit lit;
     if (c.is_punct('-')) {
         if (!is_number_literal(c.peek(1))) {
