@@ -377,6 +377,18 @@ TEST(ParseDeriveInput, MacroRulesInvisibleGroups) {
     EXPECT_EQ(std::get<DataStruct>(r3->data).fields.list()[0].vis.kind, Visibility::Kind::Inherited);
 }
 
+// The compiler reports a keyword used as a field name and goes on with it as
+// the name; the parser does the same, by the keyword's raw form.
+TEST(ParseDeriveInput, KeywordFieldNamesAreTakenInTheirRawForm) {
+    auto r = parse_derive_input(lex_src("struct S { fn: u8, pub match: u8, r#type: u8 } ").tokens);
+    ASSERT_TRUE(r.ok()) << r.error().first_message();
+    const auto& fields = std::get<DataStruct>(r->data).fields.list();
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[0].ident->text, "r#fn");
+    EXPECT_EQ(fields[1].ident->text, "r#match");
+    EXPECT_EQ(fields[2].ident->unraw(), "type");
+}
+
 class ParseDeriveInputErrors : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(ParseDeriveInputErrors, RejectedWithSpan) {
@@ -404,7 +416,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"struct S {};", "unexpected token", "1:12"},
         BadCase{"struct S { x: u8 y: u8 }", "expected `,`", "1:18"},
         BadCase{"struct S { x u8 }", "expected `:`", "1:14"},
-        BadCase{"struct S { fn: u8 }", "expected identifier, found keyword `fn`", "1:12"},
+        BadCase{"struct S { self: u8 }", "expected identifier, found keyword `self`", "1:12"},
+        BadCase{"struct fn { a: u8 }", "expected identifier, found keyword `fn`", "1:8"},
         BadCase{"struct S<T where T: X;", "expected `,` or `>`", "1:12"},
         BadCase{"struct S<T> where T: X [u8];", "expected `{` or `;`", "1:24"},
         BadCase{"enum E { A B }", "expected `,`", "1:12"},
