@@ -296,17 +296,17 @@ bool can_begin_const_arg(const Cursor& c) {
 
 // Whether a just-parsed type can be the name of `Name = ...` / `Name: ...`.
 bool is_assoc_name(const Type& ty) {
-    const TypePath* tp = std::get_if<TypePath>(&ty.v);
+    const TypePath* tp = get_if<TypePath>(&ty.v);
     if (!tp || tp->qself || !tp->path.leading_colon.empty() || tp->path.segments.size() != 1) return false;
     const auto& args = tp->path.segments[0].arguments;
     if (args.index() == 2) return false;
-    return args.index() == 0 || std::get<AngleBracketedArgs>(args).colon2.empty();
+    return args.index() == 0 || get<AngleBracketedArgs>(args).colon2.empty();
 }
 
 Result<GenericArgument> parse_assoc_argument(Cursor& c, Type name) {
-    PathSegment seg = std::move(std::get<TypePath>(name.v).path.segments.items[0]);
+    PathSegment seg = std::move(get<TypePath>(name.v).path.segments.items[0]);
     Box<AngleBracketedArgs> generics;
-    if (auto* args = std::get_if<AngleBracketedArgs>(&seg.arguments))
+    if (auto* args = get_if<AngleBracketedArgs>(&seg.arguments))
         generics = Box<AngleBracketedArgs>(std::move(*args));
     if (c.is_op("=")) {
         AssocBinding b;

@@ -8,13 +8,29 @@
 
 namespace mv {
 
+namespace token_detail {
+// How many group destructors are running on this thread, one inside another.
+thread_local int release_depth = 0;
+constexpr int max_recursive_release = 64;
+}  // namespace token_detail
+
+// Ordinary trees are destroyed by plain recursion; past a few dozen levels
+// (input depth is bounded, but generated and test trees need not be) the rest
+// of the tree is taken apart iteratively.
+void TokenTree::release(TokenStream& stream) noexcept {
+    if (token_detail::release_depth >= token_detail::max_recursive_release) {
+        release_iteratively(stream);
+        return;
+    }
+    ++token_detail::release_depth;
+    { TokenStream contents = std::move(stream); }
+    --token_detail::release_depth;
+}
+
 // Moves the streams of nested groups onto a work list before anything is
 // destroyed, so that each destructor only meets groups whose contents are
-// already gone. Input depth is bounded, but generated and test trees are not.
-void TokenTree::release_nested(TokenStream& stream) noexcept {
-    bool nested = false;
-    for (const auto& t : stream) nested = nested || !t.stream.empty();
-    if (!nested) return;
+// already gone.
+void TokenTree::release_iteratively(TokenStream& stream) noexcept {
     try {
         std::vector<TokenStream> work;
         work.push_back(std::move(stream));

@@ -43,9 +43,9 @@ struct TokenTree {
     TokenTree(TokenTree&&) noexcept = default;
     TokenTree& operator=(const TokenTree&) = default;
     TokenTree& operator=(TokenTree&&) noexcept = default;
-    // Nested groups are released level by level, never by recursion.
+    // Deeply nested groups are released level by level, not by recursion.
     ~TokenTree() {
-        if (!stream.empty()) release_nested(stream);
+        if (!stream.empty()) release(stream);
     }
 
     bool is_ident() const { return kind == Kind::Ident; }
@@ -58,7 +58,8 @@ struct TokenTree {
     char punct_char() const { return is_punct() && !text.empty() ? text[0] : '\0'; }
 
 private:
-    static void release_nested(TokenStream& stream) noexcept;
+    static void release(TokenStream& stream) noexcept;
+    static void release_iteratively(TokenStream& stream) noexcept;
 };
 
 // Constructors. Identifiers and literals are taken as source text.
