@@ -389,6 +389,69 @@ TEST(ParseDeriveInput, KeywordFieldNamesAreTakenInTheirRawForm) {
     EXPECT_EQ(fields[2].ident->unraw(), "type");
 }
 
+// `src` lexed, with the identifier `FRAG` (at any depth) replaced by an
+// invisible group holding `fragment`, as macro_rules hands over `$x:frag`;
+// `nested` wraps it twice, as a fragment passed on through a second macro.
+TokenStream with_fragment(const std::string& src, const std::string& fragment, bool nested = false) {
+    TokenStream tokens = lex_src(src).tokens;
+    std::function<void(TokenStream&)> replace = [&](TokenStream& ts) {
+        for (auto& t : ts) {
+            if (t.is_ident("FRAG")) {
+                t = make_group(Delimiter::None, lex_src(fragment).tokens, t.span);
+                if (nested) t = make_group(Delimiter::None, TokenStream{t}, t.span);
+            } else if (t.is_group()) {
+                replace(t.stream);
+            }
+        }
+    };
+    replace(tokens);
+    return tokens;
+}
+
+TEST(ParseInvisibleGroups, EachFragmentIsTakenForWhatItHolds) {
+    struct Case {
+        const char* src;
+        const char* fragment;
+        const char* printed;  // the parsed input printed back, groups dropped
+    };
+    const Case cases[] = {
+        {"struct B<FRAG> { a: &FRAG str }", "'a", "struct B<'a> { a: &'a str }"},
+        {"struct C<'a, T: FRAG> where T: FRAG { a: &'a T }", "'a", "struct C<'a, T: 'a> where T: 'a { a: &'a T }"},
+        {"struct D<'a, 'b: FRAG> { a: &'a &'b u8 }", "'a", "struct D<'a, 'b: 'a> { a: &'a &'b u8 }"},
+        {"struct E<T: FRAG> { a: T }", "std::fmt::Debug", "struct E<T: std::fmt::Debug> { a: T }"},
+        {"struct F { FRAG: u8 }", "x", "struct F { x: u8 }"},
+        {"struct G { a: Vec<FRAG> }", "u8", "struct G { a: Vec<u8> }"},
+        {"struct H { a: [u8; FRAG] }", "1 + 2", "struct H { a: [u8; 1 + 2] }"},
+    };
+    for (const auto& c : cases) {
+        for (bool nested : {false, true}) {
+            TokenStream tokens = with_fragment(c.src, c.fragment, nested);
+            auto r = parse_derive_input(tokens);
+            ASSERT_TRUE(r.ok()) << c.src << " with " << c.fragment << ": " << r.error().first_message();
+            EXPECT_EQ(to_source(tokens_of(*r)), to_source(lex_src(c.printed).tokens)) << c.src;
+        }
+    }
+    // Literals, also behind a minus sign, and paths.
+    for (const char* lit : {"3", "-3", "1.5", "\"s\"", "true"}) {
+        auto l = parse_lit(with_fragment("FRAG", lit));
+        ASSERT_TRUE(l.ok()) << lit;
+        EXPECT_EQ(l->negative(), lit[0] == '-') << lit;
+        auto nested = parse_lit(with_fragment("FRAG", lit, true));
+        EXPECT_TRUE(nested.ok()) << lit;
+    }
+    EXPECT_FALSE(parse_lit(with_fragment("FRAG", "1 + 2")).ok());
+    auto p = parse_path(with_fragment("FRAG", "a::b<T>"));
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(path_to_string(*p), "a::b<T>");
+    // An expression keeps its group: its tokens may need it for precedence.
+    auto meta = parse_meta_list(with_fragment("min = FRAG", "1 + 2"));
+    ASSERT_TRUE(meta.ok());
+    const auto* nv = (*meta)[0].name_value();
+    ASSERT_NE(nv, nullptr);
+    ASSERT_EQ(nv->value.tokens.size(), 1u);
+    EXPECT_TRUE(nv->value.tokens[0].is_group(Delimiter::None));
+}
+
 class ParseDeriveInputErrors : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(ParseDeriveInputErrors, RejectedWithSpan) {
