@@ -1,4 +1,4 @@
-// unity-weight: 45000 (the special members of the whole tree are instantiated here)
+// unity-weight: 20000 (the special members of the whole tree are instantiated here)
 #include "syntax/ast.hpp"
 
 #include <stdexcept>
