@@ -27,7 +27,7 @@ void add_trait_bounds(syn::Generics& generics, const serde_view::ContainerAttrs&
         return;
     }
     for (auto& param : generics.params) {
-        if (auto* tp = std::get_if<syn::TypeParam>(&param.v)) syn::add_bound(*tp, bound_detail::json_schema_bound());
+        if (auto* tp = syn::get_if<syn::TypeParam>(&param.v)) syn::add_bound(*tp, bound_detail::json_schema_bound());
     }
 }
 

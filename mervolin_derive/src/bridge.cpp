@@ -190,6 +190,9 @@ Result<TokenStream> decode_input(const std::uint8_t* data, std::size_t len) {
             case GROUP_OPEN: {
                 std::uint8_t d = 0;
                 if (!in.u32(span) || !in.byte(d)) return malformed;
+                // Checked before the tree is built: nothing after this point
+                // needs to survive deeper input.
+                if (open_groups.size() >= max_nesting_depth) return Error(nesting_too_deep, span);
                 open_groups.push_back(make_group(bridge_detail::delimiter_from(d), {}, span));
                 levels.emplace_back();
                 break;

@@ -53,11 +53,11 @@ TEST(Bounds, AddedBoundIsAtTheCallSiteAndTheInputUnchanged) {
     auto r = serde_test::read("struct S<T: Clone>(T);", true);
     syn::Generics g = r.parsed->input.generics;
     add_trait_bounds(g, r.cont().attrs);
-    const auto& param = std::get<syn::TypeParam>(g.params[0].v);
+    const auto& param = syn::get<syn::TypeParam>(g.params[0].v);
     ASSERT_EQ(param.bounds.size(), 2u);
     for (const auto& t : syn::tokens_of(param.bounds[1])) EXPECT_EQ(t.span, call_site);
     EXPECT_EQ(r.parsed->covered(param.ident.span, param.ident.span), "T");
-    EXPECT_EQ(std::get<syn::TypeParam>(r.parsed->input.generics.params[0].v).bounds.size(), 1u);
+    EXPECT_EQ(syn::get<syn::TypeParam>(r.parsed->input.generics.params[0].v).bounds.size(), 1u);
 }
 
 }  // namespace

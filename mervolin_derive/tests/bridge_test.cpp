@@ -1,10 +1,12 @@
 // The token buffer format between the Rust bridge and the core.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bridge.hpp"
+#include "syntax/lexer.hpp"
 
 namespace {
 
@@ -164,6 +166,122 @@ TEST(BridgeEntry, AlwaysAnswersWithABufferToFree) {
     std::string text(reinterpret_cast<char*>(out), len);
     EXPECT_NE(text.find("compile_error"), std::string::npos);
     mervolin_derive_free(out, len);
+}
+
+// Builds input buffers record by record; spans count from 1 in order.
+class InputBuilder {
+public:
+    InputBuilder& word(bridge::Record tag, std::string_view text) {
+        buf_.push_back(char(tag));
+        u32(++span_);
+        u32(std::uint32_t(text.size()));
+        buf_ += text;
+        return *this;
+    }
+    InputBuilder& punct(char c) {
+        buf_.push_back(char(bridge::PUNCT));
+        u32(++span_);
+        buf_.push_back(c);
+        buf_.push_back(0);
+        return *this;
+    }
+    InputBuilder& open(std::uint8_t delimiter, std::size_t n = 1) {
+        for (std::size_t i = 0; i < n; ++i) {
+            buf_.push_back(char(bridge::GROUP_OPEN));
+            u32(++span_);
+            buf_.push_back(char(delimiter));
+        }
+        return *this;
+    }
+    InputBuilder& close(std::size_t n = 1) {
+        buf_.append(n, char(bridge::GROUP_CLOSE));
+        return *this;
+    }
+    const std::string& bytes() const { return buf_; }
+    const std::uint8_t* data() const { return reinterpret_cast<const std::uint8_t*>(buf_.data()); }
+
+private:
+    void u32(std::uint32_t v) {
+        for (int k = 0; k < 4; ++k) buf_.push_back(char((v >> (8 * k)) & 0xff));
+    }
+    std::string buf_;
+    std::uint32_t span_ = 0;
+};
+
+// `struct S { x: ((( ... u8 ... ))) }` with `depth` parentheses.
+InputBuilder deep_field(std::size_t depth) {
+    InputBuilder b;
+    b.word(bridge::IDENT, "struct").word(bridge::IDENT, "S").open(1).word(bridge::IDENT, "x").punct(':');
+    b.open(0, depth).word(bridge::IDENT, "u8").close(depth).close();
+    return b;
+}
+
+// The one nesting limit, before anything builds or walks the tree: the
+// decoder refuses the first group past it, at that group, as the lexer does.
+TEST(BridgeDecode, NestingBeyondTheLimitIsOneErrorAtTheFirstGroupTooDeep) {
+    std::string groups(max_nesting_depth, '(');
+    EXPECT_TRUE(lex(groups + std::string(max_nesting_depth, ')')));
+    SourceMap map;
+    auto lexed = lex("(" + groups + ")" + std::string(max_nesting_depth, ')'), &map);
+    ASSERT_FALSE(lexed);
+    EXPECT_EQ(lexed.error().first_message(), nesting_too_deep);
+    EXPECT_EQ(map.range(lexed.error().messages()[0].start).first.column, max_nesting_depth + 1);
+
+    InputBuilder ok;
+    ok.open(0, max_nesting_depth).close(max_nesting_depth);
+    EXPECT_TRUE(bridge::decode_input(ok.data(), ok.bytes().size()));
+    InputBuilder deep;
+    deep.open(0, max_nesting_depth + 1).close(max_nesting_depth + 1);
+    auto decoded = bridge::decode_input(deep.data(), deep.bytes().size());
+    ASSERT_FALSE(decoded);
+    EXPECT_EQ(decoded.error().first_message(), nesting_too_deep);
+    EXPECT_EQ(decoded.error().messages()[0].start, Span(max_nesting_depth + 1));
+}
+
+// Far deeper than rustc would ever hand over; on an ordinary stack.
+TEST(BridgeEntry, AMillionLevelsDeepIsACompileError) {
+    for (bool closed : {true, false}) {
+        InputBuilder b = deep_field(1000000);
+        std::string bytes = closed ? b.bytes() : b.bytes().substr(0, b.bytes().size() / 2);
+        std::uint8_t* out = nullptr;
+        std::size_t len = 0;
+        ASSERT_EQ(mervolin_derive_expand(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), 0, &out,
+                                         &len),
+                  0);
+        auto lines = records(std::string(reinterpret_cast<char*>(out), len));
+        mervolin_derive_free(out, len);
+        bool message = false;
+        for (const auto& l : lines) message = message || l.find(nesting_too_deep) != std::string::npos;
+        EXPECT_TRUE(message) << (closed ? "closed" : "truncated");
+    }
+}
+
+TEST(TokenTree, DeepTreesAreDestroyedWithoutRecursion) {
+    TokenStream inner;
+    inner.push_back(make_ident("u8"));
+    for (int i = 0; i < 1000000; ++i) {
+        TokenStream level;
+        level.push_back(make_group(Delimiter::Parenthesis, std::move(inner)));
+        inner = std::move(level);
+    }
+    inner.clear();
+    EXPECT_TRUE(inner.empty());
+}
+
+// Misuse of a Result is an exception the C ABI entry turns into a compile
+// error, not an assertion that aborts the compiler.
+TEST(ResultMisuse, Throws) {
+    Result<int> failed(Error("no", call_site));
+    EXPECT_THROW((void)failed.value(), std::logic_error);
+    Result<int> fine(1);
+    EXPECT_THROW((void)fine.error(), std::logic_error);
+    Result<int> moved(Error("gone", call_site));
+    Error taken = std::move(moved).error();
+    EXPECT_EQ(taken.first_message(), "gone");
+    Result<int> from(std::move(failed));
+    EXPECT_EQ(from.error().first_message(), "no");
+    EXPECT_FALSE(failed.ok());
+    EXPECT_THROW((void)failed.error(), std::logic_error);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ using serde_test::Msg;
 using serde_test::norm;
 
 const syn::Field& first_field(const syn::DeriveInput& in) {
-    return std::get<syn::DataStruct>(in.data).fields.list().front();
+    return syn::get<syn::DataStruct>(in.data).fields.list().front();
 }
 
 struct RewriteCase {
@@ -84,7 +84,7 @@ TEST(MervolinToSerde, EveryNodeInOrder) {
     )");
     ASSERT_TRUE(process_serde_attrs(p->input).ok());
     const auto& in = p->input;
-    const auto& e = std::get<syn::DataEnum>(in.data);
+    const auto& e = syn::get<syn::DataEnum>(in.data);
     EXPECT_EQ(to_source(to_tokens(in.attrs)), norm(R"(#[mervolin(rename = "C")] #[serde(rename = "C", tag = "t")])"));
     EXPECT_EQ(to_source(to_tokens(e.variants[0].attrs)), norm(R"(#[mervolin(rename = "v")] #[serde(rename = "v")])"));
     EXPECT_EQ(to_source(to_tokens(e.variants[0].fields.list()[0].attrs)),
@@ -93,7 +93,7 @@ TEST(MervolinToSerde, EveryNodeInOrder) {
 
     auto u = serde_test::parse(R"(union U { #[serde(rename = "x", borrow)] a: u8 })");
     ASSERT_TRUE(process_serde_attrs(u->input).ok());
-    const auto& field = std::get<syn::DataUnion>(u->input.data).fields.named[0];
+    const auto& field = syn::get<syn::DataUnion>(u->input.data).fields.named[0];
     EXPECT_EQ(to_source(to_tokens(field.attrs)), norm(R"(#[serde(rename = "x")])"));
 }
 
@@ -115,7 +115,7 @@ TEST(MervolinToSerde, ParseErrorsAreAllReported) {
     EXPECT_EQ(msgs[1].message, "expected parentheses: #[mervolin(...)]");
     EXPECT_EQ(msgs[3].at, "b");
     // The valid nodes were rewritten all the same.
-    const auto& e = std::get<syn::DataEnum>(p->input.data);
+    const auto& e = syn::get<syn::DataEnum>(p->input.data);
     EXPECT_EQ(to_source(to_tokens(e.variants[1].attrs)), norm(R"(#[serde(rename = "ok")])"));
 }
 

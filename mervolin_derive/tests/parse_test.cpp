@@ -115,7 +115,7 @@ TEST(ParseType, InvisibleGroupFromMacroRules) {
     TokenStream tokens{make_group(Delimiter::None, inner, 7)};
     auto r = parse_type(tokens);
     ASSERT_TRUE(r.ok());
-    const auto* g = std::get_if<TypeGroup>(&r->v);
+    const auto* g = mv::syn::get_if<TypeGroup>(&r->v);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->group.span, 7u);
     EXPECT_TRUE(type_is_path_ending_with(*r, "Vec"));
@@ -133,7 +133,7 @@ TEST(ParseType, QualifiedPathKeepsTraitPosition) {
     Lexed l = lex_src("<T as a::Tr<U>>::Out::More");
     auto r = parse_type(l.tokens);
     ASSERT_TRUE(r.ok());
-    const auto& tp = std::get<TypePath>(r->v);
+    const auto& tp = mv::syn::get<TypePath>(r->v);
     ASSERT_TRUE(tp.qself.has_value());
     EXPECT_EQ(tp.qself->position, 2u);
     ASSERT_EQ(tp.path.segments.size(), 4u);
@@ -144,18 +144,18 @@ TEST(ParseType, GenericArgumentKinds) {
     Lexed l = lex_src("X<'a, T, 3, { N }, Item = u8, C = 4, Bound: Clone>");
     auto r = parse_type(l.tokens);
     ASSERT_TRUE(r.ok());
-    const auto& seg = std::get<TypePath>(r->v).path.segments[0];
-    const auto& args = std::get<AngleBracketedArgs>(seg.arguments).args;
+    const auto& seg = mv::syn::get<TypePath>(r->v).path.segments[0];
+    const auto& args = mv::syn::get<AngleBracketedArgs>(seg.arguments).args;
     ASSERT_EQ(args.size(), 7u);
-    EXPECT_TRUE(std::holds_alternative<Lifetime>(args[0].v));
-    EXPECT_TRUE(std::holds_alternative<Box<Type>>(args[1].v));
-    ASSERT_TRUE(std::holds_alternative<Box<Expr>>(args[2].v));
-    EXPECT_EQ(std::get<Box<Expr>>(args[2].v)->kind, Expr::Kind::Lit);
-    EXPECT_TRUE(std::holds_alternative<Box<Expr>>(args[3].v));
-    ASSERT_TRUE(std::holds_alternative<AssocBinding>(args[4].v));
-    EXPECT_TRUE(std::holds_alternative<Box<Type>>(std::get<AssocBinding>(args[4].v).value));
-    EXPECT_TRUE(std::holds_alternative<Box<Expr>>(std::get<AssocBinding>(args[5].v).value));
-    EXPECT_TRUE(std::holds_alternative<AssocConstraint>(args[6].v));
+    EXPECT_TRUE(mv::syn::holds_alternative<Lifetime>(args[0].v));
+    EXPECT_TRUE(mv::syn::holds_alternative<Box<Type>>(args[1].v));
+    ASSERT_TRUE(mv::syn::holds_alternative<Box<Expr>>(args[2].v));
+    EXPECT_EQ(mv::syn::get<Box<Expr>>(args[2].v)->kind, Expr::Kind::Lit);
+    EXPECT_TRUE(mv::syn::holds_alternative<Box<Expr>>(args[3].v));
+    ASSERT_TRUE(mv::syn::holds_alternative<AssocBinding>(args[4].v));
+    EXPECT_TRUE(mv::syn::holds_alternative<Box<Type>>(mv::syn::get<AssocBinding>(args[4].v).value));
+    EXPECT_TRUE(mv::syn::holds_alternative<Box<Expr>>(mv::syn::get<AssocBinding>(args[5].v).value));
+    EXPECT_TRUE(mv::syn::holds_alternative<AssocConstraint>(args[6].v));
 }
 
 struct BadCase {
@@ -220,26 +220,26 @@ TEST(ParseGenerics, EveryParamKind) {
     ASSERT_TRUE(r.ok()) << r.error().first_message();
     const auto& params = r->params;
     ASSERT_EQ(params.size(), 9u);
-    EXPECT_EQ(std::get<LifetimeParam>(params[1].v).bounds.size(), 2u);
-    const auto& t = std::get<TypeParam>(params[2].v);
+    EXPECT_EQ(mv::syn::get<LifetimeParam>(params[1].v).bounds.size(), 2u);
+    const auto& t = mv::syn::get<TypeParam>(params[2].v);
     EXPECT_EQ(t.attrs.size(), 1u);
-    const auto& u = std::get<TypeParam>(params[3].v);
+    const auto& u = mv::syn::get<TypeParam>(params[3].v);
     ASSERT_EQ(u.bounds.size(), 3u);
-    EXPECT_TRUE(std::get<TraitBound>(u.bounds[0].v).maybe.has_value());
-    EXPECT_TRUE(std::holds_alternative<Lifetime>(u.bounds[2].v));
+    EXPECT_TRUE(mv::syn::get<TraitBound>(u.bounds[0].v).maybe.has_value());
+    EXPECT_TRUE(mv::syn::holds_alternative<Lifetime>(u.bounds[2].v));
     EXPECT_TRUE(u.default_type.has_value());
-    const auto& n = std::get<ConstParam>(params[4].v);
+    const auto& n = mv::syn::get<ConstParam>(params[4].v);
     EXPECT_EQ(n.ident.text, "N");
     ASSERT_TRUE(n.default_value.has_value());
     EXPECT_EQ(debug_string(*n.default_value), "Lit(3)");
-    EXPECT_EQ(debug_string(*std::get<ConstParam>(params[5].v).default_value), "Lit(-1)");
-    EXPECT_TRUE(std::get<TraitBound>(std::get<TypeParam>(params[7].v).bounds[0].v).lifetimes.has_value());
-    EXPECT_TRUE(std::get<TypeParam>(params[8].v).bounds.empty());
+    EXPECT_EQ(debug_string(*mv::syn::get<ConstParam>(params[5].v).default_value), "Lit(-1)");
+    EXPECT_TRUE(mv::syn::get<TraitBound>(mv::syn::get<TypeParam>(params[7].v).bounds[0].v).lifetimes.has_value());
+    EXPECT_TRUE(mv::syn::get<TypeParam>(params[8].v).bounds.empty());
     ASSERT_TRUE(r->where_clause.has_value());
     EXPECT_EQ(r->where_clause->predicates.size(), 4u);
     EXPECT_TRUE(r->where_clause->predicates.trailing());
-    EXPECT_TRUE(std::holds_alternative<PredicateLifetime>(r->where_clause->predicates[1].v));
-    EXPECT_TRUE(std::get<PredicateType>(r->where_clause->predicates[2].v).lifetimes.has_value());
+    EXPECT_TRUE(mv::syn::holds_alternative<PredicateLifetime>(r->where_clause->predicates[1].v));
+    EXPECT_TRUE(mv::syn::get<PredicateType>(r->where_clause->predicates[2].v).lifetimes.has_value());
 
     TokenStream printed = tokens_of(*r);
     extend(printed, tokens_of(*r->where_clause));
@@ -321,14 +321,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseDeriveInput, Shapes) {
     auto r = parse_derive_input(lex_src("struct W<T>(T) where T: Copy;").tokens);
     ASSERT_TRUE(r.ok());
-    const auto& s = std::get<DataStruct>(r->data);
+    const auto& s = mv::syn::get<DataStruct>(r->data);
     EXPECT_TRUE(s.fields.is_unnamed());
     EXPECT_TRUE(s.semi.has_value());
     ASSERT_TRUE(r->generics.where_clause.has_value());
 
     auto e = parse_derive_input(lex_src("enum E { A = 1 << 3, B(u8) = 2, C { x: u8 } }").tokens);
     ASSERT_TRUE(e.ok()) << e.error().first_message();
-    const auto& variants = std::get<DataEnum>(e->data).variants;
+    const auto& variants = mv::syn::get<DataEnum>(e->data).variants;
     ASSERT_EQ(variants.size(), 3u);
     EXPECT_EQ(to_source(variants[0].discriminant->tokens), "1 << 3");
     EXPECT_TRUE(variants[1].fields.is_unnamed());
@@ -345,7 +345,7 @@ TEST(ParseDeriveInput, Shapes) {
     EXPECT_EQ(path_to_string(*v->vis.path), "crate");
     auto t = parse_derive_input(lex_src("struct S(pub (crate::A));").tokens);
     ASSERT_TRUE(t.ok());
-    EXPECT_EQ(std::get<DataStruct>(t->data).fields.list()[0].vis.kind, Visibility::Kind::Public);
+    EXPECT_EQ(mv::syn::get<DataStruct>(t->data).fields.list()[0].vis.kind, Visibility::Kind::Public);
 }
 
 TEST(ParseDeriveInput, MacroRulesInvisibleGroups) {
@@ -374,7 +374,82 @@ TEST(ParseDeriveInput, MacroRulesInvisibleGroups) {
     t3[2].stream.push_back(make_group(Delimiter::None, lex_src("u8").tokens, 7));
     auto r3 = parse_derive_input(t3);
     ASSERT_TRUE(r3.ok()) << r3.error().first_message();
-    EXPECT_EQ(std::get<DataStruct>(r3->data).fields.list()[0].vis.kind, Visibility::Kind::Inherited);
+    EXPECT_EQ(mv::syn::get<DataStruct>(r3->data).fields.list()[0].vis.kind, Visibility::Kind::Inherited);
+}
+
+// The compiler reports a keyword used as a field name and goes on with it as
+// the name; the parser does the same, by the keyword's raw form.
+TEST(ParseDeriveInput, KeywordFieldNamesAreTakenInTheirRawForm) {
+    auto r = parse_derive_input(lex_src("struct S { fn: u8, pub match: u8, r#type: u8 } ").tokens);
+    ASSERT_TRUE(r.ok()) << r.error().first_message();
+    const auto& fields = mv::syn::get<DataStruct>(r->data).fields.list();
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[0].ident->text, "r#fn");
+    EXPECT_EQ(fields[1].ident->text, "r#match");
+    EXPECT_EQ(fields[2].ident->unraw(), "type");
+}
+
+// `src` lexed, with the identifier `FRAG` (at any depth) replaced by an
+// invisible group holding `fragment`, as macro_rules hands over `$x:frag`;
+// `nested` wraps it twice, as a fragment passed on through a second macro.
+TokenStream with_fragment(const std::string& src, const std::string& fragment, bool nested = false) {
+    TokenStream tokens = lex_src(src).tokens;
+    std::function<void(TokenStream&)> replace = [&](TokenStream& ts) {
+        for (auto& t : ts) {
+            if (t.is_ident("FRAG")) {
+                t = make_group(Delimiter::None, lex_src(fragment).tokens, t.span);
+                if (nested) t = make_group(Delimiter::None, TokenStream{t}, t.span);
+            } else if (t.is_group()) {
+                replace(t.stream);
+            }
+        }
+    };
+    replace(tokens);
+    return tokens;
+}
+
+TEST(ParseInvisibleGroups, EachFragmentIsTakenForWhatItHolds) {
+    struct Case {
+        const char* src;
+        const char* fragment;
+        const char* printed;  // the parsed input printed back, groups dropped
+    };
+    const Case cases[] = {
+        {"struct B<FRAG> { a: &FRAG str }", "'a", "struct B<'a> { a: &'a str }"},
+        {"struct C<'a, T: FRAG> where T: FRAG { a: &'a T }", "'a", "struct C<'a, T: 'a> where T: 'a { a: &'a T }"},
+        {"struct D<'a, 'b: FRAG> { a: &'a &'b u8 }", "'a", "struct D<'a, 'b: 'a> { a: &'a &'b u8 }"},
+        {"struct E<T: FRAG> { a: T }", "std::fmt::Debug", "struct E<T: std::fmt::Debug> { a: T }"},
+        {"struct F { FRAG: u8 }", "x", "struct F { x: u8 }"},
+        {"struct G { a: Vec<FRAG> }", "u8", "struct G { a: Vec<u8> }"},
+        {"struct H { a: [u8; FRAG] }", "1 + 2", "struct H { a: [u8; 1 + 2] }"},
+    };
+    for (const auto& c : cases) {
+        for (bool nested : {false, true}) {
+            TokenStream tokens = with_fragment(c.src, c.fragment, nested);
+            auto r = parse_derive_input(tokens);
+            ASSERT_TRUE(r.ok()) << c.src << " with " << c.fragment << ": " << r.error().first_message();
+            EXPECT_EQ(to_source(tokens_of(*r)), to_source(lex_src(c.printed).tokens)) << c.src;
+        }
+    }
+    // Literals, also behind a minus sign, and paths.
+    for (const char* lit : {"3", "-3", "1.5", "\"s\"", "true"}) {
+        auto l = parse_lit(with_fragment("FRAG", lit));
+        ASSERT_TRUE(l.ok()) << lit;
+        EXPECT_EQ(l->negative(), lit[0] == '-') << lit;
+        auto nested = parse_lit(with_fragment("FRAG", lit, true));
+        EXPECT_TRUE(nested.ok()) << lit;
+    }
+    EXPECT_FALSE(parse_lit(with_fragment("FRAG", "1 + 2")).ok());
+    auto p = parse_path(with_fragment("FRAG", "a::b<T>"));
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(path_to_string(*p), "a::b<T>");
+    // An expression keeps its group: its tokens may need it for precedence.
+    auto meta = parse_meta_list(with_fragment("min = FRAG", "1 + 2"));
+    ASSERT_TRUE(meta.ok());
+    const auto* nv = (*meta)[0].name_value();
+    ASSERT_NE(nv, nullptr);
+    ASSERT_EQ(nv->value.tokens.size(), 1u);
+    EXPECT_TRUE(nv->value.tokens[0].is_group(Delimiter::None));
 }
 
 class ParseDeriveInputErrors : public ::testing::TestWithParam<BadCase> {};
@@ -404,7 +479,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"struct S {};", "unexpected token", "1:12"},
         BadCase{"struct S { x: u8 y: u8 }", "expected `,`", "1:18"},
         BadCase{"struct S { x u8 }", "expected `:`", "1:14"},
-        BadCase{"struct S { fn: u8 }", "expected identifier, found keyword `fn`", "1:12"},
+        BadCase{"struct S { self: u8 }", "expected identifier, found keyword `self`", "1:12"},
+        BadCase{"struct fn { a: u8 }", "expected identifier, found keyword `fn`", "1:8"},
         BadCase{"struct S<T where T: X;", "expected `,` or `>`", "1:12"},
         BadCase{"struct S<T> where T: X [u8];", "expected `{` or `;`", "1:24"},
         BadCase{"enum E { A B }", "expected `,`", "1:12"},

@@ -74,12 +74,12 @@ TEST(PrintMutation, AddBoundAndPredicates) {
     auto bound = parse_type_param_bound(lex_ok("::mervolin::JsonSchema"));
     ASSERT_TRUE(bound.ok());
     for (auto& p : g.params)
-        if (auto* tp = std::get_if<TypeParam>(&p.v)) add_bound(*tp, *bound);
+        if (auto* tp = mv::syn::get_if<TypeParam>(&p.v)) add_bound(*tp, *bound);
     expect_tokens(impl_generics(g),
                   "<T: ::mervolin::JsonSchema, U: Clone + ::mervolin::JsonSchema, V: Send + ::mervolin::JsonSchema>");
     expect_tokens(tokens_of(g.params), "T: ::mervolin::JsonSchema, U: Clone + ::mervolin::JsonSchema, "
                                        "V: Send + ::mervolin::JsonSchema");
-    const auto& t = std::get<TypeParam>(g.params[0].v);
+    const auto& t = mv::syn::get<TypeParam>(g.params[0].v);
     EXPECT_EQ(t.colon->span, call_site);
 
     EXPECT_TRUE(where_clause_tokens(g).empty());

@@ -94,6 +94,30 @@ TEST(QuoteRepetition, NestedRepetitionIteratesItsOwnLists) {
     expect_tokens(r, "x: [1, 2]; y: [1, 2]");
 }
 
+// Appending in a loop must keep the vector's geometric growth: a stream that
+// reallocated on every append made a long repetition quadratic.
+TEST(QuoteRepetition, AppendingInALoopReallocatesLogarithmically) {
+    auto count_reallocations = [](auto append) {
+        TokenStream out;
+        out.push_back(mv::make_ident("x"));
+        int reallocations = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const TokenTree* before = out.data();
+            append(out);
+            if (out.data() != before) ++reallocations;
+        }
+        return reallocations;
+    };
+    const TokenStream piece = quote_lex("a ,");
+    EXPECT_LT(count_reallocations([&](TokenStream& out) { mv::extend(out, TokenStream(piece)); }), 40);
+    EXPECT_LT(count_reallocations([&](TokenStream& out) { mv::extend(out, piece, true); }), 40);
+    std::vector<TokenStream> fields(20000, piece);
+    static const Template t("#(#f)*");
+    auto got = t.expand({{"f", std::move(fields)}});
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->size(), 40000u);
+}
+
 TEST(QuoteSpacing, PunctBeforeAnInterpolationIsAlone) {
     // `<#ty>` must not glue `<` to a leading `::` of the interpolated path.
     static const Template t("<#ty>::f(&#x, =#y)");

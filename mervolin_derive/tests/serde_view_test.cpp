@@ -627,7 +627,7 @@ TEST(SerdeView, ShapesAndReferences) {
     for (const auto& [code, style] : shapes) EXPECT_EQ(read(code).cont().data.style, style) << code;
 
     auto r = read("struct S<T>(T);");
-    const auto& syntax = std::get<mv::syn::DataStruct>(r.parsed->input.data).fields.list();
+    const auto& syntax = mv::syn::get<mv::syn::DataStruct>(r.parsed->input.data).fields.list();
     EXPECT_EQ(r.cont().original, &r.parsed->input);
     EXPECT_EQ(r.cont().generics, &r.parsed->input.generics);
     EXPECT_EQ(r.field(0).original, &syntax[0]);

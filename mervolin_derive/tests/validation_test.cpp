@@ -16,7 +16,7 @@ using mv::attr::ValidationAttrs;
 using serde_test::Msg;
 
 const std::vector<mv::syn::Attribute>& first_field_attrs(const serde_test::Parsed& p) {
-    return std::get<mv::syn::DataStruct>(p.input.data).fields.list().at(0).attrs;
+    return mv::syn::get<mv::syn::DataStruct>(p.input.data).fields.list().at(0).attrs;
 }
 
 struct Read {

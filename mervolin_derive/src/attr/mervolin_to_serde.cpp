@@ -114,12 +114,12 @@ Status process_serde_attrs(syn::DeriveInput& input) {
     using namespace mervolin_to_serde_detail;
     Ctxt cx;
     process_attrs(cx, input.attrs);
-    if (auto* s = std::get_if<syn::DataStruct>(&input.data)) {
+    if (auto* s = syn::get_if<syn::DataStruct>(&input.data)) {
         process_field_attrs(cx, s->fields.list());
-    } else if (auto* e = std::get_if<syn::DataEnum>(&input.data)) {
+    } else if (auto* e = syn::get_if<syn::DataEnum>(&input.data)) {
         process_variant_attrs(cx, e->variants);
     } else {
-        process_field_attrs(cx, std::get<syn::DataUnion>(input.data).fields.named.items);
+        process_field_attrs(cx, syn::get<syn::DataUnion>(input.data).fields.named.items);
     }
     return cx.check();
 }

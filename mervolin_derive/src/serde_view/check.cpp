@@ -127,8 +127,8 @@ void check_adjacent_tag_conflict(Ctxt& cx, const Container& cont) {
 // Looks through invisible groups; a qualified path counts by its last segment.
 bool is_phantom_data(const syn::Type& ty) {
     const syn::Type* t = &ty;
-    while (const auto* g = std::get_if<syn::TypeGroup>(&t->v)) t = g->elem.get();
-    const auto* p = std::get_if<syn::TypePath>(&t->v);
+    while (const auto* g = syn::get_if<syn::TypeGroup>(&t->v)) t = g->elem.get();
+    const auto* p = syn::get_if<syn::TypePath>(&t->v);
     if (!p || p->path.segments.empty()) return false;
     return p->path.segments.back().ident == "PhantomData";
 }

@@ -395,8 +395,8 @@ void for_each_serde_item(Ctxt& cx, const std::vector<syn::Attribute>& attrs, F&&
 enum class Body { Enum, NamedStruct, TupleStruct, UnitStruct, Union };
 
 Body body_of(const syn::DeriveInput& input) {
-    if (std::holds_alternative<syn::DataEnum>(input.data)) return Body::Enum;
-    if (const auto* s = std::get_if<syn::DataStruct>(&input.data)) {
+    if (syn::holds_alternative<syn::DataEnum>(input.data)) return Body::Enum;
+    if (const auto* s = syn::get_if<syn::DataStruct>(&input.data)) {
         if (s->fields.is_named()) return Body::NamedStruct;
         if (s->fields.is_unnamed()) return Body::TupleStruct;
         return Body::UnitStruct;
@@ -548,7 +548,7 @@ struct ContainerReader {
             return r;
         }
         if (!u && t && !c) {
-            if (const auto* e = std::get_if<syn::DataEnum>(&input.data)) {
+            if (const auto* e = syn::get_if<syn::DataEnum>(&input.data)) {
                 for (const auto& v : e->variants) {
                     if (v.fields.is_unnamed() && v.fields.list().size() != 1) {
                         error_at(cx, span_of(v), "#[serde(tag = \"...\")] cannot be used with tuple variants");
@@ -846,7 +846,7 @@ std::optional<Container> read_container(Ctxt& cx, const syn::DeriveInput& input)
     cont.generics = &input.generics;
     cont.original = &input;
     const bool has_default = !attrs.default_value.is_none();
-    if (const auto* e = std::get_if<syn::DataEnum>(&input.data)) {
+    if (const auto* e = syn::get_if<syn::DataEnum>(&input.data)) {
         cont.data.is_enum = true;
         cont.data.variants = read_variants(cx, *e);
         for (auto& v : cont.data.variants) {
@@ -860,7 +860,7 @@ std::optional<Container> read_container(Ctxt& cx, const syn::DeriveInput& input)
             apply_field_rules(v.fields, field_rules);
         }
     } else {
-        const auto& s = std::get<syn::DataStruct>(input.data);
+        const auto& s = syn::get<syn::DataStruct>(input.data);
         cont.data.style = style_of(s.fields);
         cont.data.fields = read_fields(cx, s.fields, has_default);
         apply_field_rules(cont.data.fields, attrs.rename_all);

@@ -1,5 +1,7 @@
-// unity-weight: 45000 (the special members of the whole tree are instantiated here)
+// unity-weight: 20000 (the special members of the whole tree are instantiated here)
 #include "syntax/ast.hpp"
+
+#include <stdexcept>
 
 #include "syntax/print.hpp"
 
@@ -21,6 +23,21 @@ MV_SYN_DEFINE_SPECIAL_MEMBERS(Type)
 MV_SYN_DEFINE_SPECIAL_MEMBERS(GenericParam)
 MV_SYN_DEFINE_SPECIAL_MEMBERS(WherePredicate)
 #undef MV_SYN_DEFINE_SPECIAL_MEMBERS
+
+template class Choice<Box<Type>, Box<Expr>>;
+template class Choice<Lifetime, Box<Type>, Box<Expr>, AssocBinding, AssocConstraint>;
+template class Choice<NoArguments, AngleBracketedArgs, ParenthesizedArgs>;
+template class Choice<Path, MetaList, MetaNameValue>;
+template class Choice<TraitBound, Lifetime, PreciseCapture>;
+template class Choice<TypePath, TypeReference, TypePtr, TypeSlice, TypeArray, TypeTuple, TypeBareFn, TypeImplTrait, TypeTraitObject, TypeNever, TypeInfer, TypeMacro, TypeParen, TypeGroup>;
+template class Choice<LifetimeParam, TypeParam, ConstParam>;
+template class Choice<PredicateLifetime, PredicateType>;
+template class Choice<FieldsUnit, FieldsNamed, FieldsUnnamed>;
+template class Choice<DataStruct, DataEnum, DataUnion>;
+
+namespace choice_detail {
+void throw_wrong_alternative() { throw std::logic_error("mervolin_derive: a syntax node read as another kind"); }
+}  // namespace choice_detail
 
 namespace syn_ast_detail {
 
@@ -76,20 +93,20 @@ Lit::Kind Lit::kind() const {
 const Path& Attribute::path() const { return meta->path(); }
 
 const Path& Meta::path() const {
-    if (const auto* l = std::get_if<MetaList>(&v)) return l->path;
-    if (const auto* nv = std::get_if<MetaNameValue>(&v)) return nv->path;
-    return std::get<Path>(v);
+    if (const auto* l = get_if<MetaList>(&v)) return l->path;
+    if (const auto* nv = get_if<MetaNameValue>(&v)) return nv->path;
+    return get<Path>(v);
 }
 
 const std::vector<Field>& Fields::list() const {
-    if (const auto* n = std::get_if<FieldsNamed>(&v)) return n->named.items;
-    if (const auto* u = std::get_if<FieldsUnnamed>(&v)) return u->unnamed.items;
+    if (const auto* n = get_if<FieldsNamed>(&v)) return n->named.items;
+    if (const auto* u = get_if<FieldsUnnamed>(&v)) return u->unnamed.items;
     return syn_ast_detail::kNoFields;
 }
 
 std::vector<Field>& Fields::list() {
-    if (auto* n = std::get_if<FieldsNamed>(&v)) return n->named.items;
-    if (auto* u = std::get_if<FieldsUnnamed>(&v)) return u->unnamed.items;
+    if (auto* n = get_if<FieldsNamed>(&v)) return n->named.items;
+    if (auto* u = get_if<FieldsUnnamed>(&v)) return u->unnamed.items;
     static thread_local std::vector<Field> empty;
     empty.clear();
     return empty;
@@ -98,14 +115,14 @@ std::vector<Field>& Fields::list() {
 std::vector<Ident> type_param_idents(const Generics& generics) {
     std::vector<Ident> out;
     for (const auto& p : generics.params)
-        if (const auto* tp = std::get_if<TypeParam>(&p.v)) out.push_back(tp->ident);
+        if (const auto* tp = get_if<TypeParam>(&p.v)) out.push_back(tp->ident);
     return out;
 }
 
 std::vector<Ident> const_param_idents(const Generics& generics) {
     std::vector<Ident> out;
     for (const auto& p : generics.params)
-        if (const auto* cp = std::get_if<ConstParam>(&p.v)) out.push_back(cp->ident);
+        if (const auto* cp = get_if<ConstParam>(&p.v)) out.push_back(cp->ident);
     return out;
 }
 
@@ -115,8 +132,8 @@ const Ident* last_segment_ident(const Path& path) {
 
 bool type_is_path_ending_with(const Type& ty, std::string_view name) {
     const Type* t = &ty;
-    while (const auto* g = std::get_if<TypeGroup>(&t->v)) t = g->elem.get();
-    const auto* tp = std::get_if<TypePath>(&t->v);
+    while (const auto* g = get_if<TypeGroup>(&t->v)) t = g->elem.get();
+    const auto* tp = get_if<TypePath>(&t->v);
     if (!tp || tp->qself) return false;
     const Ident* last = last_segment_ident(tp->path);
     return last && last->text == name;

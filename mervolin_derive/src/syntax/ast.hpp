@@ -11,9 +11,9 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <variant>
 #include <vector>
 
+#include "syntax/choice.hpp"
 #include "syntax/error.hpp"
 #include "syntax/token.hpp"
 
@@ -141,7 +141,7 @@ struct AssocBinding {
     Ident ident;
     Box<AngleBracketedArgs> generics;  // empty when absent
     TokenTree eq;
-    std::variant<Box<Type>, Box<Expr>> value;
+    Choice<Box<Type>, Box<Expr>> value;
 };
 
 // `Item: Bound + Other`.
@@ -153,7 +153,7 @@ struct AssocConstraint {
 };
 
 struct GenericArgument {
-    std::variant<Lifetime, Box<Type>, Box<Expr>, AssocBinding, AssocConstraint> v;
+    Choice<Lifetime, Box<Type>, Box<Expr>, AssocBinding, AssocConstraint> v;
 
     MV_SYN_VARIANT_NODE(GenericArgument)
 };
@@ -178,9 +178,11 @@ struct ParenthesizedArgs {
     ReturnType output;
 };
 
+struct NoArguments {};
+
 struct PathSegment {
     Ident ident;
-    std::variant<std::monostate, AngleBracketedArgs, ParenthesizedArgs> arguments;
+    Choice<NoArguments, AngleBracketedArgs, ParenthesizedArgs> arguments;
     bool has_arguments() const { return arguments.index() != 0; }
 };
 
@@ -243,12 +245,12 @@ struct MetaNameValue {
 };
 
 struct Meta {
-    std::variant<Path, MetaList, MetaNameValue> v;
+    Choice<Path, MetaList, MetaNameValue> v;
 
     const Path& path() const;
     bool is_path() const { return v.index() == 0; }
-    const MetaList* list() const { return std::get_if<MetaList>(&v); }
-    const MetaNameValue* name_value() const { return std::get_if<MetaNameValue>(&v); }
+    const MetaList* list() const { return get_if<MetaList>(&v); }
+    const MetaNameValue* name_value() const { return get_if<MetaNameValue>(&v); }
 
     MV_SYN_VARIANT_NODE(Meta)
 };
@@ -282,7 +284,7 @@ struct PreciseCapture {
 };
 
 struct TypeParamBound {
-    std::variant<TraitBound, Lifetime, PreciseCapture> v;
+    Choice<TraitBound, Lifetime, PreciseCapture> v;
 
     MV_SYN_VARIANT_NODE(TypeParamBound)
 };
@@ -380,7 +382,7 @@ struct TypeGroup {
 };
 
 struct Type {
-    std::variant<TypePath, TypeReference, TypePtr, TypeSlice, TypeArray, TypeTuple, TypeBareFn,
+    Choice<TypePath, TypeReference, TypePtr, TypeSlice, TypeArray, TypeTuple, TypeBareFn,
                  TypeImplTrait, TypeTraitObject, TypeNever, TypeInfer, TypeMacro, TypeParen,
                  TypeGroup>
         v;
@@ -408,7 +410,7 @@ struct ConstParam {
 };
 
 struct GenericParam {
-    std::variant<LifetimeParam, TypeParam, ConstParam> v;
+    Choice<LifetimeParam, TypeParam, ConstParam> v;
 
     MV_SYN_VARIANT_NODE(GenericParam)
 };
@@ -427,7 +429,7 @@ struct PredicateType {
 };
 
 struct WherePredicate {
-    std::variant<PredicateLifetime, PredicateType> v;
+    Choice<PredicateLifetime, PredicateType> v;
 
     MV_SYN_VARIANT_NODE(WherePredicate)
 };
@@ -473,7 +475,7 @@ struct FieldsUnnamed {
 struct FieldsUnit {};
 
 struct Fields {
-    std::variant<FieldsUnit, FieldsNamed, FieldsUnnamed> v;
+    Choice<FieldsUnit, FieldsNamed, FieldsUnnamed> v;
 
     bool is_named() const { return v.index() == 1; }
     bool is_unnamed() const { return v.index() == 2; }
@@ -512,8 +514,20 @@ struct DeriveInput {
     Visibility vis;
     Ident ident;
     Generics generics;
-    std::variant<DataStruct, DataEnum, DataUnion> data;
+    Choice<DataStruct, DataEnum, DataUnion> data;
 };
+
+// Defined once, in ast.cpp.
+extern template class Choice<Box<Type>, Box<Expr>>;
+extern template class Choice<Lifetime, Box<Type>, Box<Expr>, AssocBinding, AssocConstraint>;
+extern template class Choice<NoArguments, AngleBracketedArgs, ParenthesizedArgs>;
+extern template class Choice<Path, MetaList, MetaNameValue>;
+extern template class Choice<TraitBound, Lifetime, PreciseCapture>;
+extern template class Choice<TypePath, TypeReference, TypePtr, TypeSlice, TypeArray, TypeTuple, TypeBareFn, TypeImplTrait, TypeTraitObject, TypeNever, TypeInfer, TypeMacro, TypeParen, TypeGroup>;
+extern template class Choice<LifetimeParam, TypeParam, ConstParam>;
+extern template class Choice<PredicateLifetime, PredicateType>;
+extern template class Choice<FieldsUnit, FieldsNamed, FieldsUnnamed>;
+extern template class Choice<DataStruct, DataEnum, DataUnion>;
 
 // ---- Queries -------------------------------------------------------------
 

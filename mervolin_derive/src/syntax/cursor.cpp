@@ -76,15 +76,33 @@ bool Cursor::is_plain_ident(std::size_t n) const {
     return t && t->is_ident() && !is_keyword(t->text);
 }
 
+namespace syn_cursor_detail {
+bool lifetime_tokens(const TokenTree* tick, const TokenTree* name) {
+    return tick && tick->is_punct('\'') && tick->spacing == Spacing::Joint && name && name->is_ident();
+}
+}  // namespace syn_cursor_detail
+
 bool Cursor::is_lifetime(std::size_t n) const {
-    const TokenTree* t = peek(n);
-    return t && t->is_punct('\'') && t->spacing == Spacing::Joint && is_any_ident(n + 1);
+    if (const TokenStream* s = invisible(n))
+        return s->size() == 2 && syn_cursor_detail::lifetime_tokens(&(*s)[0], &(*s)[1]);
+    return syn_cursor_detail::lifetime_tokens(peek(n), peek(n + 1));
 }
 
 bool Cursor::is_literal(std::size_t n) const {
+    if (const TokenStream* s = invisible(n)) return s->size() == 1 && (*s)[0].is_literal();
     const TokenTree* t = peek(n);
     return t && t->is_literal();
 }
+
+const TokenStream* Cursor::invisible(std::size_t n) const {
+    const TokenTree* t = peek(n);
+    if (!t || !t->is_group(Delimiter::None)) return nullptr;
+    const TokenStream* s = &t->stream;
+    while (s->size() == 1 && (*s)[0].is_group(Delimiter::None)) s = &(*s)[0].stream;
+    return s;
+}
+
+Cursor Cursor::enter_invisible() const { return Cursor(*invisible(), span(), depth_); }
 
 bool Cursor::is_group(Delimiter d, std::size_t n) const {
     const TokenTree* t = peek(n);
@@ -113,7 +131,7 @@ bool nests_deeper_than(const TokenTree& t, int budget) {
 
 Status Cursor::skip_opaque() {
     const TokenTree& t = (*stream_)[pos_];
-    if (syn_cursor_detail::nests_deeper_than(t, kMaxNestingDepth - *depth_)) return Error("nesting too deep", t.span);
+    if (syn_cursor_detail::nests_deeper_than(t, int(max_nesting_depth) - *depth_)) return Error(nesting_too_deep, t.span);
     ++pos_;
     return success();
 }

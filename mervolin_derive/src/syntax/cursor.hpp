@@ -13,10 +13,6 @@
 
 namespace mv::syn {
 
-// Bound on the nesting of types, expressions, bounds and groups the parser
-// follows; deeper input is an error rather than a stack overflow.
-inline constexpr int kMaxNestingDepth = 128;
-
 // Strict and reserved keywords (2018 edition and later); they cannot be
 // identifiers unless written raw. `self`, `Self`, `super` and `crate` are
 // keywords too but may start paths.
@@ -59,8 +55,17 @@ public:
     bool is_any_ident(std::size_t n = 0) const;
     // An identifier that is not a keyword (raw identifiers qualify).
     bool is_plain_ident(std::size_t n = 0) const;
+    // A lifetime, or an invisible group holding one (macro_rules' `$lt`).
     bool is_lifetime(std::size_t n = 0) const;
+    // A literal token, or an invisible group holding one.
     bool is_literal(std::size_t n = 0) const;
+    // The contents of an invisible group at `n` (the tokens of one
+    // macro_rules fragment), looking through groups nested directly inside;
+    // nullptr when the token is not an invisible group.
+    const TokenStream* invisible(std::size_t n = 0) const;
+    // A cursor over what `invisible()` returns, for a parser that takes the
+    // group as the one fragment it holds; the caller skips the group after.
+    Cursor enter_invisible() const;
     bool is_group(Delimiter d, std::size_t n = 0) const;
 
     // Consumes one token and returns a copy of it.
@@ -122,7 +127,7 @@ public:
     ~DepthGuard() { --*depth_; }
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;
-    bool too_deep() const { return *depth_ > kMaxNestingDepth; }
+    bool too_deep() const { return *depth_ > int(max_nesting_depth); }
 
 private:
     int* depth_;

@@ -2,8 +2,8 @@
 // span range it points at, and a value-or-error Result.
 #pragma once
 
-#include <cassert>
-#include <optional>
+#include <cassert>  // for users that assert; Result itself throws
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,32 +45,71 @@ private:
     std::vector<ErrorMessage> messages_;
 };
 
-// Two optionals rather than a std::variant: instantiating variant machinery
-// for every result type of the parser costs noticeably more compile time.
+namespace result_detail {
+// Misuse of a Result (the value of an error, the error of a value) throws,
+// so that the C ABI boundary reports it as a compile error instead of the
+// process aborting inside the compiler.
+[[noreturn]] void throw_misuse(const char* what);
+// The error side lives on the heap: errors are rare, and one pointer keeps
+// every Result<T> a T and a word, with nothing instantiated per T for it.
+Error* clone_error(const Error* e);
+void delete_error(Error* e) noexcept;
+Error* new_error(Error&& e);
+}  // namespace result_detail
+
 template <typename T>
 class [[nodiscard]] Result {
 public:
-    Result(T value) : value_(std::move(value)) {}
-    Result(Error error) : error_(std::move(error)) {}
+    Result(T value) : has_value_(true) { new (&value_) T(std::move(value)); }
+    Result(Error error) : error_(result_detail::new_error(std::move(error))) {}
+    Result(const Result& o) : error_(result_detail::clone_error(o.error_)), has_value_(o.has_value_) {
+        if (has_value_) new (&value_) T(o.value_);
+    }
+    // A moved-from Result holds neither a value nor an error.
+    Result(Result&& o) noexcept : error_(o.error_), has_value_(o.has_value_) {
+        o.error_ = nullptr;
+        if (has_value_) new (&value_) T(std::move(o.value_));
+    }
+    Result& operator=(Result o) noexcept {
+        if (this != &o) {
+            this->~Result();
+            new (this) Result(std::move(o));
+        }
+        return *this;
+    }
+    ~Result() {
+        if (has_value_) value_.~T();
+        result_detail::delete_error(error_);
+    }
 
-    bool ok() const { return value_.has_value(); }
-    explicit operator bool() const { return ok(); }
+    bool ok() const { return has_value_; }
+    explicit operator bool() const { return has_value_; }
 
-    T& value() & { assert(ok()); return *value_; }
-    const T& value() const& { assert(ok()); return *value_; }
-    T&& value() && { assert(ok()); return std::move(*value_); }
+    T& value() & { check_value(); return value_; }
+    const T& value() const& { check_value(); return value_; }
+    T&& value() && { check_value(); return std::move(value_); }
     T& operator*() & { return value(); }
     const T& operator*() const& { return value(); }
     T* operator->() { return &value(); }
     const T* operator->() const { return &value(); }
 
-    Error& error() & { assert(!ok()); return *error_; }
-    const Error& error() const& { assert(!ok()); return *error_; }
-    Error&& error() && { assert(!ok()); return std::move(*error_); }
+    Error& error() & { check_error(); return *error_; }
+    const Error& error() const& { check_error(); return *error_; }
+    Error&& error() && { check_error(); return std::move(*error_); }
 
 private:
-    std::optional<T> value_;
-    std::optional<Error> error_;
+    void check_value() const {
+        if (!has_value_) result_detail::throw_misuse("the value of a failed result");
+    }
+    void check_error() const {
+        if (!error_) result_detail::throw_misuse("the error of a result without one");
+    }
+
+    union {
+        T value_;
+    };
+    Error* error_ = nullptr;
+    bool has_value_ = false;
 };
 
 // Success without a value.

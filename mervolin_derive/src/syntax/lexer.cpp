@@ -338,7 +338,7 @@ private:
 
     bool open(Delimiter d) {
         SourcePos p = here();
-        if (stack_.size() > max_nesting_depth) return fail("nesting too deep", p, p);
+        if (stack_.size() > max_nesting_depth) return fail(nesting_too_deep, p, p);
         Frame f;
         f.delimiter = d;
         f.open = at();

@@ -13,10 +13,6 @@
 
 namespace mv {
 
-// Deepest group nesting the lexer accepts. Token trees are destroyed (and
-// walked by most passes) recursively, so deeper input is refused up front.
-inline constexpr std::size_t max_nesting_depth = 256;
-
 // 1-based line and column (columns count code points); 0:0 is unknown / call site.
 struct SourcePos {
     std::uint32_t line = 0;

@@ -258,7 +258,7 @@ Status parse_postfix(Cursor& c, bool allow_struct) {
 
 Status parse_unary(Cursor& c, bool allow_struct) {
     DepthGuard guard(c);
-    if (guard.too_deep()) return c.error("nesting too deep");
+    if (guard.too_deep()) return c.error(nesting_too_deep);
     std::string op = c.op_at();
     if (op == "-" || op == "!" || op == "*") {
         c.skip();
@@ -370,6 +370,15 @@ Result<Expr> parse_expr_at(Cursor& c) {
 }
 
 Result<Lit> parse_lit_at(Cursor& c) {
+    // `$l:literal`, or an `$e:expr` that is a literal.
+    if (c.invisible()) {
+        Cursor in = c.enter_invisible();
+        auto inner = parse_lit_at(in);
+        if (inner && in.eof()) {
+            c.skip();
+            return inner;
+        }
+    }
     Lit lit;
     if (c.is_punct('-')) {
         if (!is_number_literal(c.peek(1))) {

@@ -93,12 +93,25 @@ Result<Punctuated<WherePredicate>> parse_predicates(Cursor& c) {
     return preds;
 }
 
+// A field named by a keyword (`match: u8`): the compiler has reported it and
+// goes on with the keyword as the name, so the derive does the same, naming
+// the field by its raw form rather than repeating the compiler's error.
+// `self`, `Self`, `super` and `crate` have no raw form and stay errors.
+Result<Ident> parse_field_name(Cursor& c) {
+    const TokenTree* t = c.peek();
+    bool rawable = t && t->is_ident() && is_keyword(t->text) && t->text != "self" && t->text != "Self" &&
+                   t->text != "super" && t->text != "crate";
+    if (!rawable || !c.is_op(":", 1)) return parse_ident_at(c);
+    TokenTree tok = c.next();
+    return Ident{"r#" + tok.text, tok.span};
+}
+
 Result<Field> parse_field(Cursor& c, bool named) {
     Field f;
     MV_SYN_TRY(f.attrs, parse_attributes_at(c));
     MV_SYN_TRY(f.vis, parse_visibility_at(c));
     if (named) {
-        MV_SYN_TRY(f.ident, parse_ident_at(c));
+        MV_SYN_TRY(f.ident, parse_field_name(c));
         if (!c.is_op(":")) return c.expected("`:`");
         f.colon = c.next();
     }

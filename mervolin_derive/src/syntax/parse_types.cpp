@@ -72,7 +72,7 @@ Status parse_segments(Cursor& c, Path& path, PathStyle style) {
 
 bool can_begin_bound(const Cursor& c) {
     if (c.is_lifetime() || c.is_punct('?') || c.is_punct('~') || c.is_group(Delimiter::Parenthesis) ||
-        c.is_op("::"))
+        c.is_op("::") || c.invisible())
         return true;
     if (c.is_ident("for") || c.is_ident("const") || c.is_ident("use")) return true;
     return segment_ident_ok(c, 0, PathStyle::Type);
@@ -89,7 +89,8 @@ Result<TraitBound> parse_trait_bound_inner(Cursor& c) {
     if (c.is_ident("for")) {
         MV_SYN_TRY(tb.lifetimes, parse_bound_lifetimes_at(c));
     }
-    if (!c.is_op("::") && !segment_ident_ok(c, 0, PathStyle::Type)) return c.expected("trait bound");
+    if (!c.is_op("::") && !segment_ident_ok(c, 0, PathStyle::Type) && !c.invisible())
+        return c.expected("trait bound");
     MV_SYN_TRY(tb.path, parse_path_at(c, PathStyle::Type));
     return tb;
 }
@@ -220,6 +221,11 @@ using namespace syn_types_detail;
 
 Result<Lifetime> parse_lifetime_at(Cursor& c) {
     if (!c.is_lifetime()) return c.expected("lifetime");
+    if (c.invisible()) {
+        Cursor in = c.enter_invisible();
+        c.skip();
+        return parse_lifetime_at(in);
+    }
     Lifetime lt;
     lt.apostrophe = c.next();
     TokenTree id = c.next();
@@ -228,6 +234,11 @@ Result<Lifetime> parse_lifetime_at(Cursor& c) {
 }
 
 Result<Ident> parse_ident_at(Cursor& c) {
+    if (const TokenStream* s = c.invisible(); s && s->size() == 1 && (*s)[0].is_ident()) {
+        Cursor in = c.enter_invisible();
+        c.skip();
+        return parse_ident_at(in);
+    }
     const TokenTree* t = c.peek();
     if (!t || !t->is_ident()) return c.expected("identifier");
     if (is_keyword(t->text)) return c.error("expected identifier, found keyword `" + t->text + "`");
@@ -236,6 +247,15 @@ Result<Ident> parse_ident_at(Cursor& c) {
 }
 
 Result<Path> parse_path_at(Cursor& c, PathStyle style) {
+    // `$p:path`: the group holds the whole path (nothing may follow it).
+    if (c.invisible()) {
+        Cursor in = c.enter_invisible();
+        auto inner = parse_path_at(in, style);
+        if (inner && in.eof()) {
+            c.skip();
+            return inner;
+        }
+    }
     Path path;
     if (c.is_op("::")) path.leading_colon = c.next_op("::");
     MV_SYN_CHECK(parse_segments(c, path, style));
@@ -276,17 +296,17 @@ bool can_begin_const_arg(const Cursor& c) {
 
 // Whether a just-parsed type can be the name of `Name = ...` / `Name: ...`.
 bool is_assoc_name(const Type& ty) {
-    const TypePath* tp = std::get_if<TypePath>(&ty.v);
+    const TypePath* tp = get_if<TypePath>(&ty.v);
     if (!tp || tp->qself || !tp->path.leading_colon.empty() || tp->path.segments.size() != 1) return false;
     const auto& args = tp->path.segments[0].arguments;
     if (args.index() == 2) return false;
-    return args.index() == 0 || std::get<AngleBracketedArgs>(args).colon2.empty();
+    return args.index() == 0 || get<AngleBracketedArgs>(args).colon2.empty();
 }
 
 Result<GenericArgument> parse_assoc_argument(Cursor& c, Type name) {
-    PathSegment seg = std::move(std::get<TypePath>(name.v).path.segments.items[0]);
+    PathSegment seg = std::move(get<TypePath>(name.v).path.segments.items[0]);
     Box<AngleBracketedArgs> generics;
-    if (auto* args = std::get_if<AngleBracketedArgs>(&seg.arguments))
+    if (auto* args = get_if<AngleBracketedArgs>(&seg.arguments))
         generics = Box<AngleBracketedArgs>(std::move(*args));
     if (c.is_op("=")) {
         AssocBinding b;
@@ -350,7 +370,7 @@ Result<BoundLifetimes> parse_bound_lifetimes_at(Cursor& c) {
 
 Result<TypeParamBound> parse_bound_at(Cursor& c) {
     DepthGuard guard(c);
-    if (guard.too_deep()) return c.error("nesting too deep");
+    if (guard.too_deep()) return c.error(nesting_too_deep);
     if (c.is_lifetime()) {
         MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
         return TypeParamBound{std::move(lt)};
@@ -497,7 +517,7 @@ Result<Type> parse_path_type(Cursor& c, bool allow_plus) {
 
 Result<Type> parse_type_at(Cursor& c, bool allow_plus) {
     DepthGuard guard(c);
-    if (guard.too_deep()) return c.error("nesting too deep");
+    if (guard.too_deep()) return c.error(nesting_too_deep);
     const TokenTree* t = c.peek();
     if (!t) return c.expected("type");
     if (t->is_group(Delimiter::None)) return parse_group_type(c);

@@ -91,7 +91,7 @@ void to_tokens(const Lit& x, TokenStream& out) {
 void to_tokens(const Expr& x, TokenStream& out) { put(x.tokens, out); }
 
 void to_tokens(const GenericArgument& x, TokenStream& out) {
-    std::visit(
+    visit(
         [&](const auto& a) {
             using A = std::decay_t<decltype(a)>;
             if constexpr (std::is_same_v<A, Lifetime>) {
@@ -102,7 +102,7 @@ void to_tokens(const GenericArgument& x, TokenStream& out) {
                 to_tokens(a.ident, out);
                 if (a.generics) to_tokens(*a.generics, out);
                 put(a.eq, out);
-                std::visit([&](const auto& v) { to_tokens(*v, out); }, a.value);
+                visit([&](const auto& v) { to_tokens(*v, out); }, a.value);
             } else {
                 to_tokens(a.ident, out);
                 if (a.generics) to_tokens(*a.generics, out);
@@ -128,9 +128,9 @@ void to_tokens(const ReturnType& x, TokenStream& out) {
 
 void to_tokens(const PathSegment& x, TokenStream& out) {
     to_tokens(x.ident, out);
-    if (const auto* a = std::get_if<AngleBracketedArgs>(&x.arguments)) {
+    if (const auto* a = get_if<AngleBracketedArgs>(&x.arguments)) {
         to_tokens(*a, out);
-    } else if (const auto* p = std::get_if<ParenthesizedArgs>(&x.arguments)) {
+    } else if (const auto* p = get_if<ParenthesizedArgs>(&x.arguments)) {
         put_group(p->paren, tokens_of(p->inputs), out);
         to_tokens(p->output, out);
     }
@@ -142,15 +142,15 @@ void to_tokens(const Path& x, TokenStream& out) {
 }
 
 void to_tokens(const Meta& x, TokenStream& out) {
-    if (const auto* l = std::get_if<MetaList>(&x.v)) {
+    if (const auto* l = get_if<MetaList>(&x.v)) {
         to_tokens(l->path, out);
         put_group(l->delim, l->tokens, out);
-    } else if (const auto* nv = std::get_if<MetaNameValue>(&x.v)) {
+    } else if (const auto* nv = get_if<MetaNameValue>(&x.v)) {
         to_tokens(nv->path, out);
         put(nv->eq, out);
         to_tokens(nv->value, out);
     } else {
-        to_tokens(std::get<Path>(x.v), out);
+        to_tokens(get<Path>(x.v), out);
     }
 }
 
@@ -193,12 +193,12 @@ void to_tokens(const TraitBound& x, TokenStream& out) {
 }
 
 void to_tokens(const TypeParamBound& x, TokenStream& out) {
-    if (const auto* t = std::get_if<TraitBound>(&x.v))
+    if (const auto* t = get_if<TraitBound>(&x.v))
         to_tokens(*t, out);
-    else if (const auto* l = std::get_if<Lifetime>(&x.v))
+    else if (const auto* l = get_if<Lifetime>(&x.v))
         to_tokens(*l, out);
     else
-        put(std::get<PreciseCapture>(x.v).tokens, out);
+        put(get<PreciseCapture>(x.v).tokens, out);
 }
 
 void to_tokens(const Macro& x, TokenStream& out) {
@@ -215,7 +215,7 @@ void to_tokens(const BareFnArg& x, TokenStream& out) {
 }
 
 void to_tokens(const Type& x, TokenStream& out) {
-    std::visit(
+    visit(
         [&](const auto& t) {
             using T = std::decay_t<decltype(t)>;
             if constexpr (std::is_same_v<T, TypePath>) {
@@ -297,17 +297,17 @@ void to_tokens(const ConstParam& x, TokenStream& out) {
 }
 
 void to_tokens(const GenericParam& x, TokenStream& out) {
-    std::visit([&](const auto& p) { to_tokens(p, out); }, x.v);
+    visit([&](const auto& p) { to_tokens(p, out); }, x.v);
 }
 
 void to_tokens(const WherePredicate& x, TokenStream& out) {
-    if (const auto* l = std::get_if<PredicateLifetime>(&x.v)) {
+    if (const auto* l = get_if<PredicateLifetime>(&x.v)) {
         to_tokens(l->lifetime, out);
         put(l->colon, out);
         to_tokens(l->bounds, out);
         return;
     }
-    const auto& t = std::get<PredicateType>(x.v);
+    const auto& t = get<PredicateType>(x.v);
     if (t.lifetimes) to_tokens(*t.lifetimes, out);
     to_tokens(t.bounded_ty, out);
     put(t.colon, out);
@@ -350,9 +350,9 @@ void to_tokens(const Field& x, TokenStream& out) {
 }
 
 void to_tokens(const Fields& x, TokenStream& out) {
-    if (const auto* n = std::get_if<FieldsNamed>(&x.v))
+    if (const auto* n = get_if<FieldsNamed>(&x.v))
         put_group(n->brace, tokens_of(n->named), out);
-    else if (const auto* u = std::get_if<FieldsUnnamed>(&x.v))
+    else if (const auto* u = get_if<FieldsUnnamed>(&x.v))
         put_group(u->paren, tokens_of(u->unnamed), out);
 }
 
@@ -369,7 +369,7 @@ void to_tokens(const DeriveInput& x, TokenStream& out) {
     to_tokens(x.attrs, out);
     to_tokens(x.vis, out);
     const auto& where = x.generics.where_clause;
-    if (const auto* s = std::get_if<DataStruct>(&x.data)) {
+    if (const auto* s = get_if<DataStruct>(&x.data)) {
         put(s->struct_token, out);
         to_tokens(x.ident, out);
         to_tokens(x.generics, out);
@@ -381,14 +381,14 @@ void to_tokens(const DeriveInput& x, TokenStream& out) {
             to_tokens(s->fields, out);
         }
         put(s->semi, out);
-    } else if (const auto* e = std::get_if<DataEnum>(&x.data)) {
+    } else if (const auto* e = get_if<DataEnum>(&x.data)) {
         put(e->enum_token, out);
         to_tokens(x.ident, out);
         to_tokens(x.generics, out);
         if (where) to_tokens(*where, out);
         put_group(e->brace, tokens_of(e->variants), out);
     } else {
-        const auto& u = std::get<DataUnion>(x.data);
+        const auto& u = get<DataUnion>(x.data);
         put(u.union_token, out);
         to_tokens(x.ident, out);
         to_tokens(x.generics, out);
@@ -407,7 +407,7 @@ TokenStream impl_generics(const Generics& g) {
         first = false;
     };
     for (std::size_t i = 0; i < g.params.size(); ++i) {
-        if (const auto* lp = std::get_if<LifetimeParam>(&g.params[i].v)) {
+        if (const auto* lp = get_if<LifetimeParam>(&g.params[i].v)) {
             separate();
             LifetimeParam copy = *lp;
             if (copy.bounds.empty()) copy.colon.reset();
@@ -417,10 +417,10 @@ TokenStream impl_generics(const Generics& g) {
     }
     for (std::size_t i = 0; i < g.params.size(); ++i) {
         const auto& p = g.params[i].v;
-        if (const auto* tp = std::get_if<TypeParam>(&p)) {
+        if (const auto* tp = get_if<TypeParam>(&p)) {
             separate();
             put_type_param_for_impl(*tp, out);
-        } else if (const auto* cp = std::get_if<ConstParam>(&p)) {
+        } else if (const auto* cp = get_if<ConstParam>(&p)) {
             separate();
             put_const_param_for_impl(*cp, out);
         }
@@ -435,7 +435,7 @@ TokenStream ty_generics(const Generics& g) {
     put(g.lt ? *g.lt : make_punct('<'), out);
     bool first = true;
     for (const auto& p : g.params) {
-        if (const auto* lp = std::get_if<LifetimeParam>(&p.v)) {
+        if (const auto* lp = get_if<LifetimeParam>(&p.v)) {
             if (!first) put(comma(), out);
             first = false;
             to_tokens(lp->lifetime, out);
@@ -443,8 +443,8 @@ TokenStream ty_generics(const Generics& g) {
     }
     for (const auto& p : g.params) {
         const Ident* id = nullptr;
-        if (const auto* tp = std::get_if<TypeParam>(&p.v)) id = &tp->ident;
-        if (const auto* cp = std::get_if<ConstParam>(&p.v)) id = &cp->ident;
+        if (const auto* tp = get_if<TypeParam>(&p.v)) id = &tp->ident;
+        if (const auto* cp = get_if<ConstParam>(&p.v)) id = &cp->ident;
         if (!id) continue;
         if (!first) put(comma(), out);
         first = false;

@@ -1,9 +1,49 @@
 #include "syntax/token.hpp"
 
+#include <iterator>
+#include <stdexcept>
+
 #include "syntax/error.hpp"
 #include "syntax/literal.hpp"
 
 namespace mv {
+
+namespace token_detail {
+// How many group destructors are running on this thread, one inside another.
+thread_local int release_depth = 0;
+constexpr int max_recursive_release = 64;
+}  // namespace token_detail
+
+// Ordinary trees are destroyed by plain recursion; past a few dozen levels
+// (input depth is bounded, but generated and test trees need not be) the rest
+// of the tree is taken apart iteratively.
+void TokenTree::release(TokenStream& stream) noexcept {
+    if (token_detail::release_depth >= token_detail::max_recursive_release) {
+        release_iteratively(stream);
+        return;
+    }
+    ++token_detail::release_depth;
+    { TokenStream contents = std::move(stream); }
+    --token_detail::release_depth;
+}
+
+// Moves the streams of nested groups onto a work list before anything is
+// destroyed, so that each destructor only meets groups whose contents are
+// already gone.
+void TokenTree::release_iteratively(TokenStream& stream) noexcept {
+    try {
+        std::vector<TokenStream> work;
+        work.push_back(std::move(stream));
+        while (!work.empty()) {
+            TokenStream level = std::move(work.back());
+            work.pop_back();
+            for (auto& t : level)
+                if (!t.stream.empty()) work.push_back(std::move(t.stream));
+        }
+    } catch (...) {
+        // Out of memory for the work list: plain recursive destruction.
+    }
+}
 
 TokenTree make_ident(std::string_view text, Span span) {
     TokenTree t;
@@ -80,8 +120,9 @@ void extend(TokenStream& out, TokenStream tail) {
         out = std::move(tail);
         return;
     }
-    out.reserve(out.size() + tail.size());
-    for (auto& t : tail) out.push_back(std::move(t));
+    // A range insert grows the vector geometrically; reserving exactly
+    // size + tail on every append would copy the whole stream each time.
+    out.insert(out.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
 }
 
 void extend(TokenStream& out, const TokenStream& tail, bool /*copy*/) {
@@ -176,3 +217,12 @@ TokenStream Error::to_compile_error() const {
 }
 
 }  // namespace mv
+
+namespace mv::result_detail {
+
+void throw_misuse(const char* what) { throw std::logic_error(std::string("mervolin_derive: ") + what); }
+Error* clone_error(const Error* e) { return e ? new Error(*e) : nullptr; }
+void delete_error(Error* e) noexcept { delete e; }
+Error* new_error(Error&& e) { return new Error(std::move(e)); }
+
+}  // namespace mv::result_detail

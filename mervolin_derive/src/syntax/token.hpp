@@ -2,6 +2,7 @@
 // compiler's proc-macro interface hands them over, plus small constructors.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,13 @@ namespace mv {
 // span table kept by whoever produced the tokens (the bridge or the CLI lexer).
 using Span = std::uint32_t;
 inline constexpr Span call_site = 0;
+
+// Deepest nesting the core follows: of groups, wherever tokens come in (the
+// buffer decoder, the lexer), and of types, expressions and bounds in the
+// parser. Deeper input is this one error, at the same place whichever way the
+// tokens arrived; every later pass may recurse.
+inline constexpr std::size_t max_nesting_depth = 128;
+inline constexpr const char* nesting_too_deep = "nesting too deep";
 
 enum class Delimiter : std::uint8_t { Parenthesis, Brace, Bracket, None };
 enum class Spacing : std::uint8_t { Alone, Joint };
@@ -30,6 +38,16 @@ struct TokenTree {
     std::string text;   // Ident (raw ones keep "r#"), Punct (one char), Literal (source text)
     TokenStream stream; // Group contents
 
+    TokenTree() = default;
+    TokenTree(const TokenTree&) = default;
+    TokenTree(TokenTree&&) noexcept = default;
+    TokenTree& operator=(const TokenTree&) = default;
+    TokenTree& operator=(TokenTree&&) noexcept = default;
+    // Deeply nested groups are released level by level, not by recursion.
+    ~TokenTree() {
+        if (!stream.empty()) release(stream);
+    }
+
     bool is_ident() const { return kind == Kind::Ident; }
     bool is_punct() const { return kind == Kind::Punct; }
     bool is_literal() const { return kind == Kind::Literal; }
@@ -38,6 +56,10 @@ struct TokenTree {
     bool is_punct(char c) const { return kind == Kind::Punct && text.size() == 1 && text[0] == c; }
     bool is_group(Delimiter d) const { return kind == Kind::Group && delimiter == d; }
     char punct_char() const { return is_punct() && !text.empty() ? text[0] : '\0'; }
+
+private:
+    static void release(TokenStream& stream) noexcept;
+    static void release_iteratively(TokenStream& stream) noexcept;
 };
 
 // Constructors. Identifiers and literals are taken as source text.
