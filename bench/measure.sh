@@ -8,7 +8,8 @@
 #   bench/measure.sh peers       clean build of a serde crate, then the added seconds of each schema derive
 #
 # `peers` takes ROUNDS (default 2, best of), CPUS (cores for taskset; default the first JOBS cores
-# unless already pinned) and MERVOLIN (default this checkout) from the environment.
+# unless already pinned), MERVOLIN (default this checkout) and MERVOLIN_BEFORE (a second checkout
+# measured beside it) from the environment.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -93,10 +94,13 @@ PY
     MERVOLIN=${MERVOLIN:-$ROOT}
     dir="$OUT/peers"
     variants=(baseline mervolin utoipa ts-rs)
+    # A second checkout of mervolin, to compare two versions in one run.
+    if [ -n "${MERVOLIN_BEFORE:-}" ]; then variants=(baseline mervolin-before mervolin utoipa ts-rs); fi
+    checkout() { if [ "$1" = mervolin-before ]; then echo "$MERVOLIN_BEFORE"; else echo "$MERVOLIN"; fi; }
     peer_dependency() {
       case $1 in
         baseline) ;;
-        mervolin) echo "mervolin = { path = \"$MERVOLIN/mervolin\" }" ;;
+        mervolin*) echo "mervolin = { path = \"$(checkout "$1")/mervolin\" }" ;;
         utoipa) echo 'utoipa = "=6.0.0"' ;;
         ts-rs) echo 'ts-rs = "=12.0.1"' ;;
       esac
@@ -104,7 +108,7 @@ PY
     peer_derive() {
       case $1 in
         baseline) echo "" ;;
-        mervolin) echo ", mervolin::JsonSchema" ;;
+        mervolin*) echo ", mervolin::JsonSchema" ;;
         utoipa) echo ", utoipa::ToSchema" ;;
         ts-rs) echo ", ts_rs::TS" ;;
       esac
@@ -129,7 +133,7 @@ pub fn roundtrip(text: &str) -> serde_json::Result<Config> {
 }
 RS
       # Our lock file as the seed, so every variant resolves serde and cc to the same versions.
-      [ -f "$dir/$v/Cargo.lock" ] || cp "$MERVOLIN/Cargo.lock" "$dir/$v/Cargo.lock"
+      cp "$(checkout "$v")/Cargo.lock" "$dir/$v/Cargo.lock"
       (cd "$dir/$v" && cargo fetch -q)
     done
     # Pinned to CPUS, else to the first JOBS cores unless the caller already pinned us (taskset -c ...).
@@ -149,15 +153,19 @@ RS
         if [ -z "${best[$v]:-}" ] || (( $(echo "$t < ${best[$v]}" | bc) )); then best[$v]=$t; fi
       done
     done
-    python3 - "$JOBS" "$ROUNDS" "${pin[*]:-cores $(taskset -pc $$ 2>/dev/null | sed 's/.*: //')}" "${best[baseline]}" "${best[mervolin]}" "${best[utoipa]}" "${best[ts-rs]}" <<'PY'
+    results=()
+    for v in "${variants[@]}"; do results+=("$v=${best[$v]}"); done
+    pinned=${pin[*]:-cores $(taskset -pc $$ 2>/dev/null | sed 's/.*: //')}
+    python3 - "$JOBS" "$ROUNDS" "$pinned" "${results[@]}" <<'PY'
 import sys
 jobs, rounds, pin = sys.argv[1:4]
-base, *derives = map(float, sys.argv[4:])
-added = dict(zip(["mervolin", "utoipa", "ts-rs"], (d - base for d in derives)))
+best = {name: float(secs) for name, secs in (arg.split("=") for arg in sys.argv[4:])}
+base = best.pop("baseline")
+added = {name: secs - base for name, secs in best.items()}
 lightest = min(added["utoipa"], added["ts-rs"])
 print(f"clean builds on {jobs} jobs ({pin}), best of {rounds}: serde + serde_json {base:.1f} s")
 for name, secs in added.items():
-    print(f"  {name:<9} adds {secs:5.1f} s  ({secs / lightest:.2f}x the lightest peer)")
+    print(f"  {name:<15} adds {secs:5.1f} s  ({secs / lightest:.2f}x the lightest peer)")
 PY
     ;;
 esac

@@ -21,41 +21,41 @@ use std::time::{Duration, Instant};
 /// Folders of the core; `src/` itself holds lib.rs too, so it is not watched whole.
 const SOURCE_DIRS: &[&str] = &["src/syntax", "src/serde_view", "src/ast", "src/attr", "src/schema_exprs"];
 
-/// What each source adds to a unity batch: the instructions g++ -O1 emits for
-/// it, which the batch's compile time follows (`bench/unity_weights.py`
-/// measures and prints this table). A source missing here is weighed by its
-/// size at the table's average per byte.
+/// What each source adds to the compile of a unity batch, in parts of 10000
+/// of the whole core, as g++ -O1 measures (`bench/unity_weights.py` prints
+/// this table). A source missing here is weighed by its size at the table's
+/// average per byte.
 const UNITY_WEIGHTS: &[(&str, u64)] = &[
-    ("ast/from_serde.cpp", 3029),
-    ("attr/attrs.cpp", 2279),
-    ("attr/doc.cpp", 1106),
-    ("attr/mervolin_to_serde.cpp", 1437),
-    ("attr/validation.cpp", 2718),
-    ("attr/validation_apply.cpp", 1871),
-    ("bound.cpp", 296),
-    ("bridge.cpp", 1543),
-    ("derive.cpp", 1994),
-    ("metadata.cpp", 804),
-    ("regex_syntax.cpp", 127),
-    ("schema_exprs/container.cpp", 1233),
-    ("schema_exprs/enum.cpp", 1590),
-    ("schema_exprs/enum_tagged.cpp", 1441),
-    ("schema_exprs/repr.cpp", 590),
-    ("schema_exprs/struct.cpp", 1723),
-    ("serde_view/case.cpp", 792),
-    ("serde_view/check.cpp", 1303),
-    ("serde_view/read.cpp", 9915),
-    ("syntax/ast.cpp", 12021),
-    ("syntax/cursor.cpp", 1501),
-    ("syntax/lexer.cpp", 4438),
-    ("syntax/literal.cpp", 2628),
-    ("syntax/parse_expr.cpp", 5095),
-    ("syntax/parse_items.cpp", 10807),
-    ("syntax/parse_types.cpp", 10669),
-    ("syntax/pretty.cpp", 613),
-    ("syntax/print.cpp", 3977),
-    ("syntax/quote.cpp", 2935),
-    ("syntax/token.cpp", 1164),
+    ("ast/from_serde.cpp", 329),
+    ("attr/attrs.cpp", 212),
+    ("attr/doc.cpp", 115),
+    ("attr/mervolin_to_serde.cpp", 133),
+    ("attr/validation.cpp", 258),
+    ("attr/validation_apply.cpp", 157),
+    ("bound.cpp", 27),
+    ("bridge.cpp", 139),
+    ("derive.cpp", 174),
+    ("metadata.cpp", 66),
+    ("regex_syntax.cpp", 7),
+    ("schema_exprs/container.cpp", 100),
+    ("schema_exprs/enum.cpp", 174),
+    ("schema_exprs/enum_tagged.cpp", 122),
+    ("schema_exprs/repr.cpp", 54),
+    ("schema_exprs/struct.cpp", 149),
+    ("serde_view/case.cpp", 65),
+    ("serde_view/check.cpp", 126),
+    ("serde_view/read.cpp", 1001),
+    ("syntax/ast.cpp", 2133),
+    ("syntax/cursor.cpp", 126),
+    ("syntax/lexer.cpp", 406),
+    ("syntax/literal.cpp", 231),
+    ("syntax/parse_expr.cpp", 431),
+    ("syntax/parse_items.cpp", 1170),
+    ("syntax/parse_types.cpp", 1162),
+    ("syntax/pretty.cpp", 55),
+    ("syntax/print.cpp", 436),
+    ("syntax/quote.cpp", 335),
+    ("syntax/token.cpp", 107),
 ];
 
 fn main() {
