@@ -217,6 +217,7 @@ fn compile_batches(compiler: &cc::Tool, batches: &[PathBuf], target: &str) -> Ve
             (object, command)
         })
         .collect();
+    let command_lines: Vec<String> = jobs.iter().map(|(_, command)| command_line(command)).collect();
     let results: Vec<(PathBuf, std::io::Result<Output>, Duration)> = thread::scope(|scope| {
         let running: Vec<_> = jobs
             .into_iter()
@@ -232,35 +233,49 @@ fn compile_batches(compiler: &cc::Tool, batches: &[PathBuf], target: &str) -> Ve
     });
 
     let mut failed = false;
-    for ((object, output, took), batch) in results.iter().zip(batches) {
-        // Plain lines: kept in the script's output file, not shown by cargo.
-        println!("compiled {} in {:.1} s", batch.file_name().unwrap().to_string_lossy(), took.as_secs_f64());
+    for (((object, output, took), batch), command_line) in results.iter().zip(batches).zip(&command_lines) {
+        let name = batch.file_name().unwrap().to_string_lossy();
+        // A plain line: kept in the script's output file, not shown by cargo.
+        println!("compiled {name} in {:.1} s", took.as_secs_f64());
         match output {
             Ok(out) => {
-                for line in
-                    String::from_utf8_lossy(&out.stdout).lines().chain(String::from_utf8_lossy(&out.stderr).lines())
-                {
-                    if out.status.success() {
+                let succeeded = out.status.success() && object.exists();
+                let stdout = String::from_utf8_lossy(&out.stdout);
+                let stderr = String::from_utf8_lossy(&out.stderr);
+                // MSVC writes its messages to stdout, after the name of the source.
+                for line in stdout.lines().chain(stderr.lines()).filter(|line| line.trim() != name) {
+                    if succeeded {
                         println!("cargo:warning={line}");
                     } else {
                         eprintln!("{line}");
                     }
                 }
-                if !out.status.success() || !object.exists() {
-                    eprintln!("compiling {} failed: {}", batch.display(), out.status);
+                if !succeeded {
+                    eprintln!("error: compiling {name} failed ({}): {command_line}", out.status);
                     failed = true;
                 }
             }
             Err(err) => {
-                eprintln!("could not run the C++ compiler {}: {err}", compiler.path().display());
+                eprintln!("error: could not run the C++ compiler: {err}: {command_line}");
                 failed = true;
             }
         }
     }
     if failed {
-        panic!("the C++ core of mervolin_derive did not compile (a C++20 compiler is needed; see the messages above)");
+        eprintln!("error: the C++ core of mervolin_derive did not compile (it needs a C++20 compiler)");
+        std::process::exit(1);
     }
     results.into_iter().map(|(object, _, _)| object).collect()
+}
+
+/// A command as one line, without the environment cc sets on it.
+fn command_line(command: &Command) -> String {
+    let mut line = command.get_program().to_string_lossy().into_owned();
+    for arg in command.get_args() {
+        line.push(' ');
+        line.push_str(&arg.to_string_lossy());
+    }
+    line
 }
 
 /// The command cc would run to compile one source into `object`.
