@@ -5,6 +5,11 @@
 #   bench/measure.sh expansion   macro-expansion time of 1000 derives, text runs vs per-token output
 #   bench/measure.sh check       cargo check of 1000 derives vs the same crate with the expansion pasted in
 #   bench/measure.sh build       clean build of mervolin_derive vs a crate depending on serde with derive
+#   bench/measure.sh peers       clean build of a serde crate, then the added seconds of each schema derive
+#
+# `peers` takes ROUNDS (default 2, best of), CPUS (cores for taskset; default the first JOBS cores
+# unless already pinned), MERVOLIN (default this checkout) and MERVOLIN_BEFORE (a second checkout
+# measured beside it) from the environment.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -81,5 +86,86 @@ PY
     rm -rf "$OUT/synbased/target"
     t2=$(seconds bash -c "cd '$OUT/synbased' && cargo build -q -j $JOBS")
     echo "clean build on $JOBS jobs: mervolin_derive ${t1} s, serde with derive ${t2} s"
+    ;;
+
+  peers)
+    # One crate per variant, each deriving one type, each with a target folder of its own.
+    ROUNDS=${ROUNDS:-2}
+    MERVOLIN=${MERVOLIN:-$ROOT}
+    dir="$OUT/peers"
+    variants=(baseline mervolin utoipa ts-rs)
+    # A second checkout of mervolin, to compare two versions in one run.
+    if [ -n "${MERVOLIN_BEFORE:-}" ]; then variants=(baseline mervolin-before mervolin utoipa ts-rs); fi
+    checkout() { if [ "$1" = mervolin-before ]; then echo "$MERVOLIN_BEFORE"; else echo "$MERVOLIN"; fi; }
+    peer_dependency() {
+      case $1 in
+        baseline) ;;
+        mervolin*) echo "mervolin = { path = \"$(checkout "$1")/mervolin\" }" ;;
+        utoipa) echo 'utoipa = "=6.0.0"' ;;
+        ts-rs) echo 'ts-rs = "=12.0.1"' ;;
+      esac
+    }
+    peer_derive() {
+      case $1 in
+        baseline) echo "" ;;
+        mervolin*) echo ", mervolin::JsonSchema" ;;
+        utoipa) echo ", utoipa::ToSchema" ;;
+        ts-rs) echo ", ts_rs::TS" ;;
+      esac
+    }
+    for v in "${variants[@]}"; do
+      mkdir -p "$dir/$v/src"
+      printf '[package]\nname = "peer-%s"\nversion = "0.0.0"\nedition = "2021"\npublish = false\n[workspace]\n[dependencies]\nserde = { version = "1", features = ["derive"] }\nserde_json = "1"\n%s\n' \
+        "$v" "$(peer_dependency "$v")" > "$dir/$v/Cargo.toml"
+      cat > "$dir/$v/src/lib.rs" <<RS
+use serde::{Deserialize, Serialize};
+
+#[derive(Serialize, Deserialize$(peer_derive "$v"))]
+pub struct Config {
+    pub name: String,
+    pub port: u16,
+    pub tags: Vec<String>,
+    pub limit: Option<u64>,
+}
+
+pub fn roundtrip(text: &str) -> serde_json::Result<Config> {
+    serde_json::from_str(text)
+}
+RS
+      # Our lock file as the seed, so every variant resolves serde and cc to the same versions.
+      cp "$(checkout "$v")/Cargo.lock" "$dir/$v/Cargo.lock"
+      (cd "$dir/$v" && cargo fetch -q)
+    done
+    # Pinned to CPUS, else to the first JOBS cores unless the caller already pinned us (taskset -c ...).
+    cpus=${CPUS:-}
+    if [ -z "$cpus" ] && [ "$(nproc)" = "$(nproc --all)" ]; then cpus=$(seq -s, 0 $((JOBS - 1))); fi
+    pin=()
+    if [ -n "$cpus" ] && command -v taskset >/dev/null && taskset -c "$cpus" true 2>/dev/null; then
+      pin=(taskset -c "$cpus")
+    fi
+    declare -A best
+    for round in $(seq "$ROUNDS"); do
+      # Variants alternate within a round, so that none profits from a quieter moment.
+      for v in "${variants[@]}"; do
+        rm -rf "$dir/target-$v"
+        t=$(seconds env CARGO_TARGET_DIR="$dir/target-$v" "${pin[@]}" cargo build -q --offline -j "$JOBS" --manifest-path "$dir/$v/Cargo.toml")
+        [ -f "$dir/target-$v/debug/libpeer_${v//-/_}.rlib" ] || { echo "build of $v failed" >&2; exit 1; }
+        if [ -z "${best[$v]:-}" ] || (( $(echo "$t < ${best[$v]}" | bc) )); then best[$v]=$t; fi
+      done
+    done
+    results=()
+    for v in "${variants[@]}"; do results+=("$v=${best[$v]}"); done
+    pinned=${pin[*]:-cores $(taskset -pc $$ 2>/dev/null | sed 's/.*: //')}
+    python3 - "$JOBS" "$ROUNDS" "$pinned" "${results[@]}" <<'PY'
+import sys
+jobs, rounds, pin = sys.argv[1:4]
+best = {name: float(secs) for name, secs in (arg.split("=") for arg in sys.argv[4:])}
+base = best.pop("baseline")
+added = {name: secs - base for name, secs in best.items()}
+lightest = min(added["utoipa"], added["ts-rs"])
+print(f"clean builds on {jobs} jobs ({pin}), best of {rounds}: serde + serde_json {base:.1f} s")
+for name, secs in added.items():
+    print(f"  {name:<15} adds {secs:5.1f} s  ({secs / lightest:.2f}x the lightest peer)")
+PY
     ;;
 esac

@@ -27,13 +27,20 @@ std::string encode_output(const TokenStream& stream, bool per_token = false);
 
 }  // namespace mv::bridge
 
+// The two entries stay visible when the rest of the core is compiled with
+// -fvisibility=hidden. MSVC exports nothing from a static library anyway.
+#if defined(__GNUC__)
+#define MERVOLIN_EXPORT __attribute__((visibility("default")))
+#else
+#define MERVOLIN_EXPORT
+#endif
+
 extern "C" {
 // Runs the derive on the encoded input. On return 0, *output holds the encoded
 // output tokens (the impl, or compile errors), to be released with
 // mervolin_derive_free. A non-zero return means no output could be produced.
-__attribute__((visibility("default"))) std::int32_t mervolin_derive_expand(
-    const std::uint8_t* input, std::size_t input_len, std::uint32_t flags, std::uint8_t** output,
-    std::size_t* output_len) noexcept;
-__attribute__((visibility("default"))) void mervolin_derive_free(std::uint8_t* output,
-                                                                 std::size_t output_len) noexcept;
+MERVOLIN_EXPORT std::int32_t mervolin_derive_expand(const std::uint8_t* input, std::size_t input_len,
+                                                    std::uint32_t flags, std::uint8_t** output,
+                                                    std::size_t* output_len) noexcept;
+MERVOLIN_EXPORT void mervolin_derive_free(std::uint8_t* output, std::size_t output_len) noexcept;
 }

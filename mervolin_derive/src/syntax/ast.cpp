@@ -1,4 +1,3 @@
-// unity-weight: 20000 (the special members of the whole tree are instantiated here)
 #include "syntax/ast.hpp"
 
 #include <stdexcept>

@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Measures what each C++ source of the core adds to a unity batch, for build.rs.
+
+    bench/unity_weights.py [--cxx g++] [--jobs 4]
+
+A source's weight is what it adds to one unity file holding every source: that
+file's cost minus the cost of the same file without it, so what the sources
+share (headers, common template instances) is counted for none. Times vary too
+much with the load of a shared machine to tell small differences, so the cost
+is two counts g++ reports the same on every run, which the compile time of a
+batch follows between them: the instructions emitted (the optimiser's and code
+generator's work) and the memory allocated after parsing (-ftime-report; also
+template instantiation). Each count is taken as a share of its whole, the two
+shares averaged. Prints the table `UNITY_WEIGHTS` of build.rs (parts in 10000
+of the whole), and the compile time of the whole to compare.
+"""
+import argparse
+import concurrent.futures
+import os
+import re
+import subprocess
+import tempfile
+
+ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "mervolin_derive")
+SRC = os.path.join(ROOT, "src")
+# The flags cc gives g++ on x86_64 Linux for build.rs's settings, plus build.rs's own.
+FLAGS = ["-O1", "-ffunction-sections", "-fdata-sections", "-fPIC", "-m64", "-Wall", "-Wextra", "-std=c++20",
+         "-fvisibility=hidden", "-fvisibility-inlines-hidden",
+         "--param", "ggc-min-expand=400", "--param", "ggc-min-heapsize=1048576"]
+# ` phase opt and generate   :   7.27 ( 70%)   2.41 ( 53%)  10.73 ( 64%)   272M ( 47%)`
+PHASE = re.compile(r"^ phase (lang\. deferred|opt and generate)\s*:.*\s(\d+)([kMG]?)\s*\(\s*\d+%\)\s*$", re.M)
+UNIT = {"": 1 / 1024, "k": 1, "M": 1024, "G": 1024 * 1024}
+INSTRUCTION = re.compile(rb"^\t[a-z]", re.M)
+
+
+def unity_cost(cxx, sources, tmp, name):
+    """(instructions, kB allocated after parsing, CPU seconds) of one unity file of `sources`."""
+    path = os.path.join(tmp, name + ".cpp")
+    with open(path, "w") as f:
+        f.writelines(f'#include "{s}"\n' for s in sources)
+    asm = os.path.join(tmp, name + ".s")
+    child = subprocess.Popen([cxx] + FLAGS + ["-ftime-report", "-I", SRC, "-S", path, "-o", asm],
+                             stderr=subprocess.PIPE, text=True)
+    report = child.stderr.read()
+    _, status, usage = os.wait4(child.pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        raise SystemExit(f"compiling {name} failed:\n{report}")
+    phases = PHASE.findall(report)
+    if len(phases) != 2:
+        raise SystemExit(f"no phase report from {cxx} for {name}")
+    with open(asm, "rb") as f:
+        instructions = len(INSTRUCTION.findall(f.read()))
+    os.remove(asm)
+    return instructions, sum(int(n) * UNIT[u] for _, n, u in phases), usage.ru_utime + usage.ru_stime
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--cxx", default=os.environ.get("CXX", "g++"))
+    ap.add_argument("--jobs", type=int, default=4)
+    args = ap.parse_args()
+    sources = sorted(os.path.join(d, f) for d, _, fs in os.walk(SRC) for f in fs if f.endswith(".cpp"))
+    with tempfile.TemporaryDirectory() as tmp, concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        full = pool.submit(unity_cost, args.cxx, sources, tmp, "all")
+        without = [pool.submit(unity_cost, args.cxx, [s for s in sources if s != src], tmp, f"without{i}")
+                   for i, src in enumerate(sources)]
+        whole = full.result()
+        added = [[max(0, w - o) for w, o in zip(whole, job.result()[:2])] for job in without]
+        totals = [sum(a[k] for a in added) or 1 for k in range(2)]
+        print("const UNITY_WEIGHTS: &[(&str, u64)] = &[")
+        for src, (ins, mem) in zip(sources, added):
+            weight = max(1, round(5000 * (ins / totals[0] + mem / totals[1])))
+            print(f'    ("{os.path.relpath(src, SRC).replace(os.sep, "/")}", {weight}),')
+        print("];")
+        print(f"// every source in one file: {whole[0] / 1000:.0f}k instructions, {whole[1] / 1024:.0f} MB"
+              f" allocated after parsing, {whole[2]:.1f} s of CPU")
+
+
+if __name__ == "__main__":
+    main()
