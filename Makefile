@@ -1,7 +1,8 @@
 # The two commands of the README:
 #   make demo   builds everything and prints the demo's JSON Schemas
 #   make test   runs every test: C++ unit and golden tests (g++, then clang with
-#               ASan+UBSan), the Rust test suites, and the parser corpus check
+#               ASan+UBSan), the Rust test suites, the parser corpus check, and
+#               a short run of both fuzz targets
 SHELL := /bin/bash
 .SHELLFLAGS := -eu -o pipefail -c
 JOBS ?= $(shell nproc)
@@ -9,12 +10,12 @@ BUILD ?= build
 CARGO ?= cargo
 CARGO_FLAGS ?= --locked
 
-.PHONY: demo test core-test sanitize-test rust-test corpus-test expand golden-update fuzz clean
+.PHONY: demo test core-test sanitize-test rust-test corpus-test expand golden-update fuzz fuzz-test clean
 
 demo:
 	$(CARGO) run $(CARGO_FLAGS) -q -p mervolin --example demo
 
-test: core-test sanitize-test rust-test corpus-test
+test: core-test sanitize-test rust-test corpus-test fuzz-test
 	@echo "all test suites passed"
 
 $(BUILD)/gcc/build.ninja:
@@ -51,20 +52,37 @@ golden-update: $(BUILD)/gcc/build.ninja
 	ninja -C $(BUILD)/gcc core_tests
 	MERVOLIN_UPDATE_GOLDEN=1 $(BUILD)/gcc/core_tests --gtest_filter='Golden*'
 
-# libFuzzer with ASan+UBSan on the whole derive, seeded with the golden inputs:
-#   make fuzz [FUZZ_SECONDS=60]
+# libFuzzer with ASan+UBSan on the whole derive, both targets one after the
+# other, seeded with the golden inputs: fuzz_derive takes Rust source through
+# the lexer, fuzz_abi token buffers through the C ABI entry rustc calls.
+#   make fuzz [FUZZ_SECONDS=60]   (seconds per target; `make test` runs 20)
 FUZZ_SECONDS ?= 60
+FUZZ_DIR = $(BUILD)/fuzz
+GOLDEN_INPUTS = $(filter-out %.out.rs,$(wildcard mervolin_derive/tests/golden/*/*.rs))
 $(BUILD)/fuzz/build.ninja:
 	CXX=clang++-14 cmake -S mervolin_derive -B $(BUILD)/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DMERVOLIN_SANITIZE=ON -DMERVOLIN_FUZZ=ON
 
+# The full log goes to $(FUZZ_DIR)/NAME.log; shown are the final figures, or
+# the end of the log when the fuzzer found something.
+run_fuzzer = $(FUZZ_DIR)/$(1) -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  -artifact_prefix=$(FUZZ_DIR)/artifacts/ $(2) >$(FUZZ_DIR)/$(1).log 2>&1 \
+	  || { tail -n 60 $(FUZZ_DIR)/$(1).log; exit 1; }; \
+	  echo "$(1): $$(grep -E '^stat::(number_of_executed_units|new_units_added|peak_rss_mb)' \
+	    $(FUZZ_DIR)/$(1).log | tr '\n' ' ')$$(grep -oE 'cov: [0-9]+ ft: [0-9]+' $(FUZZ_DIR)/$(1).log | tail -n 1)"
+
 fuzz: $(BUILD)/fuzz/build.ninja
-	ninja -C $(BUILD)/fuzz fuzz_derive
-	mkdir -p $(BUILD)/fuzz/corpus
-	for f in mervolin_derive/tests/golden/*/*.rs; do \
-	  case $$f in *.out.rs) ;; *) cp "$$f" "$(BUILD)/fuzz/corpus/$$(basename $$(dirname $$f))_$$(basename $$f)" ;; esac; \
+	ninja -C $(FUZZ_DIR) -j $(JOBS) fuzz_derive fuzz_abi fuzz_abi_seed
+	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/artifacts
+	for f in $(GOLDEN_INPUTS); do \
+	  cp "$$f" "$(FUZZ_DIR)/corpus/$$(basename $$(dirname $$f))_$$(basename $$f)"; \
 	done
-	$(BUILD)/fuzz/fuzz_derive -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(BUILD)/fuzz/corpus
+	$(FUZZ_DIR)/fuzz_abi_seed $(FUZZ_DIR)/corpus_abi $(GOLDEN_INPUTS)
+	@$(call run_fuzzer,fuzz_derive,-max_len=4096 $(FUZZ_DIR)/corpus)
+	@$(call run_fuzzer,fuzz_abi,-max_len=8192 $(FUZZ_DIR)/corpus_abi)
+
+fuzz-test:
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20
 
 clean:
 	rm -rf $(BUILD) target

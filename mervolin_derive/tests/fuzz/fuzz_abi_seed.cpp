@@ -1,0 +1,36 @@
+// Seeds for fuzz_abi: each Rust source file given is lexed and written to the
+// output directory in the bridge's input buffer format.
+//   fuzz_abi_seed OUT_DIR FILE.rs...
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "input_buffer.hpp"
+#include "syntax/lexer.hpp"
+
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    if (argc < 2) {
+        std::cerr << "usage: fuzz_abi_seed OUT_DIR FILE.rs...\n";
+        return 2;
+    }
+    fs::path out_dir = argv[1];
+    fs::create_directories(out_dir);
+    int written = 0;
+    for (int i = 2; i < argc; ++i) {
+        fs::path in_path = argv[i];
+        std::ifstream in(in_path, std::ios::binary);
+        std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        mv::SourceMap map;
+        auto tokens = mv::lex(source, &map);
+        if (!tokens) continue;  // a lexer-error case has no buffer form
+        // Cases of the same name live in different folders.
+        std::string name = in_path.parent_path().filename().string() + "_" + in_path.stem().string() + ".buf";
+        std::ofstream(out_dir / name, std::ios::binary) << mv::fuzz::encode_input(tokens.value());
+        ++written;
+    }
+    std::cout << "fuzz_abi_seed: " << written << " seeds in " << out_dir.string() << "\n";
+    return 0;
+}
