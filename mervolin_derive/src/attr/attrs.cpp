@@ -34,6 +34,13 @@ std::optional<std::string> lit_str_value(const syn::Lit& lit) {
     return std::move(v->value);
 }
 
+// The keywords read above, all of the form `key = "..."`.
+bool is_string_valued_keyword(std::string_view key, std::string_view attr_name) {
+    for (std::string_view k : {"with", "schema_with", "title", "description", "example"})
+        if (key == k) return true;
+    return key == "crate" && attr_name == "mervolin";
+}
+
 bool is_ident_path(const syn::Attribute& attr, std::string_view name) {
     return syn::path_is_ident(attr.path(), name);
 }
@@ -182,6 +189,12 @@ Attrs Attrs::populate(const std::vector<syn::Attribute>& attrs, std::string_view
         if (ignore_errors) continue;
         if (const syn::MetaList* list = meta.list(); list && attr_name == "mervolin" && key && *key == "inner")
             continue;
+        if (key && is_string_valued_keyword(*key, attr_name)) {
+            // Known, but written bare or as a list: say how it is written.
+            cx.error_spanned_by(syn::tokens_of(meta), "expected " + std::string(attr_name) + " " + *key +
+                                                          " attribute to be a string: `" + *key + " = \"...\"`");
+            continue;
+        }
         if (is_known_serde_or_validation_keyword(meta)) continue;
         TokenStream path = syn::tokens_of(meta.path());
         cx.error_spanned_by(path, "unknown mervolin attribute `" + without_spaces(path) + "`");
