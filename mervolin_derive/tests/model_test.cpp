@@ -109,7 +109,8 @@ TEST(Attrs, ValuesTheyRead) {
     EXPECT_TRUE(a.has_rename);
     ASSERT_TRUE(a.crate_name && a.repr);
     EXPECT_EQ(tokens(*a.crate_name), "other :: path");
-    EXPECT_EQ(tokens(*a.repr), "u8");
+    ASSERT_TRUE(a.repr->integer);
+    EXPECT_EQ(tokens(*a.repr->integer), "u8");
     ASSERT_EQ(a.examples.size(), 2u);
     EXPECT_EQ(tokens(a.examples[1]), "b");
 

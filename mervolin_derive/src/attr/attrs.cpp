@@ -45,16 +45,33 @@ bool is_ident_path(const syn::Attribute& attr, std::string_view name) {
     return syn::path_is_ident(attr.path(), name);
 }
 
-std::optional<syn::Type> read_repr(const std::vector<syn::Attribute>& attrs) {
+bool is_repr_integer(std::string_view name) {
+    for (std::string_view k : REPR_INTEGERS)
+        if (k == name) return true;
+    return false;
+}
+
+// Items that do not parse (the compiler reports them) are skipped.
+std::optional<ReprAttr> read_repr(const std::vector<syn::Attribute>& attrs) {
+    std::optional<ReprAttr> out;
     for (const auto& attr : attrs) {
         if (!is_ident_path(attr, "repr")) continue;
+        if (!out) out = ReprAttr{std::nullopt, syn::tokens_of(attr)};
         const syn::MetaList* list = attr.meta->list();
-        if (!list) return std::nullopt;
-        auto ty = syn::parse_type(list->tokens);
-        if (!ty) return std::nullopt;
-        return std::move(ty).value();
+        if (!list || out->integer) continue;
+        auto items = syn::parse_meta_list(list->tokens);
+        if (!items) continue;
+        for (const syn::Meta& item : items->items) {
+            if (!item.is_path()) continue;
+            TokenStream path = syn::tokens_of(item.path());
+            if (path.size() != 1 || !path[0].is_ident() || !is_repr_integer(path[0].text)) continue;
+            if (auto ty = syn::parse_type(path)) {
+                out->integer = std::move(ty).value();
+                break;
+            }
+        }
     }
-    return std::nullopt;
+    return out;
 }
 
 }  // namespace attrs_detail
