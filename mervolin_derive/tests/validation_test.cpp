@@ -230,7 +230,15 @@ TEST(ValidationRead, StrictFormRefusesWhatItCannotReadExactly) {
          ""},
         {"#[mervolin(range, range())]",
          {{"expected mervolin range attribute to be a list: `range(min = ..., max = ...)`", "range"},
-          {"expected mervolin range attribute to be a list: `range(min = ..., max = ...)`", "range()"}},
+          {"expected mervolin range attribute to have items: `range(min = ..., max = ...)`", "range()"}},
+         ""},
+        {"#[mervolin(regex(), contains())]",
+         {{"expected mervolin regex attribute to have items: `regex = \"path\"`, `regex(path = \"...\")` or "
+           "`regex(pattern = \"...\")`",
+           "regex()"},
+          {"expected mervolin contains attribute to have items: `contains = \"...\"` or `contains(pattern = "
+           "\"...\")`",
+           "contains()"}},
          ""},
         {"#[mervolin(length = 5)]",
          {{"expected mervolin length attribute to be a list: `length(min = ..., max = ...)` or `length(equal = ...)`",

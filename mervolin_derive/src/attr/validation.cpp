@@ -75,20 +75,21 @@ void string_bound_not_a_path(serde_view::Ctxt& cx, std::string_view key, const s
 // How each keyword is written, for the messages about a wrong form.
 struct KeywordUsage {
     std::string_view key;
-    std::string_view usage;
+    std::string_view form;     // "a list"
+    std::string_view example;  // "`range(min = ..., max = ...)`"
 };
 constexpr KeywordUsage KEYWORD_USAGES[] = {
-    {"length", "a list: `length(min = ..., max = ...)` or `length(equal = ...)`"},
-    {"range", "a list: `range(min = ..., max = ...)`"},
-    {"regex", "a path or a pattern: `regex = \"path\"`, `regex(path = \"...\")` or `regex(pattern = \"...\")`"},
-    {"contains", "a string: `contains = \"...\"` or `contains(pattern = \"...\")`"},
-    {"inner", "a list of the constraints of the items: `inner(...)`"},
+    {"length", "a list", "`length(min = ..., max = ...)` or `length(equal = ...)`"},
+    {"range", "a list", "`range(min = ..., max = ...)`"},
+    {"regex", "a path or a pattern", "`regex = \"path\"`, `regex(path = \"...\")` or `regex(pattern = \"...\")`"},
+    {"contains", "a string", "`contains = \"...\"` or `contains(pattern = \"...\")`"},
+    {"inner", "a list of the constraints of the items", "`inner(...)`"},
 };
 
-std::string_view usage_of(std::string_view key) {
+const KeywordUsage* usage_of(std::string_view key) {
     for (const auto& u : KEYWORD_USAGES)
-        if (u.key == key) return u.usage;
-    return {};
+        if (u.key == key) return &u;
+    return nullptr;
 }
 
 bool is_flag_keyword(std::string_view key) {
@@ -113,7 +114,7 @@ public:
             return error(meta, "mervolin attribute `" + k + "` takes no value: write `" + k + "` alone");
         }
         if (meta.is_path()) {
-            if (!usage_of(k).empty()) wrong_form(meta, k);
+            if (usage_of(k)) wrong_form(meta, k);
         } else if (const syn::MetaList* list = meta.list()) {
             list_item(meta, *list, k);
         } else if (const syn::MetaNameValue* nv = meta.name_value()) {
@@ -123,7 +124,7 @@ public:
             } else if (k == "contains") {
                 if (contains_taken(meta, k)) return;
                 if (auto lit = expr_as_lit_str(cx_, attr_name_, "contains", nv->value)) set_.contains = lit_value(*lit);
-            } else if (!usage_of(k).empty()) {
+            } else if (usage_of(k)) {
                 wrong_form(meta, k);
             }
         }
@@ -160,7 +161,13 @@ private:
         error(meta, "unknown item in mervolin " + std::string(what) + " attribute");
     }
     void wrong_form(const syn::Meta& meta, std::string_view key) {
-        error(meta, "expected mervolin " + std::string(key) + " attribute to be " + std::string(usage_of(key)));
+        const KeywordUsage& u = *usage_of(key);
+        error(meta, "expected mervolin " + std::string(key) + " attribute to be " + std::string(u.form) + ": " +
+                        std::string(u.example));
+    }
+    void empty_list(const syn::Meta& meta, std::string_view key) {
+        error(meta, "expected mervolin " + std::string(key) + " attribute to have items: " +
+                        std::string(usage_of(key)->example));
     }
 
     // True (after recording why) when a `regex` item cannot be taken.
@@ -197,7 +204,7 @@ private:
             if (strict_) cx_.syn_error(std::move(parsed).error());
             return {};
         }
-        if (parsed->items.empty() && key != "inner") wrong_form(meta, key);
+        if (parsed->items.empty() && key != "inner") empty_list(meta, key);
         return std::move(parsed->items);
     }
 
