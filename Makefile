@@ -55,8 +55,10 @@ golden-update: $(BUILD)/gcc/build.ninja
 # libFuzzer with ASan+UBSan on the whole derive, both targets one after the
 # other, seeded with the golden inputs: fuzz_derive takes Rust source through
 # the lexer, fuzz_abi token buffers through the C ABI entry rustc calls.
-#   make fuzz [FUZZ_SECONDS=60]   (seconds per target; `make test` runs 20)
+#   make fuzz [FUZZ_SECONDS=60]   (seconds per target; `make test` runs
+#   FUZZ_TEST_SECONDS=20)
 FUZZ_SECONDS ?= 60
+FUZZ_TEST_SECONDS ?= 20
 FUZZ_DIR = $(BUILD)/fuzz
 GOLDEN_INPUTS = $(filter-out %.out.rs,$(wildcard mervolin_derive/tests/golden/*/*.rs))
 $(BUILD)/fuzz/build.ninja:
@@ -82,7 +84,7 @@ fuzz: $(BUILD)/fuzz/build.ninja
 	@$(call run_fuzzer,fuzz_abi,-max_len=8192 $(FUZZ_DIR)/corpus_abi)
 
 fuzz-test:
-	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_TEST_SECONDS)
 
 clean:
 	rm -rf $(BUILD) target
