@@ -2,7 +2,8 @@
 #   make demo   builds everything and prints the demo's JSON Schemas
 #   make test   installs what the tests need and is missing (scripts/install-deps.sh), then
 #               runs every test: C++ unit and golden tests (g++, then clang with ASan+UBSan),
-#               the Rust test suites, the parser corpus check, the crate features, the docs
+#               the Rust test suites, the parser corpus check, the crate features, the docs,
+#               and a short run of both fuzz targets
 SHELL := /bin/bash
 .SHELLFLAGS := -eu -o pipefail -c
 JOBS ?= $(shell nproc)
@@ -11,12 +12,12 @@ CARGO ?= cargo
 CARGO_FLAGS ?= --locked
 
 .PHONY: demo test deps core-test sanitize-test rust-test corpus-test features-test doc-test expand \
-  golden-update fuzz clean
+  golden-update fuzz fuzz-test clean
 
 demo:
 	$(CARGO) run $(CARGO_FLAGS) -q -p mervolin --example demo
 
-test: deps core-test sanitize-test rust-test corpus-test features-test doc-test
+test: deps core-test sanitize-test rust-test corpus-test features-test doc-test fuzz-test
 	@echo "all test suites passed"
 
 $(BUILD)/gcc/build.ninja:
@@ -85,20 +86,39 @@ golden-update: $(BUILD)/gcc/build.ninja
 	ninja -C $(BUILD)/gcc mervolin-expand
 	MERVOLIN_UPDATE_GOLDEN=1 python3 mervolin_derive/tests/check_templates.py $(BUILD)/gcc/mervolin-expand mervolin/tests/templates.rs
 
-# libFuzzer with ASan+UBSan on the whole derive, seeded with the golden inputs:
-#   make fuzz [FUZZ_SECONDS=60]
+# libFuzzer with ASan+UBSan on the whole derive, both targets one after the
+# other, seeded with the golden inputs: fuzz_derive takes Rust source through
+# the lexer, fuzz_abi token buffers through the C ABI entry rustc calls.
+#   make fuzz [FUZZ_SECONDS=60]   (seconds per target; `make test` runs
+#   FUZZ_TEST_SECONDS=20)
 FUZZ_SECONDS ?= 60
+FUZZ_TEST_SECONDS ?= 20
+FUZZ_DIR = $(BUILD)/fuzz
+GOLDEN_INPUTS = $(filter-out %.out.rs,$(wildcard mervolin_derive/tests/golden/*/*.rs))
 $(BUILD)/fuzz/build.ninja:
 	CXX=clang++-14 cmake -S mervolin_derive -B $(BUILD)/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DMERVOLIN_SANITIZE=ON -DMERVOLIN_FUZZ=ON
 
+# The full log goes to $(FUZZ_DIR)/NAME.log; shown are the final figures, or
+# the end of the log when the fuzzer found something.
+run_fuzzer = $(FUZZ_DIR)/$(1) -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  -artifact_prefix=$(FUZZ_DIR)/artifacts/ $(2) >$(FUZZ_DIR)/$(1).log 2>&1 \
+	  || { tail -n 60 $(FUZZ_DIR)/$(1).log; exit 1; }; \
+	  echo "$(1): $$(grep -E '^stat::(number_of_executed_units|new_units_added|peak_rss_mb)' \
+	    $(FUZZ_DIR)/$(1).log | tr '\n' ' ')$$(grep -oE 'cov: [0-9]+ ft: [0-9]+' $(FUZZ_DIR)/$(1).log | tail -n 1)"
+
 fuzz: $(BUILD)/fuzz/build.ninja
-	ninja -C $(BUILD)/fuzz fuzz_derive
-	mkdir -p $(BUILD)/fuzz/corpus
-	for f in mervolin_derive/tests/golden/*/*.rs; do \
-	  case $$f in *.out.rs) ;; *) cp "$$f" "$(BUILD)/fuzz/corpus/$$(basename $$(dirname $$f))_$$(basename $$f)" ;; esac; \
+	ninja -C $(FUZZ_DIR) -j $(JOBS) fuzz_derive fuzz_abi fuzz_abi_seed
+	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/artifacts
+	for f in $(GOLDEN_INPUTS); do \
+	  cp "$$f" "$(FUZZ_DIR)/corpus/$$(basename $$(dirname $$f))_$$(basename $$f)"; \
 	done
-	$(BUILD)/fuzz/fuzz_derive -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(BUILD)/fuzz/corpus
+	$(FUZZ_DIR)/fuzz_abi_seed $(FUZZ_DIR)/corpus_abi $(GOLDEN_INPUTS)
+	@$(call run_fuzzer,fuzz_derive,-max_len=4096 $(FUZZ_DIR)/corpus)
+	@$(call run_fuzzer,fuzz_abi,-max_len=8192 $(FUZZ_DIR)/corpus_abi)
+
+fuzz-test:
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_TEST_SECONDS)
 
 clean:
 	rm -rf $(BUILD) target

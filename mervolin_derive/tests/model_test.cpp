@@ -109,7 +109,8 @@ TEST(Attrs, ValuesTheyRead) {
     EXPECT_TRUE(a.has_rename);
     ASSERT_TRUE(a.crate_name && a.repr);
     EXPECT_EQ(tokens(*a.crate_name), "other :: path");
-    EXPECT_EQ(tokens(*a.repr), "u8");
+    ASSERT_TRUE(a.repr->integer);
+    EXPECT_EQ(tokens(*a.repr->integer), "u8");
     ASSERT_EQ(a.examples.size(), 2u);
     EXPECT_EQ(tokens(a.examples[1]), "b");
 
@@ -162,7 +163,16 @@ TEST(Attrs, Messages) {
         {R"(#[mervolin(title = "a", title = "b")] struct S;)", {{"duplicate mervolin attribute `title`", "title"}}},
         {R"(#[mervolin(crate = "a", crate = "b")] struct S;)", {{"duplicate mervolin attribute `crate`", "crate"}}},
         {R"(#[mervolin(a::b = 1)] struct S;)", {{"unknown mervolin attribute `a::b`", "a::b"}}},
-        {R"(#[mervolin(title)] struct S;)", {{"unknown mervolin attribute `title`", "title"}}},
+        // A known key without its `= "..."` is not unknown.
+        {R"(#[mervolin(title, description("x"))] struct S;)",
+         {{"expected mervolin title attribute to be a string: `title = \"...\"`", "title"},
+          {"expected mervolin description attribute to be a string: `description = \"...\"`", "description(\"x\")"}}},
+        {R"(struct S(#[mervolin(with, schema_with(f), example)] u8);)",
+         {{"expected mervolin with attribute to be a string: `with = \"...\"`", "with"},
+          {"expected mervolin schema_with attribute to be a string: `schema_with = \"...\"`", "schema_with(f)"},
+          {"expected mervolin example attribute to be a string: `example = \"...\"`", "example"}}},
+        {R"(#[mervolin(crate)] struct S;)",
+         {{"expected mervolin crate attribute to be a string: `crate = \"...\"`", "crate"}}},
         {R"(struct S(#[mervolin(required_nested)] u8);)", {{"unknown mervolin attribute `required_nested`", "required_nested"}}},
         {R"(#[mervolin(example = "not a path")] struct S;)", {{"failed to parse path: `example = \"not a path\"`", "\"not a path\""}}},
         // Known keywords of other readers, and everything under validate(...), are not this reader's to report.

@@ -72,7 +72,7 @@ TEST(ValidationRead, AcceptedForms) {
         {"#[validate(regex(path = \"RE\"))]", "regex=Path(RE)"},
         {"#[validate(regex = \"RE\")]", "regex=Path(RE)"},
         {"#[mervolin(regex(pattern = \"a\"))]", "regex=Lit(\"a\")"},
-        {"#[mervolin(regex(path = \"A\", pattern = \"b\"))]", "regex=Lit(\"b\")"},
+        {"#[validate(regex(path = \"A\", pattern = \"b\"))]", "regex=Lit(\"b\")"},
         {"#[validate(contains = \"x\")]", "contains=x"},
         {"#[validate(contains(pattern = \"a.b\"))]", "contains=a.b"},
         {"#[validate(required)]", "required"},
@@ -90,7 +90,20 @@ TEST(ValidationRead, AcceptedForms) {
         {"#[mervolin(regex = \"RE\")] #[validate(contains = \"x\")]", "regex=Path(RE)"},
         // Ignored without a message.
         {"#[validate(email(message = \"m\"), nested, length = 5)]", ""},
-        {"#[mervolin(email = \"x\", length = 5)]", ""},
+        {"#[validate(email = \"x\", length = 5, required = true, url(x), range, range(), regex, contains)]", ""},
+        {"#[validate(inner(nope, email))]", "inner{format=email}"},
+        {"#[validate(contains(pattern = \"a\", pattern = \"b\"))]", "contains=b"},
+        // A string bound that holds no path, and a length bound that is not
+        // a count, are skipped: the schema never gets a bound other than
+        // the one written.
+        {"#[validate(length(min = \"5\", max = 1.9), range(min = \"5\"))]", ""},
+        {"#[validate(length(min = -1, max = 4294967296, equal = 2.5))]", ""},
+        {"#[validate(length(min = 2.0, max = 1e3))]", "min=Lit(2.0) max=Lit(1e3)"},
+        {"#[mervolin(length(min = 0, max = 4294967295))]", "min=Lit(0) max=Lit(4294967295)"},
+        {"#[mervolin(length(equal = 2.0))]", "equal=Lit(2.0)"},
+        {"#[mervolin(length(min = 3u64, max = 0x10))]", "min=Lit(3u64) max=Lit(0x10)"},
+        {"#[mervolin(length(min = 2, max = 2), range(min = -1.5, max = -1.5))]",
+         "min=Lit(2) max=Lit(2) range_min=Lit(-1.5) range_max=Lit(-1.5)"},
         {"#[validate(length(min = 1 max = 2))]", ""},
         {"#[validate(length(min = \"1 + 1\"))]", ""},
         {"#[validate(length(min = 1, equal = 3), regex(flags = \"i\"), email, email, url)]", "min=Lit(1) format=email"},
@@ -163,10 +176,10 @@ TEST(ValidationRead, Messages) {
         {"#[validate(regex = \"1 +\")]", {{"failed to parse path: `regex = \"1 +\"`", "\"1 +\""}}, ""},
         {"#[validate(regex(path = \"a::\"))]", {{"failed to parse path: `path = \"a::\"`", "\"a::\""}}, ""},
         {"#[validate(range(min = true))]",
-         {{"expected `min` to be a string or number literal, not Lit(true)", "true"}},
+         {{"expected `min` to be a string or number literal, not `true`", "true"}},
          ""},
         {"#[validate(length(equal = b\"x\"))]",
-         {{"expected `equal` to be a string or number literal, not Lit(b\"x\")", "b\"x\""}},
+         {{"expected `equal` to be a string or number literal, not `b\"x\"`", "b\"x\""}},
          ""},
         {"#[validate(range(min = MIN))]", {{"expected literal", "MIN"}}, ""},
         // An unparsable nested list counts as empty; under `validate` silently.
@@ -176,8 +189,103 @@ TEST(ValidationRead, Messages) {
         // Messages come in reading order: `mervolin` first.
         {"#[validate(range(min = true))] #[mervolin(email, email)]",
          {{"duplicate mervolin attribute `email`", "email"},
-          {"expected `min` to be a string or number literal, not Lit(true)", "true"}},
+          {"expected `min` to be a string or number literal, not `true`", "true"}},
          "format=email"},
+    };
+    for (const auto& c : cases) {
+        Read r = read_field(c.attrs);
+        EXPECT_EQ(r.messages, c.messages) << c.attrs;
+        EXPECT_EQ(describe(r.set), c.kept) << c.attrs;
+    }
+}
+
+// Under `mervolin(...)` nothing the user wrote is dropped or changed
+// without a word: every keyword in a form it does not take, every bound the
+// schema cannot hold as written, and bounds no value satisfies.
+TEST(ValidationRead, StrictFormRefusesWhatItCannotReadExactly) {
+    const MessageCase cases[] = {
+        {"#[mervolin(length(min = \"5\"))]",
+         {{"expected the string of `min` to hold the path of a constant, not `\"5\"`; write the number without "
+           "quotes: `min = 5`",
+           "\"5\""}},
+         ""},
+        {"#[mervolin(range(max = \"1 + 1\"))]",
+         {{"expected the string of `max` to hold the path of a constant, not `\"1 + 1\"`", "\"1 + 1\""}},
+         ""},
+        {"#[mervolin(length(min = 1.9))]",
+         {{"expected length `min` to be an integer from 0 to 4294967295, not `1.9`", "1.9"}},
+         ""},
+        {"#[mervolin(length(max = -1, equal = 4294967296))]",
+         {{"expected length `max` to be an integer from 0 to 4294967295, not `-1`", "-1"},
+          {"expected length `equal` to be an integer from 0 to 4294967295, not `4294967296`", "4294967296"}},
+         ""},
+        {"#[mervolin(email = true)]", {{"mervolin attribute `email` takes no value: write `email` alone", "email = true"}},
+         ""},
+        {"#[mervolin(email(\"x\"), url(x))]",
+         {{"mervolin attribute `email` takes no value: write `email` alone", "email(\"x\")"},
+          {"mervolin attribute `url` takes no value: write `url` alone", "url(x)"}},
+         ""},
+        {"#[mervolin(required = false)]",
+         {{"mervolin attribute `required` takes no value: write `required` alone", "required = false"}},
+         ""},
+        {"#[mervolin(range, range())]",
+         {{"expected mervolin range attribute to be a list: `range(min = ..., max = ...)`", "range"},
+          {"expected mervolin range attribute to have items: `range(min = ..., max = ...)`", "range()"}},
+         ""},
+        {"#[mervolin(regex(), contains())]",
+         {{"expected mervolin regex attribute to have items: `regex = \"path\"`, `regex(path = \"...\")` or "
+           "`regex(pattern = \"...\")`",
+           "regex()"},
+          {"expected mervolin contains attribute to have items: `contains = \"...\"` or `contains(pattern = "
+           "\"...\")`",
+           "contains()"}},
+         ""},
+        {"#[mervolin(length = 5)]",
+         {{"expected mervolin length attribute to be a list: `length(min = ..., max = ...)` or `length(equal = ...)`",
+           "length = 5"}},
+         ""},
+        {"#[mervolin(regex)]",
+         {{"expected mervolin regex attribute to be a path or a pattern: `regex = \"path\"`, `regex(path = "
+           "\"...\")` or `regex(pattern = \"...\")`",
+           "regex"}},
+         ""},
+        {"#[mervolin(contains)]",
+         {{"expected mervolin contains attribute to be a string: `contains = \"...\"` or `contains(pattern = "
+           "\"...\")`",
+           "contains"}},
+         ""},
+        {"#[mervolin(inner)]",
+         {{"expected mervolin inner attribute to be a list of the constraints of the items: `inner(...)`", "inner"}},
+         ""},
+        {"#[mervolin(inner(nope, email, rename = \"x\"))]",
+         {{"unknown item in mervolin inner attribute", "nope"},
+          {"unknown item in mervolin inner attribute", "rename = \"x\""}},
+         "inner{format=email}"},
+        {"#[mervolin(regex(path = \"A\", pattern = \"b\"))]",
+         {{"mervolin attribute cannot contain both `pattern` and `path`", "pattern"}},
+         "regex=Path(A)"},
+        {"#[mervolin(regex(path = \"A\", path = \"B\"))]", {{"duplicate mervolin attribute `path`", "path"}},
+         "regex=Path(A)"},
+        {"#[mervolin(contains(pattern = \"a\", pattern = \"b\"))]",
+         {{"duplicate mervolin attribute `pattern`", "pattern"}},
+         "contains=a"},
+        // Inverted literal bounds, under either attribute and across them.
+        {"#[mervolin(length(min = 5, max = 1))]",
+         {{"length `min = 5` is greater than `max = 1`: no value satisfies both", "1"}},
+         "min=Lit(5) max=Lit(1)"},
+        {"#[validate(range(min = 10, max = 1.5))]",
+         {{"range `min = 10` is greater than `max = 1.5`: no value satisfies both", "1.5"}},
+         "range_min=Lit(10) range_max=Lit(1.5)"},
+        {"#[mervolin(range(min = -1))] #[validate(range(max = -2))]",
+         {{"range `min = -1` is greater than `max = -2`: no value satisfies both", "-2"}},
+         "range_min=Lit(-1) range_max=Lit(-2)"},
+        {"#[mervolin(inner(length(min = 0x10, max = 15)))]",
+         {{"length `min = 0x10` is greater than `max = 15`: no value satisfies both", "15"}},
+         "inner{min=Lit(0x10) max=Lit(15)}"},
+        // Type character literals show as written, not as a syntax tree.
+        {"#[mervolin(range(min = 'c'))]",
+         {{"expected `min` to be a string or number literal, not `'c'`", "'c'"}},
+         ""},
     };
     for (const auto& c : cases) {
         Read r = read_field(c.attrs);
@@ -258,6 +366,13 @@ TEST(ValidationApply, Statements) {
              block(kString, "validation.max_length = Some(MAX as u32);")},
         {"#[validate(range(max = 1.5, min = -10))]",
          block(kNumber, "validation.minimum = Some(-10 as f64); validation.maximum = Some(1.5 as f64);")},
+        // Beyond `i32`, an unsuffixed integer goes out typed as the `f64` it becomes.
+        {"#[validate(range(min = -3000000000, max = 0x1_0000_0000))]",
+         block(kNumber, "validation.minimum = Some(-3000000000f64 as f64); "
+                        "validation.maximum = Some(4294967296f64 as f64);")},
+        {"#[validate(range(min = 2147483647, max = 3000000000u64))]",
+         block(kNumber, "validation.minimum = Some(2147483647 as f64); "
+                        "validation.maximum = Some(3000000000u64 as f64);")},
         {"#[validate(regex = \"RE\")]", block(kString, "validation.pattern = Some(RE.to_string());")},
         {"#[validate(regex(pattern = \"a.b\"))]", block(kString, "validation.pattern = Some(\"a.b\".to_string());")},
         {"#[validate(contains = \"a.b\")]",

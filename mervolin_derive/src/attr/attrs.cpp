@@ -34,20 +34,44 @@ std::optional<std::string> lit_str_value(const syn::Lit& lit) {
     return std::move(v->value);
 }
 
+// The keywords read above, all of the form `key = "..."`.
+bool is_string_valued_keyword(std::string_view key, std::string_view attr_name) {
+    for (std::string_view k : {"with", "schema_with", "title", "description", "example"})
+        if (key == k) return true;
+    return key == "crate" && attr_name == "mervolin";
+}
+
 bool is_ident_path(const syn::Attribute& attr, std::string_view name) {
     return syn::path_is_ident(attr.path(), name);
 }
 
-std::optional<syn::Type> read_repr(const std::vector<syn::Attribute>& attrs) {
+bool is_repr_integer(std::string_view name) {
+    for (std::string_view k : REPR_INTEGERS)
+        if (k == name) return true;
+    return false;
+}
+
+// Items that do not parse (the compiler reports them) are skipped.
+std::optional<ReprAttr> read_repr(const std::vector<syn::Attribute>& attrs) {
+    std::optional<ReprAttr> out;
     for (const auto& attr : attrs) {
         if (!is_ident_path(attr, "repr")) continue;
+        if (!out) out = ReprAttr{std::nullopt, syn::tokens_of(attr)};
         const syn::MetaList* list = attr.meta->list();
-        if (!list) return std::nullopt;
-        auto ty = syn::parse_type(list->tokens);
-        if (!ty) return std::nullopt;
-        return std::move(ty).value();
+        if (!list || out->integer) continue;
+        auto items = syn::parse_meta_list(list->tokens);
+        if (!items) continue;
+        for (const syn::Meta& item : items->items) {
+            if (!item.is_path()) continue;
+            TokenStream path = syn::tokens_of(item.path());
+            if (path.size() != 1 || !path[0].is_ident() || !is_repr_integer(path[0].text)) continue;
+            if (auto ty = syn::parse_type(path)) {
+                out->integer = std::move(ty).value();
+                break;
+            }
+        }
     }
-    return std::nullopt;
+    return out;
 }
 
 }  // namespace attrs_detail
@@ -182,6 +206,12 @@ Attrs Attrs::populate(const std::vector<syn::Attribute>& attrs, std::string_view
         if (ignore_errors) continue;
         if (const syn::MetaList* list = meta.list(); list && attr_name == "mervolin" && key && *key == "inner")
             continue;
+        if (key && is_string_valued_keyword(*key, attr_name)) {
+            // Known, but written bare or as a list: say how it is written.
+            cx.error_spanned_by(syn::tokens_of(meta), "expected " + std::string(attr_name) + " " + *key +
+                                                          " attribute to be a string: `" + *key + " = \"...\"`");
+            continue;
+        }
         if (is_known_serde_or_validation_keyword(meta)) continue;
         TokenStream path = syn::tokens_of(meta.path());
         cx.error_spanned_by(path, "unknown mervolin attribute `" + without_spaces(path) + "`");

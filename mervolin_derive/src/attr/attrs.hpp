@@ -23,13 +23,25 @@ struct WithAttr {
     syn::Path function;  // Kind::Function
 };
 
+// A node's `#[repr(...)]` attributes, all of them read together: the integer
+// type among their items (`u8` of `#[repr(C, u8)]`, or of `#[repr(align(8))]
+// #[repr(u8)]`), absent when they name none (`#[repr(C)]` alone).
+struct ReprAttr {
+    std::optional<syn::Type> integer;
+    TokenStream first;  // the first repr attribute, for messages
+};
+
+// The integer types a repr may name, in the order messages list them.
+inline constexpr std::string_view REPR_INTEGERS[] = {"u8",  "u16", "u32", "u64", "u128", "usize",
+                                                     "i8",  "i16", "i32", "i64", "i128", "isize"};
+
 struct Attrs {
     std::optional<WithAttr> with;
     std::optional<std::string> title;
     std::optional<std::string> description;
     bool deprecated = false;
     std::vector<syn::Path> examples;
-    std::optional<syn::Type> repr;
+    std::optional<ReprAttr> repr;
     std::optional<syn::Path> crate_name;
     bool has_rename = false;
 

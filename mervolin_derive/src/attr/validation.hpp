@@ -60,8 +60,19 @@ struct ValidationAttrs {
 
 // A bound: a number literal (returned as written) or a string literal holding
 // an expression path. Records a parse error for anything that is not a
-// literal and a message for a literal of another kind, whatever the mode.
-std::optional<syn::Expr> str_or_num_to_expr(serde_view::Ctxt& cx, std::string_view key, const syn::Expr& value);
+// literal and a message for a literal of another kind, whatever the mode; a
+// string that holds no path only when `strict`.
+std::optional<syn::Expr> str_or_num_to_expr(serde_view::Ctxt& cx, std::string_view key, const syn::Expr& value,
+                                            bool strict = false);
+
+// A bound as the user wrote it, for messages: `-1`, `1.5`, `"MIN"`.
+std::string bound_text(const syn::Expr& bound);
+// Whether a length bound, when a literal, is a count the schema can hold
+// exactly: an integer value from 0 to u32::MAX (`1.9` and `-1` are not).
+bool is_exact_count(const syn::Expr& bound);
+// Records "length/range `min = A` is greater than `max = B`..." for literal
+// bounds that no value can satisfy, in the set and its inner sets.
+void check_bound_order(serde_view::Ctxt& cx, const ValidationAttrs& set);
 // A path inside a string literal, as a path expression.
 std::optional<syn::Expr> parse_lit_into_expr_path(serde_view::Ctxt& cx, std::string_view attr_name,
                                                   std::string_view key, const syn::Expr& value);

@@ -1,7 +1,10 @@
 // The code that applies a field's validation set to its schema at run time.
 #include "attr/validation.hpp"
 
+#include <cctype>
+
 #include "regex_syntax.hpp"
+#include "syntax/literal.hpp"
 #include "syntax/print.hpp"
 #include "syntax/quote.hpp"
 
@@ -16,6 +19,28 @@ std::optional<TokenStream> wrap_validation(const Template& tmpl, std::vector<Tok
 
 TokenStream statement(const Template& tmpl, const syn::Expr& value) {
     return tmpl.expand_tokens({{"value", syn::tokens_of(value)}});
+}
+
+// `#value as f64` types an unsuffixed integer literal as `i32`, so the
+// compiler refuses `3000000000 as f64`; such a literal goes out with an `f64`
+// suffix (in decimal), the type the bound ends up in anyway.
+TokenStream f64_operand(const syn::Expr& bound) {
+    if (bound.kind != syn::Expr::Kind::Lit || !bound.lit || bound.lit->kind() != syn::Lit::Kind::Int)
+        return syn::tokens_of(bound);
+    const TokenTree& digits = bound.lit->token;
+    auto value = int_literal_value(digits.text);
+    if (!literal_suffix(digits.text).empty() || (value && *value <= 2147483647u)) return syn::tokens_of(bound);
+    bool decimal = digits.text.size() < 2 || digits.text[0] != '0' || std::isdigit((unsigned char)digits.text[1]) ||
+                   digits.text[1] == '_';
+    if (!decimal && !value) return syn::tokens_of(bound);  // too large for the compiler anyway
+    TokenStream out;
+    if (bound.lit->minus) out.push_back(*bound.lit->minus);
+    out.push_back(make_literal((decimal ? digits.text : std::to_string(*value)) + "f64", digits.span));
+    return out;
+}
+
+TokenStream bound_statement(const Template& tmpl, const syn::Expr& value) {
+    return tmpl.expand_tokens({{"value", f64_operand(value)}});
 }
 
 }  // namespace validation_apply_detail
@@ -100,8 +125,8 @@ std::optional<TokenStream> ValidationAttrs::apply_to_schema_expr() const {
         string.push_back(statement(max_length, *max));
         array.push_back(statement(max_items, *max));
     }
-    if (range_min) number.push_back(statement(minimum, *range_min));
-    if (range_max) number.push_back(statement(maximum, *range_max));
+    if (range_min) number.push_back(validation_apply_detail::bound_statement(minimum, *range_min));
+    if (range_max) number.push_back(validation_apply_detail::bound_statement(maximum, *range_max));
     if (regex) string.push_back(statement(pattern, *regex));
     if (contains) {
         object.push_back(required_key.expand_tokens({{"value", make_string_literal(*contains)}}));

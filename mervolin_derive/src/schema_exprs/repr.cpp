@@ -6,32 +6,81 @@
 
 namespace mv::schema_exprs {
 
+namespace repr_detail {
+
+std::string integer_list() {
+    std::string out;
+    for (std::string_view k : attr::REPR_INTEGERS) {
+        if (!out.empty()) out += ", ";
+        out += k;
+    }
+    return out;
+}
+
+// The JSON value of one variant's discriminant. The compiler computes it:
+// the variant is cast to the repr type inside the impl, explicit values
+// included. A JSON value holds integers of up to 64 bits exactly, so for a
+// 128-bit repr a constant assertion refuses, at compile time and at the
+// variant, a discriminant beyond them.
+TokenStream discriminant_value(const TokenStream& enum_ident, const ast::Variant& v, const TokenStream& repr_type) {
+    static const Template narrow("(#enum_ident::#variant_ident as #repr_type).into()");
+    static const Template wide_signed(R"({
+        const DISCRIMINANT: #repr_type = #enum_ident::#variant_ident as #repr_type;
+        const _: () = ::core::assert!(
+            DISCRIMINANT >= ::core::primitive::i64::MIN as #repr_type
+                && DISCRIMINANT <= ::core::primitive::u64::MAX as #repr_type,
+            "JsonSchema_repr: this discriminant does not fit in 64 bits, the widest integer a schema holds exactly"
+        );
+        if DISCRIMINANT < 0 {
+            (DISCRIMINANT as ::core::primitive::i64).into()
+        } else {
+            (DISCRIMINANT as ::core::primitive::u64).into()
+        }
+    })");
+    static const Template wide_unsigned(R"({
+        const DISCRIMINANT: #repr_type = #enum_ident::#variant_ident as #repr_type;
+        const _: () = ::core::assert!(
+            DISCRIMINANT <= ::core::primitive::u64::MAX as #repr_type,
+            "JsonSchema_repr: this discriminant does not fit in 64 bits, the widest integer a schema holds exactly"
+        );
+        (DISCRIMINANT as ::core::primitive::u64).into()
+    })");
+    const std::string& name = repr_type.front().text;
+    const Template& tmpl = name == "i128" ? wide_signed : name == "u128" ? wide_unsigned : narrow;
+    const Span span = &tmpl == &narrow ? call_site : v.ident.span;
+    return tmpl.expand_tokens(
+        {{"enum_ident", enum_ident}, {"variant_ident", syn::tokens_of(v.ident)}, {"repr_type", repr_type}}, span);
+}
+
+}  // namespace repr_detail
+
 Result<TokenStream> expr_for_repr(const ast::Container& cont) {
+    if (!cont.data.is_enum)
+        return Error("JsonSchema_repr is for field-less enums with an integer #[repr]; derive JsonSchema for a "
+                     "struct",
+                     call_site);
     if (!cont.attrs.repr) return Error("JsonSchema_repr: missing #[repr(...)] attribute", call_site);
-    if (!cont.data.is_enum) return Error("oh no!", call_site);
+    if (!cont.attrs.repr->integer)
+        return Error::spanned(cont.attrs.repr->first, "JsonSchema_repr: the enum's #[repr] names no integer type; "
+                                                      "add one of " +
+                                                          repr_detail::integer_list() + ", as in #[repr(u8)]");
     for (const ast::Variant& v : cont.data.variants) {
         if (v.is_unit()) continue;
         Span end = v.syntax ? last_span(syn::tokens_of(*v.syntax)) : v.ident.span;
         return Error("JsonSchema_repr: must be a unit variant", variant_span(v), end);
     }
 
-    // The compiler computes the discriminants: each variant is cast to the
-    // repr type inside the impl, explicit values included.
     static const Template tmpl(R"(
         instance_type: Some(mervolin::schema::InstanceType::Integer.into()),
-        enum_values: Some(vec![#((#enum_ident::#variant_ident as #repr_type).into()),*]),
+        enum_values: Some(vec![#(#value),*]),
     )");
     const TokenStream enum_ident = syn::tokens_of(cont.ident);
-    const TokenStream repr_type = syn::tokens_of(*cont.attrs.repr);
-    std::vector<TokenStream> enum_idents, variant_idents, repr_types;
-    for (const ast::Variant& v : cont.data.variants) {
-        enum_idents.push_back(enum_ident);
-        variant_idents.push_back(syn::tokens_of(v.ident));
-        repr_types.push_back(repr_type);
-    }
-    TokenStream expr = schema_object(tmpl.expand_tokens({{"enum_ident", std::move(enum_idents)},
-                                                         {"variant_ident", std::move(variant_idents)},
-                                                         {"repr_type", std::move(repr_types)}}));
+    const TokenStream repr_type = syn::tokens_of(*cont.attrs.repr->integer);
+    std::vector<TokenStream> values;
+    values.reserve(cont.data.variants.size());
+    for (const ast::Variant& v : cont.data.variants)
+        values.push_back(repr_detail::discriminant_value(enum_ident, v, repr_type));
+    TokenStream expr = schema_object(tmpl.expand_tokens({{"value", std::move(values)}}));
     as_metadata(cont.attrs).apply_to_schema(expr);
     return expr;
 }

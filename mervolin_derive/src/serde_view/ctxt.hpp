@@ -2,7 +2,9 @@
 // so that one derive call reports all of them; the owner checks it once.
 #pragma once
 
+#include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "syntax/error.hpp"
@@ -14,7 +16,14 @@ public:
     Ctxt() = default;
     Ctxt(const Ctxt&) = delete;
     Ctxt& operator=(const Ctxt&) = delete;
-    ~Ctxt() { assert(checked_ && "error context dropped without being checked"); }
+    // Dropping a context unchecked would lose its errors: a fault of the
+    // derive, thrown so that the C ABI boundary reports it as a compile error
+    // (an assert would abort rustc). Skipped while another exception unwinds
+    // through the owner: throwing then would terminate.
+    ~Ctxt() noexcept(false) {
+        if (!checked_ && std::uncaught_exceptions() == uncaught_at_creation_)
+            throw std::logic_error("error context dropped without being checked");
+    }
 
     // Spanned by the range of `tokens`.
     void error_spanned_by(const TokenStream& tokens, std::string message) {
@@ -44,6 +53,7 @@ private:
 
     std::optional<Error> errors_;
     bool checked_ = false;
+    int uncaught_at_creation_ = std::uncaught_exceptions();
 };
 
 }  // namespace mv::serde_view

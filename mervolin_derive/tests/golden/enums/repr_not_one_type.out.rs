@@ -1,3 +1,3 @@
 ::core::compile_error! {
-    "JsonSchema_repr: missing #[repr(...)] attribute"
+    "JsonSchema_repr is for field-less enums with an integer #[repr]; derive JsonSchema for a struct"
 }

@@ -11,7 +11,7 @@
     "unknown item in mervolin regex attribute"
 }
 ::core::compile_error! {
-    "expected `min` to be a string or number literal, not Lit(true)"
+    "expected `min` to be a string or number literal, not `true`"
 }
 ::core::compile_error! {
     "expected literal"

@@ -1,0 +1,66 @@
+// The values of literal bounds, where the derive can judge them: a length
+// bound must be a count, and no lower bound may exceed its upper bound.
+#include "attr/validation.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "syntax/literal.hpp"
+#include "syntax/print.hpp"
+
+namespace mv::attr {
+
+namespace validation_bounds_detail {
+
+// The value of a number literal bound, sign included; nothing for a path or
+// a number too large for 64 bits.
+std::optional<long double> literal_value(const syn::Expr& bound) {
+    if (bound.kind != syn::Expr::Kind::Lit || !bound.lit) return std::nullopt;
+    const syn::Lit& lit = *bound.lit;
+    long double v = 0;
+    if (lit.kind() == syn::Lit::Kind::Int) {
+        auto i = int_literal_value(lit.token.text);
+        if (!i) return std::nullopt;
+        v = static_cast<long double>(*i);
+    } else if (lit.kind() == syn::Lit::Kind::Float) {
+        std::string digits;
+        std::string_view text = lit.token.text;
+        text.remove_suffix(literal_suffix(text).size());
+        for (char c : text)
+            if (c != '_') digits += c;
+        v = std::strtold(digits.c_str(), nullptr);
+    } else {
+        return std::nullopt;
+    }
+    return lit.negative() ? -v : v;
+}
+
+void check_pair(serde_view::Ctxt& cx, std::string_view what, const std::optional<syn::Expr>& min,
+                const std::optional<syn::Expr>& max) {
+    if (!min || !max) return;
+    auto lo = literal_value(*min), hi = literal_value(*max);
+    if (!lo || !hi || *lo <= *hi) return;
+    cx.error_spanned_by(max->tokens, std::string(what) + " `min = " + bound_text(*min) + "` is greater than `max = " +
+                                         bound_text(*max) + "`: no value satisfies both");
+}
+
+}  // namespace validation_bounds_detail
+
+std::string bound_text(const syn::Expr& bound) {
+    if (bound.kind == syn::Expr::Kind::Lit && bound.lit && bound.lit->negative()) return "-" + bound.lit->token.text;
+    return to_source(bound.tokens);
+}
+
+bool is_exact_count(const syn::Expr& bound) {
+    if (bound.kind != syn::Expr::Kind::Lit) return true;  // a path: the compiler checks its type
+    auto v = validation_bounds_detail::literal_value(bound);
+    return v && *v >= 0 && *v <= 4294967295.0L && std::floor(*v) == *v;
+}
+
+void check_bound_order(serde_view::Ctxt& cx, const ValidationAttrs& set) {
+    validation_bounds_detail::check_pair(cx, "length", set.length_min, set.length_max);
+    validation_bounds_detail::check_pair(cx, "range", set.range_min, set.range_max);
+    if (set.inner) check_bound_order(cx, *set.inner);
+}
+
+}  // namespace mv::attr

@@ -1,0 +1,71 @@
+// The input half of the bridge's buffer format as the Rust bridge writes it:
+// token trees depth-first, every token with a span of its own (counted from
+// 1). The fuzz seeds are golden inputs encoded with it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bridge.hpp"
+#include "syntax/token.hpp"
+
+namespace mv::fuzz {
+
+inline void put_u32(std::string& out, std::uint32_t v) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(char((v >> shift) & 0xff));
+}
+
+inline std::uint8_t delimiter_code(Delimiter d) {
+    switch (d) {
+        case Delimiter::Parenthesis: return 0;
+        case Delimiter::Brace: return 1;
+        case Delimiter::Bracket: return 2;
+        case Delimiter::None: return 3;
+    }
+    return 3;
+}
+
+// Without recursion, like the bridge: the input may be nested deeply.
+inline std::string encode_input(const TokenStream& stream) {
+    std::string out;
+    std::uint32_t next_span = 1;
+    struct Level {
+        const TokenStream* stream;
+        std::size_t next;
+    };
+    std::vector<Level> stack{{&stream, 0}};
+    while (!stack.empty()) {
+        Level& level = stack.back();
+        if (level.next == level.stream->size()) {
+            stack.pop_back();
+            if (!stack.empty()) out.push_back(char(bridge::GROUP_CLOSE));
+            continue;
+        }
+        const TokenTree& t = (*level.stream)[level.next++];
+        switch (t.kind) {
+            case TokenTree::Kind::Ident:
+            case TokenTree::Kind::Literal:
+                out.push_back(char(t.is_ident() ? bridge::IDENT : bridge::LITERAL));
+                put_u32(out, next_span++);
+                put_u32(out, std::uint32_t(t.text.size()));
+                out += t.text;
+                break;
+            case TokenTree::Kind::Punct:
+                out.push_back(char(bridge::PUNCT));
+                put_u32(out, next_span++);
+                out.push_back(t.text.empty() ? '?' : t.text[0]);
+                out.push_back(t.spacing == Spacing::Joint ? 1 : 0);
+                break;
+            case TokenTree::Kind::Group:
+                out.push_back(char(bridge::GROUP_OPEN));
+                put_u32(out, next_span++);
+                out.push_back(char(delimiter_code(t.delimiter)));
+                stack.push_back({&t.stream, 0});
+                break;
+        }
+    }
+    return out;
+}
+
+}  // namespace mv::fuzz
