@@ -5,6 +5,7 @@
 #include <new>
 
 #include "derive.hpp"
+#include "syntax/lexer.hpp"
 
 namespace mv::bridge {
 
@@ -177,13 +178,16 @@ Result<TokenStream> decode_input(const std::uint8_t* data, std::size_t len) {
             case IDENT:
             case LITERAL:
                 if (!in.u32(span) || !in.text(t.text)) return malformed;
+                // The bridge rebuilds output tokens from this text: one the
+                // compiler could not have made would panic there.
+                if (tag == IDENT ? !is_valid_ident(t.text) : t.text.empty()) return malformed;
                 t.kind = tag == IDENT ? TokenTree::Kind::Ident : TokenTree::Kind::Literal;
                 t.span = span;
                 levels.back().push_back(std::move(t));
                 break;
             case PUNCT: {
                 std::uint8_t ch = 0, joint = 0;
-                if (!in.u32(span) || !in.byte(ch) || !in.byte(joint)) return malformed;
+                if (!in.u32(span) || !in.byte(ch) || !in.byte(joint) || !is_punct_char(char(ch))) return malformed;
                 levels.back().push_back(make_punct(char(ch), joint ? Spacing::Joint : Spacing::Alone, span));
                 break;
             }

@@ -208,6 +208,29 @@ private:
     std::uint32_t span_ = 0;
 };
 
+// Tokens the compiler never makes would make the bridge panic when they come
+// back out: the decoder refuses them.
+TEST(BridgeDecode, RefusesTokensTheCompilerCannotMake) {
+    struct Case {
+        const char* name;
+        InputBuilder input;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"plain ident", InputBuilder().word(bridge::IDENT, "struct"), true},
+        {"raw ident", InputBuilder().word(bridge::IDENT, "r#type"), true},
+        {"empty ident", InputBuilder().word(bridge::IDENT, ""), false},
+        {"ident with a space", InputBuilder().word(bridge::IDENT, "a b"), false},
+        {"ident starting with a digit", InputBuilder().word(bridge::IDENT, "1a"), false},
+        {"empty literal", InputBuilder().word(bridge::LITERAL, ""), false},
+        {"punct", InputBuilder().punct('#'), true},
+        {"letter as punct", InputBuilder().punct('a'), false},
+        {"NUL as punct", InputBuilder().punct('\0'), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(bridge::decode_input(c.input.data(), c.input.bytes().size()).ok(), c.ok) << c.name;
+}
+
 // `struct S { x: ((( ... u8 ... ))) }` with `depth` parentheses.
 InputBuilder deep_field(std::size_t depth) {
     InputBuilder b;

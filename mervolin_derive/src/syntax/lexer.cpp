@@ -113,6 +113,8 @@ bool is_ident_continue(char32_t c) {
     return !lexer_detail::lex_in_table(lexer_detail::lex_not_ident, c);
 }
 
+bool is_punct_char(char c) { return lexer_detail::lex_is_punct(c); }
+
 bool is_valid_ident(std::string_view text) {
     std::string_view name = text;
     if (name.size() > 2 && name[0] == 'r' && name[1] == '#') {

@@ -55,6 +55,9 @@ bool is_ident_continue(char32_t c);
 // Whether `text` is one identifier token (`r#` raw form included, `_` too).
 bool is_valid_ident(std::string_view text);
 
+// Whether `c` is one of the characters a punct token can be.
+bool is_punct_char(char c);
+
 // Decodes the UTF-8 sequence at `s[pos]`; sets `len` to its length in bytes.
 // Returns 0xFFFFFFFF (and len 1) for a malformed sequence or pos past the end.
 inline constexpr char32_t invalid_code_point = 0xFFFFFFFF;
