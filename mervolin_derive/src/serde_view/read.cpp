@@ -216,7 +216,11 @@ bool for_each_meta(Ctxt& cx, const TokenStream& tokens, Span eof_span, F&& each)
             cx.syn_error(std::move(m).error());
             return false;
         }
-        if (!each(Item{*m, c.span(), c.eof()})) return false;
+        // The serde attribute rebuilt from `mervolin(...)` items has no closing
+        // delimiter the user wrote: what is missing at its end is missing
+        // after the item.
+        Span next = c.eof() && eof_span == call_site ? item_range(*m).end : c.span();
+        if (!each(Item{*m, next, c.eof()})) return false;
         if (c.eof()) break;
         if (!c.is_punct(',')) {
             cx.syn_error(c.expected("`,`"));

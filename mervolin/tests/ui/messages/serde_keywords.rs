@@ -19,6 +19,11 @@ pub struct Malformed {
     a: u8,
     #[serde(rename = "b"suffix)]
     b: u8,
+    // A value keyword without its value, under either attribute.
+    #[serde(with)]
+    c: u8,
+    #[mervolin(rename)]
+    d: u8,
 }
 
 fn main() {}
