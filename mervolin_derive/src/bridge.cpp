@@ -61,16 +61,6 @@ Delimiter delimiter_from(std::uint8_t b) {
     }
 }
 
-std::uint8_t delimiter_code(Delimiter d) {
-    switch (d) {
-        case Delimiter::Parenthesis: return 0;
-        case Delimiter::Brace: return 1;
-        case Delimiter::Bracket: return 2;
-        case Delimiter::None: return 3;
-    }
-    return 3;
-}
-
 // A tree can go into a TEXT record when neither it nor anything inside it
 // needs a span of its own, and it is not an invisible group (which has no
 // source text).
@@ -161,6 +151,16 @@ private:
 };
 
 }  // namespace bridge_detail
+
+std::uint8_t delimiter_code(Delimiter d) {
+    switch (d) {
+        case Delimiter::Parenthesis: return 0;
+        case Delimiter::Brace: return 1;
+        case Delimiter::Bracket: return 2;
+        case Delimiter::None: return 3;
+    }
+    return 3;
+}
 
 Result<TokenStream> decode_input(const std::uint8_t* data, std::size_t len) {
     bridge_detail::InputReader in(data, len);

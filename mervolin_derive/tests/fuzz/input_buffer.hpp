@@ -16,16 +16,6 @@ inline void put_u32(std::string& out, std::uint32_t v) {
     for (int shift = 0; shift < 32; shift += 8) out.push_back(char((v >> shift) & 0xff));
 }
 
-inline std::uint8_t delimiter_code(Delimiter d) {
-    switch (d) {
-        case Delimiter::Parenthesis: return 0;
-        case Delimiter::Brace: return 1;
-        case Delimiter::Bracket: return 2;
-        case Delimiter::None: return 3;
-    }
-    return 3;
-}
-
 // Without recursion, like the bridge: the input may be nested deeply.
 inline std::string encode_input(const TokenStream& stream) {
     std::string out;
@@ -60,7 +50,7 @@ inline std::string encode_input(const TokenStream& stream) {
             case TokenTree::Kind::Group:
                 out.push_back(char(bridge::GROUP_OPEN));
                 put_u32(out, next_span++);
-                out.push_back(char(delimiter_code(t.delimiter)));
+                out.push_back(char(bridge::delimiter_code(t.delimiter)));
                 stack.push_back({&t.stream, 0});
                 break;
         }
