@@ -46,6 +46,26 @@ pub fn new_internally_tagged_enum(tag: &str, variant: &str, deny_unknown_fields:
     object_schema(object)
 }
 
+/// The content of an internally tagged newtype variant, to be flattened into the tag object.
+/// Serde reads a unit there (`()`, a unit struct) from the keys besides the tag, of which there
+/// must be none; every other content keeps its schema.
+pub fn internally_tagged_newtype_content(schema: Schema) -> Schema {
+    let Schema::Object(mut obj) = schema else {
+        return schema;
+    };
+    let only_null = obj.instance_type == Some(InstanceType::Null.into())
+        && SchemaObject {
+            metadata: None,
+            instance_type: None,
+            ..obj.clone()
+        } == SchemaObject::default();
+    if only_null {
+        obj.instance_type = Some(InstanceType::Object.into());
+        obj.object().additional_properties = Some(Box::new(false.into()));
+    }
+    obj.into()
+}
+
 /// Adds the property `key`. It is required unless serde can do without it: the field has a
 /// default, or its type reads a missing field as `None` (and the field is not marked required).
 pub fn insert_object_property<T: ?Sized + JsonSchema>(

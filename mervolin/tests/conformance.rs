@@ -502,6 +502,14 @@ struct OneLeft(#[serde(skip)] u8, String);
 #[derive(Serialize, Deserialize, JsonSchema)]
 struct NoFields();
 
+// Serde fills in the missing elements at the end from the defaults.
+#[derive(Serialize, Deserialize, JsonSchema, Default)]
+#[serde(default)]
+struct TupleDefault(u8, bool);
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct TupleDefaultTail(u8, #[serde(default)] bool, #[serde(default)] String);
+
 #[derive(Serialize, Deserialize, JsonSchema)]
 struct Marker;
 
@@ -562,6 +570,12 @@ fn struct_shapes() {
     t.case(vec![TupleSkip(1, "gone".into(), true)], vec![], vec![json!([1, "x", true]), json!([1])]);
     t.case(vec![OneLeft(1, "x".into())], vec![], vec![json!([0, "x"]), json!([]), json!([1])]);
     t.case(vec![NoFields()], vec![], vec![json!([1]), json!(null)]);
+    t.case(vec![TupleDefault(1, true)], vec![json!([1]), json!([])], vec![json!([1, true, 2]), json!(["1"])]);
+    t.case(
+        vec![TupleDefaultTail(1, true, "s".into())],
+        vec![json!([1]), json!([1, false])],
+        vec![json!([]), json!([1, false, "s", 0])],
+    );
     t.case(vec![Marker], vec![], vec![json!({}), json!(0), json!("Marker"), json!(false)]);
     t.case(vec![Empty {}], vec![json!({"anything": 1})], vec![json!(null), json!(1)]);
     t.case(vec![AllSkipped { a: 1, b: "b".into() }], vec![json!({"a": "x"})], vec![json!(null), json!("")]);

@@ -310,6 +310,39 @@ fn adjacently_tagged() {
     t.check();
 }
 
+/// A missing content is `None` to an `Option`; a unit variant's content may only be missing or
+/// null.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t", content = "c")]
+enum AdjacentOptional {
+    U,
+    V(Option<u8>),
+    W(u8),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t", content = "c", deny_unknown_fields)]
+enum AdjacentOptionalStrict {
+    U,
+    V(Option<u8>),
+}
+
+#[test]
+fn adjacent_content_may_be_missing() {
+    let mut t = Table::new();
+    t.case(
+        vec![AdjacentOptional::U, AdjacentOptional::V(None), AdjacentOptional::V(Some(1)), AdjacentOptional::W(2)],
+        vec![json!({"t": "V"}), json!({"t": "U", "c": null}), json!({"t": "U"})],
+        vec![json!({"t": "U", "c": {}}), json!({"t": "U", "c": 1}), json!({"t": "W"}), json!({"t": "V", "c": "1"})],
+    );
+    t.case(
+        vec![AdjacentOptionalStrict::U, AdjacentOptionalStrict::V(None)],
+        vec![json!({"t": "U", "c": null}), json!({"t": "V"})],
+        vec![json!({"t": "U", "c": {}}), json!({"t": "U", "x": null})],
+    );
+    t.check();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Untagged: the content alone; serde takes the first variant that fits.
 
@@ -418,5 +451,73 @@ fn enum_leniencies() {
     t.case::<External>(vec![], vec![json!({"Unit": null})], vec![]);
     t.case::<Internal>(vec![], vec![json!(["Struct", 1, null])], vec![]);
     t.case::<Adjacent>(vec![], vec![json!(["Newtype", 1])], vec![]);
+    t.check();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Internal tagging in the corners of serde's reading: what `deny_unknown_fields` closes, what a
+// newtype's content may be.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "k", content = "c")]
+enum AdjacentInside {
+    A { x: u8 },
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Plain {
+    x: u8,
+}
+
+/// Serde closes the struct variant only: a unit variant steps over other keys, a newtype's type
+/// reads the keys besides the tag by its own rules.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t", deny_unknown_fields)]
+enum InternalStrictNewtypes {
+    U,
+    E(AdjacentInside),
+    M(std::collections::BTreeMap<String, u8>),
+    S(Plain),
+    Named { a: u8 },
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct UnitStruct;
+
+/// A unit inside is read from the keys besides the tag: there must be none.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t")]
+enum InternalUnitNewtypes {
+    V(UnitStruct),
+    W(()),
+}
+
+#[test]
+fn internal_tag_corners() {
+    let mut t = Table::new();
+    t.case(
+        vec![
+            InternalStrictNewtypes::U,
+            InternalStrictNewtypes::E(AdjacentInside::A { x: 1 }),
+            InternalStrictNewtypes::M([("k".to_owned(), 1)].into()),
+            InternalStrictNewtypes::S(Plain { x: 1 }),
+            InternalStrictNewtypes::Named { a: 1 },
+        ],
+        vec![
+            json!({"t": "U", "z": 0}),
+            json!({"t": "S", "x": 1, "extra": 0}),
+            json!({"t": "M"}),
+        ],
+        vec![
+            json!({"t": "Named", "a": 1, "z": 0}),
+            json!({"t": "M", "k": "1"}),
+            json!({"t": "E", "k": "B", "c": {"x": 1}}),
+        ],
+    );
+    t.case(
+        vec![InternalUnitNewtypes::V(UnitStruct), InternalUnitNewtypes::W(())],
+        vec![],
+        vec![json!({"t": "V", "z": 0}), json!({"t": "W", "z": null})],
+    );
     t.check();
 }

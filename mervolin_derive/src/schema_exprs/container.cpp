@@ -102,24 +102,32 @@ TokenStream expr_for_unit_struct() {
 
 TokenStream expr_for_newtype_struct(const ast::Field& field) { return expr_for_field(field, true); }
 
-TokenStream expr_for_tuple_struct(const std::vector<ast::Field>& fields) {
+TokenStream expr_for_tuple_struct(const std::vector<ast::Field>& fields, bool container_has_default) {
     static const Template tmpl(R"(
         mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
             instance_type: Some(mervolin::schema::InstanceType::Array.into()),
             array: Some(Box::new(mervolin::schema::ArrayValidation {
                 items: Some(vec![#(#field_schema),*].into()),
                 max_items: Some(#len),
-                min_items: Some(#len),
+                min_items: Some(#min_len),
                 ..Default::default()
             })),
             ..Default::default()
         })
     )");
+    // Serde reads the elements in order and fills in every one missing at
+    // the end that has a default: the array may stop before the first.
     std::vector<TokenStream> schemas;
-    for (const auto& f : fields)
-        if (!container_detail::skipped_when_deserializing(f)) schemas.push_back(expr_for_field(f, true));
+    std::optional<std::size_t> first_default;
+    for (const auto& f : fields) {
+        if (container_detail::skipped_when_deserializing(f)) continue;
+        if (!first_default && (container_has_default || !f.serde_attrs.default_value.is_none()))
+            first_default = schemas.size();
+        schemas.push_back(expr_for_field(f, true));
+    }
     TokenTree len = make_int_literal(schemas.size(), "u32");
-    return tmpl.expand_tokens({{"field_schema", std::move(schemas)}, {"len", len}});
+    TokenTree min_len = make_int_literal(first_default.value_or(schemas.size()), "u32");
+    return tmpl.expand_tokens({{"field_schema", std::move(schemas)}, {"len", len}, {"min_len", min_len}});
 }
 
 TokenStream expr_for_container(const ast::Container& cont) {
@@ -133,7 +141,9 @@ TokenStream expr_for_container(const ast::Container& cont) {
                 expr = expr_for_struct(data.fields, cont.serde_attrs.default_value,
                                        cont.serde_attrs.deny_unknown_fields);
                 break;
-            case ast::StructStyle::Tuple: expr = expr_for_tuple_struct(data.fields); break;
+            case ast::StructStyle::Tuple:
+                expr = expr_for_tuple_struct(data.fields, !cont.serde_attrs.default_value.is_none());
+                break;
             case ast::StructStyle::Newtype: expr = expr_for_newtype_struct(data.fields.front()); break;
             case ast::StructStyle::Unit: expr = expr_for_unit_struct(); break;
         }

@@ -38,15 +38,23 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const ast::Variant*>
     static const Template tag_schema(
         "mervolin::_private::new_internally_tagged_enum(#tag_name, #variant_name, #deny_unknown_fields)");
     static const Template with_content("#expr.flatten(#content)");
+    static const Template newtype_content("mervolin::_private::internally_tagged_newtype_content(#content)");
     std::vector<TokenStream> schemas;
     for (const ast::Variant* v : variants) {
+        // Serde applies `deny_unknown_fields` to struct variants only: a unit
+        // variant steps over any other key, a newtype's type reads the rest
+        // by its own rules.
+        const bool closed = deny_unknown_fields && v->style == ast::StructStyle::Struct;
         TokenStream expr = tag_schema.expand_tokens({{"tag_name", make_string_literal(tag)},
                                                      {"variant_name", make_string_literal(v->name())},
-                                                     {"deny_unknown_fields", bool_token(deny_unknown_fields)}});
+                                                     {"deny_unknown_fields", bool_token(closed)}});
         // The metadata belongs to the tag object the content is merged into.
         as_metadata(v->attrs).apply_to_schema(expr);
-        if (std::optional<TokenStream> content = expr_for_untagged_enum_variant_for_flatten(*v, deny_unknown_fields))
+        if (std::optional<TokenStream> content = expr_for_untagged_enum_variant_for_flatten(*v, deny_unknown_fields)) {
+            if (v->style == ast::StructStyle::Newtype && !v->attrs.with)
+                *content = newtype_content.expand_tokens({{"content", std::move(*content)}});
             expr = with_content.expand_tokens({{"expr", std::move(expr)}, {"content", std::move(*content)}});
+        }
         schemas.push_back(std::move(expr));
     }
     return variant_subschemas(variant_names_unique(variants), std::move(schemas));
@@ -57,6 +65,11 @@ TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>
     using namespace enum_tagged_detail;
     static const Template add_to_props("props.insert(#content_name.to_owned(), #content_schema);");
     static const Template add_to_required("required.insert(#content_name.to_owned());");
+    static const Template add_unless_option(R"(
+        if !<#ty as mervolin::JsonSchema>::_mervolin_private_is_option() {
+            required.insert(#content_name.to_owned());
+        }
+    )");
     static const Template tag_enum(R"(
         instance_type: Some(mervolin::schema::InstanceType::String.into()),
         enum_values: Some(vec![#variant_name.into()]),
@@ -86,11 +99,24 @@ TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>
     std::vector<TokenStream> schemas;
     for (const ast::Variant* v : variants) {
         TokenStream add_content_to_props, add_content_to_required;
-        if (!v->is_unit() || v->attrs.with) {
+        if (v->is_unit() && !v->attrs.with) {
+            // Serde reads a unit variant's content only when it is missing
+            // or null.
+            add_content_to_props = add_to_props.expand_tokens(
+                {{"content_name", content_name}, {"content_schema", expr_for_unit_struct()}});
+        } else {
             add_content_to_props = add_to_props.expand_tokens(
                 {{"content_name", content_name},
                  {"content_schema", expr_for_untagged_enum_variant(*v, deny_unknown_fields)}});
-            add_content_to_required = add_to_required.expand_tokens({{"content_name", content_name}});
+            // A missing content is a missing field to the newtype's type: an
+            // `Option` reads it as `None`.
+            const bool may_be_missing = v->style == ast::StructStyle::Newtype && !v->attrs.with &&
+                                        !v->serde_attrs.deserialize_with && !v->fields.front().attrs.with &&
+                                        !v->fields.front().validation_attrs.required();
+            add_content_to_required =
+                may_be_missing ? add_unless_option.expand_tokens(
+                                     {{"ty", type_for_field_schema(v->fields.front()).ty}, {"content_name", content_name}})
+                               : add_to_required.expand_tokens({{"content_name", content_name}});
         }
         TokenStream tag_schema = schema_object(tag_enum.expand_tokens({{"variant_name", make_string_literal(v->name())}}));
         TokenStream expr = schema_object(object.expand_tokens(

@@ -28,7 +28,8 @@ TokenStream expr_for_container(const ast::Container& cont);
 
 TokenStream expr_for_unit_struct();
 TokenStream expr_for_newtype_struct(const ast::Field& field);
-TokenStream expr_for_tuple_struct(const std::vector<ast::Field>& fields);
+// A tuple struct or tuple variant (which has no container default).
+TokenStream expr_for_tuple_struct(const std::vector<ast::Field>& fields, bool container_has_default = false);
 // A named-field struct (or struct variant: no container default).
 TokenStream expr_for_struct(const std::vector<ast::Field>& fields, const serde_view::Default& container_default,
                             bool deny_unknown_fields);

@@ -16,6 +16,7 @@ const _: () = {
                                 props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                                     instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["Unit".into()]), ..Default::default()
                                 }));
+                                props.insert("c".to_owned(), r#gen.subschema_for::<()>());
                                 props
                             }, required: {
                                 let mut required = mervolin::Set::new();
@@ -35,7 +36,9 @@ const _: () = {
                             }, required: {
                                 let mut required = mervolin::Set::new();
                                 required.insert("t".to_owned());
-                                required.insert("c".to_owned());
+                                if!<u8 as mervolin::JsonSchema>::_mervolin_private_is_option() {
+                                    required.insert("c".to_owned());
+                                }
                                 required
                             }, ..Default::default()
                         })), ..Default::default()

@@ -16,6 +16,7 @@ const _: () = {
                                 props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                                     instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["Unit".into()]), ..Default::default()
                                 }));
+                                props.insert("c".to_owned(), r#gen.subschema_for::<()>());
                                 props
                             }, required: {
                                 let mut required = mervolin::Set::new();

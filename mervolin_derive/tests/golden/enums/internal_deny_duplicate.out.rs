@@ -19,7 +19,7 @@ const _: () = {
                             mervolin::_private::insert_object_property::<u8>(object_validation, "x", false, false, r#gen.subschema_for::<u8>());
                         }
                         mervolin::schema::Schema::Object(schema_object)
-                    }), mervolin::_private::new_internally_tagged_enum("t", "A", true)]), ..Default::default()
+                    }), mervolin::_private::new_internally_tagged_enum("t", "A", false)]), ..Default::default()
                 })), ..Default::default()
             })
         }
