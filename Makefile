@@ -1,7 +1,8 @@
 # The two commands of the README:
 #   make demo   builds everything and prints the demo's JSON Schemas
 #   make test   runs every test: C++ unit and golden tests (g++, then clang with
-#               ASan+UBSan), the Rust test suites, and the parser corpus check
+#               ASan+UBSan), the Rust test suites, the parser corpus check, and the
+#               generative differential test against serde on its fixed seeds
 SHELL := /bin/bash
 .SHELLFLAGS := -eu -o pipefail -c
 JOBS ?= $(shell nproc)
@@ -9,12 +10,12 @@ BUILD ?= build
 CARGO ?= cargo
 CARGO_FLAGS ?= --locked
 
-.PHONY: demo test core-test sanitize-test rust-test corpus-test expand golden-update fuzz clean
+.PHONY: demo test core-test sanitize-test rust-test corpus-test generative expand golden-update fuzz clean
 
 demo:
 	$(CARGO) run $(CARGO_FLAGS) -q -p mervolin --example demo
 
-test: core-test sanitize-test rust-test corpus-test
+test: core-test sanitize-test rust-test corpus-test generative
 	@echo "all test suites passed"
 
 $(BUILD)/gcc/build.ninja:
@@ -40,6 +41,13 @@ rust-test:
 corpus-test: $(BUILD)/gcc/build.ninja
 	ninja -C $(BUILD)/gcc corpus_check
 	python3 mervolin_derive/tests/corpus/run_corpus.py --checker $(BUILD)/gcc/tests/corpus/corpus_check
+
+# Random serde types, their schemas and serde itself checked against each other (tests/generative);
+# more seeds by hand: make generative SEEDS="$$(seq 100 119)" [TYPES=40]
+SEEDS ?= 1 2 3 4 5 6 7 8
+TYPES ?= 50
+generative:
+	python3 tests/generative/run.py --build $(BUILD)/generative --seeds $(SEEDS) --types $(TYPES)
 
 # The expansion inspector: make expand FILE=path/to/type.rs [ARGS=--spans]
 expand: $(BUILD)/gcc/build.ninja

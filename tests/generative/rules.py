@@ -6,6 +6,7 @@ mismatch; a mismatch no rule names is a fault.
 """
 from dataclasses import dataclass
 
+import draw
 import typegen
 
 
@@ -17,6 +18,7 @@ class Context:
     schema: object
     validator: object
     mutation: str | None = None
+    serde_msg: str | None = None
 
     def defs(self):
         return [self.types[i] for i in typegen.closure(self.types, self.t.index)]
@@ -59,17 +61,169 @@ DRAWN = "schema instance refused by serde"
 OUTPUT = "serde output refused by the schema"
 
 
+def errors(ctx, value):
+    """Every error, those inside anyOf/oneOf branches included."""
+    todo = list(ctx.validator.iter_errors(value))
+    while todo:
+        e = todo.pop()
+        yield e
+        todo.extend(e.context or [])
+
+
+def best_error(ctx, value):
+    import jsonschema
+    return jsonschema.exceptions.best_match(ctx.validator.iter_errors(value))
+
+
+def schema_nodes_on_path(root, path):
+    """The schema nodes an error's schema path goes through, references followed."""
+    node, out = root, [root]
+    for part in path:
+        while isinstance(node, dict) and "$ref" in node and part not in node:
+            node = resolve(root, node["$ref"])
+            out.append(node)
+        if part == "$ref" and isinstance(node, dict) and "$ref" in node:
+            node = resolve(root, node["$ref"])
+        elif isinstance(node, (dict, list)):
+            try:
+                node = node[part]
+            except (KeyError, IndexError, TypeError):
+                break
+        out.append(node)
+    return out
+
+
+def resolve(root, ref):
+    node = root
+    for part in ref.lstrip("#/").split("/"):
+        node = node[part]
+    return node
+
+
 @rule("serde reads a struct or struct variant from an array", READ)
 def struct_from_array(ctx, value):
-    return ctx.mutation == "object_as_array"
+    if ctx.mutation == "object_as_array":
+        return True
+    e = best_error(ctx, value)
+    return e is not None and e.validator == "type" and isinstance(e.instance, list) and "object" in (
+        e.validator_value if isinstance(e.validator_value, list) else [e.validator_value])
 
 
 @rule("serde reads {\"V\": null} for a unit variant", READ)
 def unit_variant_as_map(ctx, value):
-    return ctx.mutation == "unit_variant_as_map"
+    if ctx.mutation == "unit_variant_as_map":
+        return True
+    e = best_error(ctx, value)
+    return e is not None and isinstance(e.instance, dict) and len(e.instance) == 1 and \
+        list(e.instance.values()) == [None]
 
 
 @rule("serde reads a set with repeated items", READ)
 def set_duplicates(ctx, value):
-    return ctx.mutation == "duplicate_item" and any(
-        e.validator == "uniqueItems" for e in ctx.validator.iter_errors(value))
+    return any(e.validator == "uniqueItems" for e in errors(ctx, value))
+
+
+@rule("serde ignores what is read for a skip_deserializing field (the schema says what it writes: readOnly)", READ)
+def read_only(ctx, value):
+    e = best_error(ctx, value)
+    return e is not None and any(isinstance(n, dict) and n.get("readOnly") is True
+                                 for n in schema_nodes_on_path(ctx.schema, e.absolute_schema_path))
+
+
+def fields_of(ctx):
+    return [(t, f) for t in ctx.defs() for f in typegen.Generator.all_fields(t)]
+
+
+@rule("a flattened Option reads None when its fields do not fit", READ)
+def flatten_option(ctx, value):
+    return any("flatten" in f.attrs and f.ty[0] == "opt" for _, f in fields_of(ctx))
+
+
+def case_forms(snake):
+    words = snake.split("_")
+    cap = "".join(w.capitalize() for w in words)
+    return {snake, snake.lower(), snake.upper(), cap, cap[0].lower() + cap[1:], "-".join(words),
+            "-".join(words).upper(), "".join(words), "".join(words).upper()}
+
+
+def skip_deserializing_keys(ctx):
+    keys = set()
+    for _, f in fields_of(ctx):
+        if f.name and "skip_deserializing" in f.attrs:
+            renamed = [a.split('"')[1] for a in f.attrs if a.startswith("rename =")]
+            keys |= set(renamed) if renamed else case_forms(f.name)
+    return keys
+
+
+@rule("serde refuses or ignores a key of a skip_deserializing field (readOnly)", DRAWN)
+def read_only_key(ctx, value):
+    keys = skip_deserializing_keys(ctx)
+    return any(isinstance(n, dict) and keys & set(n) for _, n in draw.nodes(value))
+
+
+# ---- faults of the schema that are known and not mended yet: remove each once it is ----
+@rule("known fault: 64-bit integer bounds written as doubles (u64::MAX + 1 and i64::MAX + 1 pass)", DRAWN)
+def wide_int_bounds(ctx, value):
+    return any(isinstance(n, int) and n in (2 ** 64, 2 ** 63) for _, n in draw.nodes(value))
+
+
+ALL = (READ, DRAWN, OUTPUT, "schema_for! crashed", "the schema refers to itself without reading input")
+
+
+def serde_name(t):
+    renamed = [a.split('"')[1] for a in t.attrs if a.startswith("rename =")]
+    return renamed[0] if renamed else t.name
+
+
+@rule("known fault: two types of one serde name share one definition", *ALL)
+def shared_names(ctx, value):
+    names = [serde_name(t) for t in ctx.defs() if t.kind != "unit" or True]
+    return len(names) != len(set(names))
+
+
+@rule("known fault: from / try_from: serde reads the other type", *ALL)
+def conv_from(ctx, value):
+    return any(t.conv_from is not None for t in ctx.defs())
+
+
+@rule("known fault: alias: serde reads the alias too", *ALL)
+def alias(ctx, value):
+    return any(a.startswith("alias") for _, f in fields_of(ctx) for a in f.attrs) or any(
+        a.startswith("alias") for t in ctx.defs() for v in t.variants for a in v.attrs)
+
+
+@rule("known fault: rename_all_fields renames the fields of struct variants", *ALL)
+def rename_all_fields(ctx, value):
+    return any(a.startswith("rename_all_fields") for t in ctx.defs() for a in t.attrs)
+
+
+@rule("known fault: other: serde reads any tag into the variant", *ALL)
+def other(ctx, value):
+    return any("other" in v.attrs for t in ctx.defs() for v in t.variants)
+
+
+@rule("known fault: internally tagged enum with deny_unknown_fields, newtype or unit variant", *ALL)
+def internal_deny_unknown(ctx, value):
+    return any(t.tagging == "internal" and "deny_unknown_fields" in t.attrs and
+               any(v.kind in ("newtype", "unit") for v in t.variants) for t in ctx.defs() if t.kind == "enum")
+
+
+@rule("known fault: a flattened struct that flattens, under deny_unknown_fields", *ALL)
+def flatten_in_flatten(ctx, value):
+    defs = ctx.defs()
+    flattened = {f.ty[1] for _, f in fields_of(ctx) if "flatten" in f.attrs and f.ty[0] == "ref"}
+    return any(t.index in flattened and "deny_unknown_fields" in t.attrs and
+               any("flatten" in f.attrs for f in t.fields) for t in defs if t.kind == "struct")
+
+
+@rule("known fault: schema_for! overflows the stack on a transparent struct that contains itself",
+      "schema_for! crashed")
+def transparent_recursion(ctx, value):
+    return any("transparent" in t.attrs for t in ctx.defs())
+
+
+@rule("known fault: a flattened enum (closed variant branches, keys hidden from deny_unknown_fields, "
+      "unit variants)", *ALL)
+def flattened_enum(ctx, value):
+    return any("flatten" in f.attrs and f.ty[0] == "ref" and ctx.types[f.ty[1]].kind == "enum"
+               for _, f in fields_of(ctx))

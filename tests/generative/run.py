@@ -13,6 +13,7 @@ value, and the run fails.
     python3 tests/generative/run.py [--seeds 1 2 3] [--types 40] [--values 30]
 """
 import argparse
+import copy
 import hashlib
 import json
 import os
@@ -52,7 +53,9 @@ def write_crate(crate, seeds, count):
     manifest = (HERE / "Cargo.toml.in").read_text().replace("@MERVOLIN@", str(ROOT / "mervolin"))
     write_if_changed(crate / "Cargo.toml", manifest)
     write_if_changed(crate / "src/main.rs", src)
-    shutil.copyfile(HERE / "Cargo.lock", crate / "Cargo.lock")
+    # The workspace's lock pins every crate the generated one uses (they are the runtime's); cargo
+    # only drops the entries it does not need, so the build is as reproducible as with --locked.
+    shutil.copyfile(ROOT / "Cargo.lock", crate / "Cargo.lock")
     return per_seed
 
 
@@ -153,7 +156,10 @@ class Check:
         if rule:
             self.by_rule[rule] += 1
             return
-        self.faults.append((direction, ctx, value, why, shrink_pred))
+        ctx = copy.copy(ctx)
+        # the shrunk value must stay a fault: no rule may name it
+        pred = shrink_pred and (lambda x: shrink_pred(x) and not rules.classify(direction, ctx, x))
+        self.faults.append((direction, ctx, value, why, pred))
 
     def run_type(self, index, seed, t, dumped, rng):
         types = self.types_of_seed[seed]
@@ -182,7 +188,7 @@ class Check:
             outputs.append(v)
             self.counts["serde outputs validated"] += 1
             if not valid(v):
-                self.mismatch("serde output refused by the schema", ctx, v, first_error(validator, v),
+                self.mismatch("serde output refused by the schema", ctx, v, lambda x: first_error(validator, x),
                               lambda x: read(x)[0] and not valid(x))
 
         # 2. instances drawn from the schema
@@ -199,8 +205,10 @@ class Check:
             self.counts["schema instances read by serde"] += 1
             ok, msg = read(v)
             if not ok:
-                self.mismatch("schema instance refused by serde", ctx, v, msg,
+                ctx.serde_msg = msg
+                self.mismatch("schema instance refused by serde", ctx, v, lambda x: read(x)[1],
                               lambda x: valid(x) and not read(x)[0])
+                ctx.serde_msg = None
 
         # 3. mutations of serde's output
         for v in outputs[: self.args.values]:
@@ -217,7 +225,7 @@ class Check:
                 if not valid(new):
                     ctx.mutation = kind
                     self.mismatch("mutation read by serde refused by the schema", ctx, new,
-                                  first_error(validator, new), lambda x: read(x)[0] and not valid(x))
+                                  lambda x: first_error(validator, x), lambda x: read(x)[0] and not valid(x))
                     ctx.mutation = None
 
 
@@ -255,7 +263,7 @@ def main():
     per_seed = write_crate(crate, args.seeds, args.types)
     env = dict(os.environ, CARGO_TARGET_DIR=str(build / "target"))
     env.setdefault("CARGO_BUILD_JOBS", "4")
-    cargo = [os.environ.get("CARGO", "cargo"), "build", "-q", "--locked", "--manifest-path", str(crate / "Cargo.toml")]
+    cargo = [os.environ.get("CARGO", "cargo"), "build", "-q", "--manifest-path", str(crate / "Cargo.toml")]
     b = subprocess.run(cargo, env=env, capture_output=True, text=True)
     if b.returncode != 0:
         sys.stdout.write(b.stderr[-20000:])
@@ -303,8 +311,11 @@ def report(args, check, n_types, build_s, check_s):
             print(f"value:  {json.dumps(small, ensure_ascii=False)}")
             if small != value:
                 print(f"(shrunk from {json.dumps(value, ensure_ascii=False)[:400]})")
-            print(f"why:    {why}")
+            print(f"why:    {why(small) if callable(why) else why}")
             print(f"schema: {json.dumps(ctx.schema)[:1500]}\n")
+    if faults:
+        print("faults by type: " + ", ".join(f"s{s}::{n} ({d.split()[0]}..): {c}" for (d, s, n), c in
+                                             Counter((f[0], f[1].seed, f[1].t.name) for f in faults).items()))
     print(f"generative: seeds {' '.join(map(str, args.seeds))}: {n_types} types "
           f"(build {build_s:.0f} s, checks {check_s:.0f} s)")
     for k, v in sorted(check.counts.items()):

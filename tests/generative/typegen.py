@@ -117,11 +117,13 @@ class Generator:
         r.shuffle(renames)
         aliases = iter(f"al_{i}" for i in range(100))
         fields = []
+        flattened = set()  # serde gives each key to one flattened field: the same type twice reads nothing
         for n in names:
             f = Field(n, self.ty(0, cur, max_height))
             roll = r.random()
             flat = self.flatten_target(max_height)
-            if roll < 0.12 and flat is not None:
+            if roll < 0.12 and flat is not None and rust_ty(flat) not in flattened:
+                flattened.add(rust_ty(flat))
                 f.ty = flat
                 f.attrs.append("flatten")
             else:
