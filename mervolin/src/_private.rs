@@ -4,6 +4,7 @@ use crate::gen::SchemaGenerator;
 use crate::schema::{InstanceType, ObjectValidation, Schema, SchemaObject, SubschemaValidation};
 use crate::JsonSchema;
 use serde_json::Value;
+use std::cell::RefCell;
 
 /// A string schema that allows only `variant`.
 pub fn new_unit_enum(variant: &str) -> Schema {
@@ -64,6 +65,34 @@ pub fn internally_tagged_newtype_content(schema: Schema) -> Schema {
         obj.object().additional_properties = Some(Box::new(false.into()));
     }
     obj.into()
+}
+
+/// Forwards a method of a transparent type to its field's type, unless that asks the same of
+/// the transparent type again (the type contains itself, e.g. through a map of itself): the
+/// inner call then answers `reentered()`, which ends the recursion. `type_name` is the
+/// transparent type's own `std::any::type_name`.
+pub fn transparent_forward<R>(
+    method: &'static str,
+    type_name: &'static str,
+    forward: impl FnOnce() -> R,
+    reentered: impl FnOnce() -> R,
+) -> R {
+    thread_local! {
+        static ACTIVE: RefCell<Vec<(&'static str, &'static str)>> = const { RefCell::new(Vec::new()) };
+    }
+    struct Leave;
+    impl Drop for Leave {
+        fn drop(&mut self) {
+            ACTIVE.with(|active| active.borrow_mut().pop());
+        }
+    }
+    let key = (method, type_name);
+    if ACTIVE.with(|active| active.borrow().contains(&key)) {
+        return reentered();
+    }
+    ACTIVE.with(|active| active.borrow_mut().push(key));
+    let _leave = Leave;
+    forward()
 }
 
 /// Adds the property `key`. It is required unless serde can do without it: the field has a

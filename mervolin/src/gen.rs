@@ -66,6 +66,9 @@ pub struct SchemaGenerator {
     used_names: HashSet<String>,
     // Ids whose `json_schema` is running right now.
     pending: HashSet<Cow<'static, str>>,
+    // Ids of the non-referenceable types whose `json_schema` is running since the innermost
+    // referenceable one began: meeting one of them again is a recursion nothing else ends.
+    inline_chain: Vec<Cow<'static, str>>,
 }
 
 impl From<SchemaSettings> for SchemaGenerator {
@@ -93,8 +96,11 @@ impl SchemaGenerator {
     /// inline.
     pub fn subschema_for<T: ?Sized + JsonSchema>(&mut self) -> Schema {
         let id = T::schema_id();
-        let as_ref = T::is_referenceable()
-            && (!self.settings.inline_subschemas || self.pending.contains(&id));
+        // A type that is not referenceable but met again with only inline types in between
+        // (a transparent struct holding a map of itself) would recur forever: it gets a `$ref`.
+        let as_ref = (T::is_referenceable()
+            && (!self.settings.inline_subschemas || self.pending.contains(&id)))
+            || self.inline_chain.contains(&id);
         if !as_ref {
             return self.json_schema_of::<T>(id);
         }
@@ -175,7 +181,19 @@ impl SchemaGenerator {
 
     fn json_schema_of<T: ?Sized + JsonSchema>(&mut self, id: Cow<'static, str>) -> Schema {
         let added = self.pending.insert(id.clone());
+        let outer_chain = if T::is_referenceable() {
+            Some(std::mem::take(&mut self.inline_chain))
+        } else {
+            self.inline_chain.push(id.clone());
+            None
+        };
         let schema = T::json_schema(self);
+        match outer_chain {
+            Some(chain) => self.inline_chain = chain,
+            None => {
+                self.inline_chain.pop();
+            }
+        }
         if added {
             self.pending.remove(&id);
         }

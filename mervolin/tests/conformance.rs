@@ -550,6 +550,19 @@ struct TransparentAfterSkip {
     value: String,
 }
 
+// Contains itself through a type that is never a definition of its own.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(transparent)]
+struct TransparentTree {
+    children: BTreeMap<String, TransparentTree>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct HoldsTransparentTrees {
+    tree: TransparentTree,
+    forest: Vec<TransparentTree>,
+}
+
 #[test]
 fn struct_shapes() {
     let mut t = Table::new();
@@ -590,6 +603,17 @@ fn struct_shapes() {
         vec![TransparentAfterMarker { marker: PhantomData, value: "s".to_owned() }],
         vec![],
         vec![json!(null), json!(1)],
+    );
+    let leaf = || TransparentTree { children: BTreeMap::new() };
+    let tree = || TransparentTree { children: [("a".to_owned(), leaf()), ("b".to_owned(), TransparentTree { children: [("c".to_owned(), leaf())].into() })].into() };
+    t.case(vec![leaf(), tree()], vec![], vec![json!({"a": 1}), json!({"a": {"b": []}}), json!([])]);
+    t.case(
+        vec![HoldsTransparentTrees {
+            tree: tree(),
+            forest: vec![leaf(), tree()],
+        }],
+        vec![],
+        vec![json!({"tree": {"a": 1}, "forest": []}), json!({"tree": {}, "forest": [{"a": {"b": 1}}]})],
     );
     t.case(
         vec![TransparentAfterSkip { cache: 1, value: "v".into() }],
@@ -703,6 +727,33 @@ struct BothItems {
     olds: Vec<v1::Item>,
 }
 
+// One serde name for two Rust types, and for two instantiations of one.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(rename = "shared")]
+struct SharedA {
+    a: u8,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(rename = "shared")]
+struct SharedB {
+    b: bool,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(rename = "Boxed")]
+struct RenamedBox<T> {
+    value: T,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct BothShared {
+    a: SharedA,
+    b: SharedB,
+    small: RenamedBox<u8>,
+    text: RenamedBox<String>,
+}
+
 fn tree(value: i32, children: Vec<Tree>) -> Tree {
     Tree { value, children }
 }
@@ -794,6 +845,19 @@ fn generic_nested_recursive_and_same_named_types() {
         vec![json!({"value": "a", "kids": [{"value": "bc", "kids": []}]})],
     );
     t.case(
+        vec![BothShared {
+            a: SharedA { a: 1 },
+            b: SharedB { b: true },
+            small: RenamedBox { value: 1 },
+            text: RenamedBox { value: "x".into() },
+        }],
+        vec![],
+        vec![
+            json!({"a": {"b": true}, "b": {"b": true}, "small": {"value": 1}, "text": {"value": "x"}}),
+            json!({"a": {"a": 1}, "b": {"b": true}, "small": {"value": 1}, "text": {"value": 1}}),
+        ],
+    );
+    t.case(
         vec![BothItems {
             old: v1::Item { id: 1 },
             new: v2::Item { id: "x".into(), tags: vec![] },
@@ -831,6 +895,9 @@ fn same_named_types_and_instantiations_get_their_own_definitions() {
     let pairs = schema_json::<TwoPairs>();
     assert_eq!(pairs["definitions"].as_object().unwrap().len(), 2, "{pairs}");
     assert_ne!(pairs["properties"]["small"], pairs["properties"]["text"], "{pairs}");
+    let shared = schema_json::<BothShared>();
+    let names: Vec<&String> = shared["definitions"].as_object().unwrap().keys().collect();
+    assert_eq!(names.len(), 4, "{shared}");
 }
 
 // ---------------------------------------------------------------------------------------------

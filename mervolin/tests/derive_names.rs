@@ -105,15 +105,17 @@ fn renames_with_braces_name_only_the_parameters_they_mention() {
     assert_eq!(name::<Fixed<16>>(), "Sized_16");
     // The identifiers still tell the instantiations apart.
     assert_ne!(id::<Pair<u8, String>>(), id::<Pair<u8, bool>>());
-    assert!(id::<Pair<u8, String>>().starts_with(&format!("{MODULE}::Pair_of_{}", id::<u8>())));
+    assert!(id::<Pair<u8, String>>().starts_with(&format!("{MODULE}::Pair<{}", id::<u8>())));
     assert_ne!(id::<Fixed<16>>(), id::<Fixed<32>>());
 }
 
 #[test]
-fn renames_without_braces_are_shared_by_all_instantiations() {
+fn renames_without_braces_name_all_instantiations_alike() {
     assert_eq!(name::<Holder<u8>>(), "Shared");
     assert_eq!(name::<Holder<String>>(), "Shared");
-    assert_eq!(id::<Holder<u8>>(), format!("{MODULE}::Shared"));
+    // Different types all the same: the generator gives each its own definition.
+    assert_ne!(id::<Holder<u8>>(), id::<Holder<String>>());
+    assert!(id::<Holder<u8>>().starts_with(&format!("{MODULE}::Holder<")));
 }
 
 #[test]

@@ -42,23 +42,41 @@ std::vector<TokenStream> idents(const std::vector<syn::Ident>& list) {
 
 // The bodies of `schema_name` and `schema_id`: a fixed name, or a name built
 // from the schema names (and identifiers) of the type parameters and the
-// values of the const parameters.
+// values of the const parameters. The identifier is built from the Rust
+// identifier of the type where the name has its serde name: two types of one
+// module renamed alike, or two instantiations of a type whose rename names no
+// parameter, must not share one definition.
 NameAndId schema_name_and_id(const ast::Container& cont) {
     const std::string base = schema_base_name(cont);
+    const std::string id_base(cont.ident.unraw());
     std::vector<TokenStream> type_params = idents(syn::type_param_idents(cont.generics));
     std::vector<TokenStream> const_params = idents(syn::const_param_idents(cont.generics));
     const std::size_t param_count = type_params.size() + const_params.size();
     const bool renamed = cont.attrs.has_rename;
 
-    if (param_count == 0 || (renamed && base.find('{') == std::string::npos)) {
+    if (param_count == 0) {
         static const Template name("#base.to_owned()");
         static const Template id(
             R"(std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", #base)))");
-        TokenTree lit = make_string_literal(base);
-        return {name.expand_tokens({{"base", lit}}), id.expand_tokens({{"base", lit}})};
+        return {name.expand_tokens({{"base", make_string_literal(base)}}),
+                id.expand_tokens({{"base", make_string_literal(id_base)}})};
     }
 
     std::string fmt = base;
+    if (renamed && base.find('{') == std::string::npos) {
+        static const Template name("#base.to_owned()");
+        std::string id_fmt = id_base + "<";
+        for (std::size_t i = 0; i < param_count; ++i) {
+            const std::string& p =
+                i < type_params.size() ? type_params[i][0].text : const_params[i - type_params.size()][0].text;
+            id_fmt += (i ? ",{" : "{") + p + "}";
+        }
+        id_fmt += ">";
+        static const Template id(
+            R"(std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", #fmt) #( , #type_params = #type_params::schema_id() )* #( , #const_params = #const_params )*)))");
+        return {name.expand_tokens({{"base", make_string_literal(base)}}),
+                id.expand_tokens({{"fmt", make_string_literal(id_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
+    }
     if (renamed) {
         // Every parameter must be used by the format string, so those the
         // rename does not name are added with precision zero, which prints a
@@ -66,7 +84,7 @@ NameAndId schema_name_and_id(const ast::Container& cont) {
         // reason (precision does not shorten an integer). The identifier
         // names every parameter in full, so that two instantiations never
         // share one.
-        std::string id_fmt = base + "<";
+        std::string id_fmt = id_base + "<";
         for (std::size_t i = 0; i < param_count; ++i) {
             const std::string& p =
                 i < type_params.size() ? type_params[i][0].text : const_params[i - type_params.size()][0].text;
@@ -82,15 +100,14 @@ NameAndId schema_name_and_id(const ast::Container& cont) {
                 id.expand_tokens({{"fmt", make_string_literal(id_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
     }
 
-    fmt += "_for_{}";
-    for (std::size_t i = 1; i < param_count; ++i) fmt += "_and_{}";
+    std::string params_fmt = "_for_{}";
+    for (std::size_t i = 1; i < param_count; ++i) params_fmt += "_and_{}";
     static const Template name(
         "format!(#fmt #( , #type_params::schema_name() )* #( , #const_params )*)");
     static const Template id(
         R"(std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", #fmt) #( , #type_params::schema_id() )* #( , #const_params )*)))");
-    TokenTree lit = make_string_literal(fmt);
-    return {name.expand_tokens({{"fmt", lit}, {"type_params", type_params}, {"const_params", const_params}}),
-            id.expand_tokens({{"fmt", lit}, {"type_params", type_params}, {"const_params", const_params}})};
+    return {name.expand_tokens({{"fmt", make_string_literal(fmt + params_fmt)}, {"type_params", type_params}, {"const_params", const_params}}),
+            id.expand_tokens({{"fmt", make_string_literal(id_base + params_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
 }
 
 struct ImplHeader {
@@ -105,7 +122,9 @@ ImplHeader impl_header(const ast::Container& cont) {
             syn::ty_generics(cont.generics), syn::where_clause_tokens(cont.generics)};
 }
 
-// Every method forwards to the type of the one field of a transparent struct.
+// Every method forwards to the type of the one field of a transparent struct;
+// where the field's type asks for the struct's name, identifier or
+// referenceability again, the struct answers for itself.
 TokenStream transparent_impl(const ast::Container& cont, const ast::Field& field) {
     static const Template tmpl(R"(
         const _: () = {
@@ -113,9 +132,15 @@ TokenStream transparent_impl(const ast::Container& cont, const ast::Field& field
             #type_def
             #[automatically_derived]
             impl #impl_generics mervolin::JsonSchema for #type_name #ty_generics #where_clause {
-                fn is_referenceable() -> bool { <#ty as mervolin::JsonSchema>::is_referenceable() }
-                fn schema_name() -> std::string::String { <#ty as mervolin::JsonSchema>::schema_name() }
-                fn schema_id() -> std::borrow::Cow<'static, str> { <#ty as mervolin::JsonSchema>::schema_id() }
+                fn is_referenceable() -> bool {
+                    mervolin::_private::transparent_forward("is_referenceable", std::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::is_referenceable(), || true)
+                }
+                fn schema_name() -> std::string::String {
+                    mervolin::_private::transparent_forward("schema_name", std::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::schema_name(), || #own_name.to_owned())
+                }
+                fn schema_id() -> std::borrow::Cow<'static, str> {
+                    mervolin::_private::transparent_forward("schema_id", std::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::schema_id(), || std::borrow::Cow::Borrowed(std::any::type_name::<Self>()))
+                }
                 fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::json_schema(r#gen) }
                 fn _mervolin_private_non_optional_json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen) }
                 fn _mervolin_private_is_option() -> bool { <#ty as mervolin::JsonSchema>::_mervolin_private_is_option() }
@@ -125,6 +150,7 @@ TokenStream transparent_impl(const ast::Container& cont, const ast::Field& field
     schema_exprs::SchemaType st = schema_exprs::type_for_field_schema(field);
     ImplHeader h = impl_header(cont);
     return tmpl.expand_tokens({{"crate_alias", crate_alias(cont)},
+                               {"own_name", make_string_literal(schema_base_name(cont))},
                                {"type_def", st.type_def.value_or(TokenStream{})},
                                {"impl_generics", std::move(h.impl_generics)},
                                {"type_name", std::move(h.type_name)},

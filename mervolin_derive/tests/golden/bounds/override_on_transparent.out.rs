@@ -1,13 +1,13 @@
 const _: () = {
     #[automatically_derived] impl<T> mervolin::JsonSchema for S<T> where T: Trait {
         fn is_referenceable() -> bool {
-            <T as mervolin::JsonSchema>::is_referenceable()
+            mervolin::_private::transparent_forward("is_referenceable", std::any::type_name::<Self>(), || <T as mervolin::JsonSchema>::is_referenceable(), || true)
         }
         fn schema_name() -> std::string::String {
-            <T as mervolin::JsonSchema>::schema_name()
+            mervolin::_private::transparent_forward("schema_name", std::any::type_name::<Self>(), || <T as mervolin::JsonSchema>::schema_name(), || "S".to_owned())
         }
         fn schema_id() -> std::borrow::Cow<'static, str> {
-            <T as mervolin::JsonSchema>::schema_id()
+            mervolin::_private::transparent_forward("schema_id", std::any::type_name::<Self>(), || <T as mervolin::JsonSchema>::schema_id(), || std::borrow::Cow::Borrowed(std::any::type_name::<Self>()))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             <T as mervolin::JsonSchema>::json_schema(r#gen)

@@ -4,7 +4,7 @@ const _: () = {
             "Duration".to_owned()
         }
         fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Duration"))
+            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "DurationDef"))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {

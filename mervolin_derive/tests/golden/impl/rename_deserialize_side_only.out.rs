@@ -4,7 +4,7 @@ const _: () = {
             format!("Y_for_{}", T::schema_name())
         }
         fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", "Y_for_{}"), T::schema_id()))
+            std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", "X_for_{}"), T::schema_id()))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {

@@ -4,7 +4,7 @@ const _: () = {
             format!("Pair_of_{A}{A:.0}{B:.0}", A = A::schema_name(), B = B::schema_name())
         }
         fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", "Pair_of_{A}<{A},{B}>"), A = A::schema_id(), B = B::schema_id()))
+            std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", "Pair<{A},{B}>"), A = A::schema_id(), B = B::schema_id()))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {

@@ -4,7 +4,7 @@ const _: () = {
             "Fixed".to_owned()
         }
         fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Fixed"))
+            std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", "Holder<{T}>"), T = T::schema_id()))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             {

@@ -17,13 +17,13 @@ const _: () = {
     }
     #[automatically_derived] impl mervolin::JsonSchema for Id {
         fn is_referenceable() -> bool {
-            <_MervolinSchemaWithFunction as mervolin::JsonSchema>::is_referenceable()
+            mervolin::_private::transparent_forward("is_referenceable", std::any::type_name::<Self>(), || <_MervolinSchemaWithFunction as mervolin::JsonSchema>::is_referenceable(), || true)
         }
         fn schema_name() -> std::string::String {
-            <_MervolinSchemaWithFunction as mervolin::JsonSchema>::schema_name()
+            mervolin::_private::transparent_forward("schema_name", std::any::type_name::<Self>(), || <_MervolinSchemaWithFunction as mervolin::JsonSchema>::schema_name(), || "Id".to_owned())
         }
         fn schema_id() -> std::borrow::Cow<'static, str> {
-            <_MervolinSchemaWithFunction as mervolin::JsonSchema>::schema_id()
+            mervolin::_private::transparent_forward("schema_id", std::any::type_name::<Self>(), || <_MervolinSchemaWithFunction as mervolin::JsonSchema>::schema_id(), || std::borrow::Cow::Borrowed(std::any::type_name::<Self>()))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             <_MervolinSchemaWithFunction as mervolin::JsonSchema>::json_schema(r#gen)
