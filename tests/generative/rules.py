@@ -49,8 +49,13 @@ def rule(name, *directions):
     return wrap
 
 
+DISABLED = set()  # rule names (or "known fault") switched off from the command line
+
+
 def classify(direction, ctx, value):
     for name, directions, pred in RULES:
+        if name in DISABLED or ("known fault" in DISABLED and name.startswith("known fault")):
+            continue
         if direction in directions and pred(ctx, value):
             return name
     return None
@@ -118,6 +123,13 @@ def unit_variant_as_map(ctx, value):
         list(e.instance.values()) == [None]
 
 
+@rule("serde reads {} or [] as a unit where it buffers content (flatten, internal tags, untagged)", READ)
+def unit_from_empty(ctx, value):
+    return any(e.validator == "type" and e.instance in ({}, []) and "null" in (
+        e.validator_value if isinstance(e.validator_value, list) else [e.validator_value])
+        for e in errors(ctx, value))
+
+
 @rule("serde reads a set with repeated items", READ)
 def set_duplicates(ctx, value):
     return any(e.validator == "uniqueItems" for e in errors(ctx, value))
@@ -125,9 +137,9 @@ def set_duplicates(ctx, value):
 
 @rule("serde ignores what is read for a skip_deserializing field (the schema says what it writes: readOnly)", READ)
 def read_only(ctx, value):
-    e = best_error(ctx, value)
-    return e is not None and any(isinstance(n, dict) and n.get("readOnly") is True
-                                 for n in schema_nodes_on_path(ctx.schema, e.absolute_schema_path))
+    # any error under a readOnly property: an untagged enum's best branch need not be the one read
+    return any(isinstance(n, dict) and n.get("readOnly") is True
+               for e in errors(ctx, value) for n in schema_nodes_on_path(ctx.schema, e.absolute_schema_path))
 
 
 def fields_of(ctx):
@@ -170,17 +182,6 @@ def wide_int_bounds(ctx, value):
 ALL = (READ, DRAWN, OUTPUT, "schema_for! crashed", "the schema refers to itself without reading input")
 
 
-def serde_name(t):
-    renamed = [a.split('"')[1] for a in t.attrs if a.startswith("rename =")]
-    return renamed[0] if renamed else t.name
-
-
-@rule("known fault: two types of one serde name share one definition", *ALL)
-def shared_names(ctx, value):
-    names = [serde_name(t) for t in ctx.defs() if t.kind != "unit" or True]
-    return len(names) != len(set(names))
-
-
 @rule("known fault: from / try_from: serde reads the other type", *ALL)
 def conv_from(ctx, value):
     return any(t.conv_from is not None for t in ctx.defs())
@@ -202,28 +203,17 @@ def other(ctx, value):
     return any("other" in v.attrs for t in ctx.defs() for v in t.variants)
 
 
-@rule("known fault: internally tagged enum with deny_unknown_fields, newtype or unit variant", *ALL)
-def internal_deny_unknown(ctx, value):
-    return any(t.tagging == "internal" and "deny_unknown_fields" in t.attrs and
-               any(v.kind in ("newtype", "unit") for v in t.variants) for t in ctx.defs() if t.kind == "enum")
-
-
-@rule("known fault: a flattened struct that flattens, under deny_unknown_fields", *ALL)
-def flatten_in_flatten(ctx, value):
-    defs = ctx.defs()
-    flattened = {f.ty[1] for _, f in fields_of(ctx) if "flatten" in f.attrs and f.ty[0] == "ref"}
-    return any(t.index in flattened and "deny_unknown_fields" in t.attrs and
-               any("flatten" in f.attrs for f in t.fields) for t in defs if t.kind == "struct")
-
-
-@rule("known fault: schema_for! overflows the stack on a transparent struct that contains itself",
-      "schema_for! crashed")
-def transparent_recursion(ctx, value):
-    return any("transparent" in t.attrs for t in ctx.defs())
-
-
 @rule("known fault: a flattened enum (closed variant branches, keys hidden from deny_unknown_fields, "
       "unit variants)", *ALL)
 def flattened_enum(ctx, value):
     return any("flatten" in f.attrs and f.ty[0] == "ref" and ctx.types[f.ty[1]].kind == "enum"
                for _, f in fields_of(ctx))
+
+
+@rule("known fault: a flattened map before another flattened field sees that field's keys", *ALL)
+def map_before_flatten(ctx, value):
+    for t in ctx.defs():
+        flat = [f for f in typegen.Generator.all_fields(t) if "flatten" in f.attrs]
+        if any(f.ty[0] == "map" for f in flat[:-1]):
+            return True
+    return False

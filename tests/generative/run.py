@@ -254,9 +254,12 @@ def main():
     ap.add_argument("--mutations", type=int, default=4, help="mutations of each value")
     ap.add_argument("--build", default=str(ROOT / "build/generative"))
     ap.add_argument("--show", type=int, default=8, help="faults printed in full")
+    ap.add_argument("--without", action="append", default=[], metavar="RULE",
+                    help='switch a rule off by its name ("known fault" for all of those)')
     ap.add_argument("--keep-going", action="store_true", help="exit 0 even with faults")
     args = ap.parse_args()
 
+    rules.DISABLED.update(args.without)
     build = Path(args.build)
     crate = build / "crate"
     started = time.time()
