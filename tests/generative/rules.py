@@ -64,6 +64,7 @@ def classify(direction, ctx, value):
 READ = "mutation read by serde refused by the schema"
 DRAWN = "schema instance refused by serde"
 OUTPUT = "serde output refused by the schema"
+ALL = (READ, DRAWN, OUTPUT, "schema_for! crashed", "the schema refers to itself without reading input")
 
 
 def errors(ctx, value):
@@ -146,7 +147,7 @@ def fields_of(ctx):
     return [(t, f) for t in ctx.defs() for f in typegen.Generator.all_fields(t)]
 
 
-@rule("a flattened Option reads None when its fields do not fit", READ)
+@rule("a flattened Option reads None when its fields do not fit", READ, DRAWN)
 def flatten_option(ctx, value):
     return any("flatten" in f.attrs and f.ty[0] == "opt" for _, f in fields_of(ctx))
 
@@ -173,13 +174,41 @@ def read_only_key(ctx, value):
     return any(isinstance(n, dict) and keys & set(n) for _, n in draw.nodes(value))
 
 
+@rule("serde reads an internally tagged enum from an array, the tag first", READ)
+def internal_from_array(ctx, value):
+    return any(isinstance(e.instance, list) for e in errors(ctx, value)) and any(
+        t.kind == "enum" and t.tagging == "internal" for t in ctx.defs())
+
+
+def key_names(t, fields):
+    """The names a container's named fields may have in JSON, renamed or not."""
+    out = set()
+    for f in fields:
+        if f.name and "flatten" not in f.attrs:
+            out |= {a.split('"')[1] for a in f.attrs if a.startswith("rename =")} | case_forms(f.name)
+    return out
+
+
+@rule("flattened fields share a name with their parent's (serde writes the key twice)", *ALL[:3])
+def flatten_collision(ctx, value):
+    for t in ctx.defs():
+        groups = [t.fields] if t.kind == "struct" else [v.fields for v in t.variants if v.kind == "struct"]
+        for fields in groups:
+            mine = key_names(t, fields)
+            for f in fields:
+                if "flatten" in f.attrs:
+                    inner = f.ty[1] if f.ty[0] == "ref" else f.ty[1][1] if f.ty[0] == "opt" else None
+                    if inner is not None and mine & key_names(None, typegen.Generator.all_fields(ctx.types[inner])):
+                        return True
+    return False
+
+
 # ---- faults of the schema that are known and not mended yet: remove each once it is ----
 @rule("known fault: 64-bit integer bounds written as doubles (u64::MAX + 1 and i64::MAX + 1 pass)", DRAWN)
 def wide_int_bounds(ctx, value):
     return any(isinstance(n, int) and n in (2 ** 64, 2 ** 63) for _, n in draw.nodes(value))
 
 
-ALL = (READ, DRAWN, OUTPUT, "schema_for! crashed", "the schema refers to itself without reading input")
 
 
 @rule("known fault: from / try_from: serde reads the other type", *ALL)
@@ -187,10 +216,11 @@ def conv_from(ctx, value):
     return any(t.conv_from is not None for t in ctx.defs())
 
 
-@rule("known fault: alias: serde reads the alias too", *ALL)
+@rule("known fault: alias: serde reads the alias too", READ, DRAWN)
 def alias(ctx, value):
-    return any(a.startswith("alias") for _, f in fields_of(ctx) for a in f.attrs) or any(
-        a.startswith("alias") for t in ctx.defs() for v in t.variants for a in v.attrs)
+    # the generator's aliases are al_N (fields) and va_N (variants), names nothing else has
+    alias_name = lambda x: isinstance(x, str) and x[:3] in ("al_", "va_")
+    return any((isinstance(n, dict) and any(map(alias_name, n))) or alias_name(n) for _, n in draw.nodes(value))
 
 
 @rule("known fault: rename_all_fields renames the fields of struct variants", *ALL)
@@ -198,7 +228,7 @@ def rename_all_fields(ctx, value):
     return any(a.startswith("rename_all_fields") for t in ctx.defs() for a in t.attrs)
 
 
-@rule("known fault: other: serde reads any tag into the variant", *ALL)
+@rule("known fault: other: serde reads any tag into the variant", READ)
 def other(ctx, value):
     return any("other" in v.attrs for t in ctx.defs() for v in t.variants)
 
@@ -217,3 +247,11 @@ def map_before_flatten(ctx, value):
         if any(f.ty[0] == "map" for f in flat[:-1]):
             return True
     return False
+
+
+@rule("known fault: a unit variant inside an internally tagged newtype variant ({\"t\":\"V\",\"A\":null})", *ALL)
+def unit_in_internal_newtype(ctx, value):
+    defs = ctx.defs()
+    return any(t.kind == "enum" and t.tagging == "internal" and any(v.kind == "newtype" for v in t.variants)
+               for t in defs) and any(t.kind == "enum" and t.tagging == "external" and
+                                      any(v.kind == "unit" for v in t.variants) for t in defs)
