@@ -180,6 +180,12 @@ def internal_from_array(ctx, value):
         t.kind == "enum" and t.tagging == "internal" for t in ctx.defs())
 
 
+@rule("serde reads a variant by its index: an integer tag", READ)
+def tag_as_index(ctx, value):
+    return any(isinstance(n, dict) and any(isinstance(n.get(tag), int) and not isinstance(n.get(tag), bool)
+                                           for tag in typegen.TAGS) for _, n in draw.nodes(value))
+
+
 def key_names(t, fields):
     """The names a container's named fields may have in JSON, renamed or not."""
     out = set()
