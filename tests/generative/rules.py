@@ -246,12 +246,20 @@ def flattened_enum(ctx, value):
                for _, f in fields_of(ctx))
 
 
-@rule("known fault: a flattened map before another flattened field sees that field's keys", *ALL)
+@rule("known fault: a flattened map sees the keys of a sibling flattened field (one after it, or "
+      "one before it that itself flattens)", *ALL)
 def map_before_flatten(ctx, value):
+    def flattens(f):
+        inner = f.ty[1] if f.ty[0] == "ref" else f.ty[1][1] if f.ty[0] == "opt" and f.ty[1][0] == "ref" else None
+        return inner is not None and any("flatten" in g.attrs for g in
+                                         typegen.Generator.all_fields(ctx.types[inner]))
     for t in ctx.defs():
-        flat = [f for f in typegen.Generator.all_fields(t) if "flatten" in f.attrs]
-        if any(f.ty[0] == "map" for f in flat[:-1]):
-            return True
+        groups = [t.fields] if t.kind == "struct" else [v.fields for v in t.variants if v.kind == "struct"]
+        for fields in groups:
+            flat = [f for f in fields if "flatten" in f.attrs]
+            for i, f in enumerate(flat):
+                if f.ty[0] == "map" and (i < len(flat) - 1 or any(flattens(g) for g in flat[:i])):
+                    return True
     return False
 
 
