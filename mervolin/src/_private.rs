@@ -47,6 +47,33 @@ pub fn new_internally_tagged_enum(tag: &str, variant: &str, deny_unknown_fields:
     object_schema(object)
 }
 
+/// A string that is none of `known`: the tag serde reads into the `other` variant.
+pub fn new_other_tag(known: &[&str]) -> Schema {
+    let mut schema = SchemaObject {
+        instance_type: Some(InstanceType::String.into()),
+        ..Default::default()
+    };
+    if !known.is_empty() {
+        schema.subschemas().not = Some(Box::new(
+            SchemaObject {
+                enum_values: Some(known.iter().map(|name| Value::from(*name)).collect()),
+                ..Default::default()
+            }
+            .into(),
+        ));
+    }
+    schema.into()
+}
+
+/// The `other` variant of an internally tagged enum: an object whose `tag` is none of `known`.
+/// Like every unit variant it steps over the other keys.
+pub fn new_internally_tagged_other(tag: &str, known: &[&str]) -> Schema {
+    let mut object = ObjectValidation::default();
+    object.properties.insert(tag.to_owned(), new_other_tag(known));
+    object.required.insert(tag.to_owned());
+    object_schema(object)
+}
+
 /// The content of an internally tagged newtype variant, to be flattened into the tag object.
 /// Serde reads a unit there (`()`, a unit struct) from the keys besides the tag, of which there
 /// must be none; every other content keeps its schema.
@@ -110,6 +137,51 @@ pub fn insert_object_property<T: ?Sized + JsonSchema>(
     }
 }
 
+/// Adds a field that serde reads under any one of `names` (the name it writes first): each is
+/// a property with the field's schema. Returns the rule over the names, for
+/// [`add_alias_rules`]: serde refuses two of them together and, unless it can do without the
+/// field (see [`insert_object_property`]), requires one.
+pub fn insert_aliased_object_property<T: ?Sized + JsonSchema>(
+    obj: &mut ObjectValidation,
+    names: &[&str],
+    has_default: bool,
+    required: bool,
+    schema: Schema,
+) -> Schema {
+    for name in names {
+        obj.properties.insert((*name).to_owned(), schema.clone());
+    }
+    let present = |name: &str| {
+        let mut object = ObjectValidation::default();
+        object.required.insert(name.to_owned());
+        Schema::Object(SchemaObject {
+            object: Some(Box::new(object)),
+            ..Default::default()
+        })
+    };
+    let mut one_of: Vec<Schema> = names.iter().map(|name| present(name)).collect();
+    // The same condition as `insert_object_property`'s, negated: serde can do without it.
+    let may_be_missing = has_default || (!required && T::_mervolin_private_is_option());
+    if may_be_missing {
+        one_of.push(no_property_of(&names.iter().map(|n| (*n).to_owned()).collect::<Vec<_>>()));
+    }
+    SchemaObject {
+        subschemas: Some(Box::new(SubschemaValidation {
+            one_of: Some(one_of),
+            ..Default::default()
+        })),
+        ..Default::default()
+    }
+    .into()
+}
+
+/// Adds the rules of the aliased fields to a struct's schema.
+pub fn add_alias_rules(schema: &mut SchemaObject, rules: Vec<Schema>) {
+    if !rules.is_empty() {
+        schema.subschemas().all_of.get_or_insert_with(Vec::new).extend(rules);
+    }
+}
+
 /// The inline schema of a flattened field of type `T`, to be merged into its container. For an
 /// optional field (`Option<..>` not marked required) serde accepts the content being absent, so
 /// nothing in it is required.
@@ -155,6 +227,55 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
         }
     }
     schema
+}
+
+/// The schema of a struct with `deny_unknown_fields` and flattened fields: serde refuses the
+/// keys that neither the struct nor one of its flattened fields takes. The rule is a closed
+/// subschema in `allOf`, where it survives the struct being flattened in turn (and admits the
+/// outer container's keys then). A flattened map reads the keys without taking them, so they
+/// stay unknown.
+pub fn deny_unknown_fields_with_flatten(schema: Schema) -> Schema {
+    let Schema::Object(mut obj) = schema else {
+        return schema;
+    };
+    let mut closed = ObjectValidation::default();
+    for key in known_keys(&obj) {
+        closed.properties.insert(key, Schema::Bool(true));
+    }
+    closed.additional_properties = Some(Box::new(false.into()));
+    let closed = SchemaObject {
+        object: Some(Box::new(closed)),
+        ..Default::default()
+    };
+    obj.subschemas().all_of.get_or_insert_with(Vec::new).push(closed.into());
+    obj.into()
+}
+
+/// The property names of an object schema and of the schemas in its `allOf`, `anyOf` and
+/// `oneOf` (the variants of a flattened enum), in order.
+fn known_keys(obj: &SchemaObject) -> Vec<String> {
+    let mut keys: Vec<String> = Vec::new();
+    let mut add = |key: &String| {
+        if !keys.contains(key) {
+            keys.push(key.clone());
+        }
+    };
+    let mut stack = vec![obj];
+    while let Some(obj) = stack.pop() {
+        if let Some(object) = &obj.object {
+            object.properties.keys().for_each(&mut add);
+        }
+        if let Some(sub) = &obj.subschemas {
+            for list in [&sub.all_of, &sub.any_of, &sub.one_of].into_iter().flatten() {
+                for schema in list {
+                    if let Schema::Object(inner) = schema {
+                        stack.push(inner);
+                    }
+                }
+            }
+        }
+    }
+    keys
 }
 
 fn required_by_variants(sub: &SubschemaValidation) -> Vec<String> {

@@ -349,6 +349,42 @@ struct FlatStrictMap {
     counts: BTreeMap<String, u32>,
 }
 
+// A struct that flattens, flattened in turn: under deny_unknown_fields it sees every key its
+// container leaves, and refuses those that nothing takes.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatLeaf {
+    a: u8,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+struct FlatStrictMid {
+    #[serde(flatten)]
+    leaf: FlatLeaf,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatTop {
+    b: u8,
+    #[serde(flatten)]
+    mid: FlatStrictMid,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+enum FlatLeafChoice {
+    First { f: u8 },
+    Second(u8),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+struct FlatStrictChoice {
+    id: u8,
+    #[serde(flatten)]
+    choice: FlatLeafChoice,
+}
+
 // A type that is already a definition (and refers to itself) flattened next to its use.
 #[derive(Serialize, Deserialize, JsonSchema)]
 struct FlatTree {
@@ -462,6 +498,24 @@ fn skipped_flattened_and_closed_structs() {
         vec![FlatClosed { id: 1, position: ClosedPoint { x: 1, y: 2 } }],
         vec![json!({"id": 1, "x": 1, "y": 1, "z": 1})],
         vec![json!({"id": 1, "x": 1})],
+    );
+    t.case(
+        vec![FlatTop { b: 1, mid: FlatStrictMid { leaf: FlatLeaf { a: 2 } } }],
+        vec![],
+        vec![json!({"b": 1, "a": 2, "z": 0}), json!({"b": 1})],
+    );
+    t.case(
+        vec![FlatStrictMid { leaf: FlatLeaf { a: 2 } }],
+        vec![],
+        vec![json!({"a": 2, "z": 0}), json!({})],
+    );
+    t.case(
+        vec![
+            FlatStrictChoice { id: 1, choice: FlatLeafChoice::First { f: 1 } },
+            FlatStrictChoice { id: 1, choice: FlatLeafChoice::Second(2) },
+        ],
+        vec![],
+        vec![json!({"id": 1, "Second": 2, "z": 0}), json!({"id": 1})],
     );
     t.case(
         vec![FlatTree { first: tree(1, vec![]), root: tree(2, vec![tree(3, vec![])]) }],
@@ -1112,5 +1166,129 @@ fn map_keys() {
         vec![],
         vec![json!({"by_id": {"x": "a"}}), json!({"by_id": {"-1": "a"}})],
     );
+    t.check();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Aliases, and types serde reads as another type.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Aliases {
+    #[serde(alias = "b", alias = "c")]
+    a: u8,
+    #[serde(alias = "old", default)]
+    optional: u8,
+    #[serde(alias = "m")]
+    maybe: Option<u8>,
+    #[serde(rename(deserialize = "d1", deserialize = "d2"))]
+    split: bool,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields, rename_all = "camelCase")]
+struct AliasesStrict {
+    #[serde(alias = "first")]
+    first_name: String,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema, Clone)]
+struct Celsius {
+    celsius: f64,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema, Clone)]
+#[serde(from = "Celsius", into = "Celsius")]
+struct Temperature {
+    kelvin: f64,
+}
+
+impl From<Celsius> for Temperature {
+    fn from(c: Celsius) -> Self {
+        Temperature { kelvin: c.celsius + 273.15 }
+    }
+}
+
+impl From<Temperature> for Celsius {
+    fn from(t: Temperature) -> Self {
+        Celsius { celsius: t.kelvin - 273.15 }
+    }
+}
+
+#[derive(Serialize, Deserialize, JsonSchema, Clone)]
+#[serde(try_from = "String", into = "String")]
+enum Label {
+    Named(String),
+}
+
+impl TryFrom<String> for Label {
+    type Error = String;
+    fn try_from(s: String) -> Result<Self, Self::Error> {
+        Ok(Label::Named(s))
+    }
+}
+
+impl From<Label> for String {
+    fn from(l: Label) -> Self {
+        let Label::Named(s) = l;
+        s
+    }
+}
+
+#[derive(Serialize, Deserialize, JsonSchema, Clone)]
+#[serde(from = "Option<u8>", into = "Option<u8>")]
+struct Level {
+    value: u8,
+}
+
+impl From<Option<u8>> for Level {
+    fn from(v: Option<u8>) -> Self {
+        Level { value: v.unwrap_or(0) }
+    }
+}
+
+impl From<Level> for Option<u8> {
+    fn from(l: Level) -> Self {
+        Some(l.value)
+    }
+}
+
+// A missing field of a type read as an `Option` is `None` to serde.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct HoldsLevel {
+    level: Level,
+}
+
+#[test]
+fn aliases_and_conversions() {
+    let mut t = Table::new();
+    t.case(
+        vec![Aliases { a: 1, optional: 2, maybe: None, split: true }],
+        vec![
+            json!({"b": 1, "d1": true}),
+            json!({"c": 1, "old": 2, "m": 3, "d2": false}),
+            json!({"a": 1, "optional": 2, "maybe": null, "d1": true}),
+        ],
+        vec![
+            json!({"d1": true}),
+            json!({"a": 1, "b": 1, "d1": true}),
+            json!({"a": 1, "optional": 1, "old": 2, "d1": true}),
+            json!({"a": 1, "maybe": 1, "m": 2, "d1": true}),
+            json!({"a": 1, "d1": true, "d2": true}),
+            json!({"a": 1}),
+            json!({"b": "1", "d1": true}),
+        ],
+    );
+    t.case(
+        vec![AliasesStrict { first_name: "x".into() }],
+        vec![json!({"first": "y"})],
+        vec![json!({"first_name": "y"}), json!({"firstName": "y", "first": "z"}), json!({"first": "y", "z": 0})],
+    );
+    t.case(
+        vec![Temperature { kelvin: 300.0 }],
+        vec![json!({"celsius": -3.5})],
+        vec![json!({"kelvin": 300.0}), json!({"celsius": "warm"})],
+    );
+    t.case(vec![Label::Named("n".into())], vec![json!("")], vec![json!({"Named": "n"}), json!(1)]);
+    t.case(vec![HoldsLevel { level: Level { value: 1 } }], vec![json!({}), json!({"level": null})], vec![json!({"level": "1"})]);
     t.check();
 }

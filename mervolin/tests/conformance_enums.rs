@@ -479,6 +479,10 @@ enum InternalStrictNewtypes {
     M(std::collections::BTreeMap<String, u8>),
     S(Plain),
     Named { a: u8 },
+    Flat {
+        #[serde(flatten)]
+        plain: Plain,
+    },
 }
 
 #[derive(Serialize, Deserialize, JsonSchema)]
@@ -502,6 +506,7 @@ fn internal_tag_corners() {
             InternalStrictNewtypes::M([("k".to_owned(), 1)].into()),
             InternalStrictNewtypes::S(Plain { x: 1 }),
             InternalStrictNewtypes::Named { a: 1 },
+            InternalStrictNewtypes::Flat { plain: Plain { x: 1 } },
         ],
         vec![
             json!({"t": "U", "z": 0}),
@@ -510,6 +515,7 @@ fn internal_tag_corners() {
         ],
         vec![
             json!({"t": "Named", "a": 1, "z": 0}),
+            json!({"t": "Flat", "x": 1, "z": 0}),
             json!({"t": "M", "k": "1"}),
             json!({"t": "E", "k": "B", "c": {"x": 1}}),
         ],
@@ -518,6 +524,75 @@ fn internal_tag_corners() {
         vec![InternalUnitNewtypes::V(UnitStruct), InternalUnitNewtypes::W(())],
         vec![],
         vec![json!({"t": "V", "z": 0}), json!({"t": "W", "z": null})],
+    );
+    t.check();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Names of variants and of their fields: rename_all_fields, aliases, the `other` variant.
+
+/// The enum's rule names the fields of every variant without a rule of its own.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(rename_all_fields = "camelCase", tag = "t")]
+enum FieldsRenamed {
+    First { some_field: u8 },
+    #[serde(rename_all = "SCREAMING_SNAKE_CASE")]
+    Second { other_field: u8 },
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+enum ExternalNames {
+    #[serde(alias = "a1")]
+    A,
+    #[serde(alias = "b1", alias = "b2")]
+    B(u8),
+    #[serde(skip_deserializing)]
+    Skipped,
+    #[serde(other)]
+    Unknown,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t")]
+enum InternalNames {
+    #[serde(alias = "s")]
+    S { x: u8 },
+    U,
+    #[serde(other)]
+    Rest,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t", content = "c")]
+enum AdjacentNames {
+    #[serde(alias = "n")]
+    N(u8),
+    #[serde(other)]
+    Rest,
+}
+
+#[test]
+fn variant_and_field_names() {
+    let mut t = Table::new();
+    t.case(
+        vec![ExternalNames::A, ExternalNames::B(1), ExternalNames::Unknown],
+        vec![json!("a1"), json!({"b1": 2}), json!({"b2": 2}), json!("anything"), json!("Skipped")],
+        vec![json!("B"), json!({"b1": "x"}), json!(null)],
+    );
+    t.case(
+        vec![InternalNames::S { x: 1 }, InternalNames::U, InternalNames::Rest],
+        vec![json!({"t": "s", "x": 1}), json!({"t": "other", "y": 1}), json!({"t": "Rest"})],
+        vec![json!({"t": "S"}), json!({"t": "s", "x": "1"}), json!({"x": 1}), json!({"t": null})],
+    );
+    t.case(
+        vec![AdjacentNames::N(1), AdjacentNames::Rest],
+        vec![json!({"t": "n", "c": 1}), json!({"t": "zz"}), json!({"t": "zz", "c": null})],
+        vec![json!({"t": "zz", "c": 1}), json!({"t": "N"}), json!({"t": "n", "c": "1"})],
+    );
+    t.case(
+        vec![FieldsRenamed::First { some_field: 1 }, FieldsRenamed::Second { other_field: 2 }],
+        vec![],
+        vec![json!({"t": "First", "some_field": 1}), json!({"t": "Second", "otherField": 1})],
     );
     t.check();
 }

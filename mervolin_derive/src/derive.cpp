@@ -62,42 +62,33 @@ NameAndId schema_name_and_id(const ast::Container& cont) {
                 id.expand_tokens({{"base", make_string_literal(id_base)}})};
     }
 
-    std::string fmt = base;
+    // A renamed type names every parameter in its identifier in full, so
+    // that two instantiations never share one.
+    std::vector<std::string> params;
+    for (const auto& p : type_params) params.push_back(p[0].text);
+    for (const auto& p : const_params) params.push_back(p[0].text);
+    std::string id_fmt = id_base + "<";
+    for (std::size_t i = 0; i < params.size(); ++i) id_fmt += (i ? ",{" : "{") + params[i] + "}";
+    id_fmt += ">";
+    static const Template named_id(
+        R"(std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", #fmt) #( , #type_params = #type_params::schema_id() )* #( , #const_params = #const_params )*)))");
+
     if (renamed && base.find('{') == std::string::npos) {
         static const Template name("#base.to_owned()");
-        std::string id_fmt = id_base + "<";
-        for (std::size_t i = 0; i < param_count; ++i) {
-            const std::string& p =
-                i < type_params.size() ? type_params[i][0].text : const_params[i - type_params.size()][0].text;
-            id_fmt += (i ? ",{" : "{") + p + "}";
-        }
-        id_fmt += ">";
-        static const Template id(
-            R"(std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", #fmt) #( , #type_params = #type_params::schema_id() )* #( , #const_params = #const_params )*)))");
         return {name.expand_tokens({{"base", make_string_literal(base)}}),
-                id.expand_tokens({{"fmt", make_string_literal(id_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
+                named_id.expand_tokens({{"fmt", make_string_literal(id_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
     }
     if (renamed) {
         // Every parameter must be used by the format string, so those the
         // rename does not name are added with precision zero, which prints a
         // string as nothing. Const values are passed as strings for that
-        // reason (precision does not shorten an integer). The identifier
-        // names every parameter in full, so that two instantiations never
-        // share one.
-        std::string id_fmt = id_base + "<";
-        for (std::size_t i = 0; i < param_count; ++i) {
-            const std::string& p =
-                i < type_params.size() ? type_params[i][0].text : const_params[i - type_params.size()][0].text;
-            fmt += "{" + p + ":.0}";
-            id_fmt += (i ? ",{" : "{") + p + "}";
-        }
-        id_fmt += ">";
+        // reason (precision does not shorten an integer).
+        std::string fmt = base;
+        for (const auto& p : params) fmt += "{" + p + ":.0}";
         static const Template name(
             "format!(#fmt #( , #type_params = #type_params::schema_name() )* #( , #const_params = #const_params.to_string() )*)");
-        static const Template id(
-            R"(std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", #fmt) #( , #type_params = #type_params::schema_id() )* #( , #const_params = #const_params )*)))");
         return {name.expand_tokens({{"fmt", make_string_literal(fmt)}, {"type_params", type_params}, {"const_params", const_params}}),
-                id.expand_tokens({{"fmt", make_string_literal(id_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
+                named_id.expand_tokens({{"fmt", make_string_literal(id_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
     }
 
     std::string params_fmt = "_for_{}";
@@ -106,7 +97,7 @@ NameAndId schema_name_and_id(const ast::Container& cont) {
         "format!(#fmt #( , #type_params::schema_name() )* #( , #const_params )*)");
     static const Template id(
         R"(std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", #fmt) #( , #type_params::schema_id() )* #( , #const_params )*)))");
-    return {name.expand_tokens({{"fmt", make_string_literal(fmt + params_fmt)}, {"type_params", type_params}, {"const_params", const_params}}),
+    return {name.expand_tokens({{"fmt", make_string_literal(base + params_fmt)}, {"type_params", type_params}, {"const_params", const_params}}),
             id.expand_tokens({{"fmt", make_string_literal(id_base + params_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
 }
 
@@ -175,9 +166,19 @@ TokenStream main_impl(const ast::Container& cont, TokenStream schema_expr) {
                 fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
                     #schema_expr
                 }
+                #read_as_methods
             };
         };
     )");
+    // Serde reads a `from` type in the container's place, also where a field
+    // is missing: a missing `Option` is `None`.
+    static const Template read_as(R"(
+        fn _mervolin_private_is_option() -> bool {
+            <#ty as mervolin::JsonSchema>::_mervolin_private_is_option()
+        }
+    )");
+    const auto& from = cont.serde_attrs.type_from ? cont.serde_attrs.type_from : cont.serde_attrs.type_try_from;
+    TokenStream read_as_methods = from ? read_as.expand_tokens({{"ty", syn::tokens_of(*from)}}) : TokenStream{};
     NameAndId names = schema_name_and_id(cont);
     ImplHeader h = impl_header(cont);
     return tmpl.expand_tokens({{"crate_alias", crate_alias(cont)},
@@ -187,7 +188,8 @@ TokenStream main_impl(const ast::Container& cont, TokenStream schema_expr) {
                                {"where_clause", std::move(h.where_clause)},
                                {"schema_name", std::move(names.schema_name)},
                                {"schema_id", std::move(names.schema_id)},
-                               {"schema_expr", std::move(schema_expr)}});
+                               {"schema_expr", std::move(schema_expr)},
+                               {"read_as_methods", std::move(read_as_methods)}});
 }
 
 }  // namespace derive_detail

@@ -28,7 +28,7 @@ TEST(MervolinToSerde, RewritesOneNode) {
          R"(#[mervolin(serialize_with = "f")] #[serde(serialize_with = "g")])"},
         {R"(#[serde(bound = "b")])", ""},
         {R"(#[mervolin(bound = "b")])", R"(#[mervolin(bound = "b")] #[serde(bound = "b")])"},
-        {R"(#[serde(deserialize_with = "f", alias = "x", crate = "s")])", ""},
+        {R"(#[serde(deserialize_with = "f", alias = "x", crate = "s")])", R"(#[serde(alias = "x")])"},
         {R"(#[mervolin(title = "x", rename = "y")])", R"(#[mervolin(title = "x", rename = "y")] #[serde(rename = "y")])"},
         {R"(#[mervolin(rename = "a", rename = "b")])",
          R"(#[mervolin(rename = "a", rename = "b")] #[serde(rename = "a", rename = "b")])"},
@@ -56,7 +56,7 @@ TEST(MervolinToSerde, RewritesOneNode) {
 }
 
 TEST(MervolinToSerde, RebuiltAttributeKeepsItemSpans) {
-    auto p = serde_test::parse(R"(struct S { #[serde(alias = "z", rename = "a")] #[mervolin(default)] a: u8 })");
+    auto p = serde_test::parse(R"(struct S { #[serde(deserialize_with = "z", rename = "a")] #[mervolin(default)] a: u8 })");
     ASSERT_TRUE(process_serde_attrs(p->input).ok());
     const auto& attrs = first_field(p->input).attrs;
     ASSERT_EQ(attrs.size(), 2u);

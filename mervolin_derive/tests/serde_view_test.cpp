@@ -61,6 +61,28 @@ TEST(SerdeNames, RenameSidesAndAcceptedNames) {
     EXPECT_EQ(r.field(3).attrs.name.deserialize_aliases, (std::vector<std::string>{"PLAIN"}));
 }
 
+TEST(SerdeNames, AliasesAndRenameAllFields) {
+    auto r = read(R"(
+        #[serde(rename_all = "kebab-case", rename_all_fields(deserialize = "camelCase"))]
+        enum E {
+            #[serde(alias = "old", alias = "older")]
+            FirstOne { #[serde(alias = "x", rename = "y")] some_field: u8, other_field: u8 },
+            #[serde(rename_all = "UPPERCASE")]
+            Second { some_field: u8 },
+        }
+    )");
+    ASSERT_TRUE(r.view);
+    EXPECT_TRUE(r.errors.empty());
+    const Variant& first = r.cont().data.variants[0];
+    EXPECT_EQ(first.attrs.name.deserialize, "first-one");
+    EXPECT_EQ(first.attrs.name.deserialize_aliases, (std::vector<std::string>{"old", "older", "first-one"}));
+    EXPECT_EQ(first.fields[0].attrs.name.deserialize, "y");
+    EXPECT_EQ(first.fields[0].attrs.name.deserialize_aliases, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(first.fields[1].attrs.name.deserialize, "otherField");
+    EXPECT_EQ(first.fields[1].attrs.name.serialize, "other_field");
+    EXPECT_EQ(r.cont().data.variants[1].fields[0].attrs.name.deserialize, "SOME_FIELD");
+}
+
 TEST(SerdeNames, DuplicateRenamesPerSide) {
     // On a field only the serialize side complains; the second deserialize
     // value becomes an accepted name.
@@ -533,6 +555,31 @@ TEST(SerdeChecks, Transparent) {
         {"#[serde(transparent)] struct S { #[serde(skip_serializing)] a: u8 }", {}},
     };
     expect_messages(std::begin(cases), std::end(cases));
+}
+
+TEST(SerdeChecks, OtherVariantsAndConversions) {
+    const MsgCase cases[] = {
+        {R"x(#[serde(tag = "t")] enum E { A, #[serde(other)] B })x", {}},
+        {R"x(#[serde(tag = "t")] enum E { #[serde(other)] A, B })x",
+         {{"#[serde(other)] must be on the last variant", "#[serde(other)] A"}}},
+        {R"x(#[serde(tag = "t")] enum E { A, #[serde(other)] B(u8) })x",
+         {{"#[serde(other)] must be on a unit variant", "#[serde(other)] B(u8)"}}},
+        {R"x(#[serde(untagged)] enum E { A, #[serde(other)] B })x",
+         {{"#[serde(other)] cannot appear on untagged enum", "#[serde(other)] B"}}},
+        {R"x(#[serde(from = "A", try_from = "B")] struct S;)x",
+         {{R"x(#[serde(from = "...")] and #[serde(try_from = "...")] conflict with each other)x",
+           R"x(#[serde(from = "A", try_from = "B")] struct S;)x"}}},
+        {R"x(#[serde(transparent, from = "A")] struct S(u8);)x",
+         {{R"x(#[serde(transparent)] is not allowed with #[serde(from = "...")])x",
+           R"x(#[serde(transparent, from = "A")] struct S(u8);)x"}}},
+        {R"x(#[serde(from = "Vec<")] struct S;)x", {{R"x(failed to parse type: from = "Vec<")x", R"x("Vec<")x"}}},
+        {R"x(#[serde(rename_all_fields = "camelCase")] struct S;)x",
+         {{"#[serde(rename_all_fields)] can only be used on enums", R"x(rename_all_fields = "camelCase")x"}}},
+    };
+    expect_messages(std::begin(cases), std::end(cases));
+    auto r = read(R"x(#[serde(try_from = "Vec<u8>")] struct S;)x");
+    ASSERT_TRUE(r.cont().attrs.type_try_from);
+    EXPECT_EQ(mv::to_source(mv::syn::tokens_of(*r.cont().attrs.type_try_from)), "Vec < u8 >");
 }
 
 TEST(SerdeChecks, UntaggedVariantsComeLast) {

@@ -133,7 +133,14 @@ TokenStream expr_for_tuple_struct(const std::vector<ast::Field>& fields, bool co
 TokenStream expr_for_container(const ast::Container& cont) {
     const ast::Data& data = cont.data;
     TokenStream expr;
-    if (data.is_enum) {
+    // Serde reads the `from` type and converts it: the body plays no part.
+    const auto& read_as = cont.serde_attrs.type_from ? cont.serde_attrs.type_from : cont.serde_attrs.type_try_from;
+    if (read_as) {
+        static const Template by_ref("#gen.subschema_for::<#ty>()");
+        TokenStream ty = syn::tokens_of(*read_as);
+        Span span = first_span(ty);
+        expr = by_ref.expand_tokens({{"gen", gen_ident()}, {"ty", std::move(ty)}}, span);
+    } else if (data.is_enum) {
         expr = expr_for_enum(data.variants, cont.serde_attrs);
     } else {
         switch (data.style) {

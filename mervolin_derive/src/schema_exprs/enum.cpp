@@ -56,18 +56,41 @@ TokenStream expr_for_untagged_enum_variant(const ast::Variant& variant, bool den
     return expr_for_unit_struct();
 }
 
+std::vector<std::string> variant_read_names(const ast::Variant& variant) {
+    std::vector<std::string> names{variant.name()};
+    for (const auto& alias : variant.serde_attrs.name.deserialize_aliases)
+        if (alias != variant.name()) names.push_back(alias);
+    return names;
+}
+
 bool variant_names_unique(const std::vector<const ast::Variant*>& variants) {
     std::set<std::string> names;
-    for (const ast::Variant* v : variants) names.insert(v->name());
-    return names.size() == variants.size();
+    std::size_t count = 0;
+    for (const ast::Variant* v : variants) {
+        std::vector<std::string> own = variant_read_names(*v);
+        count += own.size();
+        names.insert(own.begin(), own.end());
+    }
+    return names.size() == count;
+}
+
+bool is_other_variant(const ast::Variant& variant) { return variant.serde_attrs.other && variant.is_unit(); }
+
+std::vector<TokenStream> names_besides_other(const std::vector<const ast::Variant*>& variants) {
+    std::vector<TokenStream> names;
+    for (const ast::Variant* v : variants)
+        if (!is_other_variant(*v))
+            for (const auto& n : variant_read_names(*v)) names.push_back({make_string_literal(n)});
+    return names;
 }
 
 namespace enum_detail {
 
-TokenStream external_variant_schema(const ast::Variant& variant, bool deny_unknown_fields) {
+TokenStream external_variant_schema(const ast::Variant& variant, const std::string& variant_name,
+                                    bool deny_unknown_fields) {
     static const Template unit("mervolin::_private::new_unit_enum(#name)");
     static const Template tagged("mervolin::_private::new_externally_tagged_enum(#name, #content)");
-    TokenTree name = make_string_literal(variant.name());
+    TokenTree name = make_string_literal(variant_name);
     TokenStream expr =
         variant.is_unit() && !variant.attrs.with
             ? unit.expand_tokens({{"name", std::move(name)}})
@@ -85,22 +108,33 @@ TokenStream expr_for_external_tagged_enum(const std::vector<const ast::Variant*>
         instance_type: Some(mervolin::schema::InstanceType::String.into()),
         enum_values: Some(vec![#(#unit_name.into()),*]),
     )");
+    static const Template other_tag("mervolin::_private::new_other_tag(&[#(#known),*])");
     std::vector<TokenStream> unit_names;
     std::vector<const ast::Variant*> others;
+    const ast::Variant* other = nullptr;
     for (const ast::Variant* v : variants) {
-        if (v->is_unit() && v->attrs.is_default())
-            unit_names.push_back(TokenStream{make_string_literal(v->name())});
+        if (is_other_variant(*v))
+            other = v;
+        else if (v->is_unit() && v->attrs.is_default())
+            for (const auto& n : variant_read_names(*v)) unit_names.push_back(TokenStream{make_string_literal(n)});
         else
             others.push_back(v);
     }
     const bool any_folded = !unit_names.empty();
     TokenStream folded_schema = schema_object(folded.expand_tokens({{"unit_name", std::move(unit_names)}}));
-    if (others.empty()) return folded_schema;
+    if (others.empty() && !other) return folded_schema;
 
     std::vector<TokenStream> schemas;
     if (any_folded) schemas.push_back(std::move(folded_schema));
     for (const ast::Variant* v : others)
-        schemas.push_back(enum_detail::external_variant_schema(*v, deny_unknown_fields));
+        for (const auto& n : variant_read_names(*v))
+            schemas.push_back(enum_detail::external_variant_schema(*v, n, deny_unknown_fields));
+    if (other) {
+        // Any string the other variants do not name.
+        TokenStream expr = other_tag.expand_tokens({{"known", names_besides_other(variants)}});
+        as_metadata(other->attrs).apply_to_schema(expr);
+        schemas.push_back(std::move(expr));
+    }
     return variant_subschemas(variant_names_unique(variants), std::move(schemas));
 }
 

@@ -10,6 +10,12 @@ namespace enum_tagged_detail {
 
 TokenTree bool_token(bool value) { return make_ident(value ? "true" : "false"); }
 
+bool has_flattened_field(const ast::Variant& v) {
+    for (const ast::Field& f : v.fields)
+        if (f.serde_attrs.flatten && !(f.serde_attrs.skip_serializing && f.serde_attrs.skip_deserializing)) return true;
+    return false;
+}
+
 }  // namespace enum_tagged_detail
 
 std::optional<TokenStream> expr_for_untagged_enum_variant_for_flatten(const ast::Variant& variant,
@@ -39,30 +45,47 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const ast::Variant*>
         "mervolin::_private::new_internally_tagged_enum(#tag_name, #variant_name, #deny_unknown_fields)");
     static const Template with_content("#expr.flatten(#content)");
     static const Template newtype_content("mervolin::_private::internally_tagged_newtype_content(#content)");
+    static const Template other_schema("mervolin::_private::new_internally_tagged_other(#tag_name, &[#(#known),*])");
     std::vector<TokenStream> schemas;
     for (const ast::Variant* v : variants) {
+        if (is_other_variant(*v)) {
+            TokenStream expr = other_schema.expand_tokens(
+                {{"tag_name", make_string_literal(tag)}, {"known", names_besides_other(variants)}});
+            as_metadata(v->attrs).apply_to_schema(expr);
+            schemas.push_back(std::move(expr));
+            continue;
+        }
         // Serde applies `deny_unknown_fields` to struct variants only: a unit
         // variant steps over any other key, a newtype's type reads the rest
-        // by its own rules.
-        const bool closed = deny_unknown_fields && v->style == ast::StructStyle::Struct;
-        TokenStream expr = tag_schema.expand_tokens({{"tag_name", make_string_literal(tag)},
-                                                     {"variant_name", make_string_literal(v->name())},
-                                                     {"deny_unknown_fields", bool_token(closed)}});
-        // The metadata belongs to the tag object the content is merged into.
-        as_metadata(v->attrs).apply_to_schema(expr);
-        if (std::optional<TokenStream> content = expr_for_untagged_enum_variant_for_flatten(*v, deny_unknown_fields)) {
-            if (v->style == ast::StructStyle::Newtype && !v->attrs.with)
-                *content = newtype_content.expand_tokens({{"content", std::move(*content)}});
-            expr = with_content.expand_tokens({{"expr", std::move(expr)}, {"content", std::move(*content)}});
+        // by its own rules. A struct with flattened fields closes itself.
+        const bool closed = deny_unknown_fields && v->style == ast::StructStyle::Struct && !has_flattened_field(*v);
+        // One schema per name serde reads the tag as.
+        for (const auto& name : variant_read_names(*v)) {
+            TokenStream expr = tag_schema.expand_tokens({{"tag_name", make_string_literal(tag)},
+                                                         {"variant_name", make_string_literal(name)},
+                                                         {"deny_unknown_fields", bool_token(closed)}});
+            // The metadata belongs to the tag object the content is merged into.
+            as_metadata(v->attrs).apply_to_schema(expr);
+            if (std::optional<TokenStream> content = expr_for_untagged_enum_variant_for_flatten(*v, deny_unknown_fields)) {
+                if (v->style == ast::StructStyle::Newtype && !v->attrs.with)
+                    *content = newtype_content.expand_tokens({{"content", std::move(*content)}});
+                expr = with_content.expand_tokens({{"expr", std::move(expr)}, {"content", std::move(*content)}});
+            }
+            schemas.push_back(std::move(expr));
         }
-        schemas.push_back(std::move(expr));
     }
     return variant_subschemas(variant_names_unique(variants), std::move(schemas));
 }
 
-TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>& variants, std::string_view tag,
-                                          std::string_view content, bool deny_unknown_fields) {
-    using namespace enum_tagged_detail;
+namespace enum_tagged_detail {
+
+// The statements that add the content key of an adjacently tagged variant
+// to the properties and to the required names.
+struct AdjacentContent {
+    TokenStream add_to_props, add_to_required;
+};
+
+AdjacentContent adjacent_content(const ast::Variant& v, const TokenTree& content_name, bool deny_unknown_fields) {
     static const Template add_to_props("props.insert(#content_name.to_owned(), #content_schema);");
     static const Template add_to_required("required.insert(#content_name.to_owned());");
     static const Template add_unless_option(R"(
@@ -70,10 +93,43 @@ TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>
             required.insert(#content_name.to_owned());
         }
     )");
+    // Serde reads a unit variant's content only when it is missing or null.
+    if (v.is_unit() && !v.attrs.with)
+        return {add_to_props.expand_tokens({{"content_name", content_name}, {"content_schema", expr_for_unit_struct()}}),
+                {}};
+    AdjacentContent out;
+    out.add_to_props = add_to_props.expand_tokens(
+        {{"content_name", content_name}, {"content_schema", expr_for_untagged_enum_variant(v, deny_unknown_fields)}});
+    // A missing content is a missing field to the newtype's type: an
+    // `Option` reads it as `None`.
+    const bool may_be_missing = v.style == ast::StructStyle::Newtype && !v.attrs.with &&
+                                !v.serde_attrs.deserialize_with && !v.fields.front().attrs.with &&
+                                !v.fields.front().validation_attrs.required();
+    out.add_to_required = may_be_missing ? add_unless_option.expand_tokens({{"ty", type_for_field_schema(v.fields.front()).ty},
+                                                                            {"content_name", content_name}})
+                                         : add_to_required.expand_tokens({{"content_name", content_name}});
+    return out;
+}
+
+// The schema of an adjacently tagged variant's tag: one of its names, or,
+// for the `other` variant, none of the others' names.
+TokenStream adjacent_tag_schema(const ast::Variant& v, const std::vector<const ast::Variant*>& variants) {
     static const Template tag_enum(R"(
         instance_type: Some(mervolin::schema::InstanceType::String.into()),
-        enum_values: Some(vec![#variant_name.into()]),
+        enum_values: Some(vec![#(#variant_name.into()),*]),
     )");
+    static const Template other_tag("mervolin::_private::new_other_tag(&[#(#known),*])");
+    if (is_other_variant(v)) return other_tag.expand_tokens({{"known", names_besides_other(variants)}});
+    std::vector<TokenStream> names;
+    for (const auto& n : variant_read_names(v)) names.push_back({make_string_literal(n)});
+    return schema_object(tag_enum.expand_tokens({{"variant_name", std::move(names)}}));
+}
+
+}  // namespace enum_tagged_detail
+
+TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>& variants, std::string_view tag,
+                                          std::string_view content, bool deny_unknown_fields) {
+    using namespace enum_tagged_detail;
     static const Template deny("additional_properties: Some(Box::new(false.into())),");
     static const Template object(R"(
         instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -98,32 +154,12 @@ TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>
     const TokenTree content_name = make_string_literal(content);
     std::vector<TokenStream> schemas;
     for (const ast::Variant* v : variants) {
-        TokenStream add_content_to_props, add_content_to_required;
-        if (v->is_unit() && !v->attrs.with) {
-            // Serde reads a unit variant's content only when it is missing
-            // or null.
-            add_content_to_props = add_to_props.expand_tokens(
-                {{"content_name", content_name}, {"content_schema", expr_for_unit_struct()}});
-        } else {
-            add_content_to_props = add_to_props.expand_tokens(
-                {{"content_name", content_name},
-                 {"content_schema", expr_for_untagged_enum_variant(*v, deny_unknown_fields)}});
-            // A missing content is a missing field to the newtype's type: an
-            // `Option` reads it as `None`.
-            const bool may_be_missing = v->style == ast::StructStyle::Newtype && !v->attrs.with &&
-                                        !v->serde_attrs.deserialize_with && !v->fields.front().attrs.with &&
-                                        !v->fields.front().validation_attrs.required();
-            add_content_to_required =
-                may_be_missing ? add_unless_option.expand_tokens(
-                                     {{"ty", type_for_field_schema(v->fields.front()).ty}, {"content_name", content_name}})
-                               : add_to_required.expand_tokens({{"content_name", content_name}});
-        }
-        TokenStream tag_schema = schema_object(tag_enum.expand_tokens({{"variant_name", make_string_literal(v->name())}}));
+        AdjacentContent c = adjacent_content(*v, content_name, deny_unknown_fields);
         TokenStream expr = schema_object(object.expand_tokens(
             {{"tag_name", tag_name},
-             {"tag_schema", std::move(tag_schema)},
-             {"add_content_to_props", std::move(add_content_to_props)},
-             {"add_content_to_required", std::move(add_content_to_required)},
+             {"tag_schema", adjacent_tag_schema(*v, variants)},
+             {"add_content_to_props", std::move(c.add_to_props)},
+             {"add_content_to_required", std::move(c.add_to_required)},
              {"set_additional_properties", deny_unknown_fields ? deny.expand_tokens({}) : TokenStream{}}}));
         as_metadata(v->attrs).apply_to_schema(expr);
         schemas.push_back(std::move(expr));

@@ -77,8 +77,14 @@ std::optional<TokenStream> expr_for_untagged_enum_variant_for_flatten(const ast:
 // `one_of` the schemas when `unique`, else `any_of`.
 TokenStream variant_subschemas(bool unique, std::vector<TokenStream> schemas);
 
-// No two variants share a deserialize name.
+// No two variants share a deserialize name (aliases included).
 bool variant_names_unique(const std::vector<const ast::Variant*>& variants);
+// Every name serde reads the variant under, the one it writes first.
+std::vector<std::string> variant_read_names(const ast::Variant& variant);
+// The `other` variant: serde reads it for any tag the others do not name.
+bool is_other_variant(const ast::Variant& variant);
+// The names of the variants other than the `other` one, as string literals.
+std::vector<TokenStream> names_besides_other(const std::vector<const ast::Variant*>& variants);
 // The span of a variant as written: its first token after the attributes.
 Span variant_span(const ast::Variant& variant);
 

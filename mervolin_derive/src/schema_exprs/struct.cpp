@@ -80,6 +80,14 @@ TokenStream set_container_default(const serde_view::Default& def) {
     return {};
 }
 
+// Every name serde reads the field under, the one it writes first.
+std::vector<std::string> read_names(const ast::Field& field) {
+    std::vector<std::string> names{field.name()};
+    for (const auto& alias : field.serde_attrs.name.deserialize_aliases)
+        if (alias != field.name()) names.push_back(alias);
+    return names;
+}
+
 TokenStream property(const ast::Field& field, bool container_has_default) {
     static const Template required_schema(
         "<#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(#gen)");
@@ -88,6 +96,13 @@ TokenStream property(const ast::Field& field, bool container_has_default) {
         {
             #type_def
             mervolin::_private::insert_object_property::<#ty>(object_validation, #name, #has_default, #required, #schema);
+        }
+    )");
+    // Serde reads an aliased field under any one of its names.
+    static const Template aliased_block(R"(
+        {
+            #type_def
+            alias_rules.push(mervolin::_private::insert_aliased_object_property::<#ty>(object_validation, &[#(#name),*], #has_default, #required, #schema));
         }
     )");
 
@@ -107,12 +122,22 @@ TokenStream property(const ast::Field& field, bool container_has_default) {
     metadata.apply_to_schema(schema);
     field.validation_attrs.apply_to_schema(schema);
 
-    return block.expand_tokens({{"type_def", st.type_def.value_or(TokenStream{})},
-                                {"ty", std::move(st.ty)},
-                                {"name", make_string_literal(field.name())},
-                                {"has_default", bool_literal(has_default)},
-                                {"required", bool_literal(required)},
-                                {"schema", std::move(schema)}});
+    std::vector<std::string> names = read_names(field);
+    if (names.size() == 1)
+        return block.expand_tokens({{"type_def", st.type_def.value_or(TokenStream{})},
+                                    {"ty", std::move(st.ty)},
+                                    {"name", make_string_literal(field.name())},
+                                    {"has_default", bool_literal(has_default)},
+                                    {"required", bool_literal(required)},
+                                    {"schema", std::move(schema)}});
+    std::vector<TokenStream> name_list;
+    for (const auto& n : names) name_list.push_back({make_string_literal(n)});
+    return aliased_block.expand_tokens({{"type_def", st.type_def.value_or(TokenStream{})},
+                                        {"ty", std::move(st.ty)},
+                                        {"name", std::move(name_list)},
+                                        {"has_default", bool_literal(has_default)},
+                                        {"required", bool_literal(required)},
+                                        {"schema", std::move(schema)}});
 }
 
 TokenStream flattened(const ast::Field& field) {
@@ -143,26 +168,41 @@ TokenStream expr_for_struct(const std::vector<ast::Field>& fields, const serde_v
             };
             let object_validation = schema_object.object();
             #set_additional_properties
+            #declare_alias_rules
             #(#property)*
+            #add_alias_rules
             mervolin::schema::Schema::Object(schema_object)
             #(.flatten(#flattened))*
         }
     )");
     static const Template deny("object_validation.additional_properties = Some(Box::new(false.into()));");
 
+    static const Template declare_alias_rules("let mut alias_rules = std::vec::Vec::new();");
+    static const Template add_alias_rules("mervolin::_private::add_alias_rules(&mut schema_object, alias_rules);");
     const bool has_default = !container_default.is_none();
     std::vector<TokenStream> properties, flattens;
+    bool any_aliased = false;
     for (const auto& f : fields) {
         if (f.serde_attrs.skip_serializing && f.serde_attrs.skip_deserializing) continue;
-        if (f.serde_attrs.flatten)
+        if (f.serde_attrs.flatten) {
             flattens.push_back(flattened(f));
-        else
+        } else {
             properties.push_back(property(f, has_default));
+            any_aliased |= read_names(f).size() > 1;
+        }
     }
-    return tmpl.expand_tokens({{"set_container_default", set_container_default(container_default)},
-                               {"set_additional_properties", deny_unknown_fields ? deny.expand_tokens({}) : TokenStream{}},
-                               {"property", std::move(properties)},
-                               {"flattened", std::move(flattens)}});
+    // With flattened fields, the keys serde does not take are known only
+    // once the flattened schemas are merged in.
+    static const Template deny_after_flatten("mervolin::_private::deny_unknown_fields_with_flatten(#schema)");
+    const bool deny_after = deny_unknown_fields && !flattens.empty();
+    const bool deny_here = deny_unknown_fields && flattens.empty();
+    TokenStream expr = tmpl.expand_tokens({{"set_container_default", set_container_default(container_default)},
+                                           {"set_additional_properties", deny_here ? deny.expand_tokens({}) : TokenStream{}},
+                                           {"declare_alias_rules", any_aliased ? declare_alias_rules.expand_tokens({}) : TokenStream{}},
+                                           {"add_alias_rules", any_aliased ? add_alias_rules.expand_tokens({}) : TokenStream{}},
+                                           {"property", std::move(properties)},
+                                           {"flattened", std::move(flattens)}});
+    return deny_after ? deny_after_flatten.expand_tokens({{"schema", std::move(expr)}}) : expr;
 }
 
 }  // namespace mv::schema_exprs

@@ -13,7 +13,8 @@
 namespace mv::serde_view {
 
 // The serialize and deserialize names of a node. `deserialize_aliases` holds
-// every accepted deserialize name, the final deserialize name included.
+// every accepted deserialize name (`alias` and split renames), the final
+// deserialize name included.
 struct Name {
     std::string serialize;
     std::string deserialize;
@@ -55,6 +56,11 @@ struct ContainerAttrs {
     TagRepr tag;
     std::optional<Predicates> ser_bound;
     std::optional<Predicates> de_bound;
+    // Enums: the rules for the fields of every variant without its own.
+    RenameRules rename_all_fields;
+    // `from = "T"` or `try_from = "T"`: serde reads a `T` and converts it.
+    std::optional<syn::Type> type_from;
+    std::optional<syn::Type> type_try_from;
 };
 
 struct VariantAttrs {
@@ -67,6 +73,7 @@ struct VariantAttrs {
     std::optional<Predicates> ser_bound;
     std::optional<Predicates> de_bound;
     bool untagged = false;
+    bool other = false;  // read for any tag the other variants do not name
 };
 
 struct FieldAttrs {

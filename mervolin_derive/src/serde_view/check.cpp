@@ -135,6 +135,11 @@ bool is_phantom_data(const syn::Type& ty) {
 
 void check_transparent(Ctxt& cx, const Container& cont) {
     if (!cont.attrs.transparent) return;
+    if (cont.attrs.type_from)
+        error_at(cx, span_of(*cont.original), "#[serde(transparent)] is not allowed with #[serde(from = \"...\")]");
+    if (cont.attrs.type_try_from)
+        error_at(cx, span_of(*cont.original),
+                 "#[serde(transparent)] is not allowed with #[serde(try_from = \"...\")]");
     if (cont.data.is_enum) {
         error_at(cx, span_of(*cont.original), "#[serde(transparent)] is not allowed on an enum");
         return;
@@ -158,14 +163,39 @@ void check_transparent(Ctxt& cx, const Container& cont) {
                  "#[serde(transparent)] requires at least one field that is neither skipped nor has a default");
 }
 
+// `other` stands for every tag the other variants do not name: once, last,
+// on a unit variant, and only where there is a tag.
+void check_other(Ctxt& cx, const Container& cont) {
+    if (!cont.data.is_enum) return;
+    const auto& variants = cont.data.variants;
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        const Variant& v = variants[i];
+        if (!v.attrs.other) continue;
+        if (cont.attrs.tag.kind == TagRepr::Kind::Untagged)
+            error_at(cx, span_of(*v.original), "#[serde(other)] cannot appear on untagged enum");
+        else if (v.style != Style::Unit)
+            error_at(cx, span_of(*v.original), "#[serde(other)] must be on a unit variant");
+        else if (i + 1 < variants.size())
+            error_at(cx, span_of(*v.original), "#[serde(other)] must be on the last variant");
+    }
+}
+
+void check_from_and_try_from(Ctxt& cx, const Container& cont) {
+    if (cont.attrs.type_from && cont.attrs.type_try_from)
+        error_at(cx, span_of(*cont.original),
+                 "#[serde(from = \"...\")] and #[serde(try_from = \"...\")] conflict with each other");
+}
+
 void check_container(Ctxt& cx, const Container& cont) {
     check_default_on_tuple(cx, cont);
     check_remote_generic(cx, cont);
     check_flatten(cx, cont);
+    check_other(cx, cont);
     check_variant_skip_attrs(cx, cont);
     check_internal_tag_field_name_conflict(cx, cont);
     check_adjacent_tag_conflict(cx, cont);
     check_transparent(cx, cont);
+    check_from_and_try_from(cx, cont);
 }
 
 }  // namespace read_detail

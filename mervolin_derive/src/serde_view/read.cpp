@@ -343,6 +343,14 @@ struct NameSettings {
         return true;
     }
 
+    // `alias = "name"`: one more name serde reads.
+    bool read_alias(Ctxt& cx, const Item& it) {
+        const auto* nv = value_form(cx, it);
+        if (!nv) return false;
+        if (auto s = get_lit_str(cx, "alias", "alias", nv->value)) add_alias(aliases, std::move(s->value));
+        return true;
+    }
+
     static void add_alias(std::vector<std::string>& aliases, std::string name) {
         for (const auto& a : aliases)
             if (a == name) return;
@@ -410,12 +418,23 @@ struct ContainerReader {
     Setting<Default> default_value{"default"};
     Setting<syn::Path> remote{"remote"};
     Setting<Predicates> ser_bound{"bound"}, de_bound{"bound"};
+    Setting<RenameRule> ser_fields_rule{"rename_all_fields"}, de_fields_rule{"rename_all_fields"};
+    Setting<syn::Type> type_from{"from"}, type_try_from{"try_from"};
 
     bool item(const Item& it) {
         const syn::Meta& m = it.meta;
         auto name = syn::path_single_ident(m.path());
         const std::string kw = name ? *name : std::string();
         SpanRange at = item_range(m);
+        if (kw == "rename_all_fields") {
+            if (body != Body::Enum) {
+                error_at(cx, at, "#[serde(rename_all_fields)] can only be used on enums");
+                return true;
+            }
+            return read_rename_all(cx, it, ser_fields_rule, de_fields_rule);
+        }
+        if (kw == "from") return read_type(it, "from", type_from);
+        if (kw == "try_from") return read_type(it, "try_from", type_try_from);
         if (kw == "rename") {
             auto renames = read_renames(cx, "rename", it);
             if (!renames) return false;
@@ -505,6 +524,21 @@ struct ContainerReader {
         return false;
     }
 
+    // `kw = "Type"`; returns whether reading goes on.
+    bool read_type(const Item& it, const char* kw, Setting<syn::Type>& setting) {
+        const auto* nv = value_form(cx, it);
+        if (!nv) return false;
+        auto s = get_lit_str(cx, kw, kw, nv->value);
+        if (!s) return true;
+        auto tokens = lit_tokens(*s);
+        auto ty = tokens ? syn::parse_type(*tokens) : Result<syn::Type>(std::move(tokens).error());
+        if (ty)
+            setting.set(cx, item_range(it.meta), std::move(*ty));
+        else
+            cx.error_at(s->span, s->span, "failed to parse type: " + std::string(kw) + " = " + debug_string(s->value));
+        return true;
+    }
+
     TagRepr decide_tag() {
         TagRepr r;
         const bool u = untagged.on, t = tag.value.has_value(), c = content.value.has_value();
@@ -567,6 +601,10 @@ struct ContainerReader {
         a.tag = decide_tag();
         a.ser_bound = std::move(ser_bound.value);
         a.de_bound = std::move(de_bound.value);
+        a.rename_all_fields.serialize = ser_fields_rule.value.value_or(RenameRule::None);
+        a.rename_all_fields.deserialize = de_fields_rule.value.value_or(RenameRule::None);
+        a.type_from = std::move(type_from.value);
+        a.type_try_from = std::move(type_try_from.value);
         return a;
     }
 };
@@ -608,6 +646,7 @@ struct VariantReader {
     Setting<syn::Path> serialize_with{"serialize_with"}, deserialize_with{"deserialize_with"};
     Setting<Predicates> ser_bound{"bound"}, de_bound{"bound"};
     Flag untagged{"untagged"};
+    Flag other{"other"};
 
     bool item(const Item& it) {
         const syn::Meta& m = it.meta;
@@ -615,10 +654,15 @@ struct VariantReader {
         const std::string kw = name ? *name : std::string();
         SpanRange at = item_range(m);
         if (kw == "rename") return names.read(cx, it);
+        if (kw == "alias") return names.read_alias(cx, it);
         if (kw == "rename_all") return read_rename_all(cx, it, ser_rule, de_rule);
         if (bool ok = true; skip.read(cx, kw, m, at, &ok)) return ok;
         if (kw == "untagged") {
             untagged.set(cx, at);
+            return flag_form(cx, m);
+        }
+        if (kw == "other") {
+            other.set(cx, at);
             return flag_form(cx, m);
         }
         if (kw == "bound") return read_bound(cx, it, ser_bound, de_bound);
@@ -640,6 +684,7 @@ struct VariantReader {
         a.ser_bound = std::move(ser_bound.value);
         a.de_bound = std::move(de_bound.value);
         a.untagged = untagged.on;
+        a.other = other.on;
         return a;
     }
 };
@@ -662,6 +707,7 @@ struct FieldReader {
         const std::string kw = name ? *name : std::string();
         SpanRange at = item_range(m);
         if (kw == "rename") return names.read(cx, it);
+        if (kw == "alias") return names.read_alias(cx, it);
         if (kw == "default") {
             if (const auto* nv = m.name_value()) {
                 auto s = get_lit_str(cx, "default", "default", nv->value);
@@ -805,8 +851,13 @@ std::optional<Container> read_container(Ctxt& cx, const syn::DeriveInput& input)
         cont.data.variants = read_variants(cx, *e);
         for (auto& v : cont.data.variants) {
             apply_variant_rules(v, attrs.rename_all);
-            // The enum's rules name its variants, not their fields.
-            apply_field_rules(v.fields, v.attrs.rename_all);
+            // The enum's `rename_all` names its variants; `rename_all_fields`
+            // names the fields of the variants without rules of their own.
+            RenameRules field_rules = v.attrs.rename_all;
+            if (field_rules.serialize == RenameRule::None) field_rules.serialize = attrs.rename_all_fields.serialize;
+            if (field_rules.deserialize == RenameRule::None)
+                field_rules.deserialize = attrs.rename_all_fields.deserialize;
+            apply_field_rules(v.fields, field_rules);
         }
     } else {
         const auto& s = std::get<syn::DataStruct>(input.data);

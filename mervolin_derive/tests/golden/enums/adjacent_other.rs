@@ -1,0 +1,7 @@
+#[serde(tag = "t", content = "c")]
+enum Names {
+    #[serde(alias = "n")]
+    N(Option<u8>),
+    #[serde(other)]
+    Rest,
+}

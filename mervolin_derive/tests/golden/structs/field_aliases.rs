@@ -1,0 +1,6 @@
+#[serde(deny_unknown_fields)]
+struct Aliased {
+    #[serde(alias = "b")]
+    a: u8,
+    plain: bool,
+}

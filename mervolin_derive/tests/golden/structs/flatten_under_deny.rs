@@ -1,0 +1,6 @@
+#[serde(deny_unknown_fields)]
+struct Mid {
+    id: u8,
+    #[serde(flatten)]
+    leaf: Leaf,
+}

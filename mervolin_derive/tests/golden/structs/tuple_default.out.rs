@@ -1,0 +1,17 @@
+const _: () = {
+    #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Pair {
+        fn schema_name() -> std::string::String {
+            "Pair".to_owned()
+        }
+        fn schema_id() -> std::borrow::Cow<'static, str> {
+            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Pair"))
+        }
+        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                instance_type: Some(mervolin::schema::InstanceType::Array.into()), array: Some(Box::new(mervolin::schema::ArrayValidation {
+                    items: Some(vec![r#gen.subschema_for::<u8>(), r#gen.subschema_for::<bool>()].into()), max_items: Some(2u32), min_items: Some(0u32), ..Default::default()
+                })), ..Default::default()
+            })
+        }
+    };
+};

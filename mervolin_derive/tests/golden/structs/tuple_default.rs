@@ -1,0 +1,2 @@
+#[serde(default)]
+struct Pair(u8, bool);
