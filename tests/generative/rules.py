@@ -106,7 +106,7 @@ def resolve(root, ref):
     return node
 
 
-@rule("serde reads a struct or struct variant from an array", READ)
+@rule("serde reads a struct or struct variant from an array", READ, OUTPUT)
 def struct_from_array(ctx, value):
     if ctx.mutation == "object_as_array":
         return True
@@ -195,17 +195,21 @@ def key_names(t, fields):
     return out
 
 
-@rule("flattened fields share a name with their parent's (serde writes the key twice)", *ALL[:3])
+@rule("flattened fields share a name with their parent's or a sibling's (serde writes the key twice)", *ALL[:3])
 def flatten_collision(ctx, value):
     for t in ctx.defs():
         groups = [t.fields] if t.kind == "struct" else [v.fields for v in t.variants if v.kind == "struct"]
         for fields in groups:
-            mine = key_names(t, fields)
+            seen = key_names(t, fields)
             for f in fields:
                 if "flatten" in f.attrs:
                     inner = f.ty[1] if f.ty[0] == "ref" else f.ty[1][1] if f.ty[0] == "opt" else None
-                    if inner is not None and mine & key_names(None, typegen.Generator.all_fields(ctx.types[inner])):
+                    if inner is None:
+                        continue
+                    names = key_names(None, typegen.Generator.all_fields(ctx.types[inner]))
+                    if seen & names:
                         return True
+                    seen |= names
     return False
 
 
@@ -217,26 +221,11 @@ def wide_int_bounds(ctx, value):
 
 
 
-@rule("known fault: from / try_from: serde reads the other type", *ALL)
-def conv_from(ctx, value):
-    return any(t.conv_from is not None for t in ctx.defs())
-
-
-@rule("known fault: alias: serde reads the alias too", READ, DRAWN)
-def alias(ctx, value):
-    # the generator's aliases are al_N (fields) and va_N (variants), names nothing else has
-    alias_name = lambda x: isinstance(x, str) and x[:3] in ("al_", "va_")
-    return any((isinstance(n, dict) and any(map(alias_name, n))) or alias_name(n) for _, n in draw.nodes(value))
-
-
-@rule("known fault: rename_all_fields renames the fields of struct variants", *ALL)
-def rename_all_fields(ctx, value):
-    return any(a.startswith("rename_all_fields") for t in ctx.defs() for a in t.attrs)
-
-
-@rule("known fault: other: serde reads any tag into the variant", READ)
-def other(ctx, value):
-    return any("other" in v.attrs for t in ctx.defs() for v in t.variants)
+@rule("known fault: alias of a skip_deserializing field (the schema makes it a property and refuses "
+      "both names together; serde reads neither)", *ALL)
+def alias_skip_deserializing(ctx, value):
+    return any("skip_deserializing" in f.attrs and any(a.startswith("alias") for a in f.attrs)
+               for _, f in fields_of(ctx))
 
 
 @rule("known fault: a flattened enum (closed variant branches, keys hidden from deny_unknown_fields, "
