@@ -213,6 +213,30 @@ def flatten_collision(ctx, value):
     return False
 
 
+@rule("a skip_deserializing field is written in its type's written form, which the schema (the read "
+      "form: from/try_from, skip_serializing) need not describe", OUTPUT)
+def read_only_written(ctx, value):
+    return read_only(ctx, value)
+
+
+def flattens(ctx, f):
+    """Whether a flattened field's type itself flattens: serde then reads it as a map, taking no keys."""
+    inner = f.ty[1] if f.ty[0] == "ref" else f.ty[1][1] if f.ty[0] == "opt" and f.ty[1][0] == "ref" else None
+    return inner is not None and any("flatten" in g.attrs for g in typegen.Generator.all_fields(ctx.types[inner]))
+
+
+@rule("deny_unknown_fields around a flattened struct that itself flattens: serde refuses the inner keys "
+      "(even in its own output)", DRAWN)
+def deny_around_flattening(ctx, value):
+    for t in ctx.defs():
+        if "deny_unknown_fields" not in t.attrs:
+            continue
+        groups = [t.fields] if t.kind == "struct" else [v.fields for v in t.variants if v.kind == "struct"]
+        if any("flatten" in f.attrs and flattens(ctx, f) for fields in groups for f in fields):
+            return True
+    return False
+
+
 # ---- faults of the schema that are known and not mended yet: remove each once it is ----
 @rule("known fault: 64-bit integer bounds written as doubles (u64::MAX + 1 and i64::MAX + 1 pass)", DRAWN)
 def wide_int_bounds(ctx, value):
@@ -238,16 +262,12 @@ def flattened_enum(ctx, value):
 @rule("known fault: a flattened map sees the keys of a sibling flattened field (one after it, or "
       "one before it that itself flattens)", *ALL)
 def map_before_flatten(ctx, value):
-    def flattens(f):
-        inner = f.ty[1] if f.ty[0] == "ref" else f.ty[1][1] if f.ty[0] == "opt" and f.ty[1][0] == "ref" else None
-        return inner is not None and any("flatten" in g.attrs for g in
-                                         typegen.Generator.all_fields(ctx.types[inner]))
     for t in ctx.defs():
         groups = [t.fields] if t.kind == "struct" else [v.fields for v in t.variants if v.kind == "struct"]
         for fields in groups:
             flat = [f for f in fields if "flatten" in f.attrs]
             for i, f in enumerate(flat):
-                if f.ty[0] == "map" and (i < len(flat) - 1 or any(flattens(g) for g in flat[:i])):
+                if f.ty[0] == "map" and (i < len(flat) - 1 or any(flattens(ctx, g) for g in flat[:i])):
                     return True
     return False
 

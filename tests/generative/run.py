@@ -10,7 +10,7 @@ A mismatch that is inherent looseness of JSON Schema or of serde is counted unde
 (see rules.py); any other mismatch is a fault, printed with the type's definitions and the shrunk
 value, and the run fails.
 
-    python3 tests/generative/run.py [--seeds 1 2 3] [--types 40] [--values 30]
+    python3 tests/generative/run.py [--seeds 1 2 3] [--types 50] [--values 20]
 """
 import argparse
 import copy
@@ -248,7 +248,7 @@ def first_error(validator, v):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--seeds", nargs="+", type=int, default=[1, 2, 3])
-    ap.add_argument("--types", type=int, default=40, help="types per seed")
+    ap.add_argument("--types", type=int, default=50, help="types per seed")
     ap.add_argument("--values", type=int, default=20, help="values serde writes per type")
     ap.add_argument("--draws", type=int, default=40, help="instances drawn from each schema")
     ap.add_argument("--mutations", type=int, default=4, help="mutations of each value")
