@@ -57,7 +57,7 @@ expand: $(BUILD)/gcc/build.ninja
 # Rewrites the expected outputs of the golden expansion cases.
 golden-update: $(BUILD)/gcc/build.ninja
 	ninja -C $(BUILD)/gcc core_tests
-	MERVOLIN_UPDATE_GOLDEN=1 $(BUILD)/gcc/core_tests --gtest_filter='Golden*'
+	MERVOLIN_UPDATE_GOLDEN=1 $(BUILD)/gcc/core_tests --gtest_filter='*Golden*'
 
 # libFuzzer with ASan+UBSan on the whole derive, seeded with the golden inputs:
 #   make fuzz [FUZZ_SECONDS=60]

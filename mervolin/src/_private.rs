@@ -91,7 +91,112 @@ pub fn internally_tagged_newtype_content(schema: Schema) -> Schema {
         obj.instance_type = Some(InstanceType::Object.into());
         obj.object().additional_properties = Some(Box::new(false.into()));
     }
-    obj.into()
+    let mut schema = obj.into();
+    unit_variants_as_entries(&mut schema);
+    schema
+}
+
+/// An externally tagged enum written into a map (flattened, or as an internally tagged newtype
+/// variant's content) writes a unit variant as the entry `"Name": null` where, standing alone,
+/// it writes the string `"Name"`: the string enumerations among the enum's variants become
+/// those entries.
+fn unit_variants_as_entries(schema: &mut Schema) {
+    let Schema::Object(obj) = schema else {
+        return;
+    };
+    if let Some(names) = unit_variant_names(obj) {
+        let null: Schema = SchemaObject {
+            instance_type: Some(InstanceType::Null.into()),
+            ..Default::default()
+        }
+        .into();
+        let mut entries: Vec<Schema> = names
+            .iter()
+            .map(|name| new_externally_tagged_enum(name, null.clone()))
+            .collect();
+        let metadata = obj.metadata.take();
+        *obj = if entries.len() == 1 {
+            entries.remove(0).into_object()
+        } else {
+            SchemaObject {
+                subschemas: Some(Box::new(SubschemaValidation {
+                    one_of: Some(entries),
+                    ..Default::default()
+                })),
+                ..Default::default()
+            }
+        };
+        obj.metadata = metadata;
+        return;
+    }
+    if let Some(sub) = obj.subschemas.as_mut() {
+        for list in [&mut sub.one_of, &mut sub.any_of].into_iter().flatten() {
+            list.iter_mut().for_each(unit_variants_as_entries);
+        }
+    }
+}
+
+/// A flattened externally tagged enum takes the first key that names one of its variants and
+/// leaves every other key to its container: the variants' entries are not closed, and as more
+/// than one may be there, `oneOf` becomes `anyOf`.
+fn open_variant_entries(schema: &mut Schema) {
+    let Schema::Object(obj) = schema else {
+        return;
+    };
+    let Some(sub) = obj.subschemas.as_mut() else {
+        return;
+    };
+    let mut opened = false;
+    for list in [&mut sub.one_of, &mut sub.any_of].into_iter().flatten() {
+        for branch in list.iter_mut() {
+            opened |= open_entry(branch);
+            open_variant_entries(branch);
+        }
+    }
+    if opened {
+        if let Some(one_of) = sub.one_of.take() {
+            sub.any_of = Some(one_of);
+        }
+    }
+}
+
+/// Opens `{"Name": ...}` and nothing else; returns whether it did.
+fn open_entry(schema: &mut Schema) -> bool {
+    let Schema::Object(SchemaObject {
+        object: Some(object),
+        ..
+    }) = schema
+    else {
+        return false;
+    };
+    let single_entry = object.properties.len() == 1
+        && object.required.len() == 1
+        && object.properties.keys().eq(object.required.iter())
+        && object.additional_properties.as_deref() == Some(&Schema::Bool(false));
+    if single_entry {
+        object.additional_properties = None;
+    }
+    single_entry
+}
+
+/// The names of a schema that is an enumeration of strings and nothing else.
+fn unit_variant_names(obj: &SchemaObject) -> Option<Vec<String>> {
+    if obj.instance_type != Some(InstanceType::String.into()) {
+        return None;
+    }
+    let names: Vec<String> = obj
+        .enum_values
+        .as_ref()?
+        .iter()
+        .map(|v| v.as_str().map(str::to_owned))
+        .collect::<Option<_>>()?;
+    let rest = SchemaObject {
+        metadata: None,
+        instance_type: None,
+        enum_values: None,
+        ..obj.clone()
+    };
+    (rest == SchemaObject::default()).then_some(names)
 }
 
 /// Forwards a method of a transparent type to its field's type, unless that asks the same of
@@ -194,6 +299,8 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
     if let Some(definition) = gen.dereference(&schema) {
         schema = definition.clone();
     }
+    unit_variants_as_entries(&mut schema);
+    open_variant_entries(&mut schema);
     // A flattened struct only ever sees its own keys, so its
     // `deny_unknown_fields` must not close the container.
     if let Schema::Object(obj) = &mut schema {

@@ -154,7 +154,18 @@ fn merge_metadata(a: &mut SchemaObject, b: Option<Box<Metadata>>) {
     }
 }
 
-fn merge_object(a: &mut ObjectValidation, b: ObjectValidation, rest: &mut SchemaObject) {
+fn merge_object(a: &mut ObjectValidation, mut b: ObjectValidation, rest: &mut SchemaObject) {
+    // A map flattened before reads every key its container leaves, also those that a later
+    // flattened field takes: their values must be the map's values too.
+    if let Some(values) = a.additional_properties.as_deref() {
+        if !matches!(values, Schema::Bool(_)) {
+            for (key, schema) in b.properties.iter_mut() {
+                if !a.properties.contains_key(key) {
+                    *schema = intersect(std::mem::take(schema), values.clone());
+                }
+            }
+        }
+    }
     merge_schema_map(&mut a.properties, b.properties);
     merge_schema_map(&mut a.pattern_properties, b.pattern_properties);
     a.required.extend(b.required);

@@ -385,6 +385,16 @@ struct FlatStrictChoice {
     choice: FlatLeafChoice,
 }
 
+// The map comes first and reads every key the container leaves, also the struct's.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatMapFirst {
+    id: String,
+    #[serde(flatten)]
+    counts: BTreeMap<String, u32>,
+    #[serde(flatten)]
+    position: Point,
+}
+
 // A type that is already a definition (and refers to itself) flattened next to its use.
 #[derive(Serialize, Deserialize, JsonSchema)]
 struct FlatTree {
@@ -498,6 +508,11 @@ fn skipped_flattened_and_closed_structs() {
         vec![FlatClosed { id: 1, position: ClosedPoint { x: 1, y: 2 } }],
         vec![json!({"id": 1, "x": 1, "y": 1, "z": 1})],
         vec![json!({"id": 1, "x": 1})],
+    );
+    t.case(
+        vec![FlatMapFirst { id: "i".into(), counts: BTreeMap::from([("n".to_owned(), 1)]), position: Point { x: 1, y: 2 } }],
+        vec![json!({"id": "i", "x": 1, "y": 2})],
+        vec![json!({"id": "i", "x": -1, "y": 2}), json!({"id": "i", "x": 1, "y": 2, "n": "1"})],
     );
     t.case(
         vec![FlatTop { b: 1, mid: FlatStrictMid { leaf: FlatLeaf { a: 2 } } }],

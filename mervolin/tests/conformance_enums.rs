@@ -596,3 +596,49 @@ fn variant_and_field_names() {
     );
     t.check();
 }
+
+// ---------------------------------------------------------------------------------------------
+// An externally tagged enum written into a map writes a unit variant as the entry `"A": null`.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+enum Choice {
+    A,
+    B,
+    /// Documented, so not folded with the others.
+    C,
+    N(u8),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t")]
+enum HoldsChoice {
+    V(Choice),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlattensChoice {
+    id: u8,
+    #[serde(flatten)]
+    choice: Choice,
+}
+
+#[test]
+fn unit_variants_written_into_a_map() {
+    let mut t = Table::new();
+    t.case(
+        vec![HoldsChoice::V(Choice::A), HoldsChoice::V(Choice::C), HoldsChoice::V(Choice::N(1))],
+        vec![],
+        vec![json!({"t": "V", "A": 1}), json!({"t": "V", "D": null}), json!({"t": "V"})],
+    );
+    t.case(
+        vec![
+            FlattensChoice { id: 1, choice: Choice::B },
+            FlattensChoice { id: 1, choice: Choice::C },
+            FlattensChoice { id: 1, choice: Choice::N(2) },
+        ],
+        // The enum takes the first key naming a variant; the rest are the container's.
+        vec![json!({"id": 1, "A": null, "zzz": 0}), json!({"id": 1, "A": null, "N": 1}), json!({"id": 1, "N": 1, "x": "y"})],
+        vec![json!({"id": 1, "A": 1}), json!({"id": 1})],
+    );
+    t.check();
+}
