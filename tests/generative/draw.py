@@ -47,7 +47,7 @@ class Drawer:
             if key in s:
                 branches = s[key]
                 if depth > 12:  # prefer a branch without references, to end recursion
-                    plain = [b for b in branches if "$ref" not in b]
+                    plain = [b for b in branches if not (isinstance(b, dict) and "$ref" in b)]
                     branches = plain or branches
                 return self.draw(merge(rest, self.deref(self.r.choice(branches))), depth + 1)
         if "const" in s:
@@ -153,6 +153,8 @@ def merge(a, b):
         return a
     if a is True or a == {}:
         return b
+    if a is False or b is False:
+        return False
     if "$ref" in b or "$ref" in a:
         return {"allOf": [a, b]} if a and b else (a or b)
     out = dict(a)

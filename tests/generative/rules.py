@@ -110,9 +110,9 @@ def resolve(root, ref):
 def struct_from_array(ctx, value):
     if ctx.mutation == "object_as_array":
         return True
-    e = best_error(ctx, value)
-    return e is not None and e.validator == "type" and isinstance(e.instance, list) and "object" in (
+    return any(e.validator == "type" and isinstance(e.instance, list) and "object" in (
         e.validator_value if isinstance(e.validator_value, list) else [e.validator_value])
+        for e in errors(ctx, value))
 
 
 @rule("serde reads {\"V\": null} for a unit variant", READ)
@@ -237,6 +237,22 @@ def deny_around_flattening(ctx, value):
     return False
 
 
+def variant_keys(t):
+    out = set()
+    for v in t.variants:
+        names = [a.split('"')[1] for a in v.attrs if a.startswith(("rename =", "alias"))]
+        out |= set(names) | {v.name} | case_forms(v.name.lower())
+    return out
+
+
+@rule("a flattened externally tagged enum takes the first key naming a variant (JSON Schema does not "
+      "see the order of keys)", DRAWN)
+def flattened_enum_first_key(ctx, value):
+    keys = [variant_keys(ctx.types[f.ty[1]]) for _, f in fields_of(ctx) if "flatten" in f.attrs and
+            f.ty[0] == "ref" and ctx.types[f.ty[1]].kind == "enum" and ctx.types[f.ty[1]].tagging == "external"]
+    return any(isinstance(n, dict) and len(k & set(n)) >= 2 for k in keys for _, n in draw.nodes(value))
+
+
 # ---- faults of the schema that are known and not mended yet: remove each once it is ----
 @rule("known fault: 64-bit integer bounds written as doubles (u64::MAX + 1 and i64::MAX + 1 pass)", DRAWN)
 def wide_int_bounds(ctx, value):
@@ -252,29 +268,94 @@ def alias_skip_deserializing(ctx, value):
                for _, f in fields_of(ctx))
 
 
-@rule("known fault: a flattened enum (closed variant branches, keys hidden from deny_unknown_fields, "
-      "unit variants)", *ALL)
-def flattened_enum(ctx, value):
-    return any("flatten" in f.attrs and f.ty[0] == "ref" and ctx.types[f.ty[1]].kind == "enum"
-               for _, f in fields_of(ctx))
-
-
-@rule("known fault: a flattened map sees the keys of a sibling flattened field (one after it, or "
-      "one before it that itself flattens)", *ALL)
-def map_before_flatten(ctx, value):
+@rule("known fault: a flattened map sees the keys of a flattened struct before it that itself flattens", *ALL)
+def map_after_flattening(ctx, value):
     for t in ctx.defs():
         groups = [t.fields] if t.kind == "struct" else [v.fields for v in t.variants if v.kind == "struct"]
         for fields in groups:
             flat = [f for f in fields if "flatten" in f.attrs]
-            for i, f in enumerate(flat):
-                if f.ty[0] == "map" and (i < len(flat) - 1 or any(flattens(ctx, g) for g in flat[:i])):
-                    return True
+            if any(f.ty[0] == "map" and any(flattens(ctx, g) for g in flat[:i]) for i, f in enumerate(flat)):
+                return True
     return False
 
 
-@rule("known fault: a unit variant inside an internally tagged newtype variant ({\"t\":\"V\",\"A\":null})", *ALL)
-def unit_in_internal_newtype(ctx, value):
-    defs = ctx.defs()
-    return any(t.kind == "enum" and t.tagging == "internal" and any(v.kind == "newtype" for v in t.variants)
-               for t in defs) and any(t.kind == "enum" and t.tagging == "external" and
-                                      any(v.kind == "unit" for v in t.variants) for t in defs)
+def flattened_enums(ctx, fields):
+    return [ctx.types[f.ty[1]] for f in fields if "flatten" in f.attrs and f.ty[0] == "ref"
+            and ctx.types[f.ty[1]].kind == "enum"]
+
+
+def field_groups(t):
+    return [t.fields] if t.kind == "struct" else [v.fields for v in t.variants if v.kind == "struct"]
+
+
+@rule("known fault: a flattened enum next to a flattened map: the map's schema is applied to the "
+      "variant's key", *ALL)
+def flattened_enum_and_map(ctx, value):
+    return any(flattened_enums(ctx, fields) and any("flatten" in f.attrs and f.ty[0] == "map" for f in fields)
+               for t in ctx.defs() for fields in field_groups(t))
+
+
+@rule("known fault: a flattened internally tagged enum with a newtype variant of a unit: its branch is "
+      "open, serde refuses unknown keys", *ALL)
+def flattened_internal_unit_newtype(ctx, value):
+    def unit_like(ty):
+        ty = ty[1] if ty[0] == "box" else ty
+        return ty == ("prim", "()") or (ty[0] == "ref" and ctx.types[ty[1]].kind == "unit")
+    return any(e.tagging == "internal" and any(v.kind == "newtype" and unit_like(v.fields[0].ty) for v in e.variants)
+               for t in ctx.defs() for fields in field_groups(t) for e in flattened_enums(ctx, fields))
+
+
+@rule("known fault: a flattened internally tagged enum with a newtype variant of a map: the map's "
+      "value schema is applied to the parent's keys", *ALL)
+def flattened_internal_map_newtype(ctx, value):
+    def map_like(ty):
+        while ty[0] == "ref" and ctx.types[ty[1]].kind in ("newtype", "struct") and (
+                ctx.types[ty[1]].kind == "newtype" or "transparent" in ctx.types[ty[1]].attrs):
+            ty = ctx.types[ty[1]].fields[0].ty
+        return ty[0] == "map"
+    return any(e.tagging == "internal" and any(v.kind == "newtype" and map_like(v.fields[0].ty) for v in e.variants)
+               for t in ctx.defs() for fields in field_groups(t) for e in flattened_enums(ctx, fields))
+
+
+@rule("known fault: a flattened adjacently tagged enum with deny_unknown_fields: serde sees only its "
+      "tag and content keys, the schema closes the branch", *ALL)
+def flattened_adjacent_deny(ctx, value):
+    return any(e.tagging == "adjacent" and "deny_unknown_fields" in e.attrs
+               for t in ctx.defs() for fields in field_groups(t) for e in flattened_enums(ctx, fields))
+
+
+@rule("serde leaves the tag of an `other` variant of a flattened enum unread: deny_unknown_fields then "
+      "refuses it", DRAWN)
+def flattened_other_deny(ctx, value):
+    return any("deny_unknown_fields" in t.attrs and any("other" in v.attrs for e in flattened_enums(ctx, fields)
+                                                       for v in e.variants)
+               for t in ctx.defs() for fields in field_groups(t))
+
+
+def tag_of(t):
+    return next((a.split('"')[1] for a in t.attrs if a.startswith("tag =")), None)
+
+
+@rule("an internally tagged newtype variant holds an enum of the same tag name (serde writes the key twice)",
+      *ALL[:3])
+def nested_same_tag(ctx, value):
+    return any(t.kind == "enum" and t.tagging == "internal" and any(
+        v.kind == "newtype" and v.fields[0].ty[0] == "ref" and tag_of(ctx.types[v.fields[0].ty[1]]) == tag_of(t)
+        for v in t.variants) for t in ctx.defs())
+
+
+@rule("known fault: a flattened untagged enum with a newtype variant of an enum (written into the map)", *ALL)
+def flattened_untagged_enum_newtype(ctx, value):
+    def enum_ty(ty):
+        ty = ty[1] if ty[0] == "box" else ty
+        return ty[0] == "ref" and ctx.types[ty[1]].kind == "enum"
+    return any(e.tagging == "untagged" and any(v.kind == "newtype" and enum_ty(v.fields[0].ty) for v in e.variants)
+               for t in ctx.defs() for fields in field_groups(t) for e in flattened_enums(ctx, fields))
+
+
+@rule("known fault: a flattened Option of a struct that contains the flattening type again: its keys stay "
+      "required", *ALL)
+def recursive_flattened_option(ctx, value):
+    return any("flatten" in f.attrs and f.ty[0] == "opt" and f.ty[1][0] == "ref" and
+               t.index in typegen.closure(ctx.types, f.ty[1][1])
+               for t in ctx.defs() for fields in field_groups(t) for f in fields)

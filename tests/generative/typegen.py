@@ -148,7 +148,8 @@ class Generator:
         return fields
 
     def flatten_target(self, max_height):
-        picks = [t for t in self.types if t.height < max_height and
+        # a type read through from/try_from may have any form: serde flattens only maps
+        picks = [t for t in self.types if t.height < max_height and t.conv_from is None and
                  (t.kind == "struct" and "transparent" not in t.attrs or t.kind == "enum")]
         roll = self.r.random()
         if roll < 0.15:
