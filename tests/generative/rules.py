@@ -186,6 +186,10 @@ def tag_as_index(ctx, value):
                                            for tag in typegen.TAGS) for _, n in draw.nodes(value))
 
 
+def field_groups(t):
+    return [t.fields] if t.kind == "struct" else [v.fields for v in t.variants if v.kind == "struct"]
+
+
 def key_names(t, fields):
     """The names a container's named fields may have in JSON, renamed or not."""
     out = set()
@@ -197,19 +201,26 @@ def key_names(t, fields):
 
 @rule("flattened fields share a name with their parent's or a sibling's (serde writes the key twice)", *ALL[:3])
 def flatten_collision(ctx, value):
+    def flat_target(f):
+        return f.ty[1] if f.ty[0] == "ref" else f.ty[1][1] if f.ty[0] == "opt" and f.ty[1][0] == "ref" else None
+
+    def names(i, depth):
+        """The keys of a flattened type, its own flattened types' included."""
+        out = key_names(None, typegen.Generator.all_fields(ctx.types[i]))
+        for f in typegen.Generator.all_fields(ctx.types[i]):
+            if "flatten" in f.attrs and flat_target(f) is not None and depth < 4:
+                out |= names(flat_target(f), depth + 1)
+        return out
+
     for t in ctx.defs():
-        groups = [t.fields] if t.kind == "struct" else [v.fields for v in t.variants if v.kind == "struct"]
-        for fields in groups:
+        for fields in field_groups(t):
             seen = key_names(t, fields)
             for f in fields:
-                if "flatten" in f.attrs:
-                    inner = f.ty[1] if f.ty[0] == "ref" else f.ty[1][1] if f.ty[0] == "opt" else None
-                    if inner is None:
-                        continue
-                    names = key_names(None, typegen.Generator.all_fields(ctx.types[inner]))
-                    if seen & names:
+                if "flatten" in f.attrs and flat_target(f) is not None:
+                    inner = names(flat_target(f), 0)
+                    if seen & inner:
                         return True
-                    seen |= names
+                    seen |= inner
     return False
 
 
@@ -231,8 +242,7 @@ def deny_around_flattening(ctx, value):
     for t in ctx.defs():
         if "deny_unknown_fields" not in t.attrs:
             continue
-        groups = [t.fields] if t.kind == "struct" else [v.fields for v in t.variants if v.kind == "struct"]
-        if any("flatten" in f.attrs and flattens(ctx, f) for fields in groups for f in fields):
+        if any("flatten" in f.attrs and flattens(ctx, f) for fields in field_groups(t) for f in fields):
             return True
     return False
 
@@ -282,10 +292,6 @@ def map_after_flattening(ctx, value):
 def flattened_enums(ctx, fields):
     return [ctx.types[f.ty[1]] for f in fields if "flatten" in f.attrs and f.ty[0] == "ref"
             and ctx.types[f.ty[1]].kind == "enum"]
-
-
-def field_groups(t):
-    return [t.fields] if t.kind == "struct" else [v.fields for v in t.variants if v.kind == "struct"]
 
 
 @rule("known fault: a flattened enum next to a flattened map: the map's schema is applied to the "
@@ -344,12 +350,14 @@ def nested_same_tag(ctx, value):
         for v in t.variants) for t in ctx.defs())
 
 
-@rule("known fault: a flattened untagged enum with a newtype variant of an enum (written into the map)", *ALL)
+@rule("known fault: a flattened untagged enum with a newtype variant of an enum (written into the map) or "
+      "unit variants", *ALL)
 def flattened_untagged_enum_newtype(ctx, value):
     def enum_ty(ty):
         ty = ty[1] if ty[0] == "box" else ty
         return ty[0] == "ref" and ctx.types[ty[1]].kind == "enum"
-    return any(e.tagging == "untagged" and any(v.kind == "newtype" and enum_ty(v.fields[0].ty) for v in e.variants)
+    return any(e.tagging == "untagged" and any(v.kind == "unit" or v.kind == "newtype" and enum_ty(v.fields[0].ty)
+                                               for v in e.variants)
                for t in ctx.defs() for fields in field_groups(t) for e in flattened_enums(ctx, fields))
 
 
