@@ -20,8 +20,6 @@ Span field_span(const ast::Field& field) {
     return first_span(syn::tokens_of(f.ty));
 }
 
-bool skipped_when_deserializing(const ast::Field& f) { return f.serde_attrs.skip_deserializing; }
-
 }  // namespace container_detail
 
 SchemaType type_for_field_schema(const ast::Field& field) {
@@ -116,13 +114,13 @@ TokenStream expr_for_tuple_struct(const std::vector<ast::Field>& fields, bool co
         })
     )");
     // Serde reads the elements in order and fills in every one missing at
-    // the end that has a default: the array may stop before the first.
+    // the end that has a default: the array may stop before the first. When
+    // writing it leaves out those `skip_serializing_if` skips.
     std::vector<TokenStream> schemas;
     std::optional<std::size_t> first_default;
     for (const auto& f : fields) {
-        if (container_detail::skipped_when_deserializing(f)) continue;
-        if (!first_default && (container_has_default || !f.serde_attrs.default_value.is_none()))
-            first_default = schemas.size();
+        if (f.skipped()) continue;
+        if (!first_default && f.may_be_missing(container_has_default)) first_default = schemas.size();
         schemas.push_back(expr_for_field(f, true));
     }
     TokenTree len = make_int_literal(schemas.size(), "u32");
@@ -133,7 +131,8 @@ TokenStream expr_for_tuple_struct(const std::vector<ast::Field>& fields, bool co
 TokenStream expr_for_container(const ast::Container& cont) {
     const ast::Data& data = cont.data;
     TokenStream expr;
-    // Serde reads the `from` type and converts it: the body plays no part.
+    // Serde reads the `from` type and converts it (the serialize side holds
+    // the `into` type there, which serde writes): the body plays no part.
     const auto& read_as = cont.serde_attrs.type_from ? cont.serde_attrs.type_from : cont.serde_attrs.type_try_from;
     if (read_as) {
         static const Template by_ref("#gen.subschema_for::<#ty>()");
@@ -157,6 +156,17 @@ TokenStream expr_for_container(const ast::Container& cont) {
     }
     as_metadata(cont.attrs).apply_to_schema(expr);
     return expr;
+}
+
+TokenStream expr_by_contract(TokenStream serialize, TokenStream deserialize) {
+    static const Template tmpl(R"(
+        if #gen.contract() == mervolin::r#gen::Contract::Serialize {
+            return #serialize;
+        }
+        #deserialize
+    )");
+    return tmpl.expand_tokens(
+        {{"gen", gen_ident()}, {"serialize", std::move(serialize)}, {"deserialize", std::move(deserialize)}});
 }
 
 }  // namespace mv::schema_exprs

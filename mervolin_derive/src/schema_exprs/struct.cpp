@@ -63,12 +63,6 @@ std::optional<TokenStream> field_default_expr(const ast::Field& field, bool cont
         {{"ty", std::move(ty)}, {"ser_with", syn::tokens_of(*a.serialize_with)}, {"default", std::move(option)}});
 }
 
-// Whether serde fills the field in when it is missing from the input. A field
-// that is never serialized states no default value, but is still optional.
-bool has_deserialize_default(const ast::Field& field, bool container_has_default) {
-    return !field.serde_attrs.default_value.is_none() || container_has_default;
-}
-
 TokenStream set_container_default(const serde_view::Default& def) {
     static const Template own("let container_default = Self::default();");
     static const Template by_fn("let container_default = #default_fn();");
@@ -107,7 +101,9 @@ TokenStream property(const ast::Field& field, bool container_has_default) {
     )");
 
     std::optional<TokenStream> default_value = field_default_expr(field, container_has_default);
-    const bool has_default = has_deserialize_default(field, container_has_default);
+    // A field that is never serialized states no default value, but is still
+    // optional when reading.
+    const bool has_default = field.may_be_missing(container_has_default);
     const bool required = field.validation_attrs.required();
     SchemaType st = type_for_field_schema(field);
 
@@ -183,7 +179,7 @@ TokenStream expr_for_struct(const std::vector<ast::Field>& fields, const serde_v
     std::vector<TokenStream> properties, flattens;
     bool any_aliased = false;
     for (const auto& f : fields) {
-        if (f.serde_attrs.skip_serializing && f.serde_attrs.skip_deserializing) continue;
+        if (f.left_out_of_object()) continue;
         if (f.serde_attrs.flatten) {
             flattens.push_back(flattened(f));
         } else {
