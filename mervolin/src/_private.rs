@@ -47,6 +47,19 @@ pub fn new_internally_tagged_enum(tag: &str, variant: &str, deny_unknown_fields:
     object_schema(object)
 }
 
+/// A schema any one of `schemas` satisfies: the element of a tuple whose elements serde may
+/// write in other positions.
+pub fn any_of(schemas: Vec<Schema>) -> Schema {
+    SchemaObject {
+        subschemas: Some(Box::new(SubschemaValidation {
+            any_of: Some(schemas),
+            ..Default::default()
+        })),
+        ..Default::default()
+    }
+    .into()
+}
+
 /// A string that is none of `known`: the tag serde reads into the `other` variant.
 pub fn new_other_tag(known: &[&str]) -> Schema {
     let mut schema = SchemaObject {

@@ -20,6 +20,21 @@ Span field_span(const ast::Field& field) {
     return first_span(syn::tokens_of(f.ty));
 }
 
+// Whether serde may write a tuple's later elements in earlier positions: when
+// writing, `skip_serializing_if` may leave out an element that is followed by
+// one always written.
+bool positions_shift(const std::vector<ast::Field>& fields) {
+    bool skippable_seen = false;
+    for (const auto& f : fields) {
+        if (f.side != ast::Side::Serialize || f.skipped()) continue;
+        if (f.may_be_missing(false))
+            skippable_seen = true;
+        else if (skippable_seen)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace container_detail
 
 SchemaType type_for_field_schema(const ast::Field& field) {
@@ -125,6 +140,25 @@ TokenStream expr_for_tuple_struct(const std::vector<ast::Field>& fields, bool co
     }
     TokenTree len = make_int_literal(schemas.size(), "u32");
     TokenTree min_len = make_int_literal(first_default.value_or(schemas.size()), "u32");
+    if (container_detail::positions_shift(fields)) {
+        static const Template any_position(R"(
+            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                instance_type: Some(mervolin::schema::InstanceType::Array.into()),
+                array: Some(Box::new(mervolin::schema::ArrayValidation {
+                    items: Some(mervolin::_private::any_of(vec![#(#field_schema),*]).into()),
+                    max_items: Some(#len),
+                    min_items: Some(#min_len),
+                    ..Default::default()
+                })),
+                ..Default::default()
+            })
+        )");
+        std::size_t always = 0;
+        for (const auto& f : fields)
+            if (!f.skipped() && !f.may_be_missing(false)) ++always;
+        return any_position.expand_tokens(
+            {{"field_schema", std::move(schemas)}, {"len", len}, {"min_len", make_int_literal(always, "u32")}});
+    }
     return tmpl.expand_tokens({{"field_schema", std::move(schemas)}, {"len", len}, {"min_len", min_len}});
 }
 
