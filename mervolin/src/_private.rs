@@ -251,7 +251,7 @@ fn property_required<T: ?Sized + JsonSchema>(has_default: bool, required: bool) 
     }
 }
 
-/// Adds the property `key`, required as [`property_required`] says.
+/// Adds the property `key`, required as `property_required` says.
 pub fn insert_object_property<T: ?Sized + JsonSchema>(
     obj: &mut ObjectValidation,
     key: &str,
@@ -268,7 +268,7 @@ pub fn insert_object_property<T: ?Sized + JsonSchema>(
 /// Adds a field that serde reads under any one of `names` (the name it writes first): each is
 /// a property with the field's schema. Returns the rule over the names, for
 /// [`add_alias_rules`]: serde refuses two of them together and, unless it can do without the
-/// field (see [`property_required`]), requires one.
+/// field (see `property_required`), requires one.
 pub fn insert_aliased_object_property<T: ?Sized + JsonSchema>(
     obj: &mut ObjectValidation,
     names: &[&str],
