@@ -12,12 +12,16 @@ use serde::{Deserialize, Serialize};
 use serde_json::{json, Value};
 use support::{schema_json, written_schema_json, Batch};
 
+/// The keys of an object or the strings of a list, sorted (with `preserve_order` they come in
+/// the order they were added).
 fn keys(schema: &Value, keyword: &str) -> Vec<String> {
-    match &schema[keyword] {
+    let mut keys: Vec<String> = match &schema[keyword] {
         Value::Object(map) => map.keys().cloned().collect(),
         Value::Array(list) => list.iter().map(|v| v.as_str().unwrap().to_owned()).collect(),
         _ => Vec::new(),
-    }
+    };
+    keys.sort();
+    keys
 }
 
 /// The properties and the required ones of a schema.
@@ -336,8 +340,8 @@ fn a_document_has_one_contract() {
     let written = generate(Contract::Serialize);
     // One definition per document, each of its own contract.
     assert_eq!(keys(&read, "definitions"), strings(&["Optional"]));
-    assert_eq!(read["definitions"]["Optional"]["required"], json!(["tags"]));
-    assert_eq!(written["definitions"]["Optional"]["required"], json!(["count", "plain"]));
+    assert_eq!(keys(&read["definitions"]["Optional"], "required"), strings(&["tags"]));
+    assert_eq!(keys(&written["definitions"]["Optional"], "required"), strings(&["count", "plain"]));
     // `schema_for!` keeps the read side.
     assert_eq!(serde_json::to_value(mervolin::schema_for!(HoldsOptional)).unwrap(), read);
     assert_eq!(SchemaSettings::default().contract, Contract::Deserialize);
