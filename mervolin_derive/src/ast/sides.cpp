@@ -20,6 +20,9 @@ bool name_differs(const serde_view::Name& name) {
 // leaves it out only when writing.
 bool field_differs(const Field& f, bool container_has_default) {
     const serde_view::FieldAttrs& a = f.serde_attrs;
+    // Skipped both ways, the field is in neither form (its implied default
+    // tells nothing).
+    if (a.skip_serializing && a.skip_deserializing) return false;
     return name_differs(a.name) || a.skip_serializing != a.skip_deserializing || a.skip_serializing_if ||
            !a.default_value.is_none() || container_has_default;
 }

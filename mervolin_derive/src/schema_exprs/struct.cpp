@@ -105,6 +105,9 @@ TokenStream property(const ast::Field& field, bool container_has_default) {
     // optional when reading.
     const bool has_default = field.may_be_missing(container_has_default);
     const bool required = field.validation_attrs.required();
+    // Serde writes a field it skips when `None` only as the value inside.
+    const bool written_only_as_some = field.side == ast::Side::Serialize && field.serde_attrs.skip_serializing_if &&
+                                      syn::path_to_string(*field.serde_attrs.skip_serializing_if) == "Option::is_none";
     SchemaType st = type_for_field_schema(field);
 
     SchemaMetadata metadata = as_metadata(field.attrs);
@@ -113,7 +116,8 @@ TokenStream property(const ast::Field& field, bool container_has_default) {
     metadata.default_value = std::move(default_value);
 
     Span ty_span = first_span(st.ty);
-    TokenStream schema = (required ? required_schema : ref_schema).expand_tokens({{"ty", st.ty}, {"gen", gen_ident()}},
+    const Template& schema_tmpl = required || written_only_as_some ? required_schema : ref_schema;
+    TokenStream schema = schema_tmpl.expand_tokens({{"ty", st.ty}, {"gen", gen_ident()}},
                                                                                  ty_span);
     metadata.apply_to_schema(schema);
     field.validation_attrs.apply_to_schema(schema);

@@ -20,7 +20,7 @@ const _: () = {
                         mervolin::_private::insert_object_property::<Option<u8>>(object_validation, "plain", false, false, r#gen.subschema_for::<Option<u8>>());
                     }
                     {
-                        mervolin::_private::insert_object_property::<Option<String>>(object_validation, "note", true, false, r#gen.subschema_for::<Option<String>>());
+                        mervolin::_private::insert_object_property::<Option<String>>(object_validation, "note", true, false, <Option<String> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen));
                     }
                     {
                         mervolin::_private::insert_object_property::<Vec<u8>>(object_validation, "tags", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<Vec<u8>>(), {
