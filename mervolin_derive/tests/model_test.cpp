@@ -198,6 +198,7 @@ TEST(Model, SidesDifferOnlyWhereSerdeTellsThemApart) {
         {"#[serde(rename = \"T\")] struct S { #[serde(rename = \"x\", skip)] a: u8 }", false},
         {"struct S { #[serde(flatten)] a: Inner, #[serde(with = \"m\")] b: u8 }", false},
         {"#[serde(tag = \"t\")] enum E { A { x: u8 }, #[serde(rename = \"b\")] B, #[serde(skip)] C }", false},
+        {"enum E { A, #[serde(skip, alias = \"c\")] B { #[serde(default)] x: u8 } }", false},
         {"struct S { #[serde(rename(serialize = \"x\"))] a: u8 }", true},
         {"#[serde(rename_all(deserialize = \"camelCase\"))] struct S { a_b: u8 }", true},
         {"struct S { #[serde(alias = \"b\")] a: u8 }", true},

@@ -56,6 +56,7 @@ bool Container::sides_differ() const {
     if (!data.is_enum) return fields_differ(data.fields, !a.default_value.is_none());
     for (const Variant& v : data.variants) {
         const serde_view::VariantAttrs& va = v.serde_attrs;
+        if (va.skip_serializing && va.skip_deserializing) continue;  // in neither form
         if (name_differs(va.name) || va.skip_serializing != va.skip_deserializing || va.other) return true;
         if (fields_differ(v.fields, false)) return true;
     }
