@@ -1,6 +1,6 @@
 //! Helpers that derived impls call. Not a public API: it changes with the derive.
 
-use crate::gen::SchemaGenerator;
+use crate::gen::{Contract, SchemaGenerator};
 use crate::schema::{InstanceType, ObjectValidation, Schema, SchemaObject, SubschemaValidation};
 use crate::JsonSchema;
 use serde_json::Value;
@@ -45,6 +45,19 @@ pub fn new_internally_tagged_enum(tag: &str, variant: &str, deny_unknown_fields:
         object.additional_properties = Some(Box::new(false.into()));
     }
     object_schema(object)
+}
+
+/// A schema any one of `schemas` satisfies: the element of a tuple whose elements serde may
+/// write in other positions.
+pub fn any_of(schemas: Vec<Schema>) -> Schema {
+    SchemaObject {
+        subschemas: Some(Box::new(SubschemaValidation {
+            any_of: Some(schemas),
+            ..Default::default()
+        })),
+        ..Default::default()
+    }
+    .into()
 }
 
 /// A string that is none of `known`: the tag serde reads into the `other` variant.
@@ -227,8 +240,18 @@ pub fn transparent_forward<R>(
     forward()
 }
 
-/// Adds the property `key`. It is required unless serde can do without it: the field has a
-/// default, or its type reads a missing field as `None` (and the field is not marked required).
+/// Whether a property must be there. Reading, serde can do without it when the field has a
+/// default or its type reads a missing field as `None` (and the field is not marked required).
+/// Writing, serde writes every field it does not skip, an empty `Option` as `null`: for the
+/// serialize side the derive passes as `has_default` whether the field may be skipped.
+fn property_required<T: ?Sized + JsonSchema>(has_default: bool, required: bool) -> bool {
+    match crate::gen::current_contract() {
+        Contract::Deserialize => !has_default && (required || !T::_mervolin_private_is_option()),
+        Contract::Serialize => !has_default,
+    }
+}
+
+/// Adds the property `key`, required as `property_required` says.
 pub fn insert_object_property<T: ?Sized + JsonSchema>(
     obj: &mut ObjectValidation,
     key: &str,
@@ -237,7 +260,7 @@ pub fn insert_object_property<T: ?Sized + JsonSchema>(
     schema: Schema,
 ) {
     obj.properties.insert(key.to_owned(), schema);
-    if !has_default && (required || !T::_mervolin_private_is_option()) {
+    if property_required::<T>(has_default, required) {
         obj.required.insert(key.to_owned());
     }
 }
@@ -245,7 +268,7 @@ pub fn insert_object_property<T: ?Sized + JsonSchema>(
 /// Adds a field that serde reads under any one of `names` (the name it writes first): each is
 /// a property with the field's schema. Returns the rule over the names, for
 /// [`add_alias_rules`]: serde refuses two of them together and, unless it can do without the
-/// field (see [`insert_object_property`]), requires one.
+/// field (see `property_required`), requires one.
 pub fn insert_aliased_object_property<T: ?Sized + JsonSchema>(
     obj: &mut ObjectValidation,
     names: &[&str],
@@ -266,7 +289,7 @@ pub fn insert_aliased_object_property<T: ?Sized + JsonSchema>(
     };
     let mut one_of: Vec<Schema> = names.iter().map(|name| present(name)).collect();
     // The same condition as `insert_object_property`'s, negated: serde can do without it.
-    let may_be_missing = has_default || (!required && T::_mervolin_private_is_option());
+    let may_be_missing = !property_required::<T>(has_default, required);
     if may_be_missing {
         one_of.push(no_property_of(&names.iter().map(|n| (*n).to_owned()).collect::<Vec<_>>()));
     }
@@ -341,10 +364,20 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
 /// subschema in `allOf`, where it survives the struct being flattened in turn (and admits the
 /// outer container's keys then). A flattened map reads the keys without taking them, so they
 /// stay unknown.
+///
+/// What serde writes is closed alike, but for the entries of a flattened map: those it writes.
 pub fn deny_unknown_fields_with_flatten(schema: Schema) -> Schema {
     let Schema::Object(mut obj) = schema else {
         return schema;
     };
+    let map_flattened = obj
+        .object
+        .as_ref()
+        .and_then(|o| o.additional_properties.as_deref())
+        .is_some_and(|extra| *extra != Schema::Bool(false));
+    if map_flattened && crate::gen::current_contract() == Contract::Serialize {
+        return obj.into();
+    }
     let mut closed = ObjectValidation::default();
     for key in known_keys(&obj) {
         closed.properties.insert(key, Schema::Bool(true));

@@ -7,6 +7,49 @@ use crate::{JsonSchema, Map};
 use std::borrow::Cow;
 use std::collections::{HashMap, HashSet};
 
+/// The side of serde a schema describes.
+///
+/// serde's derive may read a type in other forms than it writes it: a field with
+/// `skip_serializing_if` may be missing from the output although input needs it, an `Option`
+/// field is always written (as `null` when empty) although input may leave it out, a
+/// `skip_serializing` field is never written, aliases are only read, `into` writes another type.
+/// The contract of [`SchemaSettings::contract`] chooses which of the two forms the generated
+/// schemas describe:
+///
+/// ```
+/// use mervolin::gen::{Contract, SchemaSettings};
+/// #[derive(serde::Serialize, serde::Deserialize, mervolin::JsonSchema)]
+/// struct Reply {
+///     id: u32,
+///     note: Option<String>,
+/// }
+///
+/// let input = mervolin::schema_for!(Reply);
+/// let output = SchemaSettings::draft07()
+///     .with(|s| s.contract = Contract::Serialize)
+///     .into_generator()
+///     .into_root_schema_for::<Reply>();
+/// let required = |root: &mervolin::schema::RootSchema| root.schema.object.as_ref().unwrap().required.clone();
+/// assert_eq!(required(&input).len(), 1);
+/// assert!(required(&output).contains("note"));
+/// ```
+///
+/// A derived type asks the generator for its contract, so get schemas through the generator's
+/// methods ([`subschema_for`](SchemaGenerator::subschema_for),
+/// [`root_schema_for`](SchemaGenerator::root_schema_for), ...): the contract holds for the whole
+/// of each such call. Floats that are not finite, which `serde_json` writes as `null`, are
+/// outside the schema of `f32` and `f64` in both contracts.
+#[derive(Debug, Clone, Copy, PartialEq, Eq, Hash, Default)]
+pub enum Contract {
+    /// What serde's `Deserialize` accepts: the default, and the meaning of
+    /// [`schema_for!`](crate::schema_for).
+    #[default]
+    Deserialize,
+    /// What serde's `Serialize` writes. Every value written validates, and `required` lists
+    /// exactly the properties present in every output.
+    Serialize,
+}
+
 /// How a [`SchemaGenerator`] writes schemas: the dialect and its options.
 ///
 /// Each constructor gives the settings of one dialect; [`with`](Self::with) changes them:
@@ -44,6 +87,9 @@ pub struct SchemaSettings {
     /// Applied, in order, to every schema the generator completes (see [`crate::visit`]): the
     /// dialect's own visitors first; push yours to see or change the final form.
     pub visitors: Vec<Box<dyn GenVisitor>>,
+    /// Whether the schemas describe what serde reads or what it writes. Default
+    /// [`Contract::Deserialize`].
+    pub contract: Contract,
 }
 
 impl PartialEq for SchemaSettings {
@@ -55,6 +101,7 @@ impl PartialEq for SchemaSettings {
             && self.option_nullable == other.option_nullable
             && self.inline_subschemas == other.inline_subschemas
             && debug(&self.visitors) == debug(&other.visitors)
+            && self.contract == other.contract
     }
 }
 
@@ -74,6 +121,7 @@ impl SchemaSettings {
             option_nullable: false,
             inline_subschemas: false,
             visitors: Vec::new(),
+            contract: Contract::Deserialize,
         }
     }
 
@@ -118,6 +166,7 @@ impl SchemaSettings {
                 Box::new(visit::SetSingleExample),
                 Box::new(visit::ReplaceBoolSchemas { skip_additional_properties: true }),
             ],
+            contract: Contract::Deserialize,
         }
     }
 
@@ -138,6 +187,11 @@ impl SchemaSettings {
 /// A referenceable type is generated once, stored under its schema name and referred to by
 /// `$ref` afterwards. Types are told apart by [`JsonSchema::schema_id`]: two types with the same
 /// schema name but different identifiers get different definitions (`Name`, `Name2`, ...).
+///
+/// A generator builds in one [`Contract`] for its whole life, so each of its definitions
+/// describes one side of serde and a document never mixes the two. A definition's name does not
+/// tell its contract (`Point` is `Point` in both documents): keep the definitions of generators
+/// with different contracts in different documents.
 #[derive(Debug, Clone, Default)]
 pub struct SchemaGenerator {
     settings: SchemaSettings,
@@ -171,6 +225,12 @@ impl SchemaGenerator {
     /// The settings in use.
     pub fn settings(&self) -> &SchemaSettings {
         &self.settings
+    }
+
+    /// The side of serde the schemas describe. Derived `json_schema` methods ask it where a
+    /// type is written otherwise than it is read.
+    pub fn contract(&self) -> Contract {
+        self.settings.contract
     }
 
     /// The schema of `T` for use inside another schema: a `$ref` to its definition when `T` is
@@ -310,7 +370,10 @@ impl SchemaGenerator {
             self.inline_chain.push(id.clone());
             None
         };
-        let schema = T::json_schema(self);
+        let schema = {
+            let _contract = ContractScope::enter(self.settings.contract);
+            T::json_schema(self)
+        };
         match outer_chain {
             Some(chain) => self.inline_chain = chain,
             None => {
@@ -343,6 +406,31 @@ impl SchemaGenerator {
         }
         self.used_names.insert(name.clone());
         name
+    }
+}
+
+thread_local! {
+    static CURRENT_CONTRACT: std::cell::Cell<Contract> = const { std::cell::Cell::new(Contract::Deserialize) };
+}
+
+/// The contract of the generator whose `json_schema` call runs on this thread: the helpers of
+/// derived code that take no generator (whether a property is required) follow it.
+pub(crate) fn current_contract() -> Contract {
+    CURRENT_CONTRACT.with(|c| c.get())
+}
+
+// Sets the thread's contract while it lives, restoring the outer one also on unwinding.
+struct ContractScope(Contract);
+
+impl ContractScope {
+    fn enter(contract: Contract) -> Self {
+        ContractScope(CURRENT_CONTRACT.with(|c| c.replace(contract)))
+    }
+}
+
+impl Drop for ContractScope {
+    fn drop(&mut self) {
+        CURRENT_CONTRACT.with(|c| c.set(self.0));
     }
 }
 

@@ -415,7 +415,10 @@ fn meta() -> Meta {
 fn skipped_flattened_and_closed_structs() {
     let mut t = Table::new();
     t.case(
-        vec![Skipping { kept: 1, skipped: vec![1], write_only: "w".into(), maybe: Some(2) }],
+        vec![
+            Skipping { kept: 1, skipped: vec![1], write_only: "w".into(), maybe: Some(2) },
+            Skipping { kept: 2, skipped: vec![], write_only: "w".into(), maybe: None },
+        ],
         vec![
             json!({"kept": 1, "write_only": "w"}),
             json!({"kept": 1, "write_only": "w", "maybe": null}),

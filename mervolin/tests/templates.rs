@@ -52,6 +52,37 @@ const _: () = {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Point"))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+                return {
+                    let mut schema_object = mervolin::schema::SchemaObject {
+                        instance_type: Some(mervolin::schema::InstanceType::Object.into()),
+                        ..Default::default()
+                    };
+                    let object_validation = schema_object.object();
+                    {
+                        mervolin::_private::insert_object_property::<i32>(
+                            object_validation,
+                            "x",
+                            false,
+                            false,
+                            r#gen.subschema_for::<i32>(),
+                        );
+                    }
+                    {
+                        mervolin::_private::insert_object_property::<Option<String>>(
+                            object_validation,
+                            "y",
+                            false,
+                            false,
+                            mervolin::_private::metadata::add_default(
+                                r#gen.subschema_for::<Option<String>>(),
+                                Some(<Option<String>>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                            ),
+                        );
+                    }
+                    mervolin::schema::Schema::Object(schema_object)
+                };
+            }
             {
                 let mut schema_object = mervolin::schema::SchemaObject {
                     instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -59,12 +90,25 @@ const _: () = {
                 };
                 let object_validation = schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<i32>(object_validation, "x", false, false, r#gen.subschema_for::<i32>());
+                    mervolin::_private::insert_object_property::<i32>(
+                        object_validation,
+                        "x",
+                        false,
+                        false,
+                        r#gen.subschema_for::<i32>(),
+                    );
                 }
                 {
-                    mervolin::_private::insert_object_property::<Option<String>>(object_validation, "y", true, false,
-                        mervolin::_private::metadata::add_default(r#gen.subschema_for::<Option<String>>(),
-                            Some(<Option<String>>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d))));
+                    mervolin::_private::insert_object_property::<Option<String>>(
+                        object_validation,
+                        "y",
+                        true,
+                        false,
+                        mervolin::_private::metadata::add_default(
+                            r#gen.subschema_for::<Option<String>>(),
+                            Some(<Option<String>>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                        ),
+                    );
                 }
                 mervolin::schema::Schema::Object(schema_object)
             }
@@ -278,6 +322,28 @@ const _: () = {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Aliased"))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+                return {
+                    let mut schema_object = mervolin::schema::SchemaObject {
+                        instance_type: Some(mervolin::schema::InstanceType::Object.into()),
+                        ..Default::default()
+                    };
+                    let object_validation = schema_object.object();
+                    {
+                        mervolin::_private::insert_object_property::<u8>(
+                            object_validation,
+                            "n",
+                            false,
+                            false,
+                            mervolin::_private::metadata::add_default(
+                                r#gen.subschema_for::<u8>(),
+                                Some(<u8>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                            ),
+                        );
+                    }
+                    mervolin::schema::Schema::Object(schema_object)
+                };
+            }
             {
                 let mut schema_object = mervolin::schema::SchemaObject {
                     instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -285,9 +351,16 @@ const _: () = {
                 };
                 let object_validation = schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u8>(object_validation, "n", true, false,
-                        mervolin::_private::metadata::add_default(r#gen.subschema_for::<u8>(),
-                            Some(<u8>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d))));
+                    mervolin::_private::insert_object_property::<u8>(
+                        object_validation,
+                        "n",
+                        true,
+                        false,
+                        mervolin::_private::metadata::add_default(
+                            r#gen.subschema_for::<u8>(),
+                            Some(<u8>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                        ),
+                    );
                 }
                 mervolin::schema::Schema::Object(schema_object)
             }
@@ -553,6 +626,85 @@ const _: () = {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Settings"))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+                return {
+                    let container_default = Self::default();
+                    let mut schema_object = mervolin::schema::SchemaObject {
+                        instance_type: Some(mervolin::schema::InstanceType::Object.into()),
+                        ..Default::default()
+                    };
+                    let object_validation = schema_object.object();
+                    {
+                        mervolin::_private::insert_object_property::<String>(
+                            object_validation,
+                            "name",
+                            false,
+                            false,
+                            mervolin::_private::metadata::add_default(
+                                r#gen.subschema_for::<String>(),
+                                Some(container_default.name).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                            ),
+                        );
+                    }
+                    {
+                        mervolin::_private::insert_object_property::<u32>(
+                            object_validation,
+                            "limit",
+                            false,
+                            false,
+                            mervolin::_private::metadata::add_default(
+                                r#gen.subschema_for::<u32>(),
+                                Some(make_limit()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                            ),
+                        );
+                    }
+                    {
+                        mervolin::_private::insert_object_property::<Vec<String>>(
+                            object_validation,
+                            "tags",
+                            true,
+                            false,
+                            mervolin::_private::metadata::add_default(
+                                r#gen.subschema_for::<Vec<String>>(),
+                                {
+                                    let default = container_default.tags;
+                                    if Vec::is_empty(&default) {
+                                        None
+                                    } else {
+                                        Some(default)
+                                    }
+                                }
+                                .and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                            ),
+                        );
+                    }
+                    {
+                        mervolin::_private::insert_object_property::<u8>(
+                            object_validation,
+                            "level",
+                            false,
+                            false,
+                            mervolin::_private::metadata::add_default(
+                                r#gen.subschema_for::<u8>(),
+                                {
+                                    struct _MervolinDefaultSerialize<T>(T);
+                                    impl serde::Serialize for _MervolinDefaultSerialize<u8> {
+                                        fn serialize<S>(&self, serializer: S) -> Result<S::Ok, S::Error>
+                                        where
+                                            S: serde::Serializer
+                                        {
+                                            clamp_level(&self.0, serializer)
+                                        }
+                                    }
+                                    Some(container_default.level).map(|d| _MervolinDefaultSerialize(d))
+                                }
+                                .and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                            ),
+                        );
+                    }
+                    mervolin::schema::Schema::Object(schema_object)
+                };
+            }
             {
                 let container_default = Self::default();
                 let mut schema_object = mervolin::schema::SchemaObject {
@@ -561,18 +713,37 @@ const _: () = {
                 };
                 let object_validation = schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<String>(object_validation, "name", true, false,
-                        mervolin::_private::metadata::add_default(r#gen.subschema_for::<String>(),
-                            Some(container_default.name).and_then(|d| mervolin::_mervolin_maybe_to_value!(d))));
+                    mervolin::_private::insert_object_property::<String>(
+                        object_validation,
+                        "name",
+                        true,
+                        false,
+                        mervolin::_private::metadata::add_default(
+                            r#gen.subschema_for::<String>(),
+                            Some(container_default.name).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                        ),
+                    );
                 }
                 {
-                    mervolin::_private::insert_object_property::<u32>(object_validation, "limit", true, false,
-                        mervolin::_private::metadata::add_default(r#gen.subschema_for::<u32>(),
-                            Some(make_limit()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d))));
+                    mervolin::_private::insert_object_property::<u32>(
+                        object_validation,
+                        "limit",
+                        true,
+                        false,
+                        mervolin::_private::metadata::add_default(
+                            r#gen.subschema_for::<u32>(),
+                            Some(make_limit()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                        ),
+                    );
                 }
                 {
-                    mervolin::_private::insert_object_property::<Vec<String>>(object_validation, "tags", true, false,
-                        mervolin::_private::metadata::add_default(r#gen.subschema_for::<Vec<String>>(),
+                    mervolin::_private::insert_object_property::<Vec<String>>(
+                        object_validation,
+                        "tags",
+                        true,
+                        false,
+                        mervolin::_private::metadata::add_default(
+                            r#gen.subschema_for::<Vec<String>>(),
                             {
                                 let default = container_default.tags;
                                 if Vec::is_empty(&default) {
@@ -581,24 +752,33 @@ const _: () = {
                                     Some(default)
                                 }
                             }
-                            .and_then(|d| mervolin::_mervolin_maybe_to_value!(d))));
+                            .and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                        ),
+                    );
                 }
                 {
-                    mervolin::_private::insert_object_property::<u8>(object_validation, "level", true, false,
-                        mervolin::_private::metadata::add_default(r#gen.subschema_for::<u8>(),
+                    mervolin::_private::insert_object_property::<u8>(
+                        object_validation,
+                        "level",
+                        true,
+                        false,
+                        mervolin::_private::metadata::add_default(
+                            r#gen.subschema_for::<u8>(),
                             {
                                 struct _MervolinDefaultSerialize<T>(T);
-                                impl serde::Serialize for _MervolinDefaultSerialize<u8>
-                                {
+                                impl serde::Serialize for _MervolinDefaultSerialize<u8> {
                                     fn serialize<S>(&self, serializer: S) -> Result<S::Ok, S::Error>
-                                    where S: serde::Serializer
+                                    where
+                                        S: serde::Serializer
                                     {
                                         clamp_level(&self.0, serializer)
                                     }
                                 }
                                 Some(container_default.level).map(|d| _MervolinDefaultSerialize(d))
                             }
-                            .and_then(|d| mervolin::_mervolin_maybe_to_value!(d))));
+                            .and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                        ),
+                    );
                 }
                 mervolin::schema::Schema::Object(schema_object)
             }
@@ -627,6 +807,28 @@ const _: () = {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Account"))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+                return {
+                    let mut schema_object = mervolin::schema::SchemaObject {
+                        instance_type: Some(mervolin::schema::InstanceType::Object.into()),
+                        ..Default::default()
+                    };
+                    let object_validation = schema_object.object();
+                    {
+                        mervolin::_private::insert_object_property::<u32>(
+                            object_validation,
+                            "computed",
+                            false,
+                            false,
+                            mervolin::_private::metadata::add_default(
+                                mervolin::_private::metadata::add_read_only(r#gen.subschema_for::<u32>(), true),
+                                Some(<u32>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                            ),
+                        );
+                    }
+                    mervolin::schema::Schema::Object(schema_object)
+                };
+            }
             {
                 let mut schema_object = mervolin::schema::SchemaObject {
                     instance_type: Some(mervolin::schema::InstanceType::Object.into()),
@@ -634,14 +836,25 @@ const _: () = {
                 };
                 let object_validation = schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<String>(object_validation, "secret", false, false,
-                        mervolin::_private::metadata::add_write_only(r#gen.subschema_for::<String>(), true));
+                    mervolin::_private::insert_object_property::<String>(
+                        object_validation,
+                        "secret",
+                        false,
+                        false,
+                        mervolin::_private::metadata::add_write_only(r#gen.subschema_for::<String>(), true),
+                    );
                 }
                 {
-                    mervolin::_private::insert_object_property::<u32>(object_validation, "computed", true, false,
+                    mervolin::_private::insert_object_property::<u32>(
+                        object_validation,
+                        "computed",
+                        true,
+                        false,
                         mervolin::_private::metadata::add_default(
                             mervolin::_private::metadata::add_read_only(r#gen.subschema_for::<u32>(), true),
-                            Some(<u32>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d))));
+                            Some(<u32>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                        ),
+                    );
                 }
                 mervolin::schema::Schema::Object(schema_object)
             }
@@ -1372,6 +1585,70 @@ const _: () = {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Documented"))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+                return mervolin::_private::metadata::add_examples(
+                    mervolin::_private::metadata::add_deprecated(
+                        mervolin::_private::metadata::add_description(
+                            mervolin::_private::metadata::add_title(
+                                {
+                                    let mut schema_object = mervolin::schema::SchemaObject {
+                                        instance_type: Some(mervolin::schema::InstanceType::Object.into()),
+                                        ..Default::default()
+                                    };
+                                    let object_validation = schema_object.object();
+                                    {
+                                        mervolin::_private::insert_object_property::<u8>(
+                                            object_validation,
+                                            "size",
+                                            false,
+                                            false,
+                                            mervolin::_private::metadata::add_default(
+                                                mervolin::_private::metadata::add_examples(
+                                                    mervolin::_private::metadata::add_deprecated(
+                                                        mervolin::_private::metadata::add_description(
+                                                            mervolin::_private::metadata::add_title(
+                                                                r#gen.subschema_for::<u8>(),
+                                                                "Size",
+                                                            ),
+                                                            "How big.",
+                                                        ),
+                                                        true,
+                                                    ),
+                                                    [mervolin::_serde_json::value::to_value(example_size())]
+                                                        .into_iter()
+                                                        .flatten(),
+                                                ),
+                                                Some(<u8>::default())
+                                                    .and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                            ),
+                                        );
+                                    }
+                                    {
+                                        mervolin::_private::insert_object_property::<NotSerialize>(
+                                            object_validation,
+                                            "hint",
+                                            false,
+                                            false,
+                                            mervolin::_private::metadata::add_default(
+                                                r#gen.subschema_for::<NotSerialize>(),
+                                                Some(<NotSerialize>::default())
+                                                    .and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                            ),
+                                        );
+                                    }
+                                    mervolin::schema::Schema::Object(schema_object)
+                                },
+                                "Sized thing",
+                            ),
+                            "Has a size.",
+                        ),
+                        true,
+                    ),
+                    [mervolin::_serde_json::value::to_value(example_doc())]
+                        .into_iter()
+                        .flatten(),
+                );
+            }
             mervolin::_private::metadata::add_examples(
                 mervolin::_private::metadata::add_deprecated(
                     mervolin::_private::metadata::add_description(
@@ -1383,28 +1660,56 @@ const _: () = {
                                 };
                                 let object_validation = schema_object.object();
                                 {
-                                    mervolin::_private::insert_object_property::<u8>(object_validation, "size", true, false,
+                                    mervolin::_private::insert_object_property::<u8>(
+                                        object_validation,
+                                        "size",
+                                        true,
+                                        false,
                                         mervolin::_private::metadata::add_default(
                                             mervolin::_private::metadata::add_examples(
                                                 mervolin::_private::metadata::add_deprecated(
                                                     mervolin::_private::metadata::add_description(
-                                                        mervolin::_private::metadata::add_title(r#gen.subschema_for::<u8>(), "Size"),
-                                                        "How big."),
-                                                    true),
-                                                [mervolin::_serde_json::value::to_value(example_size())].into_iter().flatten()),
-                                            Some(<u8>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d))));
+                                                        mervolin::_private::metadata::add_title(
+                                                            r#gen.subschema_for::<u8>(),
+                                                            "Size",
+                                                        ),
+                                                        "How big.",
+                                                    ),
+                                                    true,
+                                                ),
+                                                [mervolin::_serde_json::value::to_value(example_size())]
+                                                    .into_iter()
+                                                    .flatten(),
+                                            ),
+                                            Some(<u8>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                        ),
+                                    );
                                 }
                                 {
-                                    mervolin::_private::insert_object_property::<NotSerialize>(object_validation, "hint", true, false,
-                                        mervolin::_private::metadata::add_default(r#gen.subschema_for::<NotSerialize>(),
-                                            Some(<NotSerialize>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d))));
+                                    mervolin::_private::insert_object_property::<NotSerialize>(
+                                        object_validation,
+                                        "hint",
+                                        true,
+                                        false,
+                                        mervolin::_private::metadata::add_default(
+                                            r#gen.subschema_for::<NotSerialize>(),
+                                            Some(<NotSerialize>::default())
+                                                .and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                        ),
+                                    );
                                 }
                                 mervolin::schema::Schema::Object(schema_object)
                             },
-                            "Sized thing"),
-                        "Has a size."),
-                    true),
-                [mervolin::_serde_json::value::to_value(example_doc())].into_iter().flatten())
+                            "Sized thing",
+                        ),
+                        "Has a size.",
+                    ),
+                    true,
+                ),
+                [mervolin::_serde_json::value::to_value(example_doc())]
+                    .into_iter()
+                    .flatten(),
+            )
         }
     };
 };

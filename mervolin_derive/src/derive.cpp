@@ -209,7 +209,12 @@ Result<TokenStream> derive_json_schema(syn::DeriveInput input, bool repr) {
         if (!expr) return std::move(expr).error();
         return main_impl(cont, std::move(expr).value());
     }
-    return main_impl(cont, schema_exprs::expr_for_container(cont));
+    TokenStream expr = schema_exprs::expr_for_container(cont);
+    // Only a type serde writes otherwise than it reads has a second schema;
+    // every other expansion stays the one schema.
+    if (cont.sides_differ())
+        expr = schema_exprs::expr_by_contract(schema_exprs::expr_for_container(cont.serialize_side()), std::move(expr));
+    return main_impl(cont, std::move(expr));
 }
 
 Expansion expand_derive(const TokenStream& input, bool repr) {

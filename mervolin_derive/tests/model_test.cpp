@@ -192,3 +192,66 @@ TEST(Attrs, MervolinWithWinsOverSerdeWith) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which inputs serde writes otherwise than it reads: only those get a second
+// schema, every other expansion stays as it is.
+TEST(Model, SidesDifferOnlyWhereSerdeTellsThemApart) {
+    struct Case {
+        const char* code;
+        bool differ;
+    };
+    const Case cases[] = {
+        {"struct S { a: u8, b: Option<u8> }", false},
+        {"#[serde(rename_all = \"camelCase\", deny_unknown_fields)] struct S { a_b: u8 }", false},
+        {"#[serde(rename = \"T\")] struct S { #[serde(rename = \"x\", skip)] a: u8 }", false},
+        {"struct S { #[serde(flatten)] a: Inner, #[serde(with = \"m\")] b: u8 }", false},
+        {"#[serde(tag = \"t\")] enum E { A { x: u8 }, #[serde(rename = \"b\")] B, #[serde(skip)] C }", false},
+        {"enum E { A, #[serde(skip, alias = \"c\")] B { #[serde(default)] x: u8 } }", false},
+        {"struct S { #[serde(rename(serialize = \"x\"))] a: u8 }", true},
+        {"#[serde(rename_all(deserialize = \"camelCase\"))] struct S { a_b: u8 }", true},
+        {"struct S { #[serde(alias = \"b\")] a: u8 }", true},
+        {"struct S { #[serde(skip_serializing)] a: u8 }", true},
+        {"struct S(#[serde(skip_deserializing)] u8);", true},
+        {"struct S { #[serde(skip_serializing_if = \"is_zero\")] a: u8 }", true},
+        {"struct S { #[serde(default)] a: u8 }", true},
+        {"#[serde(default)] struct S { a: u8 }", true},
+        {"#[serde(into = \"u8\")] struct S { a: u8 }", true},
+        {"#[serde(from = \"u8\")] struct S { a: u8 }", true},
+        {"#[serde(try_from = \"u8\")] struct S { a: u8 }", true},
+        {"enum E { #[serde(skip_serializing)] A, B }", true},
+        {"enum E { #[serde(rename(deserialize = \"a\"))] A }", true},
+        {"#[serde(tag = \"t\")] enum E { A, #[serde(other)] B }", true},
+        {"enum E { A { #[serde(default)] x: u8 } }", true},
+    };
+    for (const auto& c : cases) {
+        auto b = build(c.code);
+        ASSERT_TRUE(b.model) << c.code;
+        EXPECT_EQ(b.model->sides_differ(), c.differ) << c.code;
+    }
+}
+
+TEST(Model, SerializeSideTakesTheWrittenForm) {
+    auto b = build(R"(#[serde(from = "u8", into = "u16")] enum E {
+        #[serde(rename(serialize = "out", deserialize = "in"), alias = "old")] A { #[serde(rename(serialize = "x"))] a: u8 },
+        #[serde(other)] B,
+    })");
+    ASSERT_TRUE(b.model);
+    const mv::ast::Container written = b.model->serialize_side();
+    ASSERT_TRUE(written.serde_attrs.type_from);
+    EXPECT_EQ(tokens(*written.serde_attrs.type_from), "u16");
+    EXPECT_FALSE(written.serde_attrs.type_try_from);
+    const auto& a = written.data.variants[0];
+    EXPECT_EQ(a.name(), "out");
+    EXPECT_EQ(a.serde_attrs.name.deserialize_aliases, std::vector<std::string>{"out"});
+    EXPECT_EQ(a.side, mv::ast::Side::Serialize);
+    EXPECT_EQ(a.fields[0].name(), "x");
+    EXPECT_EQ(a.fields[0].side, mv::ast::Side::Serialize);
+    EXPECT_FALSE(written.data.variants[1].serde_attrs.other);
+    // The model read from the input is left as it was.
+    EXPECT_EQ(b.model->data.variants[0].name(), "in");
+    EXPECT_TRUE(b.model->data.variants[1].serde_attrs.other);
+}
+
+}  // namespace

@@ -8,7 +8,7 @@
 
 pub mod oracle;
 
-use mervolin::gen::SchemaSettings;
+use mervolin::gen::{Contract, SchemaSettings};
 use mervolin::JsonSchema;
 use serde::Serialize;
 use serde_json::Value;
@@ -57,7 +57,18 @@ impl Dialect {
 
 /// The JSON of `T`'s root schema in a dialect.
 pub fn schema_json_in<T: ?Sized + JsonSchema>(dialect: Dialect) -> Value {
-    serde_json::to_value(dialect.settings().into_generator().into_root_schema_for::<T>()).unwrap()
+    schema_json_for::<T>(dialect, Contract::Deserialize)
+}
+
+/// The JSON of `T`'s root schema in a dialect and a contract.
+pub fn schema_json_for<T: ?Sized + JsonSchema>(dialect: Dialect, contract: Contract) -> Value {
+    let settings = dialect.settings().with(|s| s.contract = contract);
+    serde_json::to_value(settings.into_generator().into_root_schema_for::<T>()).unwrap()
+}
+
+/// The JSON of `T`'s root schema of what serde writes (draft-07).
+pub fn written_schema_json<T: ?Sized + JsonSchema>() -> Value {
+    schema_json_for::<T>(Dialect::Draft07, Contract::Serialize)
 }
 
 /// One schema, in one or more dialects, with the instances it must accept and those it must
@@ -148,9 +159,17 @@ impl Batch {
 
     /// A case for the root schema of `T`, in every dialect.
     pub fn of<T: ?Sized + JsonSchema>(&mut self, label: impl Into<String>) -> &mut Case {
-        let schemas: Vec<_> = Dialect::ALL.iter().map(|d| (*d, schema_json_in::<T>(*d))).collect();
+        self.of_contract::<T>(Contract::Deserialize, label)
+    }
+
+    /// A case for the root schema of `T` in a contract, in every dialect.
+    pub fn of_contract<T: ?Sized + JsonSchema>(&mut self, contract: Contract, label: impl Into<String>) -> &mut Case {
+        let schemas: Vec<_> = Dialect::ALL.iter().map(|d| (*d, schema_json_for::<T>(*d, contract))).collect();
         let widened = has_tuple(&schemas[0].1).then(|| {
-            let settings = SchemaSettings::draft07().with(|s| s.visitors.push(Box::new(mervolin::visit::ReplaceTupleItems)));
+            let settings = SchemaSettings::draft07().with(|s| {
+                s.contract = contract;
+                s.visitors.push(Box::new(mervolin::visit::ReplaceTupleItems))
+            });
             serde_json::to_value(settings.into_generator().into_root_schema_for::<T>()).unwrap()
         });
         let case = self.push(label.into(), schemas);

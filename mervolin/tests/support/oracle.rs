@@ -1,6 +1,9 @@
-//! serde's own deserializer as the oracle for derived schemas: every instance
-//! serde accepts must validate, every instance it refuses must not.
+//! serde as the oracle for derived schemas, in both contracts. Reading: every instance serde's
+//! deserializer accepts must validate, every instance it refuses must not. Writing: every
+//! value serde's serializer writes must validate, and an output that lacks a key every sample
+//! output has must not (the samples show the keys that may be missing).
 use super::Batch;
+use mervolin::gen::Contract;
 use mervolin::JsonSchema;
 use serde::de::DeserializeOwned;
 use serde::Serialize;
@@ -28,11 +31,15 @@ impl Table {
         let label = type_label::<T>();
         let mut accepted = Vec::new();
         let mut refused = Vec::new();
-        let serialized = samples.iter().map(|sample| {
-            serde_json::to_value(sample)
-                .unwrap_or_else(|e| panic!("{label}: a sample does not serialize: {e}"))
-        });
-        for instance in serialized.chain(instances) {
+        let serialized: Vec<Value> = samples
+            .iter()
+            .map(|sample| {
+                serde_json::to_value(sample)
+                    .unwrap_or_else(|e| panic!("{label}: a sample does not serialize: {e}"))
+            })
+            .collect();
+        self.written::<T>(&label, &serialized);
+        for instance in serialized.into_iter().chain(instances) {
             match serde_json::from_value::<T>(instance.clone()) {
                 Ok(_) => accepted.push(instance),
                 Err(e) => refused.push((instance, e.to_string())),
@@ -54,6 +61,40 @@ impl Table {
                 .reject(instance);
         }
         self
+    }
+
+    /// The serialize contract's case: every output validates, and an output without a key that
+    /// every output has does not.
+    fn written<T: JsonSchema>(&mut self, label: &str, outputs: &[Value]) {
+        if outputs.is_empty() {
+            return;
+        }
+        self.batch
+            .of_contract::<T>(Contract::Serialize, format!("{label} [written]"))
+            .accept_all(outputs.iter().cloned());
+        // Only the fields count: the entries of a flattened map are not the schema's to require.
+        let written = super::written_schema_json::<T>();
+        let fields = written["properties"].as_object().cloned().unwrap_or_default();
+        let keys_of = |v: &Value| {
+            v.as_object()
+                .map(|o| o.keys().filter(|k| fields.contains_key(*k)).cloned().collect::<Vec<_>>())
+        };
+        let Some(mut always) = keys_of(&outputs[0]) else {
+            return;
+        };
+        for output in &outputs[1..] {
+            let keys = keys_of(output).unwrap_or_default();
+            always.retain(|k| keys.contains(k));
+        }
+        for output in outputs {
+            for key in &always {
+                let mut missing = output.clone();
+                missing.as_object_mut().unwrap().remove(key);
+                self.batch
+                    .of_contract::<T>(Contract::Serialize, format!("{label} [written], always-written `{key}` missing"))
+                    .reject(missing);
+            }
+        }
     }
 
     #[track_caller]

@@ -18,6 +18,10 @@ namespace mv::ast {
 using StructStyle = serde_view::Style;
 using serde_view::Member;
 
+// The side of serde a node of the model stands for. The model read from the
+// input is the deserializing side; `Container::serialize_side` makes the other.
+enum class Side { Deserialize, Serialize };
+
 struct Field {
     Member member;
     serde_view::FieldAttrs serde_attrs;
@@ -25,8 +29,29 @@ struct Field {
     const syn::Field* syntax = nullptr;
     attr::Attrs attrs;
     attr::ValidationAttrs validation_attrs;
+    Side side = Side::Deserialize;
 
+    // The name on this side (the serialize side's model holds it as the
+    // deserialize name, so that every generator reads one name).
     const std::string& name() const { return serde_attrs.name.deserialize; }
+    // Whether this side leaves the field out altogether.
+    bool skipped() const {
+        return side == Side::Serialize ? serde_attrs.skip_serializing : serde_attrs.skip_deserializing;
+    }
+    // Whether an object schema leaves the field out: what serde reads names
+    // the fields it only writes too (marked `writeOnly`) and those it only
+    // reads (`readOnly`); what it writes has only the fields it writes.
+    bool left_out_of_object() const {
+        return side == Side::Serialize ? serde_attrs.skip_serializing
+                                       : serde_attrs.skip_serializing && serde_attrs.skip_deserializing;
+    }
+    // Whether the field may be missing on this side: when reading, serde
+    // fills it in from a default; when writing, `skip_serializing_if` may
+    // leave it out (an `Option` is told apart at run time).
+    bool may_be_missing(bool container_has_default) const {
+        if (side == Side::Serialize) return serde_attrs.skip_serializing_if.has_value();
+        return !serde_attrs.default_value.is_none() || container_has_default;
+    }
 };
 
 struct Variant {
@@ -36,9 +61,14 @@ struct Variant {
     std::vector<Field> fields;
     const syn::Variant* syntax = nullptr;
     attr::Attrs attrs;
+    Side side = Side::Deserialize;
 
     const std::string& name() const { return serde_attrs.name.deserialize; }
     bool is_unit() const { return style == StructStyle::Unit; }
+    // Whether this side leaves the variant out.
+    bool skipped() const {
+        return side == Side::Serialize ? serde_attrs.skip_serializing : serde_attrs.skip_deserializing;
+    }
 };
 
 struct Data {
@@ -63,6 +93,14 @@ struct Container {
     const std::string& name() const { return serde_attrs.name.deserialize; }
     // The first field of a transparent struct.
     const Field* transparent_field() const;
+
+    // Whether serde writes the type in another form than it reads it, as far
+    // as the attributes tell (an `Option` field is told apart at run time).
+    bool sides_differ() const;
+    // The model of what serde writes: the serialize names in the place of the
+    // deserialize ones, no aliases, the `into` type in the place of `from`,
+    // and every node marked `Side::Serialize`.
+    Container serialize_side() const;
 };
 
 }  // namespace mv::ast

@@ -15,12 +15,12 @@
 
 namespace mv::attr {
 
-inline constexpr std::array<std::string_view, 22> SERDE_KEYWORDS = {
+inline constexpr std::array<std::string_view, 23> SERDE_KEYWORDS = {
     "rename",           "rename_all",         "deny_unknown_fields", "tag",     "content",
     "untagged",         "default",            "skip",                "skip_serializing",
     "skip_serializing_if", "skip_deserializing", "flatten",           "remote",  "transparent",
     "bound",            "serialize_with",     "with",                "alias",   "rename_all_fields",
-    "other",            "from",               "try_from",
+    "other",            "from",               "try_from",            "into",
 };
 
 bool is_serde_keyword(std::string_view name);

@@ -20,7 +20,20 @@ Span field_span(const ast::Field& field) {
     return first_span(syn::tokens_of(f.ty));
 }
 
-bool skipped_when_deserializing(const ast::Field& f) { return f.serde_attrs.skip_deserializing; }
+// Whether serde may write a tuple's later elements in earlier positions: when
+// writing, `skip_serializing_if` may leave out an element that is followed by
+// one always written.
+bool positions_shift(const std::vector<ast::Field>& fields) {
+    bool skippable_seen = false;
+    for (const auto& f : fields) {
+        if (f.side != ast::Side::Serialize || f.skipped()) continue;
+        if (f.may_be_missing(false))
+            skippable_seen = true;
+        else if (skippable_seen)
+            return true;
+    }
+    return false;
+}
 
 }  // namespace container_detail
 
@@ -116,24 +129,44 @@ TokenStream expr_for_tuple_struct(const std::vector<ast::Field>& fields, bool co
         })
     )");
     // Serde reads the elements in order and fills in every one missing at
-    // the end that has a default: the array may stop before the first.
+    // the end that has a default: the array may stop before the first. When
+    // writing it leaves out those `skip_serializing_if` skips.
     std::vector<TokenStream> schemas;
     std::optional<std::size_t> first_default;
     for (const auto& f : fields) {
-        if (container_detail::skipped_when_deserializing(f)) continue;
-        if (!first_default && (container_has_default || !f.serde_attrs.default_value.is_none()))
-            first_default = schemas.size();
+        if (f.skipped()) continue;
+        if (!first_default && f.may_be_missing(container_has_default)) first_default = schemas.size();
         schemas.push_back(expr_for_field(f, true));
     }
     TokenTree len = make_int_literal(schemas.size(), "u32");
     TokenTree min_len = make_int_literal(first_default.value_or(schemas.size()), "u32");
+    if (container_detail::positions_shift(fields)) {
+        static const Template any_position(R"(
+            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                instance_type: Some(mervolin::schema::InstanceType::Array.into()),
+                array: Some(Box::new(mervolin::schema::ArrayValidation {
+                    items: Some(mervolin::_private::any_of(vec![#(#field_schema),*]).into()),
+                    max_items: Some(#len),
+                    min_items: Some(#min_len),
+                    ..Default::default()
+                })),
+                ..Default::default()
+            })
+        )");
+        std::size_t always = 0;
+        for (const auto& f : fields)
+            if (!f.skipped() && !f.may_be_missing(false)) ++always;
+        return any_position.expand_tokens(
+            {{"field_schema", std::move(schemas)}, {"len", len}, {"min_len", make_int_literal(always, "u32")}});
+    }
     return tmpl.expand_tokens({{"field_schema", std::move(schemas)}, {"len", len}, {"min_len", min_len}});
 }
 
 TokenStream expr_for_container(const ast::Container& cont) {
     const ast::Data& data = cont.data;
     TokenStream expr;
-    // Serde reads the `from` type and converts it: the body plays no part.
+    // Serde reads the `from` type and converts it (the serialize side holds
+    // the `into` type there, which serde writes): the body plays no part.
     const auto& read_as = cont.serde_attrs.type_from ? cont.serde_attrs.type_from : cont.serde_attrs.type_try_from;
     if (read_as) {
         static const Template by_ref("#gen.subschema_for::<#ty>()");
@@ -157,6 +190,17 @@ TokenStream expr_for_container(const ast::Container& cont) {
     }
     as_metadata(cont.attrs).apply_to_schema(expr);
     return expr;
+}
+
+TokenStream expr_by_contract(TokenStream serialize, TokenStream deserialize) {
+    static const Template tmpl(R"(
+        if #gen.contract() == mervolin::r#gen::Contract::Serialize {
+            return #serialize;
+        }
+        #deserialize
+    )");
+    return tmpl.expand_tokens(
+        {{"gen", gen_ident()}, {"serialize", std::move(serialize)}, {"deserialize", std::move(deserialize)}});
 }
 
 }  // namespace mv::schema_exprs

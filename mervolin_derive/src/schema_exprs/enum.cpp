@@ -142,7 +142,7 @@ TokenStream expr_for_enum(const std::vector<ast::Variant>& variants, const serde
     const bool deny = attrs.deny_unknown_fields;
     std::vector<const ast::Variant*> read;
     for (const auto& v : variants)
-        if (!v.serde_attrs.skip_deserializing) read.push_back(&v);
+        if (!v.skipped()) read.push_back(&v);
     const serde_view::TagRepr& tag = attrs.tag;
     switch (tag.kind) {
         case serde_view::TagRepr::Kind::External: return expr_for_external_tagged_enum(read, deny);

@@ -12,7 +12,7 @@ TokenTree bool_token(bool value) { return make_ident(value ? "true" : "false"); 
 
 bool has_flattened_field(const ast::Variant& v) {
     for (const ast::Field& f : v.fields)
-        if (f.serde_attrs.flatten && !(f.serde_attrs.skip_serializing && f.serde_attrs.skip_deserializing)) return true;
+        if (f.serde_attrs.flatten && !f.left_out_of_object()) return true;
     return false;
 }
 

@@ -25,6 +25,10 @@ SchemaType type_for_schema(const attr::WithAttr& with);
 
 // The schema of a non-transparent container, with its metadata applied.
 TokenStream expr_for_container(const ast::Container& cont);
+// The schema of a container serde writes otherwise than it reads: the one
+// the generator's contract asks for. The serialize side comes first and
+// returns, so the deserialize side's code is the expansion of today.
+TokenStream expr_by_contract(TokenStream serialize, TokenStream deserialize);
 
 TokenStream expr_for_unit_struct();
 TokenStream expr_for_newtype_struct(const ast::Field& field);

@@ -63,12 +63,6 @@ std::optional<TokenStream> field_default_expr(const ast::Field& field, bool cont
         {{"ty", std::move(ty)}, {"ser_with", syn::tokens_of(*a.serialize_with)}, {"default", std::move(option)}});
 }
 
-// Whether serde fills the field in when it is missing from the input. A field
-// that is never serialized states no default value, but is still optional.
-bool has_deserialize_default(const ast::Field& field, bool container_has_default) {
-    return !field.serde_attrs.default_value.is_none() || container_has_default;
-}
-
 TokenStream set_container_default(const serde_view::Default& def) {
     static const Template own("let container_default = Self::default();");
     static const Template by_fn("let container_default = #default_fn();");
@@ -107,8 +101,13 @@ TokenStream property(const ast::Field& field, bool container_has_default) {
     )");
 
     std::optional<TokenStream> default_value = field_default_expr(field, container_has_default);
-    const bool has_default = has_deserialize_default(field, container_has_default);
+    // A field that is never serialized states no default value, but is still
+    // optional when reading.
+    const bool has_default = field.may_be_missing(container_has_default);
     const bool required = field.validation_attrs.required();
+    // Serde writes a field it skips when `None` only as the value inside.
+    const bool written_only_as_some = field.side == ast::Side::Serialize && field.serde_attrs.skip_serializing_if &&
+                                      syn::path_to_string(*field.serde_attrs.skip_serializing_if) == "Option::is_none";
     SchemaType st = type_for_field_schema(field);
 
     SchemaMetadata metadata = as_metadata(field.attrs);
@@ -117,7 +116,8 @@ TokenStream property(const ast::Field& field, bool container_has_default) {
     metadata.default_value = std::move(default_value);
 
     Span ty_span = first_span(st.ty);
-    TokenStream schema = (required ? required_schema : ref_schema).expand_tokens({{"ty", st.ty}, {"gen", gen_ident()}},
+    const Template& schema_tmpl = required || written_only_as_some ? required_schema : ref_schema;
+    TokenStream schema = schema_tmpl.expand_tokens({{"ty", st.ty}, {"gen", gen_ident()}},
                                                                                  ty_span);
     metadata.apply_to_schema(schema);
     field.validation_attrs.apply_to_schema(schema);
@@ -183,7 +183,7 @@ TokenStream expr_for_struct(const std::vector<ast::Field>& fields, const serde_v
     std::vector<TokenStream> properties, flattens;
     bool any_aliased = false;
     for (const auto& f : fields) {
-        if (f.serde_attrs.skip_serializing && f.serde_attrs.skip_deserializing) continue;
+        if (f.left_out_of_object()) continue;
         if (f.serde_attrs.flatten) {
             flattens.push_back(flattened(f));
         } else {

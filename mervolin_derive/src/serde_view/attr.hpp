@@ -1,6 +1,7 @@
-// What serde's attributes say about each node of a derive input, read from the
-// deserializing side: names, rename rules, tagging, skips, defaults, flatten,
-// with-functions and bounds.
+// What serde's attributes say about each node of a derive input: names,
+// rename rules, tagging, skips, defaults, flatten, with-functions and bounds,
+// with the serializing and the deserializing form kept apart where serde
+// tells them apart.
 #pragma once
 
 #include <optional>
@@ -61,6 +62,8 @@ struct ContainerAttrs {
     // `from = "T"` or `try_from = "T"`: serde reads a `T` and converts it.
     std::optional<syn::Type> type_from;
     std::optional<syn::Type> type_try_from;
+    // `into = "T"`: serde converts the value to a `T` and writes that.
+    std::optional<syn::Type> type_into;
 };
 
 struct VariantAttrs {

@@ -423,7 +423,7 @@ struct ContainerReader {
     Setting<syn::Path> remote{"remote"};
     Setting<Predicates> ser_bound{"bound"}, de_bound{"bound"};
     Setting<RenameRule> ser_fields_rule{"rename_all_fields"}, de_fields_rule{"rename_all_fields"};
-    Setting<syn::Type> type_from{"from"}, type_try_from{"try_from"};
+    Setting<syn::Type> type_from{"from"}, type_try_from{"try_from"}, type_into{"into"};
 
     bool item(const Item& it) {
         const syn::Meta& m = it.meta;
@@ -439,6 +439,7 @@ struct ContainerReader {
         }
         if (kw == "from") return read_type(it, "from", type_from);
         if (kw == "try_from") return read_type(it, "try_from", type_try_from);
+        if (kw == "into") return read_type(it, "into", type_into);
         if (kw == "rename") {
             auto renames = read_renames(cx, "rename", it);
             if (!renames) return false;
@@ -609,6 +610,7 @@ struct ContainerReader {
         a.rename_all_fields.deserialize = de_fields_rule.value.value_or(RenameRule::None);
         a.type_from = std::move(type_from.value);
         a.type_try_from = std::move(type_try_from.value);
+        a.type_into = std::move(type_into.value);
         return a;
     }
 };

@@ -7,6 +7,22 @@ const _: () = {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Names"))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+                return mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                    subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
+                        one_of: Some(vec![mervolin::_private::new_internally_tagged_enum("t", "S", false).flatten({
+                            let mut schema_object = mervolin::schema::SchemaObject {
+                                instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                            };
+                            let object_validation = schema_object.object();
+                            {
+                                mervolin::_private::insert_object_property::<u8>(object_validation, "x", false, false, r#gen.subschema_for::<u8>());
+                            }
+                            mervolin::schema::Schema::Object(schema_object)
+                        }), mervolin::_private::new_internally_tagged_enum("t", "Rest", false)]), ..Default::default()
+                    })), ..Default::default()
+                });
+            }
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
                     one_of: Some(vec![mervolin::_private::new_internally_tagged_enum("t", "S", false).flatten({

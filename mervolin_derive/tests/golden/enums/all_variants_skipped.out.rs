@@ -7,6 +7,11 @@ const _: () = {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Gone"))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+                return mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                    instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["B".into()]), ..Default::default()
+                });
+            }
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec![]), ..Default::default()
             })

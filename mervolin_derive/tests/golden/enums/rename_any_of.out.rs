@@ -7,6 +7,15 @@ const _: () = {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Clash"))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+                return mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                    subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
+                        any_of: Some(vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                            instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["a".into()]), ..Default::default()
+                        }), mervolin::_private::new_externally_tagged_enum("a", r#gen.subschema_for::<u8>())]), ..Default::default()
+                    })), ..Default::default()
+                });
+            }
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
                     any_of: Some(vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {

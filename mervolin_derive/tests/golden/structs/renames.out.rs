@@ -7,6 +7,27 @@ const _: () = {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Names"))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+                return {
+                    let mut schema_object = mervolin::schema::SchemaObject {
+                        instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                    };
+                    let object_validation = schema_object.object();
+                    {
+                        mervolin::_private::insert_object_property::<u8>(object_validation, "veryTasty", false, false, r#gen.subschema_for::<u8>());
+                    }
+                    {
+                        mervolin::_private::insert_object_property::<u8>(object_validation, "x", false, false, r#gen.subschema_for::<u8>());
+                    }
+                    {
+                        mervolin::_private::insert_object_property::<u8>(object_validation, "b", false, false, r#gen.subschema_for::<u8>());
+                    }
+                    {
+                        mervolin::_private::insert_object_property::<u8>(object_validation, "type", false, false, r#gen.subschema_for::<u8>());
+                    }
+                    mervolin::schema::Schema::Object(schema_object)
+                };
+            }
             {
                 let mut schema_object = mervolin::schema::SchemaObject {
                     instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()

@@ -7,6 +7,13 @@ const _: () = {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Pair"))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+                return mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                    instance_type: Some(mervolin::schema::InstanceType::Array.into()), array: Some(Box::new(mervolin::schema::ArrayValidation {
+                        items: Some(vec![r#gen.subschema_for::<u8>(), r#gen.subschema_for::<bool>()].into()), max_items: Some(2u32), min_items: Some(2u32), ..Default::default()
+                    })), ..Default::default()
+                });
+            }
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 instance_type: Some(mervolin::schema::InstanceType::Array.into()), array: Some(Box::new(mervolin::schema::ArrayValidation {
                     items: Some(vec![r#gen.subschema_for::<u8>(), r#gen.subschema_for::<bool>()].into()), max_items: Some(2u32), min_items: Some(0u32), ..Default::default()

@@ -1,0 +1,4 @@
+#[serde(into = "String")]
+struct Tag {
+    name: String,
+}
