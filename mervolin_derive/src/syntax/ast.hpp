@@ -42,27 +42,37 @@ template <typename T>
 class Box {
 public:
     Box() = default;
-    Box(T value) : p_(std::make_unique<T>(std::move(value))) {}
-    Box(const Box& o) : p_(o.p_ ? std::make_unique<T>(*o.p_) : nullptr) {}
-    Box(Box&&) noexcept = default;
+    Box(T value) : p_(new T(std::move(value))) {}
+    Box(const Box& o) : p_(o.p_ ? new T(*o.p_) : nullptr) {}
+    Box(Box&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     Box& operator=(const Box& o) {
-        if (this != &o) p_ = o.p_ ? std::make_unique<T>(*o.p_) : nullptr;
+        if (this != &o) *this = Box(o);
         return *this;
     }
-    Box& operator=(Box&&) noexcept = default;
-    ~Box() = default;
+    Box& operator=(Box&& o) noexcept {
+        // Taken before the old value goes, which may own `o`.
+        if (this != &o) {
+            T* old = p_;
+            p_ = std::exchange(o.p_, nullptr);
+            delete old;
+        }
+        return *this;
+    }
+    ~Box() { delete p_; }
 
     explicit operator bool() const { return p_ != nullptr; }
     bool has_value() const { return p_ != nullptr; }
     T& operator*() { return *p_; }
     const T& operator*() const { return *p_; }
-    T* operator->() { return p_.get(); }
-    const T* operator->() const { return p_.get(); }
-    T* get() { return p_.get(); }
-    const T* get() const { return p_.get(); }
+    T* operator->() { return p_; }
+    const T* operator->() const { return p_; }
+    T* get() { return p_; }
+    const T* get() const { return p_; }
 
 private:
-    std::unique_ptr<T> p_;
+    // Owned; a plain pointer rather than std::unique_ptr, whose machinery
+    // would be instantiated for every boxed node in every translation unit.
+    T* p_ = nullptr;
 };
 
 // A list with its separator tokens: seps[i] follows items[i]; a trailing

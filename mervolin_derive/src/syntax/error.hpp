@@ -57,16 +57,43 @@ void delete_error(Error* e) noexcept;
 Error* new_error(Error&& e);
 }  // namespace result_detail
 
-template <typename T>
-class [[nodiscard]] Result {
+// What every Result<T> shares, whatever T: the error side and the checks,
+// defined once instead of once per T.
+class ResultBase {
 public:
-    Result(T value) : has_value_(true) { new (&value_) T(std::move(value)); }
-    Result(Error error) : error_(result_detail::new_error(std::move(error))) {}
-    Result(const Result& o) : error_(result_detail::clone_error(o.error_)), has_value_(o.has_value_) {
+    bool ok() const { return has_value_; }
+    explicit operator bool() const { return has_value_; }
+
+    Error& error() & { check_error(); return *error_; }
+    const Error& error() const& { check_error(); return *error_; }
+    Error&& error() && { check_error(); return std::move(*error_); }
+
+protected:
+    ResultBase() = default;
+    explicit ResultBase(Error* error) : error_(error) {}
+    ResultBase(Error* error, bool has_value) : error_(error), has_value_(has_value) {}
+
+    void check_value() const {
+        if (!has_value_) result_detail::throw_misuse("the value of a failed result");
+    }
+    void check_error() const {
+        if (!error_) result_detail::throw_misuse("the error of a result without one");
+    }
+
+    Error* error_ = nullptr;
+    bool has_value_ = false;
+};
+
+template <typename T>
+class [[nodiscard]] Result : public ResultBase {
+public:
+    Result(T value) : ResultBase(nullptr, true) { new (&value_) T(std::move(value)); }
+    Result(Error error) : ResultBase(result_detail::new_error(std::move(error))) {}
+    Result(const Result& o) : ResultBase(result_detail::clone_error(o.error_), o.has_value_) {
         if (has_value_) new (&value_) T(o.value_);
     }
     // A moved-from Result holds neither a value nor an error.
-    Result(Result&& o) noexcept : error_(o.error_), has_value_(o.has_value_) {
+    Result(Result&& o) noexcept : ResultBase(o.error_, o.has_value_) {
         o.error_ = nullptr;
         if (has_value_) new (&value_) T(std::move(o.value_));
     }
@@ -82,9 +109,6 @@ public:
         result_detail::delete_error(error_);
     }
 
-    bool ok() const { return has_value_; }
-    explicit operator bool() const { return has_value_; }
-
     T& value() & { check_value(); return value_; }
     const T& value() const& { check_value(); return value_; }
     T&& value() && { check_value(); return std::move(value_); }
@@ -93,23 +117,10 @@ public:
     T* operator->() { return &value(); }
     const T* operator->() const { return &value(); }
 
-    Error& error() & { check_error(); return *error_; }
-    const Error& error() const& { check_error(); return *error_; }
-    Error&& error() && { check_error(); return std::move(*error_); }
-
 private:
-    void check_value() const {
-        if (!has_value_) result_detail::throw_misuse("the value of a failed result");
-    }
-    void check_error() const {
-        if (!error_) result_detail::throw_misuse("the error of a result without one");
-    }
-
     union {
         T value_;
     };
-    Error* error_ = nullptr;
-    bool has_value_ = false;
 };
 
 // Success without a value.

@@ -24,7 +24,7 @@ Result<GenericParam> parse_generic_param(Cursor& c) {
                 MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
                 p.bounds.items.push_back(std::move(lt));
                 if (!c.is_op("+")) break;
-                p.bounds.seps.push_back({c.next()});
+                p.bounds.seps.push_back(c.next_n(1));
             }
         }
         return GenericParam{std::move(p)};
@@ -72,7 +72,7 @@ Result<Punctuated<Lifetime>> parse_lifetime_bounds(Cursor& c) {
         MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
         bounds.items.push_back(std::move(lt));
         if (!c.is_op("+")) break;
-        bounds.seps.push_back({c.next()});
+        bounds.seps.push_back(c.next_n(1));
     }
     return bounds;
 }
@@ -88,7 +88,7 @@ Result<Punctuated<WherePredicate>> parse_predicates(Cursor& c) {
         MV_SYN_TRY(WherePredicate p, parse_where_predicate_at(c));
         preds.items.push_back(std::move(p));
         if (!c.is_punct(',')) break;
-        preds.seps.push_back({c.next()});
+        preds.seps.push_back(c.next_n(1));
     }
     return preds;
 }
@@ -126,7 +126,7 @@ Result<Punctuated<Field>> parse_field_list(Cursor& in, bool named) {
         fields.items.push_back(std::move(f));
         if (in.eof()) break;
         if (!in.is_punct(',')) return in.expected("`,`");
-        fields.seps.push_back({in.next()});
+        fields.seps.push_back(in.next_n(1));
     }
     return fields;
 }
@@ -244,7 +244,7 @@ Result<DeriveInput> parse_derive_input_at(Cursor& c) {
             d.variants.items.push_back(std::move(v));
             if (in.eof()) break;
             if (!in.is_punct(',')) return in.expected("`,`");
-            d.variants.seps.push_back({in.next()});
+            d.variants.seps.push_back(in.next_n(1));
         }
         input.data = std::move(d);
     } else {
@@ -442,7 +442,7 @@ Result<Punctuated<Meta>> parse_meta_list(const TokenStream& tokens, Span eof_spa
         metas.items.push_back(std::move(m));
         if (c.eof()) break;
         if (!c.is_punct(',')) return c.expected("`,`");
-        metas.seps.push_back({c.next()});
+        metas.seps.push_back(c.next_n(1));
     }
     return metas;
 }

@@ -27,7 +27,7 @@ Result<ParenthesizedArgs> parse_parenthesized_args(Cursor& c) {
         args.inputs.items.push_back(std::move(ty));
         if (in.eof()) break;
         if (!in.is_punct(',')) return in.expected("`,`");
-        args.inputs.seps.push_back({in.next()});
+        args.inputs.seps.push_back(in.next_n(1));
     }
     if (c.is_op("->")) {
         args.output.arrow = c.next_op("->");
@@ -105,7 +105,7 @@ Result<LifetimeParam> parse_lifetime_param(Cursor& c) {
             MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
             p.bounds.items.push_back(std::move(lt));
             if (!c.is_punct('+')) break;
-            p.bounds.seps.push_back({c.next()});
+            p.bounds.seps.push_back(c.next_n(1));
         }
     }
     return p;
@@ -142,7 +142,7 @@ Result<TypeBareFn> parse_bare_fn(Cursor& c, Box<BoundLifetimes> lifetimes) {
             v.name = std::move(name);
             v.colon = std::move(colon);
             v.dots = in.next_op("...");
-            if (in.is_punct(',')) v.comma = {in.next()};
+            if (in.is_punct(',')) v.comma = in.next_n(1);
             if (!in.eof()) return in.unexpected();
             f.variadic = std::move(v);
             break;
@@ -155,7 +155,7 @@ Result<TypeBareFn> parse_bare_fn(Cursor& c, Box<BoundLifetimes> lifetimes) {
         f.inputs.items.push_back(std::move(arg));
         if (in.eof()) break;
         if (!in.is_punct(',')) return in.expected("`,`");
-        f.inputs.seps.push_back({in.next()});
+        f.inputs.seps.push_back(in.next_n(1));
     }
     if (c.is_op("->")) {
         f.output.arrow = c.next_op("->");
@@ -175,7 +175,7 @@ Result<Type> parse_paren_type(Cursor& c) {
     tuple.elems.items.push_back(std::move(first));
     for (;;) {
         if (!in.is_punct(',')) return in.expected("`,`");
-        tuple.elems.seps.push_back({in.next()});
+        tuple.elems.seps.push_back(in.next_n(1));
         if (in.eof()) break;
         MV_SYN_TRY(Type ty, parse_type_at(in));
         tuple.elems.items.push_back(std::move(ty));
@@ -207,7 +207,7 @@ Result<Type> continue_trait_object(Cursor& c, std::optional<TokenTree> dyn_token
     obj.dyn_token = std::move(dyn_token);
     obj.bounds.items.push_back(std::move(first));
     while (allow_plus && c.is_op("+")) {
-        obj.bounds.seps.push_back({c.next()});
+        obj.bounds.seps.push_back(c.next_n(1));
         if (!can_begin_bound(c)) break;
         MV_SYN_TRY(TypeParamBound b, parse_bound_at(c));
         obj.bounds.items.push_back(std::move(b));
@@ -413,7 +413,7 @@ Result<Punctuated<TypeParamBound>> parse_bounds_at(Cursor& c, bool allow_plus) {
         MV_SYN_TRY(TypeParamBound b, parse_bound_at(c));
         bounds.items.push_back(std::move(b));
         if (!allow_plus || !c.is_op("+")) break;
-        bounds.seps.push_back({c.next()});
+        bounds.seps.push_back(c.next_n(1));
         if (!can_begin_bound(c)) break;
     }
     return bounds;
