@@ -3,7 +3,8 @@
 #   make test   installs what the tests need and is missing (scripts/install-deps.sh), then
 #               runs every test: C++ unit and golden tests (g++, then clang with ASan+UBSan),
 #               the Rust test suites, the parser corpus check, the crate features, the docs,
-#               and a short run of both fuzz targets
+#               a short run of both fuzz targets, and
+#               the generative differential test against serde on its fixed seeds
 SHELL := /bin/bash
 .SHELLFLAGS := -eu -o pipefail -c
 JOBS ?= $(shell nproc)
@@ -12,12 +13,12 @@ CARGO ?= cargo
 CARGO_FLAGS ?= --locked
 
 .PHONY: demo test deps core-test sanitize-test rust-test corpus-test features-test doc-test expand \
-  golden-update fuzz fuzz-test clean
+  golden-update fuzz fuzz-test generative clean
 
 demo:
 	$(CARGO) run $(CARGO_FLAGS) -q -p mervolin --example demo
 
-test: deps core-test sanitize-test rust-test corpus-test features-test doc-test fuzz-test
+test: deps core-test sanitize-test rust-test corpus-test features-test doc-test fuzz-test generative
 	@echo "all test suites passed"
 
 $(BUILD)/gcc/build.ninja:
@@ -73,6 +74,13 @@ doc-test:
 	RUSTDOCFLAGS=-Dwarnings $(CARGO) doc $(CARGO_FLAGS) --no-deps -p mervolin -p mervolin_derive \
 	  --features mervolin/preserve_order,$(subst $(space),$(comma),$(addprefix mervolin/,$(CRATE_FEATURES)))
 	$(CARGO) test $(CARGO_FLAGS) --doc -p mervolin -p mervolin_derive
+
+# Random serde types, their schemas and serde itself checked against each other (tests/generative);
+# more seeds by hand: make generative SEEDS="$$(seq 100 119)" [TYPES=40]
+SEEDS ?= 1 2 3 4 5 6 7 8
+TYPES ?= 50
+generative:
+	python3 tests/generative/run.py --build $(BUILD)/generative --seeds $(SEEDS) --types $(TYPES)
 
 # The expansion inspector: make expand FILE=path/to/type.rs [ARGS=--spans]
 expand: $(BUILD)/gcc/build.ninja
