@@ -1206,6 +1206,14 @@ struct AliasesStrict {
     first_name: String,
 }
 
+// Serde does not read the field, under either name: both are unknown keys.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct AliasNotRead {
+    #[serde(alias = "al", skip_deserializing)]
+    a: u8,
+    b: u8,
+}
+
 #[derive(Serialize, Deserialize, JsonSchema, Clone)]
 struct Celsius {
     celsius: f64,
@@ -1297,6 +1305,11 @@ fn aliases_and_conversions() {
         vec![AliasesStrict { first_name: "x".into() }],
         vec![json!({"first": "y"})],
         vec![json!({"first_name": "y"}), json!({"firstName": "y", "first": "z"}), json!({"first": "y", "z": 0})],
+    );
+    t.case(
+        vec![AliasNotRead { a: 1, b: 2 }],
+        vec![json!({"b": 0}), json!({"a": 0, "al": 0, "b": 0}), json!({"al": "x", "b": 0})],
+        vec![json!({"al": 0})],
     );
     t.case(
         vec![Temperature { kelvin: 300.0 }],

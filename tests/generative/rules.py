@@ -271,13 +271,6 @@ def wide_int_bounds(ctx, value):
 
 
 
-@rule("known fault: alias of a skip_deserializing field (the schema makes it a property and refuses "
-      "both names together; serde reads neither)", *ALL)
-def alias_skip_deserializing(ctx, value):
-    return any("skip_deserializing" in f.attrs and any(a.startswith("alias") for a in f.attrs)
-               for _, f in fields_of(ctx))
-
-
 @rule("known fault: a flattened map sees the keys of a flattened struct before it that itself flattens", *ALL)
 def map_after_flattening(ctx, value):
     for t in ctx.defs():
