@@ -76,7 +76,10 @@ pub fn new_internally_tagged_other(tag: &str, known: &[&str]) -> Schema {
 
 /// The content of an internally tagged newtype variant, to be flattened into the tag object.
 /// Serde reads a unit there (`()`, a unit struct) from the keys besides the tag, of which there
-/// must be none; every other content keeps its schema.
+/// must be none; every other content keeps its schema. The ban on other keys is a closed
+/// subschema in `allOf`: merged, it admits the tag (and, with the enum flattened in turn, the
+/// container's keys), and it does not look like an externally tagged entry, which a flattened
+/// enum opens.
 pub fn internally_tagged_newtype_content(schema: Schema) -> Schema {
     let Schema::Object(mut obj) = schema else {
         return schema;
@@ -89,7 +92,15 @@ pub fn internally_tagged_newtype_content(schema: Schema) -> Schema {
         } == SchemaObject::default();
     if only_null {
         obj.instance_type = Some(InstanceType::Object.into());
-        obj.object().additional_properties = Some(Box::new(false.into()));
+        let closed = ObjectValidation {
+            additional_properties: Some(Box::new(false.into())),
+            ..Default::default()
+        };
+        let closed = SchemaObject {
+            object: Some(Box::new(closed)),
+            ..Default::default()
+        };
+        obj.subschemas().all_of.get_or_insert_with(Vec::new).push(closed.into());
     }
     let mut schema = obj.into();
     unit_variants_as_entries(&mut schema);

@@ -642,3 +642,55 @@ fn unit_variants_written_into_a_map() {
     );
     t.check();
 }
+
+// ---------------------------------------------------------------------------------------------
+// Tagged enums flattened into a struct: which of the container's other keys each variant sees.
+
+/// A unit read from the keys besides the tag refuses every key the container does not take.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "tg")]
+enum InternalUnitsToFlatten {
+    V(()),
+    W(UnitStruct),
+    N { a: u8 },
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "tg")]
+enum OneInternalUnit {
+    V(()),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlattensInternalUnits {
+    x: u8,
+    #[serde(flatten)]
+    e: InternalUnitsToFlatten,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlattensOneInternalUnit {
+    x: u8,
+    #[serde(flatten)]
+    e: OneInternalUnit,
+}
+
+#[test]
+fn flattened_tagged_enums() {
+    let mut t = Table::new();
+    t.case(
+        vec![
+            FlattensInternalUnits { x: 1, e: InternalUnitsToFlatten::V(()) },
+            FlattensInternalUnits { x: 1, e: InternalUnitsToFlatten::W(UnitStruct) },
+            FlattensInternalUnits { x: 1, e: InternalUnitsToFlatten::N { a: 2 } },
+        ],
+        vec![json!({"x": 1, "tg": "N", "a": 2, "zz": 0})],
+        vec![json!({"x": 1, "tg": "V", "zz": 0}), json!({"x": 1, "tg": "W", "zz": null})],
+    );
+    t.case(
+        vec![FlattensOneInternalUnit { x: 1, e: OneInternalUnit::V(()) }],
+        vec![],
+        vec![json!({"x": 1, "tg": "V", "zz": 0})],
+    );
+    t.check();
+}

@@ -294,16 +294,6 @@ def flattened_enum_and_map(ctx, value):
                for t in ctx.defs() for fields in field_groups(t))
 
 
-@rule("known fault: a flattened internally tagged enum with a newtype variant of a unit: its branch is "
-      "open, serde refuses unknown keys", *ALL)
-def flattened_internal_unit_newtype(ctx, value):
-    def unit_like(ty):
-        ty = ty[1] if ty[0] == "box" else ty
-        return ty == ("prim", "()") or (ty[0] == "ref" and ctx.types[ty[1]].kind == "unit")
-    return any(e.tagging == "internal" and any(v.kind == "newtype" and unit_like(v.fields[0].ty) for v in e.variants)
-               for t in ctx.defs() for fields in field_groups(t) for e in flattened_enums(ctx, fields))
-
-
 @rule("known fault: a flattened internally tagged enum with a newtype variant of a map: the map's "
       "value schema is applied to the parent's keys", *ALL)
 def flattened_internal_map_newtype(ctx, value):
