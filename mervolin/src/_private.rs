@@ -47,6 +47,21 @@ pub fn new_internally_tagged_enum(tag: &str, variant: &str, deny_unknown_fields:
     object_schema(object)
 }
 
+/// `deny_unknown_fields` on an adjacently tagged enum: no key but `tag` and `content`. The ban
+/// stands next to the variants, not in them, so that a flattened enum, which serde hands only
+/// those two keys, drops it as a flattened struct does.
+pub fn deny_unknown_fields_adjacent(schema: Schema, tag: &str, content: &str) -> Schema {
+    let Schema::Object(mut obj) = schema else {
+        return schema;
+    };
+    let object = obj.object();
+    for key in [tag, content] {
+        object.properties.entry(key.to_owned()).or_insert(Schema::Bool(true));
+    }
+    object.additional_properties = Some(Box::new(false.into()));
+    obj.into()
+}
+
 /// A string that is none of `known`: the tag serde reads into the `other` variant.
 pub fn new_other_tag(known: &[&str]) -> Schema {
     let mut schema = SchemaObject {

@@ -675,6 +675,22 @@ struct FlattensOneInternalUnit {
     e: OneInternalUnit,
 }
 
+/// Flattened, an adjacently tagged enum is handed its tag and content only: its
+/// deny_unknown_fields sees no other key.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "tg", content = "data", deny_unknown_fields)]
+enum AdjacentStrictToFlatten {
+    H,
+    D(u8),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlattensAdjacentStrict {
+    rho: Vec<u16>,
+    #[serde(flatten)]
+    e: AdjacentStrictToFlatten,
+}
+
 #[test]
 fn flattened_tagged_enums() {
     let mut t = Table::new();
@@ -691,6 +707,19 @@ fn flattened_tagged_enums() {
         vec![FlattensOneInternalUnit { x: 1, e: OneInternalUnit::V(()) }],
         vec![],
         vec![json!({"x": 1, "tg": "V", "zz": 0})],
+    );
+    t.case(
+        vec![
+            FlattensAdjacentStrict { rho: vec![], e: AdjacentStrictToFlatten::H },
+            FlattensAdjacentStrict { rho: vec![1], e: AdjacentStrictToFlatten::D(2) },
+        ],
+        vec![json!({"rho": [], "tg": "H", "Berry": ""}), json!({"rho": [], "tg": "D", "data": 1, "zz": 0})],
+        vec![json!({"rho": [], "tg": "D"}), json!({"rho": [], "tg": "H", "data": 1})],
+    );
+    t.case(
+        vec![AdjacentStrictToFlatten::H, AdjacentStrictToFlatten::D(1)],
+        vec![json!({"tg": "H", "data": null})],
+        vec![json!({"tg": "H", "zz": 0}), json!({"tg": "D", "data": 1, "zz": 0})],
     );
     t.check();
 }

@@ -306,13 +306,6 @@ def flattened_internal_map_newtype(ctx, value):
                for t in ctx.defs() for fields in field_groups(t) for e in flattened_enums(ctx, fields))
 
 
-@rule("known fault: a flattened adjacently tagged enum with deny_unknown_fields: serde sees only its "
-      "tag and content keys, the schema closes the branch", *ALL)
-def flattened_adjacent_deny(ctx, value):
-    return any(e.tagging == "adjacent" and "deny_unknown_fields" in e.attrs
-               for t in ctx.defs() for fields in field_groups(t) for e in flattened_enums(ctx, fields))
-
-
 @rule("serde leaves the tag of an `other` variant of a flattened enum unread: deny_unknown_fields then "
       "refuses it", DRAWN)
 def flattened_other_deny(ctx, value):
