@@ -691,6 +691,24 @@ struct FlattensAdjacentStrict {
     e: AdjacentStrictToFlatten,
 }
 
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct MapNewtype(std::collections::BTreeMap<String, i16>);
+
+/// A map inside is handed only the keys the container does not take.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "type")]
+enum InternalMapsToFlatten {
+    D(std::collections::BTreeMap<String, i16>),
+    N(MapNewtype),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlattensInternalMaps {
+    mu: u32,
+    #[serde(flatten)]
+    e: InternalMapsToFlatten,
+}
+
 #[test]
 fn flattened_tagged_enums() {
     let mut t = Table::new();
@@ -715,6 +733,14 @@ fn flattened_tagged_enums() {
         ],
         vec![json!({"rho": [], "tg": "H", "Berry": ""}), json!({"rho": [], "tg": "D", "data": 1, "zz": 0})],
         vec![json!({"rho": [], "tg": "D"}), json!({"rho": [], "tg": "H", "data": 1})],
+    );
+    t.case(
+        vec![
+            FlattensInternalMaps { mu: u32::MAX, e: InternalMapsToFlatten::D([("k".to_owned(), -1)].into()) },
+            FlattensInternalMaps { mu: 70000, e: InternalMapsToFlatten::N(MapNewtype([("k".to_owned(), 1)].into())) },
+        ],
+        vec![json!({"mu": 70000, "type": "D"}), json!({"mu": 70000, "type": "N", "k": 2})],
+        vec![json!({"mu": 1, "type": "D", "k": 70000}), json!({"mu": 1, "type": "N", "k": "x"})],
     );
     t.case(
         vec![AdjacentStrictToFlatten::H, AdjacentStrictToFlatten::D(1)],

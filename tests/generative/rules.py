@@ -294,18 +294,6 @@ def flattened_enum_and_map(ctx, value):
                for t in ctx.defs() for fields in field_groups(t))
 
 
-@rule("known fault: a flattened internally tagged enum with a newtype variant of a map: the map's "
-      "value schema is applied to the parent's keys", *ALL)
-def flattened_internal_map_newtype(ctx, value):
-    def map_like(ty):
-        while ty[0] == "ref" and ctx.types[ty[1]].kind in ("newtype", "struct") and (
-                ctx.types[ty[1]].kind == "newtype" or "transparent" in ctx.types[ty[1]].attrs):
-            ty = ctx.types[ty[1]].fields[0].ty
-        return ty[0] == "map"
-    return any(e.tagging == "internal" and any(v.kind == "newtype" and map_like(v.fields[0].ty) for v in e.variants)
-               for t in ctx.defs() for fields in field_groups(t) for e in flattened_enums(ctx, fields))
-
-
 @rule("serde leaves the tag of an `other` variant of a flattened enum unread: deny_unknown_fields then "
       "refuses it", DRAWN)
 def flattened_other_deny(ctx, value):
