@@ -337,6 +337,19 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
         }
     }
     if T::_mervolin_private_is_option() && !required {
+        // The definition is still being built (the type reaches itself through this field):
+        // its required names cannot be cleared, so the content may also be anything serde
+        // reads as `None`.
+        if schema.is_ref() {
+            return SchemaObject {
+                subschemas: Some(Box::new(SubschemaValidation {
+                    any_of: Some(vec![schema, Schema::Bool(true)]),
+                    ..Default::default()
+                })),
+                ..Default::default()
+            }
+            .into();
+        }
         if let Schema::Object(obj) = &mut schema {
             if let Some(object) = obj.object.as_mut() {
                 object.required.clear();

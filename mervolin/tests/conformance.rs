@@ -403,6 +403,24 @@ struct FlatTree {
     root: Tree,
 }
 
+// The flattened `Option` of a type whose definition is still being built when it is met (the
+// root reaches `OptionalLoop` first, and `OptionalLoop` reaches itself through the field).
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct OptionalLoop {
+    #[serde(rename = "dot.ted")]
+    items: Vec<Box<FlattensOptionalLoop>>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlattensOptionalLoop {
+    #[serde(flatten)]
+    inner: Option<OptionalLoop>,
+    n: u16,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct ReachesOptionalLoop(u8, OptionalLoop);
+
 fn point() -> Point {
     Point { x: 1, y: -2 }
 }
@@ -539,6 +557,11 @@ fn skipped_flattened_and_closed_structs() {
             json!({"first": {"value": 1, "children": []}, "value": 2}),
             json!({"first": {"value": 1, "children": []}, "value": 2, "children": [{"value": "x", "children": []}]}),
         ],
+    );
+    t.case(
+        vec![ReachesOptionalLoop(0, OptionalLoop { items: vec![Box::new(FlattensOptionalLoop { inner: None, n: 0 })] })],
+        vec![json!([0, {"dot.ted": [{"n": 1, "dot.ted": []}, {"n": 2, "dot.ted": 3}]}])],
+        vec![json!([0, {"dot.ted": [{"dot.ted": []}]}]), json!([0, {"dot.ted": [{"n": "1"}]}])],
     );
     t.check();
 }

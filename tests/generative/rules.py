@@ -323,11 +323,3 @@ def flattened_untagged_enum_newtype(ctx, value):
     return any(e.tagging == "untagged" and any(v.kind == "unit" or v.kind == "newtype" and enum_ty(v.fields[0].ty)
                                                for v in e.variants)
                for t in ctx.defs() for fields in field_groups(t) for e in flattened_enums(ctx, fields))
-
-
-@rule("known fault: a flattened Option of a struct that contains the flattening type again: its keys stay "
-      "required", *ALL)
-def recursive_flattened_option(ctx, value):
-    return any("flatten" in f.attrs and f.ty[0] == "opt" and f.ty[1][0] == "ref" and
-               t.index in typegen.closure(ctx.types, f.ty[1][1])
-               for t in ctx.defs() for fields in field_groups(t) for f in fields)
