@@ -327,6 +327,7 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
     }
     unit_variants_as_entries(&mut schema);
     open_variant_entries(&mut schema);
+    inline_variant_references(gen, &mut schema, &mut Vec::new());
     // A flattened struct only ever sees its own keys, so its
     // `deny_unknown_fields` must not close the container.
     if let Schema::Object(obj) = &mut schema {
@@ -373,6 +374,41 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
         }
     }
     schema
+}
+
+/// A flattened untagged enum hands the keys its container does not take to the type of a
+/// newtype variant, whose branch refers to that type's definition: inlined, the definition
+/// admits the container's keys when merged, and an externally tagged enum there writes its unit
+/// variants as entries. It reads exactly one entry, so its entries stay closed. A definition
+/// still being built, or met again inside itself, stays a reference.
+fn inline_variant_references(gen: &SchemaGenerator, schema: &mut Schema, seen: &mut Vec<String>) {
+    let Schema::Object(obj) = schema else {
+        return;
+    };
+    let Some(sub) = obj.subschemas.as_mut() else {
+        return;
+    };
+    for list in [&mut sub.one_of, &mut sub.any_of].into_iter().flatten() {
+        for branch in list.iter_mut() {
+            let Schema::Object(SchemaObject { reference: Some(reference), .. }) = branch else {
+                inline_variant_references(gen, branch, seen);
+                continue;
+            };
+            if seen.contains(reference) {
+                continue;
+            }
+            let reference = reference.clone();
+            let Some(definition) = gen.dereference(branch) else {
+                continue;
+            };
+            let mut definition = definition.clone();
+            unit_variants_as_entries(&mut definition);
+            seen.push(reference);
+            inline_variant_references(gen, &mut definition, seen);
+            seen.pop();
+            *branch = definition;
+        }
+    }
 }
 
 /// The schema of a struct with `deny_unknown_fields` and flattened fields: serde refuses the

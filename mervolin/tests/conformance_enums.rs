@@ -709,6 +709,35 @@ struct FlattensInternalMaps {
     e: InternalMapsToFlatten,
 }
 
+#[derive(Serialize, Deserialize, JsonSchema)]
+enum Fruit {
+    HoneyDew(Option<Vec<u32>>),
+    Cherry { zeta: Option<u32> },
+    Plain,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+struct StrictFields {
+    a: u8,
+}
+
+/// The type of an untagged newtype variant is handed the keys the container does not take:
+/// an externally tagged enum exactly one entry, a struct all of them.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(untagged)]
+enum UntaggedToFlatten {
+    Elder(Box<Fruit>),
+    Strict(StrictFields),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlattensUntagged {
+    #[serde(flatten)]
+    z: UntaggedToFlatten,
+    n: String,
+}
+
 #[test]
 fn flattened_tagged_enums() {
     let mut t = Table::new();
@@ -741,6 +770,16 @@ fn flattened_tagged_enums() {
         ],
         vec![json!({"mu": 70000, "type": "D"}), json!({"mu": 70000, "type": "N", "k": 2})],
         vec![json!({"mu": 1, "type": "D", "k": 70000}), json!({"mu": 1, "type": "N", "k": "x"})],
+    );
+    t.case(
+        vec![
+            FlattensUntagged { z: UntaggedToFlatten::Elder(Box::new(Fruit::HoneyDew(Some(vec![1])))), n: "".into() },
+            FlattensUntagged { z: UntaggedToFlatten::Elder(Box::new(Fruit::Cherry { zeta: None })), n: "".into() },
+            FlattensUntagged { z: UntaggedToFlatten::Elder(Box::new(Fruit::Plain)), n: "".into() },
+            FlattensUntagged { z: UntaggedToFlatten::Strict(StrictFields { a: 1 }), n: "".into() },
+        ],
+        vec![json!({"Cherry": {}, "n": ""})],
+        vec![json!({"Cherry": {}, "n": "", "zz": 0}), json!({"a": 1, "n": "", "zz": 0}), json!({"n": ""}), json!({"Plain": 1, "n": ""})],
     );
     t.case(
         vec![AdjacentStrictToFlatten::H, AdjacentStrictToFlatten::D(1)],

@@ -312,14 +312,3 @@ def nested_same_tag(ctx, value):
     return any(t.kind == "enum" and t.tagging == "internal" and any(
         v.kind == "newtype" and v.fields[0].ty[0] == "ref" and tag_of(ctx.types[v.fields[0].ty[1]]) == tag_of(t)
         for v in t.variants) for t in ctx.defs())
-
-
-@rule("known fault: a flattened untagged enum with a newtype variant of an enum (written into the map) or "
-      "unit variants", *ALL)
-def flattened_untagged_enum_newtype(ctx, value):
-    def enum_ty(ty):
-        ty = ty[1] if ty[0] == "box" else ty
-        return ty[0] == "ref" and ctx.types[ty[1]].kind == "enum"
-    return any(e.tagging == "untagged" and any(v.kind == "unit" or v.kind == "newtype" and enum_ty(v.fields[0].ty)
-                                               for v in e.variants)
-               for t in ctx.defs() for fields in field_groups(t) for e in flattened_enums(ctx, fields))
