@@ -264,13 +264,6 @@ def flattened_enum_first_key(ctx, value):
 
 
 # ---- faults of the schema that are known and not mended yet: remove each once it is ----
-@rule("known fault: 64-bit integer bounds written as doubles (u64::MAX + 1 and i64::MAX + 1 pass)", DRAWN)
-def wide_int_bounds(ctx, value):
-    return any(isinstance(n, int) and n in (2 ** 64, 2 ** 63) for _, n in draw.nodes(value))
-
-
-
-
 @rule("known fault: a flattened map sees the keys of a flattened struct before it that itself flattens", *ALL)
 def map_after_flattening(ctx, value):
     for t in ctx.defs():
