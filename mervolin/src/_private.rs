@@ -164,8 +164,9 @@ fn unit_variants_as_entries(schema: &mut Schema) {
 
 /// A flattened externally tagged enum takes the first key that names one of its variants and
 /// leaves every other key to its container: the variants' entries are not closed, and as more
-/// than one may be there, `oneOf` becomes `anyOf`.
-fn open_variant_entries(schema: &mut Schema) {
+/// than one may be there, `oneOf` becomes `anyOf`. The names of the enum's own entries (not
+/// those inside a variant's object) are added to `taken`.
+fn open_variant_entries(schema: &mut Schema, mut taken: Option<&mut Vec<String>>) {
     let Schema::Object(obj) = schema else {
         return;
     };
@@ -175,8 +176,16 @@ fn open_variant_entries(schema: &mut Schema) {
     let mut opened = false;
     for list in [&mut sub.one_of, &mut sub.any_of].into_iter().flatten() {
         for branch in list.iter_mut() {
-            opened |= open_entry(branch);
-            open_variant_entries(branch);
+            if open_entry(branch) {
+                opened = true;
+                if let (Some(taken), Schema::Object(SchemaObject { object: Some(object), .. })) =
+                    (taken.as_deref_mut(), &*branch)
+                {
+                    taken.extend(object.required.iter().cloned());
+                }
+            }
+            let is_group = matches!(branch, Schema::Object(SchemaObject { object: None, .. }));
+            open_variant_entries(branch, if is_group { taken.as_deref_mut() } else { None });
         }
     }
     if opened {
@@ -326,7 +335,9 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
         schema = definition.clone();
     }
     unit_variants_as_entries(&mut schema);
-    open_variant_entries(&mut schema);
+    let mut taken = Vec::new();
+    open_variant_entries(&mut schema, Some(&mut taken));
+    take_keys(&mut schema, taken);
     inline_variant_references(gen, &mut schema, &mut Vec::new());
     // A flattened struct only ever sees its own keys, so its
     // `deny_unknown_fields` must not close the container.
@@ -374,6 +385,23 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
         }
     }
     schema
+}
+
+/// Serde hands a flattened externally tagged enum its entry, which the fields flattened after
+/// it no longer see: named among the properties, the key is exempt from a later flattened
+/// map's rule for the other keys (and, for a map before the enum, gets that map's value schema
+/// when merged).
+fn take_keys(schema: &mut Schema, keys: Vec<String>) {
+    let Schema::Object(obj) = schema else {
+        return;
+    };
+    if keys.is_empty() {
+        return;
+    }
+    let object = obj.object();
+    for key in keys {
+        object.properties.entry(key).or_insert(Schema::Bool(true));
+    }
 }
 
 /// A flattened untagged enum hands the keys its container does not take to the type of a

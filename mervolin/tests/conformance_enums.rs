@@ -738,6 +738,30 @@ struct FlattensUntagged {
     n: String,
 }
 
+#[derive(Serialize, Deserialize, JsonSchema)]
+enum Keyed {
+    A(String),
+    U,
+}
+
+/// An externally tagged enum takes its entry: a map after it does not see that key, a map
+/// before it does.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct EnumThenMap {
+    #[serde(flatten)]
+    e: Keyed,
+    #[serde(flatten)]
+    m: std::collections::BTreeMap<String, u8>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct MapThenEnum {
+    #[serde(flatten)]
+    m: std::collections::BTreeMap<String, String>,
+    #[serde(flatten)]
+    e: Keyed,
+}
+
 #[test]
 fn flattened_tagged_enums() {
     let mut t = Table::new();
@@ -780,6 +804,19 @@ fn flattened_tagged_enums() {
         ],
         vec![json!({"Cherry": {}, "n": ""})],
         vec![json!({"Cherry": {}, "n": "", "zz": 0}), json!({"a": 1, "n": "", "zz": 0}), json!({"n": ""}), json!({"Plain": 1, "n": ""})],
+    );
+    t.case(
+        vec![
+            EnumThenMap { e: Keyed::A("x".into()), m: [("k".to_owned(), 1)].into() },
+            EnumThenMap { e: Keyed::U, m: [("k".to_owned(), 1)].into() },
+        ],
+        vec![json!({"A": "y"})],
+        vec![json!({"A": "y", "k": "z"}), json!({"A": 1})],
+    );
+    t.case(
+        vec![MapThenEnum { e: Keyed::A("x".into()), m: [("k".to_owned(), "v".to_owned())].into() }],
+        vec![json!({"A": "y", "k": "z"})],
+        vec![json!({"U": null}), json!({"A": "y", "k": 1})],
     );
     t.case(
         vec![AdjacentStrictToFlatten::H, AdjacentStrictToFlatten::D(1)],

@@ -280,13 +280,6 @@ def flattened_enums(ctx, fields):
             and ctx.types[f.ty[1]].kind == "enum"]
 
 
-@rule("known fault: a flattened enum next to a flattened map: the map's schema is applied to the "
-      "variant's key", *ALL)
-def flattened_enum_and_map(ctx, value):
-    return any(flattened_enums(ctx, fields) and any("flatten" in f.attrs and f.ty[0] == "map" for f in fields)
-               for t in ctx.defs() for fields in field_groups(t))
-
-
 @rule("serde leaves the tag of an `other` variant of a flattened enum unread: deny_unknown_fields then "
       "refuses it", DRAWN)
 def flattened_other_deny(ctx, value):
