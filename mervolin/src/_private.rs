@@ -47,10 +47,11 @@ pub fn new_internally_tagged_enum(tag: &str, variant: &str, deny_unknown_fields:
     object_schema(object)
 }
 
-/// `deny_unknown_fields` on an adjacently tagged enum: no key but `tag` and `content`. The ban
-/// stands next to the variants, not in them, so that a flattened enum, which serde hands only
-/// those two keys, drops it as a flattened struct does.
-pub fn deny_unknown_fields_adjacent(schema: Schema, tag: &str, content: &str) -> Schema {
+/// The keys of an adjacently tagged enum, `tag` and `content`, and with `deny_unknown_fields`
+/// the ban on every other, next to the variants rather than in them: flattened, serde hands the
+/// enum those two keys only and takes them, so a flattened map after it does not see them, and
+/// the ban is dropped as a flattened struct's is.
+pub fn adjacently_tagged_keys(schema: Schema, tag: &str, content: &str, deny_unknown_fields: bool) -> Schema {
     let Schema::Object(mut obj) = schema else {
         return schema;
     };
@@ -58,7 +59,9 @@ pub fn deny_unknown_fields_adjacent(schema: Schema, tag: &str, content: &str) ->
     for key in [tag, content] {
         object.properties.entry(key.to_owned()).or_insert(Schema::Bool(true));
     }
-    object.additional_properties = Some(Box::new(false.into()));
+    if deny_unknown_fields {
+        object.additional_properties = Some(Box::new(false.into()));
+    }
     obj.into()
 }
 

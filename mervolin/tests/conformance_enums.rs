@@ -762,6 +762,30 @@ struct MapThenEnum {
     e: Keyed,
 }
 
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "type", content = "data")]
+enum AdjacentKeyed {
+    V(Vec<u8>),
+    U,
+}
+
+/// An adjacently tagged enum takes its two keys: a struct after it that reads the rest as a
+/// map (it flattens in turn) does not see them.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct ReadsRestAsMap {
+    lam: i16,
+    #[serde(flatten)]
+    alpha: std::collections::BTreeMap<String, bool>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct AdjacentThenMap {
+    #[serde(flatten)]
+    e: AdjacentKeyed,
+    #[serde(flatten)]
+    rest: ReadsRestAsMap,
+}
+
 #[test]
 fn flattened_tagged_enums() {
     let mut t = Table::new();
@@ -817,6 +841,14 @@ fn flattened_tagged_enums() {
         vec![MapThenEnum { e: Keyed::A("x".into()), m: [("k".to_owned(), "v".to_owned())].into() }],
         vec![json!({"A": "y", "k": "z"})],
         vec![json!({"U": null}), json!({"A": "y", "k": 1})],
+    );
+    t.case(
+        vec![
+            AdjacentThenMap { e: AdjacentKeyed::V(vec![1]), rest: ReadsRestAsMap { lam: 0, alpha: [("k".to_owned(), true)].into() } },
+            AdjacentThenMap { e: AdjacentKeyed::U, rest: ReadsRestAsMap { lam: 0, alpha: [].into() } },
+        ],
+        vec![json!({"type": "V", "data": [], "lam": 0, "k": false})],
+        vec![json!({"type": "V", "data": [], "lam": 0, "k": 1})],
     );
     t.case(
         vec![AdjacentStrictToFlatten::H, AdjacentStrictToFlatten::D(1)],

@@ -1108,7 +1108,7 @@ const _: () = {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Msg"))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            mervolin::_private::deny_unknown_fields_adjacent(
+            mervolin::_private::adjacently_tagged_keys(
                 mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                     subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
                         one_of: Some(vec![
@@ -1172,6 +1172,7 @@ const _: () = {
                 }),
                 "t",
                 "c",
+                true,
             )
         }
     };

@@ -130,9 +130,10 @@ TokenStream adjacent_tag_schema(const ast::Variant& v, const std::vector<const a
 TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>& variants, std::string_view tag,
                                           std::string_view content, bool deny_unknown_fields) {
     using namespace enum_tagged_detail;
-    // The ban on other keys is the enum's, not each variant's: flattened, the enum
-    // sees only its two keys, and the ban is lifted like a struct's.
-    static const Template deny("mervolin::_private::deny_unknown_fields_adjacent(#schema, #tag_name, #content_name)");
+    // The two keys and the ban on others are the enum's, not each variant's: flattened,
+    // the enum takes its two keys and sees no other, like a struct.
+    static const Template keys(
+        "mervolin::_private::adjacently_tagged_keys(#schema, #tag_name, #content_name, #deny_unknown_fields)");
     static const Template object(R"(
         instance_type: Some(mervolin::schema::InstanceType::Object.into()),
         object: Some(Box::new(mervolin::schema::ObjectValidation {
@@ -165,8 +166,10 @@ TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>
         schemas.push_back(std::move(expr));
     }
     TokenStream schema = variant_subschemas(variant_names_unique(variants), std::move(schemas));
-    if (!deny_unknown_fields) return schema;
-    return deny.expand_tokens({{"schema", std::move(schema)}, {"tag_name", tag_name}, {"content_name", content_name}});
+    return keys.expand_tokens({{"schema", std::move(schema)},
+                               {"tag_name", tag_name},
+                               {"content_name", content_name},
+                               {"deny_unknown_fields", bool_token(deny_unknown_fields)}});
 }
 
 TokenStream expr_for_untagged_enum(const std::vector<const ast::Variant*>& variants, bool deny_unknown_fields) {
