@@ -60,6 +60,24 @@ pub fn any_of(schemas: Vec<Schema>) -> Schema {
     .into()
 }
 
+/// The keys of an adjacently tagged enum, `tag` and `content`, and with `deny_unknown_fields`
+/// the ban on every other, next to the variants rather than in them: flattened, serde hands the
+/// enum those two keys only and takes them, so a flattened map after it does not see them, and
+/// the ban is dropped as a flattened struct's is.
+pub fn adjacently_tagged_keys(schema: Schema, tag: &str, content: &str, deny_unknown_fields: bool) -> Schema {
+    let Schema::Object(mut obj) = schema else {
+        return schema;
+    };
+    let object = obj.object();
+    for key in [tag, content] {
+        object.properties.entry(key.to_owned()).or_insert(Schema::Bool(true));
+    }
+    if deny_unknown_fields {
+        object.additional_properties = Some(Box::new(false.into()));
+    }
+    obj.into()
+}
+
 /// A string that is none of `known`: the tag serde reads into the `other` variant.
 pub fn new_other_tag(known: &[&str]) -> Schema {
     let mut schema = SchemaObject {
@@ -89,7 +107,10 @@ pub fn new_internally_tagged_other(tag: &str, known: &[&str]) -> Schema {
 
 /// The content of an internally tagged newtype variant, to be flattened into the tag object.
 /// Serde reads a unit there (`()`, a unit struct) from the keys besides the tag, of which there
-/// must be none; every other content keeps its schema.
+/// must be none; every other content keeps its schema. The ban on other keys is a closed
+/// subschema in `allOf`: merged, it admits the tag (and, with the enum flattened in turn, the
+/// container's keys), and it does not look like an externally tagged entry, which a flattened
+/// enum opens.
 pub fn internally_tagged_newtype_content(schema: Schema) -> Schema {
     let Schema::Object(mut obj) = schema else {
         return schema;
@@ -102,7 +123,15 @@ pub fn internally_tagged_newtype_content(schema: Schema) -> Schema {
         } == SchemaObject::default();
     if only_null {
         obj.instance_type = Some(InstanceType::Object.into());
-        obj.object().additional_properties = Some(Box::new(false.into()));
+        let closed = ObjectValidation {
+            additional_properties: Some(Box::new(false.into())),
+            ..Default::default()
+        };
+        let closed = SchemaObject {
+            object: Some(Box::new(closed)),
+            ..Default::default()
+        };
+        obj.subschemas().all_of.get_or_insert_with(Vec::new).push(closed.into());
     }
     let mut schema = obj.into();
     unit_variants_as_entries(&mut schema);
@@ -151,8 +180,9 @@ fn unit_variants_as_entries(schema: &mut Schema) {
 
 /// A flattened externally tagged enum takes the first key that names one of its variants and
 /// leaves every other key to its container: the variants' entries are not closed, and as more
-/// than one may be there, `oneOf` becomes `anyOf`.
-fn open_variant_entries(schema: &mut Schema) {
+/// than one may be there, `oneOf` becomes `anyOf`. The names of the enum's own entries (not
+/// those inside a variant's object) are added to `taken`.
+fn open_variant_entries(schema: &mut Schema, mut taken: Option<&mut Vec<String>>) {
     let Schema::Object(obj) = schema else {
         return;
     };
@@ -162,8 +192,16 @@ fn open_variant_entries(schema: &mut Schema) {
     let mut opened = false;
     for list in [&mut sub.one_of, &mut sub.any_of].into_iter().flatten() {
         for branch in list.iter_mut() {
-            opened |= open_entry(branch);
-            open_variant_entries(branch);
+            if open_entry(branch) {
+                opened = true;
+                if let (Some(taken), Schema::Object(SchemaObject { object: Some(object), .. })) =
+                    (taken.as_deref_mut(), &*branch)
+                {
+                    taken.extend(object.required.iter().cloned());
+                }
+            }
+            let is_group = matches!(branch, Schema::Object(SchemaObject { object: None, .. }));
+            open_variant_entries(branch, if is_group { taken.as_deref_mut() } else { None });
         }
     }
     if opened {
@@ -323,7 +361,10 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
         schema = definition.clone();
     }
     unit_variants_as_entries(&mut schema);
-    open_variant_entries(&mut schema);
+    let mut taken = Vec::new();
+    open_variant_entries(&mut schema, Some(&mut taken));
+    take_keys(&mut schema, taken);
+    inline_variant_references(gen, &mut schema, &mut Vec::new());
     // A flattened struct only ever sees its own keys, so its
     // `deny_unknown_fields` must not close the container.
     if let Schema::Object(obj) = &mut schema {
@@ -334,6 +375,19 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
         }
     }
     if T::_mervolin_private_is_option() && !required {
+        // The definition is still being built (the type reaches itself through this field):
+        // its required names cannot be cleared, so the content may also be anything serde
+        // reads as `None`.
+        if schema.is_ref() {
+            return SchemaObject {
+                subschemas: Some(Box::new(SubschemaValidation {
+                    any_of: Some(vec![schema, Schema::Bool(true)]),
+                    ..Default::default()
+                })),
+                ..Default::default()
+            }
+            .into();
+        }
         if let Schema::Object(obj) = &mut schema {
             if let Some(object) = obj.object.as_mut() {
                 object.required.clear();
@@ -357,6 +411,58 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
         }
     }
     schema
+}
+
+/// Serde hands a flattened externally tagged enum its entry, which the fields flattened after
+/// it no longer see: named among the properties, the key is exempt from a later flattened
+/// map's rule for the other keys (and, for a map before the enum, gets that map's value schema
+/// when merged).
+fn take_keys(schema: &mut Schema, keys: Vec<String>) {
+    let Schema::Object(obj) = schema else {
+        return;
+    };
+    if keys.is_empty() {
+        return;
+    }
+    let object = obj.object();
+    for key in keys {
+        object.properties.entry(key).or_insert(Schema::Bool(true));
+    }
+}
+
+/// A flattened untagged enum hands the keys its container does not take to the type of a
+/// newtype variant, whose branch refers to that type's definition: inlined, the definition
+/// admits the container's keys when merged, and an externally tagged enum there writes its unit
+/// variants as entries. It reads exactly one entry, so its entries stay closed. A definition
+/// still being built, or met again inside itself, stays a reference.
+fn inline_variant_references(gen: &SchemaGenerator, schema: &mut Schema, seen: &mut Vec<String>) {
+    let Schema::Object(obj) = schema else {
+        return;
+    };
+    let Some(sub) = obj.subschemas.as_mut() else {
+        return;
+    };
+    for list in [&mut sub.one_of, &mut sub.any_of].into_iter().flatten() {
+        for branch in list.iter_mut() {
+            let Schema::Object(SchemaObject { reference: Some(reference), .. }) = branch else {
+                inline_variant_references(gen, branch, seen);
+                continue;
+            };
+            if seen.contains(reference) {
+                continue;
+            }
+            let reference = reference.clone();
+            let Some(definition) = gen.dereference(branch) else {
+                continue;
+            };
+            let mut definition = definition.clone();
+            unit_variants_as_entries(&mut definition);
+            seen.push(reference);
+            inline_variant_references(gen, &mut definition, seen);
+            seen.pop();
+            *branch = definition;
+        }
+    }
 }
 
 /// The schema of a struct with `deny_unknown_fields` and flattened fields: serde refuses the

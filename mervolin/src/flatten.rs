@@ -88,9 +88,10 @@ pub(crate) fn merge(mut a: SchemaObject, mut b: SchemaObject) -> SchemaObject {
     a
 }
 
-/// A closed subschema (`additionalProperties: false`, e.g. an enum variant) is checked against
-/// the whole merged object, but serde hands a flattened value only the keys its container did
-/// not take: the container's properties must pass the subschema's ban on unknown keys.
+/// A subschema with a rule for the keys it does not name (`additionalProperties`: `false` for
+/// a closed enum variant, the value schema for an internally tagged newtype variant of a map)
+/// is checked against the whole merged object, but serde hands a flattened value only the keys
+/// its container did not take: the container's properties are exempt from that rule.
 fn admit_properties(obj: &mut SchemaObject) {
     let names: Vec<String> = match &obj.object {
         Some(object) if !object.properties.is_empty() => {
@@ -108,7 +109,7 @@ fn admit_in_subschemas(sub: &mut SubschemaValidation, names: &[String]) {
         for schema in list.iter_mut() {
             let Schema::Object(variant) = schema else { continue };
             if let Some(object) = variant.object.as_mut() {
-                if object.additional_properties.as_deref() == Some(&Schema::Bool(false)) {
+                if !matches!(object.additional_properties.as_deref(), None | Some(Schema::Bool(true))) {
                     for name in names {
                         if !object.properties.contains_key(name) {
                             object.properties.insert(name.clone(), Schema::Bool(true));

@@ -403,6 +403,24 @@ struct FlatTree {
     root: Tree,
 }
 
+// The flattened `Option` of a type whose definition is still being built when it is met (the
+// root reaches `OptionalLoop` first, and `OptionalLoop` reaches itself through the field).
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct OptionalLoop {
+    #[serde(rename = "dot.ted")]
+    items: Vec<Box<FlattensOptionalLoop>>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlattensOptionalLoop {
+    #[serde(flatten)]
+    inner: Option<OptionalLoop>,
+    n: u16,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct ReachesOptionalLoop(u8, OptionalLoop);
+
 fn point() -> Point {
     Point { x: 1, y: -2 }
 }
@@ -542,6 +560,11 @@ fn skipped_flattened_and_closed_structs() {
             json!({"first": {"value": 1, "children": []}, "value": 2}),
             json!({"first": {"value": 1, "children": []}, "value": 2, "children": [{"value": "x", "children": []}]}),
         ],
+    );
+    t.case(
+        vec![ReachesOptionalLoop(0, OptionalLoop { items: vec![Box::new(FlattensOptionalLoop { inner: None, n: 0 })] })],
+        vec![json!([0, {"dot.ted": [{"n": 1, "dot.ted": []}, {"n": 2, "dot.ted": 3}]}])],
+        vec![json!([0, {"dot.ted": [{"dot.ted": []}]}]), json!([0, {"dot.ted": [{"n": "1"}]}])],
     );
     t.check();
 }
@@ -1209,6 +1232,14 @@ struct AliasesStrict {
     first_name: String,
 }
 
+// Serde does not read the field, under either name: both are unknown keys.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct AliasNotRead {
+    #[serde(alias = "al", skip_deserializing)]
+    a: u8,
+    b: u8,
+}
+
 #[derive(Serialize, Deserialize, JsonSchema, Clone)]
 struct Celsius {
     celsius: f64,
@@ -1300,6 +1331,11 @@ fn aliases_and_conversions() {
         vec![AliasesStrict { first_name: "x".into() }],
         vec![json!({"first": "y"})],
         vec![json!({"first_name": "y"}), json!({"firstName": "y", "first": "z"}), json!({"first": "y", "z": 0})],
+    );
+    t.case(
+        vec![AliasNotRead { a: 1, b: 2 }],
+        vec![json!({"b": 0}), json!({"a": 0, "al": 0, "b": 0}), json!({"al": "x", "b": 0})],
+        vec![json!({"al": 0})],
     );
     t.case(
         vec![Temperature { kelvin: 300.0 }],

@@ -642,3 +642,218 @@ fn unit_variants_written_into_a_map() {
     );
     t.check();
 }
+
+// ---------------------------------------------------------------------------------------------
+// Tagged enums flattened into a struct: which of the container's other keys each variant sees.
+
+/// A unit read from the keys besides the tag refuses every key the container does not take.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "tg")]
+enum InternalUnitsToFlatten {
+    V(()),
+    W(UnitStruct),
+    N { a: u8 },
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "tg")]
+enum OneInternalUnit {
+    V(()),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlattensInternalUnits {
+    x: u8,
+    #[serde(flatten)]
+    e: InternalUnitsToFlatten,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlattensOneInternalUnit {
+    x: u8,
+    #[serde(flatten)]
+    e: OneInternalUnit,
+}
+
+/// Flattened, an adjacently tagged enum is handed its tag and content only: its
+/// deny_unknown_fields sees no other key.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "tg", content = "data", deny_unknown_fields)]
+enum AdjacentStrictToFlatten {
+    H,
+    D(u8),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlattensAdjacentStrict {
+    rho: Vec<u16>,
+    #[serde(flatten)]
+    e: AdjacentStrictToFlatten,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct MapNewtype(std::collections::BTreeMap<String, i16>);
+
+/// A map inside is handed only the keys the container does not take.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "type")]
+enum InternalMapsToFlatten {
+    D(std::collections::BTreeMap<String, i16>),
+    N(MapNewtype),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlattensInternalMaps {
+    mu: u32,
+    #[serde(flatten)]
+    e: InternalMapsToFlatten,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+enum Fruit {
+    HoneyDew(Option<Vec<u32>>),
+    Cherry { zeta: Option<u32> },
+    Plain,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+struct StrictFields {
+    a: u8,
+}
+
+/// The type of an untagged newtype variant is handed the keys the container does not take:
+/// an externally tagged enum exactly one entry, a struct all of them.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(untagged)]
+enum UntaggedToFlatten {
+    Elder(Box<Fruit>),
+    Strict(StrictFields),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlattensUntagged {
+    #[serde(flatten)]
+    z: UntaggedToFlatten,
+    n: String,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+enum Keyed {
+    A(String),
+    U,
+}
+
+/// An externally tagged enum takes its entry: a map after it does not see that key, a map
+/// before it does.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct EnumThenMap {
+    #[serde(flatten)]
+    e: Keyed,
+    #[serde(flatten)]
+    m: std::collections::BTreeMap<String, u8>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct MapThenEnum {
+    #[serde(flatten)]
+    m: std::collections::BTreeMap<String, String>,
+    #[serde(flatten)]
+    e: Keyed,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "type", content = "data")]
+enum AdjacentKeyed {
+    V(Vec<u8>),
+    U,
+}
+
+/// An adjacently tagged enum takes its two keys: a struct after it that reads the rest as a
+/// map (it flattens in turn) does not see them.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct ReadsRestAsMap {
+    lam: i16,
+    #[serde(flatten)]
+    alpha: std::collections::BTreeMap<String, bool>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct AdjacentThenMap {
+    #[serde(flatten)]
+    e: AdjacentKeyed,
+    #[serde(flatten)]
+    rest: ReadsRestAsMap,
+}
+
+#[test]
+fn flattened_tagged_enums() {
+    let mut t = Table::new();
+    t.case(
+        vec![
+            FlattensInternalUnits { x: 1, e: InternalUnitsToFlatten::V(()) },
+            FlattensInternalUnits { x: 1, e: InternalUnitsToFlatten::W(UnitStruct) },
+            FlattensInternalUnits { x: 1, e: InternalUnitsToFlatten::N { a: 2 } },
+        ],
+        vec![json!({"x": 1, "tg": "N", "a": 2, "zz": 0})],
+        vec![json!({"x": 1, "tg": "V", "zz": 0}), json!({"x": 1, "tg": "W", "zz": null})],
+    );
+    t.case(
+        vec![FlattensOneInternalUnit { x: 1, e: OneInternalUnit::V(()) }],
+        vec![],
+        vec![json!({"x": 1, "tg": "V", "zz": 0})],
+    );
+    t.case(
+        vec![
+            FlattensAdjacentStrict { rho: vec![], e: AdjacentStrictToFlatten::H },
+            FlattensAdjacentStrict { rho: vec![1], e: AdjacentStrictToFlatten::D(2) },
+        ],
+        vec![json!({"rho": [], "tg": "H", "Berry": ""}), json!({"rho": [], "tg": "D", "data": 1, "zz": 0})],
+        vec![json!({"rho": [], "tg": "D"}), json!({"rho": [], "tg": "H", "data": 1})],
+    );
+    t.case(
+        vec![
+            FlattensInternalMaps { mu: u32::MAX, e: InternalMapsToFlatten::D([("k".to_owned(), -1)].into()) },
+            FlattensInternalMaps { mu: 70000, e: InternalMapsToFlatten::N(MapNewtype([("k".to_owned(), 1)].into())) },
+        ],
+        vec![json!({"mu": 70000, "type": "D"}), json!({"mu": 70000, "type": "N", "k": 2})],
+        vec![json!({"mu": 1, "type": "D", "k": 70000}), json!({"mu": 1, "type": "N", "k": "x"})],
+    );
+    t.case(
+        vec![
+            FlattensUntagged { z: UntaggedToFlatten::Elder(Box::new(Fruit::HoneyDew(Some(vec![1])))), n: "".into() },
+            FlattensUntagged { z: UntaggedToFlatten::Elder(Box::new(Fruit::Cherry { zeta: None })), n: "".into() },
+            FlattensUntagged { z: UntaggedToFlatten::Elder(Box::new(Fruit::Plain)), n: "".into() },
+            FlattensUntagged { z: UntaggedToFlatten::Strict(StrictFields { a: 1 }), n: "".into() },
+        ],
+        vec![json!({"Cherry": {}, "n": ""})],
+        vec![json!({"Cherry": {}, "n": "", "zz": 0}), json!({"a": 1, "n": "", "zz": 0}), json!({"n": ""}), json!({"Plain": 1, "n": ""})],
+    );
+    t.case(
+        vec![
+            EnumThenMap { e: Keyed::A("x".into()), m: [("k".to_owned(), 1)].into() },
+            EnumThenMap { e: Keyed::U, m: [("k".to_owned(), 1)].into() },
+        ],
+        vec![json!({"A": "y"})],
+        vec![json!({"A": "y", "k": "z"}), json!({"A": 1})],
+    );
+    t.case(
+        vec![MapThenEnum { e: Keyed::A("x".into()), m: [("k".to_owned(), "v".to_owned())].into() }],
+        vec![json!({"A": "y", "k": "z"})],
+        vec![json!({"U": null}), json!({"A": "y", "k": 1})],
+    );
+    t.case(
+        vec![
+            AdjacentThenMap { e: AdjacentKeyed::V(vec![1]), rest: ReadsRestAsMap { lam: 0, alpha: [("k".to_owned(), true)].into() } },
+            AdjacentThenMap { e: AdjacentKeyed::U, rest: ReadsRestAsMap { lam: 0, alpha: [].into() } },
+        ],
+        vec![json!({"type": "V", "data": [], "lam": 0, "k": false})],
+        vec![json!({"type": "V", "data": [], "lam": 0, "k": 1})],
+    );
+    t.case(
+        vec![AdjacentStrictToFlatten::H, AdjacentStrictToFlatten::D(1)],
+        vec![json!({"tg": "H", "data": null})],
+        vec![json!({"tg": "H", "zz": 0}), json!({"tg": "D", "data": 1, "zz": 0})],
+    );
+    t.check();
+}

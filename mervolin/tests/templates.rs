@@ -1321,69 +1321,72 @@ const _: () = {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Msg"))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: Some(vec![
-                        mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                            instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                            object: Some(Box::new(mervolin::schema::ObjectValidation {
-                                properties: {
-                                    let mut props = mervolin::Map::new();
-                                    props.insert(
-                                        "t".to_owned(),
-                                        mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                            instance_type: Some(mervolin::schema::InstanceType::String.into()),
-                                            enum_values: Some(vec!["Ping".into()]),
-                                            ..Default::default()
-                                        }),
-                                    );
-                                    props.insert("c".to_owned(), r#gen.subschema_for::<()>());
-                                    props
-                                },
-                                required: {
-                                    let mut required = mervolin::Set::new();
-                                    required.insert("t".to_owned());
-                                    required
-                                },
-                                additional_properties: Some(Box::new(false.into())),
+            mervolin::_private::adjacently_tagged_keys(
+                mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                    subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
+                        one_of: Some(vec![
+                            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                instance_type: Some(mervolin::schema::InstanceType::Object.into()),
+                                object: Some(Box::new(mervolin::schema::ObjectValidation {
+                                    properties: {
+                                        let mut props = mervolin::Map::new();
+                                        props.insert(
+                                            "t".to_owned(),
+                                            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                                instance_type: Some(mervolin::schema::InstanceType::String.into()),
+                                                enum_values: Some(vec!["Ping".into()]),
+                                                ..Default::default()
+                                            }),
+                                        );
+                                        props.insert("c".to_owned(), r#gen.subschema_for::<()>());
+                                        props
+                                    },
+                                    required: {
+                                        let mut required = mervolin::Set::new();
+                                        required.insert("t".to_owned());
+                                        required
+                                    },
+                                    ..Default::default()
+                                })),
                                 ..Default::default()
-                            })),
-                            ..Default::default()
-                        }),
-                        mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                            instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                            object: Some(Box::new(mervolin::schema::ObjectValidation {
-                                properties: {
-                                    let mut props = mervolin::Map::new();
-                                    props.insert(
-                                        "t".to_owned(),
-                                        mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                            instance_type: Some(mervolin::schema::InstanceType::String.into()),
-                                            enum_values: Some(vec!["Text".into()]),
-                                            ..Default::default()
-                                        }),
-                                    );
-                                    props.insert("c".to_owned(), r#gen.subschema_for::<String>());
-                                    props
-                                },
-                                required: {
-                                    let mut required = mervolin::Set::new();
-                                    required.insert("t".to_owned());
-                                    if !<String as mervolin::JsonSchema>::_mervolin_private_is_option() {
-                                        required.insert("c".to_owned());
-                                    }
-                                    required
-                                },
-                                additional_properties: Some(Box::new(false.into())),
+                            }),
+                            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                instance_type: Some(mervolin::schema::InstanceType::Object.into()),
+                                object: Some(Box::new(mervolin::schema::ObjectValidation {
+                                    properties: {
+                                        let mut props = mervolin::Map::new();
+                                        props.insert(
+                                            "t".to_owned(),
+                                            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                                instance_type: Some(mervolin::schema::InstanceType::String.into()),
+                                                enum_values: Some(vec!["Text".into()]),
+                                                ..Default::default()
+                                            }),
+                                        );
+                                        props.insert("c".to_owned(), r#gen.subschema_for::<String>());
+                                        props
+                                    },
+                                    required: {
+                                        let mut required = mervolin::Set::new();
+                                        required.insert("t".to_owned());
+                                        if !<String as mervolin::JsonSchema>::_mervolin_private_is_option() {
+                                            required.insert("c".to_owned());
+                                        }
+                                        required
+                                    },
+                                    ..Default::default()
+                                })),
                                 ..Default::default()
-                            })),
-                            ..Default::default()
-                        }),
-                    ]),
+                            }),
+                        ]),
+                        ..Default::default()
+                    })),
                     ..Default::default()
-                })),
-                ..Default::default()
-            })
+                }),
+                "t",
+                "c",
+                true,
+            )
         }
     };
 };

@@ -264,13 +264,6 @@ def flattened_enum_first_key(ctx, value):
 
 
 # ---- faults of the schema that are known and not mended yet: remove each once it is ----
-@rule("known fault: alias of a skip_deserializing field (the schema makes it a property and refuses "
-      "both names together; serde reads neither)", *ALL)
-def alias_skip_deserializing(ctx, value):
-    return any("skip_deserializing" in f.attrs and any(a.startswith("alias") for a in f.attrs)
-               for _, f in fields_of(ctx))
-
-
 @rule("known fault: a flattened map sees the keys of a flattened struct before it that itself flattens", *ALL)
 def map_after_flattening(ctx, value):
     for t in ctx.defs():
@@ -285,42 +278,6 @@ def map_after_flattening(ctx, value):
 def flattened_enums(ctx, fields):
     return [ctx.types[f.ty[1]] for f in fields if "flatten" in f.attrs and f.ty[0] == "ref"
             and ctx.types[f.ty[1]].kind == "enum"]
-
-
-@rule("known fault: a flattened enum next to a flattened map: the map's schema is applied to the "
-      "variant's key", *ALL)
-def flattened_enum_and_map(ctx, value):
-    return any(flattened_enums(ctx, fields) and any("flatten" in f.attrs and f.ty[0] == "map" for f in fields)
-               for t in ctx.defs() for fields in field_groups(t))
-
-
-@rule("known fault: a flattened internally tagged enum with a newtype variant of a unit: its branch is "
-      "open, serde refuses unknown keys", *ALL)
-def flattened_internal_unit_newtype(ctx, value):
-    def unit_like(ty):
-        ty = ty[1] if ty[0] == "box" else ty
-        return ty == ("prim", "()") or (ty[0] == "ref" and ctx.types[ty[1]].kind == "unit")
-    return any(e.tagging == "internal" and any(v.kind == "newtype" and unit_like(v.fields[0].ty) for v in e.variants)
-               for t in ctx.defs() for fields in field_groups(t) for e in flattened_enums(ctx, fields))
-
-
-@rule("known fault: a flattened internally tagged enum with a newtype variant of a map: the map's "
-      "value schema is applied to the parent's keys", *ALL)
-def flattened_internal_map_newtype(ctx, value):
-    def map_like(ty):
-        while ty[0] == "ref" and ctx.types[ty[1]].kind in ("newtype", "struct") and (
-                ctx.types[ty[1]].kind == "newtype" or "transparent" in ctx.types[ty[1]].attrs):
-            ty = ctx.types[ty[1]].fields[0].ty
-        return ty[0] == "map"
-    return any(e.tagging == "internal" and any(v.kind == "newtype" and map_like(v.fields[0].ty) for v in e.variants)
-               for t in ctx.defs() for fields in field_groups(t) for e in flattened_enums(ctx, fields))
-
-
-@rule("known fault: a flattened adjacently tagged enum with deny_unknown_fields: serde sees only its "
-      "tag and content keys, the schema closes the branch", *ALL)
-def flattened_adjacent_deny(ctx, value):
-    return any(e.tagging == "adjacent" and "deny_unknown_fields" in e.attrs
-               for t in ctx.defs() for fields in field_groups(t) for e in flattened_enums(ctx, fields))
 
 
 @rule("serde leaves the tag of an `other` variant of a flattened enum unread: deny_unknown_fields then "
@@ -341,22 +298,3 @@ def nested_same_tag(ctx, value):
     return any(t.kind == "enum" and t.tagging == "internal" and any(
         v.kind == "newtype" and v.fields[0].ty[0] == "ref" and tag_of(ctx.types[v.fields[0].ty[1]]) == tag_of(t)
         for v in t.variants) for t in ctx.defs())
-
-
-@rule("known fault: a flattened untagged enum with a newtype variant of an enum (written into the map) or "
-      "unit variants", *ALL)
-def flattened_untagged_enum_newtype(ctx, value):
-    def enum_ty(ty):
-        ty = ty[1] if ty[0] == "box" else ty
-        return ty[0] == "ref" and ctx.types[ty[1]].kind == "enum"
-    return any(e.tagging == "untagged" and any(v.kind == "unit" or v.kind == "newtype" and enum_ty(v.fields[0].ty)
-                                               for v in e.variants)
-               for t in ctx.defs() for fields in field_groups(t) for e in flattened_enums(ctx, fields))
-
-
-@rule("known fault: a flattened Option of a struct that contains the flattening type again: its keys stay "
-      "required", *ALL)
-def recursive_flattened_option(ctx, value):
-    return any("flatten" in f.attrs and f.ty[0] == "opt" and f.ty[1][0] == "ref" and
-               t.index in typegen.closure(ctx.types, f.ty[1][1])
-               for t in ctx.defs() for fields in field_groups(t) for f in fields)

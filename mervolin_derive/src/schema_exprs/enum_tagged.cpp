@@ -130,7 +130,10 @@ TokenStream adjacent_tag_schema(const ast::Variant& v, const std::vector<const a
 TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>& variants, std::string_view tag,
                                           std::string_view content, bool deny_unknown_fields) {
     using namespace enum_tagged_detail;
-    static const Template deny("additional_properties: Some(Box::new(false.into())),");
+    // The two keys and the ban on others are the enum's, not each variant's: flattened,
+    // the enum takes its two keys and sees no other, like a struct.
+    static const Template keys(
+        "mervolin::_private::adjacently_tagged_keys(#schema, #tag_name, #content_name, #deny_unknown_fields)");
     static const Template object(R"(
         instance_type: Some(mervolin::schema::InstanceType::Object.into()),
         object: Some(Box::new(mervolin::schema::ObjectValidation {
@@ -146,7 +149,6 @@ TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>
                 #add_content_to_required
                 required
             },
-            #set_additional_properties
             ..Default::default()
         })),
     )");
@@ -159,12 +161,15 @@ TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>
             {{"tag_name", tag_name},
              {"tag_schema", adjacent_tag_schema(*v, variants)},
              {"add_content_to_props", std::move(c.add_to_props)},
-             {"add_content_to_required", std::move(c.add_to_required)},
-             {"set_additional_properties", deny_unknown_fields ? deny.expand_tokens({}) : TokenStream{}}}));
+             {"add_content_to_required", std::move(c.add_to_required)}}));
         as_metadata(v->attrs).apply_to_schema(expr);
         schemas.push_back(std::move(expr));
     }
-    return variant_subschemas(variant_names_unique(variants), std::move(schemas));
+    TokenStream schema = variant_subschemas(variant_names_unique(variants), std::move(schemas));
+    return keys.expand_tokens({{"schema", std::move(schema)},
+                               {"tag_name", tag_name},
+                               {"content_name", content_name},
+                               {"deny_unknown_fields", bool_token(deny_unknown_fields)}});
 }
 
 TokenStream expr_for_untagged_enum(const std::vector<const ast::Variant*>& variants, bool deny_unknown_fields) {

@@ -74,9 +74,11 @@ TokenStream set_container_default(const serde_view::Default& def) {
     return {};
 }
 
-// Every name serde reads the field under, the one it writes first.
+// Every name serde reads the field under, the one it writes first. A field serde does not read
+// has no alias: both names are unknown keys to it.
 std::vector<std::string> read_names(const ast::Field& field) {
     std::vector<std::string> names{field.name()};
+    if (field.serde_attrs.skip_deserializing) return names;
     for (const auto& alias : field.serde_attrs.name.deserialize_aliases)
         if (alias != field.name()) names.push_back(alias);
     return names;

@@ -7,7 +7,7 @@ const _: () = {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Adj"))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+            mervolin::_private::adjacently_tagged_keys(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
                     one_of: Some(vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                         instance_type: Some(mervolin::schema::InstanceType::Object.into()), object: Some(Box::new(mervolin::schema::ObjectValidation {
@@ -105,7 +105,7 @@ const _: () = {
                         })), ..Default::default()
                     })]), ..Default::default()
                 })), ..Default::default()
-            })
+            }), "t", "c", false)
         }
     };
 };

@@ -7,7 +7,7 @@ const _: () = {
             std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Adj"))
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+            mervolin::_private::adjacently_tagged_keys(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
                     one_of: Some(vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                         instance_type: Some(mervolin::schema::InstanceType::Object.into()), object: Some(Box::new(mervolin::schema::ObjectValidation {
@@ -22,7 +22,7 @@ const _: () = {
                                 let mut required = mervolin::Set::new();
                                 required.insert("t".to_owned());
                                 required
-                            }, additional_properties: Some(Box::new(false.into())), ..Default::default()
+                            }, ..Default::default()
                         })), ..Default::default()
                     }), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                         instance_type: Some(mervolin::schema::InstanceType::Object.into()), object: Some(Box::new(mervolin::schema::ObjectValidation {
@@ -48,11 +48,11 @@ const _: () = {
                                 required.insert("t".to_owned());
                                 required.insert("c".to_owned());
                                 required
-                            }, additional_properties: Some(Box::new(false.into())), ..Default::default()
+                            }, ..Default::default()
                         })), ..Default::default()
                     })]), ..Default::default()
                 })), ..Default::default()
-            })
+            }), "t", "c", true)
         }
     };
 };

@@ -8,7 +8,7 @@ const _: () = {
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
-                return mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                return mervolin::_private::adjacently_tagged_keys(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                     subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
                         one_of: Some(vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                             instance_type: Some(mervolin::schema::InstanceType::Object.into()), object: Some(Box::new(mervolin::schema::ObjectValidation {
@@ -45,9 +45,9 @@ const _: () = {
                             })), ..Default::default()
                         })]), ..Default::default()
                     })), ..Default::default()
-                });
+                }), "t", "c", false);
             }
-            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+            mervolin::_private::adjacently_tagged_keys(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
                     one_of: Some(vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                         instance_type: Some(mervolin::schema::InstanceType::Object.into()), object: Some(Box::new(mervolin::schema::ObjectValidation {
@@ -82,7 +82,7 @@ const _: () = {
                         })), ..Default::default()
                     })]), ..Default::default()
                 })), ..Default::default()
-            })
+            }), "t", "c", false)
         }
     };
 };
