@@ -11,7 +11,7 @@ need not be refused):
 
 Dialects: "draft7", "draft2019-09", "draft2020-12" (python's jsonschema has their
 meta-schemas) and "openapi3". OpenAPI 3.0 has no meta-schema of its own here: its schema
-objects are checked against the rules of the OpenAPI 3.0 specification (the keywords it has,
+objects are checked against the rules OpenAPI 3.0 sets for schema objects (the keywords it has,
 one `type`, boolean `exclusiveMinimum`, `items` for arrays, `$ref`s into components, component
 names), inside a document {"openapi": "3.0.3", ..., "components": {"schemas": ...}}; instances
 are then validated by draft 4 (whose semantics OpenAPI 3.0 keeps), with `nullable: true`
