@@ -47,6 +47,18 @@ pub fn new_internally_tagged_enum(tag: &str, variant: &str, deny_unknown_fields:
     object_schema(object)
 }
 
+/// A schema exactly one of `schemas` satisfies.
+pub fn one_of(schemas: Vec<Schema>) -> Schema {
+    SchemaObject {
+        subschemas: Some(Box::new(SubschemaValidation {
+            one_of: Some(schemas),
+            ..Default::default()
+        })),
+        ..Default::default()
+    }
+    .into()
+}
+
 /// A schema any one of `schemas` satisfies: the element of a tuple whose elements serde may
 /// write in other positions.
 pub fn any_of(schemas: Vec<Schema>) -> Schema {
@@ -331,14 +343,7 @@ pub fn insert_aliased_object_property<T: ?Sized + JsonSchema>(
     if may_be_missing {
         one_of.push(no_property_of(&names.iter().map(|n| (*n).to_owned()).collect::<Vec<_>>()));
     }
-    SchemaObject {
-        subschemas: Some(Box::new(SubschemaValidation {
-            one_of: Some(one_of),
-            ..Default::default()
-        })),
-        ..Default::default()
-    }
-    .into()
+    self::one_of(one_of)
 }
 
 /// Adds the rules of the aliased fields to a struct's schema.

@@ -14,7 +14,7 @@ impl<L: JsonSchema, R: JsonSchema> JsonSchema for ::either::Either<L, R> {
         Cow::Owned(format!("either::Either<{}, {}>", L::schema_id(), R::schema_id()))
     }
     fn json_schema(gen: &mut SchemaGenerator) -> Schema {
-        super::other::one_of(vec![
+        crate::_private::one_of(vec![
             new_externally_tagged_enum("Left", gen.subschema_for::<L>()),
             new_externally_tagged_enum("Right", gen.subschema_for::<R>()),
         ])

@@ -1,20 +1,9 @@
 use super::{closed_object, typed};
-use crate::_private::{new_externally_tagged_enum, new_unit_enum};
+use crate::_private::{new_externally_tagged_enum, new_unit_enum, one_of};
 use crate::gen::SchemaGenerator;
-use crate::schema::{ArrayValidation, InstanceType, Schema, SchemaObject, SubschemaValidation};
+use crate::schema::{ArrayValidation, InstanceType, Schema, SchemaObject};
 use crate::JsonSchema;
 use std::borrow::Cow;
-
-pub(super) fn one_of(schemas: Vec<Schema>) -> Schema {
-    SchemaObject {
-        subschemas: Some(Box::new(SubschemaValidation {
-            one_of: Some(schemas),
-            ..Default::default()
-        })),
-        ..Default::default()
-    }
-    .into()
-}
 
 impl JsonSchema for std::time::Duration {
     fn schema_name() -> String {
