@@ -29,7 +29,6 @@ const UNITY_WEIGHTS: &[(&str, u64)] = &[
     ("ast/from_serde.cpp", 315),
     ("attr/attrs.cpp", 314),
     ("attr/doc.cpp", 140),
-    ("attr/mervolin_to_serde.cpp", 174),
     ("attr/validation.cpp", 416),
     ("attr/validation_apply.cpp", 196),
     ("attr/validation_bounds.cpp", 51),

@@ -1,5 +1,5 @@
 // The container model and the derive's own attribute sets, built as the
-// derive builds them: pre-processing first, then the model.
+// derive builds them.
 #include <gtest/gtest.h>
 
 #include "ast/container.hpp"
@@ -18,11 +18,6 @@ struct Built {
 Built build(std::string_view code) {
     Built b;
     b.parsed = serde_test::parse(code);
-    auto st = mv::attr::process_serde_attrs(b.parsed->input);
-    if (!st) {
-        b.errors = b.parsed->messages(st.error());
-        return b;
-    }
     auto model = mv::ast::Container::from_ast(b.parsed->input);
     if (model)
         b.model = std::move(*model);

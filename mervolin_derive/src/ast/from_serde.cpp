@@ -13,8 +13,8 @@ Field field_from_serde(Ctxt& cx, serde_view::Field f) {
     out.serde_attrs = std::move(f.attrs);
     out.ty = f.ty;
     out.syntax = f.original;
-    out.attrs = attr::Attrs::read(f.original->attrs, cx);
-    out.validation_attrs = attr::ValidationAttrs::read(f.original->attrs, cx);
+    out.attrs = attr::Attrs::read(cx, f.original->attrs, *f.items);
+    out.validation_attrs = attr::ValidationAttrs::read(cx, *f.items);
     return out;
 }
 
@@ -32,7 +32,7 @@ Variant variant_from_serde(Ctxt& cx, serde_view::Variant v) {
     out.style = v.style;
     out.fields = fields_from_serde(cx, std::move(v.fields));
     out.syntax = v.original;
-    out.attrs = attr::Attrs::read(v.original->attrs, cx);
+    out.attrs = attr::Attrs::read(cx, v.original->attrs, *v.items);
     return out;
 }
 
@@ -53,8 +53,12 @@ Data data_from_serde(Ctxt& cx, serde_view::Data d) {
 
 Result<Container> Container::from_ast(const syn::DeriveInput& input) {
     using namespace from_serde_detail;
+    // Parse errors of the attributes end the derive before any reading.
+    Ctxt parsing;
+    attr::InputItems items = attr::read_input_items(parsing, input);
+    if (Status parsed = parsing.check(); !parsed) return std::move(parsed).error();
     Ctxt cx;
-    std::optional<serde_view::Container> view = serde_view::read_container(cx, input);
+    std::optional<serde_view::Container> view = serde_view::read_container(cx, input, items);
     std::optional<Container> model;
     if (view) {
         Container c;
@@ -63,7 +67,7 @@ Result<Container> Container::from_ast(const syn::DeriveInput& input) {
         c.data = data_from_serde(cx, std::move(view->data));
         c.generics = input.generics;
         c.input = &input;
-        c.attrs = attr::Attrs::read(input.attrs, cx);
+        c.attrs = attr::Attrs::read(cx, input.attrs, *view->items);
         model = std::move(c);
     }
     Status checked = cx.check();

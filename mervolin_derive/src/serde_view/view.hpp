@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "attr/items.hpp"
 #include "serde_view/attr.hpp"
 #include "serde_view/ctxt.hpp"
 #include "syntax/ast.hpp"
@@ -31,6 +32,7 @@ struct Field {
     FieldAttrs attrs;
     const syn::Type* ty = nullptr;
     const syn::Field* original = nullptr;
+    const attr::NodeItems* items = nullptr;
 };
 
 struct Variant {
@@ -39,6 +41,7 @@ struct Variant {
     Style style = Style::Unit;
     std::vector<Field> fields;
     const syn::Variant* original = nullptr;
+    const attr::NodeItems* items = nullptr;
 };
 
 struct Data {
@@ -54,12 +57,18 @@ struct Container {
     Data data;
     const syn::Generics* generics = nullptr;
     const syn::DeriveInput* original = nullptr;
+    const attr::NodeItems* items = nullptr;
 };
 
-// Reads the serde attributes of `input` from the deserializing side, records
-// every problem in `cx` and runs serde's checks. Nothing is returned only when
-// the input cannot be modelled at all (a union), and then an error was
-// recorded. The view refers into `input`, which must outlive it.
-std::optional<Container> read_container(Ctxt& cx, const syn::DeriveInput& input);
+// The serialize side of the `bound` items among `items`, read the way serde
+// reads its own `bound`, with its messages.
+std::optional<Predicates> read_bound_items(Ctxt& cx, const std::vector<attr::MetaItem>& items);
+
+// Reads the serde settings of `input` (`items`, read from it) from the
+// deserializing side, records every problem in `cx` and runs serde's checks.
+// Nothing is returned only when the input cannot be modelled at all (a union),
+// and then an error was recorded. The view refers into `input` and `items`,
+// which must outlive it.
+std::optional<Container> read_container(Ctxt& cx, const syn::DeriveInput& input, const attr::InputItems& items);
 
 }  // namespace mv::serde_view
