@@ -70,7 +70,8 @@ std::optional<Node> parse_lit_into(serde_view::Ctxt& cx, std::string_view attr_n
     auto lit = expr_as_lit_str(cx, attr_name, key, value);
     if (!lit) return std::nullopt;
     if (auto node = parse(*lit)) return std::move(node).value();
-    cx.error_spanned_by(value.tokens, diag::format(diag::failed_to_parse_in_lit, {what, key, debug_string(lit->value)}));
+    cx.error_spanned_by(value.tokens,
+                        diag::format(diag::failed_to_parse_in_lit, {what, key, debug_string(lit->value)}));
     return std::nullopt;
 }
 
@@ -99,7 +100,8 @@ struct OwnReader {
     bool value_item(const syn::Meta& meta, const std::string& key, const syn::Expr& value) {
         const std::string_view attr = sym::MERVOLIN;
         if (key == sym::WITH) {
-            if (auto ty = parse_lit_into_ty(cx, attr, key, value)) set_with(meta, WithAttr{WithAttr::Kind::Type, std::move(*ty), {}});
+            if (auto ty = parse_lit_into_ty(cx, attr, key, value))
+                set_with(meta, WithAttr{WithAttr::Kind::Type, std::move(*ty), {}});
         } else if (key == sym::SCHEMA_WITH) {
             if (auto path = parse_lit_into_path(cx, attr, key, value))
                 set_with(meta, WithAttr{WithAttr::Kind::Function, {}, std::move(*path)});
@@ -141,6 +143,16 @@ struct OwnReader {
     }
 };
 
+// serde's `with = "m"` as a schema type, read silently: the serde view
+// reports what is wrong with it.
+std::optional<WithAttr> with_type_of(const syn::Expr& value) {
+    auto lit = lit_str_of(value);
+    if (!lit) return std::nullopt;
+    auto ty = parse_lit_type(*lit);
+    if (!ty) return std::nullopt;
+    return WithAttr{WithAttr::Kind::Type, std::move(*ty), {}};
+}
+
 // What `mervolin` leaves unset, taken from serde's items: the schema type of
 // serde's `with` (whose problems the serde view reports), and the derive's
 // own keywords when written under `serde`, the first of each counting.
@@ -156,8 +168,7 @@ struct SerdeReader {
         const std::string& k = *key;
         const syn::Expr& value = nv->value;
         if (k == sym::WITH) {
-            if (auto lit = lit_str_of(value))
-                if (auto ty = parse_lit_type(*lit); ty && !a.with) a.with = WithAttr{WithAttr::Kind::Type, std::move(*ty), {}};
+            if (!a.with) a.with = with_type_of(value);
         } else if (k == sym::SCHEMA_WITH) {
             if (auto path = parse_lit_into_path(cx, attr, k, value); path && !a.with)
                 a.with = WithAttr{WithAttr::Kind::Function, {}, std::move(*path)};

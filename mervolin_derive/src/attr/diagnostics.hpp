@@ -26,7 +26,8 @@ inline constexpr Diagnostic unknown_serde_attribute{"unknown serde {} attribute 
 inline constexpr Diagnostic unexpected_suffix{"unexpected suffix `{}` on string literal"};
 inline constexpr Diagnostic failed_to_parse_path{"failed to parse path: {}"};
 inline constexpr Diagnostic failed_to_parse_type{"failed to parse type: {} = {}"};
-inline constexpr Diagnostic malformed_ser_de{"malformed {} attribute, expected `{}(serialize = ..., deserialize = ...)`"};
+inline constexpr Diagnostic malformed_ser_de{
+    "malformed {} attribute, expected `{}(serialize = ..., deserialize = ...)`"};
 inline constexpr Diagnostic rename_all_fields_not_enum{"#[serde(rename_all_fields)] can only be used on enums"};
 inline constexpr Diagnostic untagged_not_enum{"#[serde(untagged)] can only be used on enums"};
 inline constexpr Diagnostic tag_not_enum_or_struct{

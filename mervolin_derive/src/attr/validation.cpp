@@ -125,7 +125,8 @@ public:
     // The items of `inner(...)`: only validation keywords.
     void inner_item(const syn::Meta& meta) {
         auto key = keyword_of(meta);
-        if (key && (is_validation_keyword(*key) || *key == sym::INNER || *key == sym::REQUIRED_NESTED)) return item(meta);
+        if (key && (is_validation_keyword(*key) || *key == sym::INNER || *key == sym::REQUIRED_NESTED))
+            return item(meta);
         unknown(meta, sym::INNER);
     }
 

@@ -18,7 +18,8 @@ void check_default_on_tuple(Ctxt& cx, const Container& cont) {
         if (f.attrs.skip_deserializing) continue;
         if (f.attrs.default_value.is_none()) {
             if (first_default)
-                error_at(cx, span_of(*f.ty), diag::format(diag::default_after_default, {std::to_string(*first_default)}));
+                error_at(cx, span_of(*f.ty),
+                         diag::format(diag::default_after_default, {std::to_string(*first_default)}));
             continue;
         }
         if (!first_default) first_default = i;
@@ -68,7 +69,8 @@ void check_variant_skip_attrs(Ctxt& cx, const Container& cont) {
             conflict(diag::format(diag::variant_with_and_skip, {v.ident.text, with, skip}));
         };
         auto on_field = [&](std::string_view with, const Field& f, std::string_view skip) {
-            conflict(diag::format(diag::variant_with_and_field_skip, {v.ident.text, with, member_message(f.member), skip}));
+            conflict(diag::format(diag::variant_with_and_field_skip,
+                                  {v.ident.text, with, member_message(f.member), skip}));
         };
         if (v.attrs.serialize_with) {
             if (v.attrs.skip_serializing) on_variant(sym::SERIALIZE_WITH, sym::SKIP_SERIALIZING);

@@ -63,7 +63,10 @@ struct Setting {
 
     void set(Ctxt& cx, const Item& it, T v) {
         if (value) {
-            if (it.source == source) error_at(cx, item_range(it.meta), diag::format(diag::duplicate_serde_attribute, {name}));
+            // Only the same attribute repeats a setting; one given under
+            // `mervolin` already stands over serde's.
+            if (it.source == source)
+                error_at(cx, item_range(it.meta), diag::format(diag::duplicate_serde_attribute, {name}));
             return;
         }
         value = std::move(v);
@@ -139,6 +142,7 @@ syn::Path with_segment(syn::Path path, std::string_view name, Span span) {
 
 // ---- Item forms --------------------------------------------------------------
 
+
 // A flag keyword stands alone; anything after its path is where the item
 // should have ended. Returns whether reading goes on.
 bool flag_form(Ctxt& cx, const syn::Meta& m) {
@@ -175,6 +179,23 @@ const syn::MetaNameValue* value_form(Ctxt& cx, const Item& it) {
     else
         expected_after(cx, it, "`=`");
     return nullptr;
+}
+
+struct PathValue {
+    LitStr lit;
+    syn::Path path;
+};
+
+// `kw = "path"`; `*ok` says whether reading goes on.
+std::optional<PathValue> path_value(Ctxt& cx, const Item& it, std::string_view kw, PathKind kind, bool* ok) {
+    const auto* nv = value_form(cx, it);
+    *ok = nv != nullptr;
+    if (!nv) return std::nullopt;
+    auto s = get_lit_str(cx, kw, kw, nv->value);
+    if (!s) return std::nullopt;
+    auto path = parse_lit_into_path(cx, *s, kind);
+    if (!path) return std::nullopt;
+    return PathValue{std::move(*s), std::move(*path)};
 }
 
 // Calls `each` for every comma-separated meta item of `tokens`, in order,
@@ -328,7 +349,8 @@ Name make_name(std::string source, Setting<std::string>& ser, Setting<std::strin
 }
 
 void unknown_attribute(Ctxt& cx, const char* node, const syn::Meta& m) {
-    error_at(cx, path_range(m.path()), diag::format(diag::unknown_serde_attribute, {node, syn::path_to_string(m.path())}));
+    error_at(cx, path_range(m.path()),
+             diag::format(diag::unknown_serde_attribute, {node, syn::path_to_string(m.path())}));
 }
 
 // Runs `each` over a node's serde settings, in order, until it returns false
@@ -461,18 +483,15 @@ struct ContainerReader {
     }
 
     bool read_remote(const Item& it) {
-        const auto* nv = value_form(cx, it);
-        if (!nv) return false;
-        auto s = get_lit_str(cx, sym::REMOTE, sym::REMOTE, nv->value);
-        if (!s) return true;
-        auto path = parse_lit_into_path(cx, *s, PathKind::Type);
-        if (!path) return true;
-        if (syn::path_is_ident(*path, "Self")) {
+        bool ok = true;
+        auto v = path_value(cx, it, sym::REMOTE, PathKind::Type, &ok);
+        if (!v) return ok;
+        if (syn::path_is_ident(v->path, "Self")) {
             syn::Path own;
             own.segments.push(syn::PathSegment{input.ident, {}}, {});
             remote.set(cx, it, std::move(own));
         } else {
-            remote.set(cx, it, std::move(*path));
+            remote.set(cx, it, std::move(v->path));
         }
         return true;
     }
@@ -567,24 +586,18 @@ struct ContainerReader {
 // carries the literal's span, so that a missing function is reported there.
 bool read_with(Ctxt& cx, const Item& it, Setting<syn::Path>& serialize_with,
                Setting<syn::Path>& deserialize_with) {
-    const auto* nv = value_form(cx, it);
-    if (!nv) return false;
-    auto s = get_lit_str(cx, sym::WITH, sym::WITH, nv->value);
-    if (!s) return true;
-    auto path = parse_lit_into_path(cx, *s, PathKind::Expr);
-    if (!path) return true;
-    serialize_with.set(cx, it, with_segment(*path, sym::SERIALIZE, s->span));
-    deserialize_with.set(cx, it, with_segment(std::move(*path), sym::DESERIALIZE, s->span));
+    bool ok = true;
+    auto v = path_value(cx, it, sym::WITH, PathKind::Expr, &ok);
+    if (!v) return ok;
+    serialize_with.set(cx, it, with_segment(v->path, sym::SERIALIZE, v->lit.span));
+    deserialize_with.set(cx, it, with_segment(std::move(v->path), sym::DESERIALIZE, v->lit.span));
     return true;
 }
 
 bool read_path_value(Ctxt& cx, const Item& it, std::string_view kw, Setting<syn::Path>& setting) {
-    const auto* nv = value_form(cx, it);
-    if (!nv) return false;
-    auto s = get_lit_str(cx, kw, kw, nv->value);
-    if (!s) return true;
-    if (auto path = parse_lit_into_path(cx, *s, PathKind::Expr)) setting.set(cx, it, std::move(*path));
-    return true;
+    bool ok = true;
+    if (auto v = path_value(cx, it, kw, PathKind::Expr, &ok)) setting.set(cx, it, std::move(v->path));
+    return ok;
 }
 
 // The settings variants and fields share: names, skips, bounds and
@@ -680,7 +693,8 @@ struct FieldReader {
             default_value.set(cx, it, Default{Default::Kind::Default, std::nullopt});
             return flag_form(cx, m);
         }
-        if (kw == sym::SKIP_SERIALIZING_IF) return read_path_value(cx, it, sym::SKIP_SERIALIZING_IF, skip_serializing_if);
+        if (kw == sym::SKIP_SERIALIZING_IF)
+            return read_path_value(cx, it, sym::SKIP_SERIALIZING_IF, skip_serializing_if);
         if (kw == sym::FLATTEN) return read_flag(cx, it, flatten);
         unknown_attribute(cx, "field", m);
         return false;
