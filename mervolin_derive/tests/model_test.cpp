@@ -172,11 +172,28 @@ TEST(Attrs, Messages) {
         {R"(#[mervolin(example = "not a path")] struct S;)", {{"failed to parse path: `example = \"not a path\"`", "\"not a path\""}}},
         // Known keywords of other readers, and everything under validate(...), are not this reader's to report.
         {R"(struct S(#[mervolin(inner(length(min = 1)), rename = "a", skip, email)] #[validate(anything)] u8);)", {}},
+        // serde's `with` is the serde view's to report, once; the derive's
+        // keywords written under `serde` are this reader's.
+        {R"(struct S(#[serde(with = 5)] u8);)", {{"expected serde with attribute to be a string: `with = \"...\"`", "5"}}},
+        {R"(#[serde(title = 5, title = "a", title = "b")] struct S;)",
+         {{"expected serde title attribute to be a string: `title = \"...\"`", "5"}}},
+        // `mervolin(bound)` is read with serde's rules for `bound`, on every node.
+        {R"(struct S(#[mervolin(bound = 5)] u8);)", {{"expected serde bound attribute to be a string: `bound = \"...\"`", "5"}}},
     };
     for (const auto& c : cases) {
         auto b = build(c.code);
         EXPECT_EQ(b.errors, c.errors) << c.code;
     }
+}
+
+TEST(Attrs, BoundIsTheContainersOwn) {
+    auto b = build(R"(#[mervolin(bound(serialize = "T: A", deserialize = "T: B"))] #[serde(bound = "T: C")] struct S<T>(T);)");
+    ASSERT_TRUE(b.model && b.model->attrs.bound);
+    EXPECT_EQ(mv::to_source(mv::syn::tokens_of(*b.model->attrs.bound)), "T : A");
+    EXPECT_FALSE(b.model->serde_attrs.ser_bound || b.model->serde_attrs.de_bound);
+    auto plain = build(R"(#[serde(bound = "T: C")] struct S<T>(T);)");
+    ASSERT_TRUE(plain.model);
+    EXPECT_FALSE(plain.model->attrs.bound);
 }
 
 TEST(Attrs, MervolinWithWinsOverSerdeWith) {

@@ -142,7 +142,6 @@ syn::Path with_segment(syn::Path path, std::string_view name, Span span) {
 
 // ---- Item forms --------------------------------------------------------------
 
-
 // A flag keyword stands alone; anything after its path is where the item
 // should have ended. Returns whether reading goes on.
 bool flag_form(Ctxt& cx, const syn::Meta& m) {
