@@ -32,7 +32,7 @@ void read_attributes(serde_view::Ctxt& cx, const std::vector<syn::Attribute>& at
         if (!syn::path_is_ident(attrs[a].path(), which.name)) continue;
         const syn::MetaList* list = attrs[a].meta->list();
         if (!list) {
-            // Says how the attribute is written.
+            // `#[name]` or `#[name = ...]`: the error says how it is written.
             if (which.source != Source::Validate) cx.syn_error(attrs[a].parse_args().error());
             continue;
         }
@@ -53,6 +53,8 @@ bool contains(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// `bound` is never a setting: under `mervolin` the attribute set reads it,
+// serde's changes nothing this derive describes.
 std::vector<ItemRef> serde_settings(const NodeItems& node) {
     std::vector<ItemRef> out;
     std::vector<std::string> overridden;
@@ -63,8 +65,6 @@ std::vector<ItemRef> serde_settings(const NodeItems& node) {
         out.push_back({Source::Mervolin, i});
     }
     // `skip` under `mervolin` sets both skip flags: serde's give neither.
-    // `bound` is the derive's own (the attribute set reads it), serde's
-    // changes nothing here.
     if (contains(overridden, sym::SKIP)) {
         overridden.emplace_back(sym::SKIP_SERIALIZING);
         overridden.emplace_back(sym::SKIP_DESERIALIZING);
