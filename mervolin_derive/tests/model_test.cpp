@@ -173,10 +173,9 @@ TEST(Attrs, Messages) {
         // Known keywords of other readers, and everything under validate(...), are not this reader's to report.
         {R"(struct S(#[mervolin(inner(length(min = 1)), rename = "a", skip, email)] #[validate(anything)] u8);)", {}},
         // serde's `with` is the serde view's to report, once; the derive's
-        // keywords written under `serde` are this reader's.
+        // own keywords written under `serde` are no settings of serde's.
         {R"(struct S(#[serde(with = 5)] u8);)", {{"expected serde with attribute to be a string: `with = \"...\"`", "5"}}},
-        {R"(#[serde(title = 5, title = "a", title = "b")] struct S;)",
-         {{"expected serde title attribute to be a string: `title = \"...\"`", "5"}}},
+        {R"(#[serde(title = 5, description = 1, schema_with = 2, example = 3)] struct S;)", {}},
         // `mervolin(bound)` is read with serde's rules for `bound`, on every node.
         {R"(struct S(#[mervolin(bound = 5)] u8);)", {{"expected serde bound attribute to be a string: `bound = \"...\"`", "5"}}},
     };
@@ -184,6 +183,14 @@ TEST(Attrs, Messages) {
         auto b = build(c.code);
         EXPECT_EQ(b.errors, c.errors) << c.code;
     }
+}
+
+TEST(Attrs, TheDerivesKeywordsCountOnlyUnderMervolin) {
+    auto b = build(R"(#[serde(title = "T", description = "D", example = "f")] struct S(#[serde(schema_with = "f")] u8);)");
+    ASSERT_TRUE(b.model);
+    EXPECT_FALSE(b.model->attrs.title || b.model->attrs.description);
+    EXPECT_TRUE(b.model->attrs.examples.empty());
+    EXPECT_FALSE(b.model->data.fields[0].attrs.with);
 }
 
 TEST(Attrs, BoundIsTheContainersOwn) {

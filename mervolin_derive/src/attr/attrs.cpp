@@ -153,35 +153,21 @@ std::optional<WithAttr> with_type_of(const syn::Expr& value) {
     return WithAttr{WithAttr::Kind::Type, std::move(*ty), {}};
 }
 
-// What `mervolin` leaves unset, taken from serde's items: the schema type of
-// serde's `with` (whose problems the serde view reports), and the derive's
-// own keywords when written under `serde`, the first of each counting.
-struct SerdeReader {
-    serde_view::Ctxt& cx;
-    Attrs& a;
-
-    void item(const syn::Meta& meta) {
+// What the attribute set takes from serde's settings, where `mervolin` leaves
+// it unset: the schema type of serde's `with`, and whether the node is
+// renamed. The derive's own keywords are never among serde's settings.
+void read_serde_settings(const NodeItems& items, Attrs& a) {
+    for (ItemRef ref : items.serde_settings) {
+        const syn::Meta& meta = items[ref].meta;
         auto key = keyword_of(meta);
         const syn::MetaNameValue* nv = meta.name_value();
-        if (!nv || !key) return;
-        const std::string_view attr = sym::SERDE;
-        const std::string& k = *key;
-        const syn::Expr& value = nv->value;
-        if (k == sym::WITH) {
-            if (!a.with) a.with = with_type_of(value);
-        } else if (k == sym::SCHEMA_WITH) {
-            if (auto path = parse_lit_into_path(cx, attr, k, value); path && !a.with)
-                a.with = WithAttr{WithAttr::Kind::Function, {}, std::move(*path)};
-        } else if (k == sym::TITLE || k == sym::DESCRIPTION) {
-            std::optional<std::string>& field = k == sym::TITLE ? a.title : a.description;
-            if (auto lit = expr_as_lit_str(cx, attr, k, value); lit && !field) field = std::move(lit->value);
-        } else if (k == sym::EXAMPLE) {
-            if (auto path = parse_lit_into_path(cx, attr, k, value)) a.examples.push_back(std::move(*path));
-        } else if (k == sym::RENAME) {
+        if (!nv || !key) continue;
+        if (*key == sym::WITH && !a.with)
+            a.with = with_type_of(nv->value);
+        else if (*key == sym::RENAME)
             a.has_rename = true;
-        }
     }
-};
+}
 
 }  // namespace attrs_detail
 
@@ -211,8 +197,7 @@ Attrs Attrs::read(serde_view::Ctxt& cx, const std::vector<syn::Attribute>& attrs
     OwnReader own{cx, result};
     for (const MetaItem& item : items.mervolin) own.item(item.meta);
     result.bound = serde_view::read_bound_items(cx, items.mervolin);
-    SerdeReader serde{cx, result};
-    for (const MetaItem& item : items.serde) serde.item(item.meta);
+    read_serde_settings(items, result);
     for (const auto& attr : attrs)
         if (syn::path_is_ident(attr.path(), sym::DEPRECATED)) result.deprecated = true;
     result.repr = read_repr(attrs);

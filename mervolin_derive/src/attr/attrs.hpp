@@ -49,9 +49,9 @@ struct Attrs {
     std::optional<syn::Punctuated<syn::WherePredicate>> bound;
     bool has_rename = false;
 
-    // Reads the node's `mervolin(...)` items, then takes from its `serde(...)`
-    // items what `mervolin` leaves unset; then `deprecated`, `repr` and the
-    // doc comments of `attrs`, the node's attributes.
+    // Reads the node's `mervolin(...)` items, then takes from its serde
+    // settings what `mervolin` leaves unset; then `deprecated`, `repr` and
+    // the doc comments of `attrs`, the node's attributes.
     static Attrs read(serde_view::Ctxt& cx, const std::vector<syn::Attribute>& attrs, const NodeItems& items);
 
     // No schema type or function, title, description, repr, crate path,
