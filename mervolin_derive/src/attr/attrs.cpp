@@ -88,7 +88,8 @@ struct OwnReader {
         if (key && *key == sym::INNER && meta.list()) return;
         if (key && is_string_valued_keyword(*key)) {
             // Known, but written bare or as a list: say how it is written.
-            cx.error_spanned_by(syn::tokens_of(meta), diag::format(diag::expected_string, {sym::MERVOLIN, *key, *key}));
+            cx.error_spanned_by(syn::tokens_of(meta),
+                                diag::format(diag::expected_string, {sym::MERVOLIN, *key, *key}));
             return;
         }
         if (key && (is_serde_keyword(*key) || is_validation_keyword(*key))) return;
