@@ -33,7 +33,7 @@ TEST(Bounds, DefaultAndOverride) {
         auto r = serde_test::read(c.code, true);
         ASSERT_TRUE(r.view && r.errors.empty()) << c.code;
         syn::Generics g = r.parsed->input.generics;
-        add_trait_bounds(g, r.cont().attrs);
+        add_trait_bounds(g, r.cont().serde_attrs);
         // Token equality: a joint `:` or `+` written before a `,` stays joint.
         auto impl = syn::impl_generics(g), where = syn::where_clause_tokens(g);
         EXPECT_TRUE(same_tokens(impl, *lex(c.impl_generics))) << c.code << "\n" << to_source(impl);
@@ -44,7 +44,7 @@ TEST(Bounds, DefaultAndOverride) {
 TEST(Bounds, EmptyOverrideStillCreatesTheWhereClause) {
     auto r = serde_test::read(R"(#[mervolin(bound = "")] struct S<T>(T);)", true);
     syn::Generics g = r.parsed->input.generics;
-    add_trait_bounds(g, r.cont().attrs);
+    add_trait_bounds(g, r.cont().serde_attrs);
     ASSERT_TRUE(g.where_clause);
     EXPECT_TRUE(g.where_clause->predicates.empty());
 }
@@ -52,7 +52,7 @@ TEST(Bounds, EmptyOverrideStillCreatesTheWhereClause) {
 TEST(Bounds, AddedBoundIsAtTheCallSiteAndTheInputUnchanged) {
     auto r = serde_test::read("struct S<T: Clone>(T);", true);
     syn::Generics g = r.parsed->input.generics;
-    add_trait_bounds(g, r.cont().attrs);
+    add_trait_bounds(g, r.cont().serde_attrs);
     const auto& param = syn::get<syn::TypeParam>(g.params[0].v);
     ASSERT_EQ(param.bounds.size(), 2u);
     for (const auto& t : syn::tokens_of(param.bounds[1])) EXPECT_EQ(t.span, call_site);

@@ -122,7 +122,7 @@ TEST(MervolinToSerde, ParseErrorsAreAllReported) {
 TEST(MervolinToSerde, ReaderSeesTheMervolinValue) {
     auto r = serde_test::read(R"(struct S { #[serde(rename = "a")] #[mervolin(rename = "b")] a: u8 })", true);
     EXPECT_TRUE(r.errors.empty());
-    EXPECT_EQ(r.field(0).attrs.name.deserialize, "b");
+    EXPECT_EQ(r.field(0).serde_attrs.name.deserialize, "b");
 
     // A duplicate under `mervolin` is forwarded and reported by the reader,
     // at the user's second item.
@@ -131,8 +131,8 @@ TEST(MervolinToSerde, ReaderSeesTheMervolinValue) {
 
     auto s = serde_test::read(R"(struct S { #[mervolin(skip_serializing)] #[serde(skip)] a: u8 })", true);
     EXPECT_TRUE(s.errors.empty());
-    EXPECT_TRUE(s.field(0).attrs.skip_serializing);
-    EXPECT_TRUE(s.field(0).attrs.skip_deserializing);
+    EXPECT_TRUE(s.field(0).serde_attrs.skip_serializing);
+    EXPECT_TRUE(s.field(0).serde_attrs.skip_deserializing);
 }
 
 TEST(MervolinToSerde, GetMetaItems) {
