@@ -19,14 +19,13 @@ use std::thread;
 use std::time::{Duration, Instant};
 
 /// Folders of the core; `src/` itself holds lib.rs too, so it is not watched whole.
-const SOURCE_DIRS: &[&str] = &["src/syntax", "src/serde_view", "src/ast", "src/attr", "src/schema_exprs"];
+const SOURCE_DIRS: &[&str] = &["src/syntax", "src/serde_view", "src/model", "src/attr", "src/schema_exprs"];
 
 /// What each source adds to the compile of a unity batch, in parts of 10000
 /// of the whole core, as g++ -O1 measures (`bench/unity_weights.py` prints
 /// this table). A source missing here is weighed by its size at the table's
 /// average per byte.
 const UNITY_WEIGHTS: &[(&str, u64)] = &[
-    ("ast/from_serde.cpp", 315),
     ("attr/attrs.cpp", 314),
     ("attr/doc.cpp", 140),
     ("attr/validation.cpp", 416),
@@ -36,6 +35,8 @@ const UNITY_WEIGHTS: &[(&str, u64)] = &[
     ("bridge.cpp", 168),
     ("derive.cpp", 248),
     ("metadata.cpp", 98),
+    ("model/from_ast.cpp", 90),
+    ("model/sides.cpp", 241),
     ("regex_syntax.cpp", 15),
     ("schema_exprs/container.cpp", 126),
     ("schema_exprs/enum.cpp", 252),

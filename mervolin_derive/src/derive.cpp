@@ -1,6 +1,6 @@
 #include "derive.hpp"
 
-#include "ast/container.hpp"
+#include "model/container.hpp"
 #include "bound.hpp"
 #include "schema_exprs/schema_exprs.hpp"
 #include "syntax/parse.hpp"
@@ -12,7 +12,7 @@ namespace mv {
 namespace derive_detail {
 
 // `use <path> as mervolin;`, spanned by the path, when `mervolin(crate = ...)` is given.
-TokenStream crate_alias(const ast::Container& cont) {
+TokenStream crate_alias(const model::Container& cont) {
     if (!cont.attrs.crate_name) return {};
     static const Template alias("use #path as mervolin;");
     TokenStream path = syn::tokens_of(*cont.attrs.crate_name);
@@ -20,7 +20,7 @@ TokenStream crate_alias(const ast::Container& cont) {
     return alias.expand_tokens({{"path", std::move(path)}}, span);
 }
 
-std::string schema_base_name(const ast::Container& cont) {
+std::string schema_base_name(const model::Container& cont) {
     if (!cont.attrs.has_rename && cont.serde_attrs.remote && !cont.serde_attrs.remote->segments.empty())
         return std::string(cont.serde_attrs.remote->segments.back().ident.unraw());
     return cont.name();
@@ -45,7 +45,7 @@ std::vector<TokenStream> idents(const std::vector<syn::Ident>& list) {
 // identifier of the type where the name has its serde name: two types of one
 // module renamed alike, or two instantiations of a type whose rename names no
 // parameter, must not share one definition.
-NameAndId schema_name_and_id(const ast::Container& cont) {
+NameAndId schema_name_and_id(const model::Container& cont) {
     const std::string base = schema_base_name(cont);
     const std::string id_base(cont.ident.unraw());
     std::vector<TokenStream> type_params = idents(syn::type_param_idents(cont.generics));
@@ -107,7 +107,7 @@ struct ImplHeader {
     TokenStream where_clause;
 };
 
-ImplHeader impl_header(const ast::Container& cont) {
+ImplHeader impl_header(const model::Container& cont) {
     return {syn::impl_generics(cont.generics), {make_ident(cont.ident.text, cont.ident.span)},
             syn::ty_generics(cont.generics), syn::where_clause_tokens(cont.generics)};
 }
@@ -115,7 +115,7 @@ ImplHeader impl_header(const ast::Container& cont) {
 // Every method forwards to the type of the one field of a transparent struct;
 // where the field's type asks for the struct's name, identifier or
 // referenceability again, the struct answers for itself.
-TokenStream transparent_impl(const ast::Container& cont, const ast::Field& field) {
+TokenStream transparent_impl(const model::Container& cont, const model::Field& field) {
     static const Template tmpl(R"(
         const _: () = {
             #crate_alias
@@ -149,7 +149,7 @@ TokenStream transparent_impl(const ast::Container& cont, const ast::Field& field
                                {"ty", std::move(st.ty)}});
 }
 
-TokenStream main_impl(const ast::Container& cont, TokenStream schema_expr) {
+TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
     static const Template tmpl(R"(
         const _: () = {
             #crate_alias
@@ -195,12 +195,12 @@ TokenStream main_impl(const ast::Container& cont, TokenStream schema_expr) {
 
 Result<TokenStream> derive_json_schema(syn::DeriveInput input, bool repr) {
     using namespace derive_detail;
-    auto model = ast::Container::from_ast(input);
+    auto model = model::Container::from_ast(input);
     if (!model) return std::move(model).error();
-    ast::Container& cont = model.value();
+    model::Container& cont = model.value();
     add_trait_bounds(cont.generics, cont.attrs);
 
-    if (const ast::Field* field = cont.transparent_field()) return transparent_impl(cont, *field);
+    if (const model::Field* field = cont.transparent_field()) return transparent_impl(cont, *field);
 
     if (repr) {
         auto expr = schema_exprs::expr_for_repr(cont);

@@ -143,7 +143,7 @@ TEST(SerdeSettings, ParseErrorsAreAllReported) {
 TEST(SerdeSettings, ReaderSeesTheMervolinValue) {
     auto r = serde_test::read(R"(struct S { #[serde(rename = "a")] #[mervolin(rename = "b")] a: u8 })", true);
     EXPECT_TRUE(r.errors.empty());
-    EXPECT_EQ(r.field(0).attrs.name.deserialize, "b");
+    EXPECT_EQ(r.field(0).serde_attrs.name.deserialize, "b");
 
     // A duplicate under `mervolin` is reported by the reader, at the user's
     // second item.
@@ -152,8 +152,8 @@ TEST(SerdeSettings, ReaderSeesTheMervolinValue) {
 
     auto s = serde_test::read(R"(struct S { #[mervolin(skip_serializing)] #[serde(skip)] a: u8 })", true);
     EXPECT_TRUE(s.errors.empty());
-    EXPECT_TRUE(s.field(0).attrs.skip_serializing);
-    EXPECT_TRUE(s.field(0).attrs.skip_deserializing);
+    EXPECT_TRUE(s.field(0).serde_attrs.skip_serializing);
+    EXPECT_TRUE(s.field(0).serde_attrs.skip_deserializing);
 
     // Twice in serde's own items is still a duplicate.
     auto twice = serde_test::read(R"(struct S { #[mervolin(skip_serializing)] #[serde(skip, skip_deserializing)] a: u8 })", true);
@@ -166,9 +166,9 @@ TEST(SerdeSettings, AnUnknownKeywordEndsItsOwnAttribute) {
     auto r = serde_test::read(
         R"(struct S { #[mervolin(rename_all = "lowercase", skip)] #[serde(rename = "x", default)] a: u8 })", true);
     EXPECT_EQ(r.errors, (std::vector<Msg>{{"unknown serde field attribute `rename_all`", "rename_all"}}));
-    EXPECT_FALSE(r.field(0).attrs.skip_serializing);
-    EXPECT_EQ(r.field(0).attrs.name.deserialize, "x");
-    EXPECT_FALSE(r.field(0).attrs.default_value.is_none());
+    EXPECT_FALSE(r.field(0).serde_attrs.skip_serializing);
+    EXPECT_EQ(r.field(0).serde_attrs.name.deserialize, "x");
+    EXPECT_FALSE(r.field(0).serde_attrs.default_value.is_none());
 }
 
 // What is missing at the end of an item is reported where the user's

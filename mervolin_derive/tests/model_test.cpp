@@ -2,7 +2,7 @@
 // derive builds them.
 #include <gtest/gtest.h>
 
-#include "ast/container.hpp"
+#include "model/container.hpp"
 #include "serde_test_support.hpp"
 
 namespace {
@@ -11,14 +11,14 @@ using serde_test::Msg;
 
 struct Built {
     std::unique_ptr<serde_test::Parsed> parsed;
-    std::optional<mv::ast::Container> model;
+    std::optional<mv::model::Container> model;
     std::vector<Msg> errors;
 };
 
 Built build(std::string_view code) {
     Built b;
     b.parsed = serde_test::parse(code);
-    auto model = mv::ast::Container::from_ast(b.parsed->input);
+    auto model = mv::model::Container::from_ast(b.parsed->input);
     if (model)
         b.model = std::move(*model);
     else
@@ -50,15 +50,15 @@ TEST(Model, AUnionIsRefusedByTheSerdeViewAlone) {
 TEST(Model, StylesAndTransparentField) {
     struct Case {
         const char* code;
-        mv::ast::StructStyle style;
+        mv::model::Style style;
         std::size_t fields;
     };
     const Case cases[] = {
-        {"struct S(u8);", mv::ast::StructStyle::Newtype, 1},
-        {"struct S(u8, u16);", mv::ast::StructStyle::Tuple, 2},
-        {"struct S;", mv::ast::StructStyle::Unit, 0},
-        {"struct S();", mv::ast::StructStyle::Tuple, 0},
-        {"struct S { a: u8 }", mv::ast::StructStyle::Struct, 1},
+        {"struct S(u8);", mv::model::Style::Newtype, 1},
+        {"struct S(u8, u16);", mv::model::Style::Tuple, 2},
+        {"struct S;", mv::model::Style::Unit, 0},
+        {"struct S();", mv::model::Style::Tuple, 0},
+        {"struct S { a: u8 }", mv::model::Style::Struct, 1},
     };
     for (const auto& c : cases) {
         auto b = build(c.code);
@@ -70,6 +70,26 @@ TEST(Model, StylesAndTransparentField) {
     auto t = build("#[serde(transparent)] struct S(u8);");
     ASSERT_TRUE(t.model);
     EXPECT_EQ(t.model->transparent_field(), &t.model->data.fields[0]);
+}
+
+// The serde checks and the schema agree on which field that is: `b` in each.
+TEST(Model, TransparentFieldIsTheOneSerdeReads) {
+    const char* cases[] = {
+        "#[serde(transparent)] struct S { a: PhantomData<u8>, b: u8 }",
+        "#[serde(transparent)] struct S { a: std::marker::PhantomData<u8>, b: u8 }",
+        "#[serde(transparent)] struct S { a: <X as Tr>::PhantomData, b: u8 }",
+        "#[serde(transparent)] struct S { #[serde(skip)] a: u8, b: u8 }",
+        "#[serde(transparent)] struct S { #[serde(skip_deserializing)] a: u8, b: u8 }",
+        "#[serde(transparent)] struct S { #[serde(default)] a: u8, b: u8 }",
+        "#[serde(transparent)] struct S { #[serde(skip_serializing)] b: u8, a: PhantomData<u8> }",
+    };
+    for (const char* code : cases) {
+        auto b = build(code);
+        ASSERT_TRUE(b.model) << code << ": " << (b.errors.empty() ? "" : b.errors.front().message);
+        const mv::model::Field* f = b.model->transparent_field();
+        ASSERT_NE(f, nullptr) << code;
+        EXPECT_EQ(f->member.to_string(), "b") << code;
+    }
 }
 
 TEST(Model, NamesAreDeserializeNames) {
@@ -257,16 +277,16 @@ TEST(Model, SerializeSideTakesTheWrittenForm) {
         #[serde(other)] B,
     })");
     ASSERT_TRUE(b.model);
-    const mv::ast::Container written = b.model->serialize_side();
+    const mv::model::Container written = b.model->serialize_side();
     ASSERT_TRUE(written.serde_attrs.type_from);
     EXPECT_EQ(tokens(*written.serde_attrs.type_from), "u16");
     EXPECT_FALSE(written.serde_attrs.type_try_from);
     const auto& a = written.data.variants[0];
     EXPECT_EQ(a.name(), "out");
     EXPECT_EQ(a.serde_attrs.name.deserialize_aliases, std::vector<std::string>{"out"});
-    EXPECT_EQ(a.side, mv::ast::Side::Serialize);
+    EXPECT_EQ(a.side, mv::model::Side::Serialize);
     EXPECT_EQ(a.fields[0].name(), "x");
-    EXPECT_EQ(a.fields[0].side, mv::ast::Side::Serialize);
+    EXPECT_EQ(a.fields[0].side, mv::model::Side::Serialize);
     EXPECT_FALSE(written.data.variants[1].serde_attrs.other);
     // The model read from the input is left as it was.
     EXPECT_EQ(b.model->data.variants[0].name(), "in");

@@ -81,12 +81,12 @@ inline std::unique_ptr<Parsed> parse(std::string_view code) {
 struct ReadResult {
     std::unique_ptr<Parsed> parsed;
     mv::attr::InputItems items;
-    std::optional<mv::serde_view::Container> view;
+    std::optional<mv::model::Container> view;
     std::vector<Msg> errors;
 
-    const mv::serde_view::Container& cont() const { return *view; }
-    const mv::serde_view::Field& field(std::size_t i) const { return view->data.fields.at(i); }
-    const mv::serde_view::Variant& variant(std::size_t i) const { return view->data.variants.at(i); }
+    const mv::model::Container& cont() const { return *view; }
+    const mv::model::Field& field(std::size_t i) const { return view->data.fields.at(i); }
+    const mv::model::Variant& variant(std::size_t i) const { return view->data.variants.at(i); }
 };
 
 // Makes every `serde(...)` item a setting, unfiltered and alone.

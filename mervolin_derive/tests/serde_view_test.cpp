@@ -5,6 +5,8 @@
 namespace {
 
 using namespace mv::serde_view;
+using mv::model::Style;
+using mv::model::Variant;
 using serde_test::Msg;
 using serde_test::norm;
 using serde_test::read;
@@ -25,13 +27,13 @@ TEST(SerdeNames, SourceNamesAndRenameRules) {
     )");
     ASSERT_TRUE(r.view);
     EXPECT_TRUE(r.errors.empty());
-    EXPECT_EQ(r.cont().attrs.name.deserialize, "E");
+    EXPECT_EQ(r.cont().serde_attrs.name.deserialize, "E");
     // The enum's rule names variants, never their fields.
-    EXPECT_EQ(r.variant(0).attrs.name.deserialize, "veryTasty");
-    EXPECT_EQ(r.variant(0).fields[0].attrs.name.deserialize, "very_tasty");
-    EXPECT_EQ(r.variant(1).fields[0].attrs.name.deserialize, "veryTasty");
-    EXPECT_EQ(r.variant(1).fields[1].attrs.name.deserialize, "type");
-    EXPECT_EQ(r.variant(2).fields[1].attrs.name.deserialize, "1");
+    EXPECT_EQ(r.variant(0).serde_attrs.name.deserialize, "veryTasty");
+    EXPECT_EQ(r.variant(0).fields[0].serde_attrs.name.deserialize, "very_tasty");
+    EXPECT_EQ(r.variant(1).fields[0].serde_attrs.name.deserialize, "veryTasty");
+    EXPECT_EQ(r.variant(1).fields[1].serde_attrs.name.deserialize, "type");
+    EXPECT_EQ(r.variant(2).fields[1].serde_attrs.name.deserialize, "1");
     EXPECT_EQ(r.variant(2).fields[1].member.to_string(), "1");
     EXPECT_EQ(r.variant(2).style, Style::Tuple);
 }
@@ -48,17 +50,17 @@ TEST(SerdeNames, RenameSidesAndAcceptedNames) {
     )");
     ASSERT_TRUE(r.view);
     EXPECT_TRUE(r.errors.empty());
-    const Name& ser_only = r.field(0).attrs.name;
+    const Name& ser_only = r.field(0).serde_attrs.name;
     EXPECT_EQ(ser_only.serialize, "a");
     EXPECT_EQ(ser_only.deserialize, "SER_ONLY");
-    const Name& de_only = r.field(1).attrs.name;
+    const Name& de_only = r.field(1).serde_attrs.name;
     EXPECT_EQ(de_only.serialize, "DE_ONLY");
     EXPECT_EQ(de_only.deserialize, "b");
     EXPECT_TRUE(de_only.deserialize_renamed);
-    const Name& many = r.field(2).attrs.name;
+    const Name& many = r.field(2).serde_attrs.name;
     EXPECT_EQ(many.deserialize, "c");
     EXPECT_EQ(many.deserialize_aliases, (std::vector<std::string>{"c", "d", "e"}));
-    EXPECT_EQ(r.field(3).attrs.name.deserialize_aliases, (std::vector<std::string>{"PLAIN"}));
+    EXPECT_EQ(r.field(3).serde_attrs.name.deserialize_aliases, (std::vector<std::string>{"PLAIN"}));
 }
 
 TEST(SerdeNames, AliasesAndRenameAllFields) {
@@ -74,13 +76,13 @@ TEST(SerdeNames, AliasesAndRenameAllFields) {
     ASSERT_TRUE(r.view);
     EXPECT_TRUE(r.errors.empty());
     const Variant& first = r.cont().data.variants[0];
-    EXPECT_EQ(first.attrs.name.deserialize, "first-one");
-    EXPECT_EQ(first.attrs.name.deserialize_aliases, (std::vector<std::string>{"old", "older", "first-one"}));
-    EXPECT_EQ(first.fields[0].attrs.name.deserialize, "y");
-    EXPECT_EQ(first.fields[0].attrs.name.deserialize_aliases, (std::vector<std::string>{"x", "y"}));
-    EXPECT_EQ(first.fields[1].attrs.name.deserialize, "otherField");
-    EXPECT_EQ(first.fields[1].attrs.name.serialize, "other_field");
-    EXPECT_EQ(r.cont().data.variants[1].fields[0].attrs.name.deserialize, "SOME_FIELD");
+    EXPECT_EQ(first.serde_attrs.name.deserialize, "first-one");
+    EXPECT_EQ(first.serde_attrs.name.deserialize_aliases, (std::vector<std::string>{"old", "older", "first-one"}));
+    EXPECT_EQ(first.fields[0].serde_attrs.name.deserialize, "y");
+    EXPECT_EQ(first.fields[0].serde_attrs.name.deserialize_aliases, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(first.fields[1].serde_attrs.name.deserialize, "otherField");
+    EXPECT_EQ(first.fields[1].serde_attrs.name.serialize, "other_field");
+    EXPECT_EQ(r.cont().data.variants[1].fields[0].serde_attrs.name.deserialize, "SOME_FIELD");
 }
 
 TEST(SerdeNames, DuplicateRenamesPerSide) {
@@ -88,21 +90,21 @@ TEST(SerdeNames, DuplicateRenamesPerSide) {
     // value becomes an accepted name.
     auto f = read(R"(struct S { #[serde(rename = "x", rename = "y")] a: u8 })");
     EXPECT_EQ(f.errors, (std::vector<Msg>{{"duplicate serde attribute `rename`", R"(rename = "y")"}}));
-    EXPECT_EQ(f.field(0).attrs.name.serialize, "x");
-    EXPECT_EQ(f.field(0).attrs.name.deserialize, "x");
-    EXPECT_EQ(f.field(0).attrs.name.deserialize_aliases, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(f.field(0).serde_attrs.name.serialize, "x");
+    EXPECT_EQ(f.field(0).serde_attrs.name.deserialize, "x");
+    EXPECT_EQ(f.field(0).serde_attrs.name.deserialize_aliases, (std::vector<std::string>{"x", "y"}));
 
     // On a container both sides complain.
     auto c = read(R"(#[serde(rename = "x", rename = "y")] struct S;)");
     EXPECT_EQ(c.errors, (std::vector<Msg>{{"duplicate serde attribute `rename`", R"(rename = "y")"},
                                           {"duplicate serde attribute `rename`", R"(rename = "y")"}}));
-    EXPECT_EQ(c.cont().attrs.name.deserialize, "x");
+    EXPECT_EQ(c.cont().serde_attrs.name.deserialize, "x");
 
     // Within one split item a container side may be given once.
     auto s = read(R"(#[serde(rename(serialize = "a", serialize = "b"))] struct S;)");
     EXPECT_EQ(s.errors, (std::vector<Msg>{{"duplicate serde attribute `rename`", R"(serialize = "b")"}}));
-    EXPECT_EQ(s.cont().attrs.name.serialize, "a");
-    EXPECT_EQ(s.cont().attrs.name.deserialize, "S");
+    EXPECT_EQ(s.cont().serde_attrs.name.serialize, "a");
+    EXPECT_EQ(s.cont().serde_attrs.name.deserialize, "S");
 }
 
 TEST(SerdeNames, UnknownRenameRule) {
@@ -111,7 +113,7 @@ TEST(SerdeNames, UnknownRenameRule) {
         "\"SCREAMING_SNAKE_CASE\", \"kebab-case\", \"SCREAMING-KEBAB-CASE\"";
     auto one = read(R"(#[serde(rename_all = "Title")] enum E { VeryTasty })");
     EXPECT_EQ(one.errors, (std::vector<Msg>{{"unknown rename rule `rename_all = \"Title\"`" + expected_tail, R"("Title")"}}));
-    EXPECT_EQ(one.variant(0).attrs.name.deserialize, "VeryTasty");
+    EXPECT_EQ(one.variant(0).serde_attrs.name.deserialize, "VeryTasty");
 
     auto split = read(R"(enum E { #[serde(rename_all(serialize = "x", deserialize = "y"))] V { a_b: u8 } })");
     EXPECT_EQ(split.errors, (std::vector<Msg>{{"unknown rename rule `rename_all = \"x\"`" + expected_tail, R"("x")"},
@@ -120,8 +122,8 @@ TEST(SerdeNames, UnknownRenameRule) {
     // A good side still applies.
     auto half = read(R"(#[serde(rename_all(serialize = "nope", deserialize = "kebab-case"))] struct S { a_b: u8 })");
     EXPECT_EQ(half.errors.size(), 1u);
-    EXPECT_EQ(half.field(0).attrs.name.deserialize, "a-b");
-    EXPECT_EQ(half.field(0).attrs.name.serialize, "a_b");
+    EXPECT_EQ(half.field(0).serde_attrs.name.deserialize, "a-b");
+    EXPECT_EQ(half.field(0).serde_attrs.name.serialize, "a_b");
 }
 
 // ---- Values ----------------------------------------------------------------------
@@ -138,24 +140,24 @@ TEST(SerdeValues, WithRemoteDefaultAndSkipIf) {
     )");
     ASSERT_TRUE(r.view);
     EXPECT_TRUE(r.errors.empty());
-    ASSERT_TRUE(r.cont().attrs.remote);
-    EXPECT_EQ(src(*r.cont().attrs.remote), "S");
-    EXPECT_EQ(src(*r.field(0).attrs.serialize_with), norm("a::m::serialize"));
-    EXPECT_EQ(src(*r.field(0).attrs.deserialize_with), norm("a::m::deserialize"));
-    EXPECT_EQ(src(*r.field(1).attrs.serialize_with), "ser");
-    EXPECT_FALSE(r.field(1).attrs.deserialize_with);
-    EXPECT_EQ(src(*r.field(1).attrs.skip_serializing_if), norm("Option::is_none"));
-    EXPECT_EQ(r.field(2).attrs.default_value.kind, Default::Kind::Path);
-    EXPECT_EQ(src(*r.field(2).attrs.default_value.path), "make");
-    EXPECT_EQ(r.field(3).attrs.default_value.kind, Default::Kind::Default);
+    ASSERT_TRUE(r.cont().serde_attrs.remote);
+    EXPECT_EQ(src(*r.cont().serde_attrs.remote), "S");
+    EXPECT_EQ(src(*r.field(0).serde_attrs.serialize_with), norm("a::m::serialize"));
+    EXPECT_EQ(src(*r.field(0).serde_attrs.deserialize_with), norm("a::m::deserialize"));
+    EXPECT_EQ(src(*r.field(1).serde_attrs.serialize_with), "ser");
+    EXPECT_FALSE(r.field(1).serde_attrs.deserialize_with);
+    EXPECT_EQ(src(*r.field(1).serde_attrs.skip_serializing_if), norm("Option::is_none"));
+    EXPECT_EQ(r.field(2).serde_attrs.default_value.kind, Default::Kind::Path);
+    EXPECT_EQ(src(*r.field(2).serde_attrs.default_value.path), "make");
+    EXPECT_EQ(r.field(3).serde_attrs.default_value.kind, Default::Kind::Default);
 
     auto other = read(R"(#[serde(remote = "other::Remote<u8>")] struct S(u8);)");
-    EXPECT_EQ(src(*other.cont().attrs.remote), norm("other::Remote<u8>"));
+    EXPECT_EQ(src(*other.cont().serde_attrs.remote), norm("other::Remote<u8>"));
 }
 
 TEST(SerdeValues, PathsParsedFromStringsCarryTheLiteralSpan) {
     auto r = read(R"(struct S { #[serde(with = "m")] a: u8 })");
-    auto tokens = mv::syn::tokens_of(*r.field(0).attrs.deserialize_with);
+    auto tokens = mv::syn::tokens_of(*r.field(0).serde_attrs.deserialize_with);
     ASSERT_EQ(tokens.size(), 4u);  // m :: deserialize
     for (const auto& t : tokens) EXPECT_EQ(r.parsed->covered(t.span, t.span), "\"m\"");
 }
@@ -170,19 +172,19 @@ TEST(SerdeValues, SkippedFieldsDefaultToTheirType) {
         }
     )");
     EXPECT_TRUE(r.errors.empty());
-    EXPECT_EQ(r.field(0).attrs.default_value.kind, Default::Kind::Default);
-    EXPECT_TRUE(r.field(0).attrs.skip_serializing && r.field(0).attrs.skip_deserializing);
-    EXPECT_EQ(r.field(1).attrs.default_value.kind, Default::Kind::Default);
-    EXPECT_TRUE(r.field(2).attrs.default_value.is_none());
-    EXPECT_EQ(r.field(3).attrs.default_value.kind, Default::Kind::Path);
+    EXPECT_EQ(r.field(0).serde_attrs.default_value.kind, Default::Kind::Default);
+    EXPECT_TRUE(r.field(0).serde_attrs.skip_serializing && r.field(0).serde_attrs.skip_deserializing);
+    EXPECT_EQ(r.field(1).serde_attrs.default_value.kind, Default::Kind::Default);
+    EXPECT_TRUE(r.field(2).serde_attrs.default_value.is_none());
+    EXPECT_EQ(r.field(3).serde_attrs.default_value.kind, Default::Kind::Path);
 
     // The container's default fills skipped fields instead.
     auto c = read(R"(#[serde(default)] struct S { #[serde(skip)] a: u8 })");
-    EXPECT_TRUE(c.field(0).attrs.default_value.is_none());
-    EXPECT_EQ(c.cont().attrs.default_value.kind, Default::Kind::Default);
+    EXPECT_TRUE(c.field(0).serde_attrs.default_value.is_none());
+    EXPECT_EQ(c.cont().serde_attrs.default_value.kind, Default::Kind::Default);
 
     auto e = read(R"(enum E { V { #[serde(skip)] a: u8 } })");
-    EXPECT_EQ(e.variant(0).fields[0].attrs.default_value.kind, Default::Kind::Default);
+    EXPECT_EQ(e.variant(0).fields[0].serde_attrs.default_value.kind, Default::Kind::Default);
 }
 
 TEST(SerdeValues, Bounds) {
@@ -194,22 +196,22 @@ TEST(SerdeValues, Bounds) {
         }
     )");
     EXPECT_TRUE(r.errors.empty());
-    ASSERT_TRUE(r.cont().attrs.ser_bound && r.cont().attrs.de_bound);
-    EXPECT_EQ(r.cont().attrs.ser_bound->size(), 2u);
-    EXPECT_EQ(mv::to_source(mv::syn::tokens_of(*r.cont().attrs.de_bound)), norm("T: Clone, U: Default"));
-    EXPECT_FALSE(r.variant(0).attrs.ser_bound);
-    EXPECT_EQ(r.variant(0).attrs.de_bound->size(), 1u);
-    ASSERT_TRUE(r.variant(1).fields[0].attrs.ser_bound);
-    EXPECT_TRUE(r.variant(1).fields[0].attrs.ser_bound->empty());
+    ASSERT_TRUE(r.cont().serde_attrs.ser_bound && r.cont().serde_attrs.de_bound);
+    EXPECT_EQ(r.cont().serde_attrs.ser_bound->size(), 2u);
+    EXPECT_EQ(mv::to_source(mv::syn::tokens_of(*r.cont().serde_attrs.de_bound)), norm("T: Clone, U: Default"));
+    EXPECT_FALSE(r.variant(0).serde_attrs.ser_bound);
+    EXPECT_EQ(r.variant(0).serde_attrs.de_bound->size(), 1u);
+    ASSERT_TRUE(r.variant(1).fields[0].serde_attrs.ser_bound);
+    EXPECT_TRUE(r.variant(1).fields[0].serde_attrs.ser_bound->empty());
 
     // A bad value records its error and leaves an empty list on its side.
     auto bad = read(R"(#[serde(bound(serialize = 5, deserialize = "T: +: x"))] struct S<T>(T);)");
     ASSERT_EQ(bad.errors.size(), 2u);
     EXPECT_EQ(bad.errors[0], (Msg{"expected serde bound attribute to be a string: `serialize = \"...\"`", "5"}));
     EXPECT_EQ(bad.errors[1].at, R"("T: +: x")");
-    ASSERT_TRUE(bad.cont().attrs.ser_bound && bad.cont().attrs.de_bound);
-    EXPECT_TRUE(bad.cont().attrs.ser_bound->empty());
-    EXPECT_TRUE(bad.cont().attrs.de_bound->empty());
+    ASSERT_TRUE(bad.cont().serde_attrs.ser_bound && bad.cont().serde_attrs.de_bound);
+    EXPECT_TRUE(bad.cont().serde_attrs.ser_bound->empty());
+    EXPECT_TRUE(bad.cont().serde_attrs.de_bound->empty());
 }
 
 // ---- Tag representation --------------------------------------------------------
@@ -241,26 +243,26 @@ TEST(SerdeTagRepr, DecisionTable) {
         std::string code = std::string("#[serde(") + c.attrs + ")] enum E { A, B(u8), C { x: u8 } }";
         auto r = read(code);
         ASSERT_TRUE(r.view) << code;
-        EXPECT_EQ(r.cont().attrs.tag.kind, c.kind) << code;
+        EXPECT_EQ(r.cont().serde_attrs.tag.kind, c.kind) << code;
         EXPECT_EQ(r.errors, c.errors) << code;
     }
 }
 
 TEST(SerdeTagRepr, TagAndContentNames) {
     auto r = read(R"(#[serde(tag = "t", content = "c")] enum E { A })");
-    EXPECT_EQ(r.cont().attrs.tag.tag, "t");
-    EXPECT_EQ(r.cont().attrs.tag.content, "c");
+    EXPECT_EQ(r.cont().serde_attrs.tag.tag, "t");
+    EXPECT_EQ(r.cont().serde_attrs.tag.content, "c");
 
     // A struct with named fields may carry a tag.
     auto s = read(R"(#[serde(tag = "kind")] struct S { a: u8 })");
     EXPECT_TRUE(s.errors.empty());
-    EXPECT_EQ(s.cont().attrs.tag.kind, TagRepr::Kind::Internal);
+    EXPECT_EQ(s.cont().serde_attrs.tag.kind, TagRepr::Kind::Internal);
 }
 
 TEST(SerdeTagRepr, InternalTagRefusesTheFirstTupleVariantOnly) {
     auto r = read(R"(#[serde(tag = "t")] enum E { A(u8), B(), C(u8, u8), D(u8, u8, u8) })");
     EXPECT_EQ(r.errors, (std::vector<Msg>{{"#[serde(tag = \"...\")] cannot be used with tuple variants", "B()"}}));
-    EXPECT_EQ(r.cont().attrs.tag.kind, TagRepr::Kind::Internal);
+    EXPECT_EQ(r.cont().serde_attrs.tag.kind, TagRepr::Kind::Internal);
 }
 
 // ---- Messages while reading an item -----------------------------------------
@@ -302,7 +304,7 @@ TEST(SerdeItemMessages, UnknownKeywordEndsTheAttribute) {
         A
     })");
     EXPECT_EQ(r.errors, (std::vector<Msg>{{"unknown serde variant attribute `skip_serializing_if`", "skip_serializing_if"}}));
-    EXPECT_EQ(r.variant(0).attrs.name.deserialize, "b");
+    EXPECT_EQ(r.variant(0).serde_attrs.name.deserialize, "b");
 }
 
 TEST(SerdeItemMessages, Duplicates) {
@@ -330,9 +332,9 @@ TEST(SerdeItemMessages, Duplicates) {
 
     // The first value stays.
     auto r = read(R"(#[serde(tag = "a", tag = "b")] enum E { A })");
-    EXPECT_EQ(r.cont().attrs.tag.tag, "a");
+    EXPECT_EQ(r.cont().serde_attrs.tag.tag, "a");
     auto w = read(R"(struct S { #[serde(with = "m", serialize_with = "f")] a: u8 })");
-    EXPECT_EQ(src(*w.field(0).attrs.serialize_with), norm("m::serialize"));
+    EXPECT_EQ(src(*w.field(0).serde_attrs.serialize_with), norm("m::serialize"));
 }
 
 TEST(SerdeItemMessages, ValuesThatAreNotStrings) {
@@ -351,22 +353,22 @@ TEST(SerdeItemMessages, ValuesThatAreNotStrings) {
     expect_messages(std::begin(cases), std::end(cases));
     // The item is ignored, and reading goes on.
     auto r = read(R"(struct S { #[serde(rename = 5, skip)] a: u8 })");
-    EXPECT_EQ(r.field(0).attrs.name.deserialize, "a");
-    EXPECT_TRUE(r.field(0).attrs.skip_deserializing);
+    EXPECT_EQ(r.field(0).serde_attrs.name.deserialize, "a");
+    EXPECT_TRUE(r.field(0).serde_attrs.skip_deserializing);
 }
 
 TEST(SerdeItemMessages, SuffixedStringStillCounts) {
     auto r = read(R"(struct S { #[serde(rename = "x"suf)] a: u8 })");
     EXPECT_EQ(r.errors, (std::vector<Msg>{{"unexpected suffix `suf` on string literal", R"("x"suf)"}}));
-    EXPECT_EQ(r.field(0).attrs.name.deserialize, "x");
+    EXPECT_EQ(r.field(0).serde_attrs.name.deserialize, "x");
 }
 
 TEST(SerdeItemMessages, MalformedSplitFormGoesOn) {
     auto r = read(R"(struct S { #[serde(rename(other = "x", deserialize = "b"), skip)] a: u8 })");
     EXPECT_EQ(r.errors, (std::vector<Msg>{{"malformed rename attribute, expected `rename(serialize = ..., deserialize = ...)`",
                                            R"(other = "x")"}}));
-    EXPECT_EQ(r.field(0).attrs.name.deserialize, "b");
-    EXPECT_TRUE(r.field(0).attrs.skip_serializing);
+    EXPECT_EQ(r.field(0).serde_attrs.name.deserialize, "b");
+    EXPECT_TRUE(r.field(0).serde_attrs.skip_serializing);
 
     auto b = read(R"(#[serde(bound(both))] struct S;)");
     EXPECT_EQ(b.errors, (std::vector<Msg>{{"malformed bound attribute, expected `bound(serialize = ..., deserialize = ...)`",
@@ -415,13 +417,13 @@ TEST(SerdeItemMessages, SyntaxErrorsEndTheAttribute) {
     // A flag with a value: the flag counts, the rest of the attribute is not read.
     auto with_value = read(R"(struct S { #[serde(flatten = true, rename = "x")] a: u8 })");
     EXPECT_EQ(with_value.errors, (std::vector<Msg>{{"expected `,`", "="}}));
-    EXPECT_TRUE(with_value.field(0).attrs.flatten);
-    EXPECT_EQ(with_value.field(0).attrs.name.deserialize, "a");
+    EXPECT_TRUE(with_value.field(0).serde_attrs.flatten);
+    EXPECT_EQ(with_value.field(0).serde_attrs.name.deserialize, "a");
 
     // A value keyword without `=`: the error points where the `=` should be.
     auto value = read(R"(struct S { #[serde(skip_serializing_if, skip)] a: u8 })");
     EXPECT_EQ(value.errors, (std::vector<Msg>{{"expected `=`", ","}}));
-    EXPECT_FALSE(value.field(0).attrs.skip_serializing);
+    EXPECT_FALSE(value.field(0).serde_attrs.skip_serializing);
     auto last = read(R"(struct S { #[serde(with)] a: u8 })");
     EXPECT_EQ(last.errors, (std::vector<Msg>{{"unexpected end of input, expected `=`", "(with)"}}));
     auto flag = read(R"(struct S { #[serde(rename, skip)] a: u8 })");
@@ -430,13 +432,13 @@ TEST(SerdeItemMessages, SyntaxErrorsEndTheAttribute) {
     // A missing comma between items.
     auto comma = read(R"(struct S { #[serde(skip rename = "x")] a: u8 })");
     ASSERT_EQ(comma.errors.size(), 1u);
-    EXPECT_TRUE(comma.field(0).attrs.skip_deserializing);
-    EXPECT_EQ(comma.field(0).attrs.name.deserialize, "a");
+    EXPECT_TRUE(comma.field(0).serde_attrs.skip_deserializing);
+    EXPECT_EQ(comma.field(0).serde_attrs.name.deserialize, "a");
 
     // A split form without a value inside.
     auto split = read(R"(struct S { #[serde(rename(serialize), skip)] a: u8 })");
     ASSERT_EQ(split.errors.size(), 1u);
-    EXPECT_FALSE(split.field(0).attrs.skip_serializing);
+    EXPECT_FALSE(split.field(0).serde_attrs.skip_serializing);
 
     // Other nodes are still read.
     auto more = read(R"(struct S { #[serde(rename)] a: u8, #[serde(rename = 1)] b: u8 })");
@@ -538,7 +540,7 @@ TEST(SerdeChecks, AdjacentTagConflict) {
     auto r = read(R"(#[serde(tag = "t", content = "t")] enum E { A })");
     EXPECT_EQ(r.errors, (std::vector<Msg>{{"enum tags `t` for type and content conflict with each other",
                                            R"(#[serde(tag = "t", content = "t")] enum E { A })"}}));
-    EXPECT_EQ(r.cont().attrs.tag.kind, TagRepr::Kind::Adjacent);
+    EXPECT_EQ(r.cont().serde_attrs.tag.kind, TagRepr::Kind::Adjacent);
 }
 
 TEST(SerdeChecks, Transparent) {
@@ -578,8 +580,8 @@ TEST(SerdeChecks, OtherVariantsAndConversions) {
     };
     expect_messages(std::begin(cases), std::end(cases));
     auto r = read(R"x(#[serde(try_from = "Vec<u8>")] struct S;)x");
-    ASSERT_TRUE(r.cont().attrs.type_try_from);
-    EXPECT_EQ(mv::to_source(mv::syn::tokens_of(*r.cont().attrs.type_try_from)), "Vec < u8 >");
+    ASSERT_TRUE(r.cont().serde_attrs.type_try_from);
+    EXPECT_EQ(mv::to_source(mv::syn::tokens_of(*r.cont().serde_attrs.type_try_from)), "Vec < u8 >");
 }
 
 TEST(SerdeChecks, UntaggedVariantsComeLast) {
@@ -628,9 +630,9 @@ TEST(SerdeView, ShapesAndReferences) {
 
     auto r = read("struct S<T>(T);");
     const auto& syntax = mv::syn::get<mv::syn::DataStruct>(r.parsed->input.data).fields.list();
-    EXPECT_EQ(r.cont().original, &r.parsed->input);
-    EXPECT_EQ(r.cont().generics, &r.parsed->input.generics);
-    EXPECT_EQ(r.field(0).original, &syntax[0]);
+    EXPECT_EQ(r.cont().syntax, &r.parsed->input);
+    EXPECT_EQ(r.cont().generics.params.size(), 1u);
+    EXPECT_EQ(r.field(0).syntax, &syntax[0]);
     EXPECT_EQ(r.field(0).ty, &syntax[0].ty);
     EXPECT_FALSE(r.field(0).member.is_named());
 }

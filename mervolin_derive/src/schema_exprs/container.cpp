@@ -9,10 +9,12 @@ namespace mv::schema_exprs {
 
 TokenTree gen_ident() { return make_ident("r#gen"); }
 
+TokenTree bool_literal(bool value) { return make_ident(value ? "true" : "false"); }
+
 namespace container_detail {
 
 // The span of a field as written: its first token after the attributes.
-Span field_span(const ast::Field& field) {
+Span field_span(const model::Field& field) {
     const syn::Field& f = *field.syntax;
     TokenStream tokens = syn::tokens_of(f.vis);
     if (!tokens.empty()) return tokens.front().span;
@@ -23,10 +25,10 @@ Span field_span(const ast::Field& field) {
 // Whether serde may write a tuple's later elements in earlier positions: when
 // writing, `skip_serializing_if` may leave out an element that is followed by
 // one always written.
-bool positions_shift(const std::vector<ast::Field>& fields) {
+bool positions_shift(const std::vector<model::Field>& fields) {
     bool skippable_seen = false;
     for (const auto& f : fields) {
-        if (f.side != ast::Side::Serialize || f.skipped()) continue;
+        if (f.side != model::Side::Serialize || f.skipped()) continue;
         if (f.may_be_missing(false))
             skippable_seen = true;
         else if (skippable_seen)
@@ -37,7 +39,7 @@ bool positions_shift(const std::vector<ast::Field>& fields) {
 
 }  // namespace container_detail
 
-SchemaType type_for_field_schema(const ast::Field& field) {
+SchemaType type_for_field_schema(const model::Field& field) {
     if (field.attrs.with) return type_for_schema(*field.attrs.with);
     return SchemaType{syn::tokens_of(*field.ty), std::nullopt};
 }
@@ -94,7 +96,7 @@ TokenStream schema_object(TokenStream properties) {
     return tmpl.expand_tokens({{"properties", std::move(properties)}});
 }
 
-TokenStream expr_for_field(const ast::Field& field, bool allow_ref) {
+TokenStream expr_for_field(const model::Field& field, bool allow_ref) {
     static const Template required(
         "<#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(#gen)");
     static const Template by_ref("#gen.subschema_for::<#ty>()");
@@ -113,9 +115,9 @@ TokenStream expr_for_unit_struct() {
     return tmpl.expand_tokens({{"gen", gen_ident()}});
 }
 
-TokenStream expr_for_newtype_struct(const ast::Field& field) { return expr_for_field(field, true); }
+TokenStream expr_for_newtype_struct(const model::Field& field) { return expr_for_field(field, true); }
 
-TokenStream expr_for_tuple_struct(const std::vector<ast::Field>& fields, bool container_has_default) {
+TokenStream expr_for_tuple_struct(const std::vector<model::Field>& fields, bool container_has_default) {
     static const Template tmpl(R"(
         mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
             instance_type: Some(mervolin::schema::InstanceType::Array.into()),
@@ -162,8 +164,8 @@ TokenStream expr_for_tuple_struct(const std::vector<ast::Field>& fields, bool co
     return tmpl.expand_tokens({{"field_schema", std::move(schemas)}, {"len", len}, {"min_len", min_len}});
 }
 
-TokenStream expr_for_container(const ast::Container& cont) {
-    const ast::Data& data = cont.data;
+TokenStream expr_for_container(const model::Container& cont) {
+    const model::Data& data = cont.data;
     TokenStream expr;
     // Serde reads the `from` type and converts it (the serialize side holds
     // the `into` type there, which serde writes): the body plays no part.
@@ -177,15 +179,15 @@ TokenStream expr_for_container(const ast::Container& cont) {
         expr = expr_for_enum(data.variants, cont.serde_attrs);
     } else {
         switch (data.style) {
-            case ast::StructStyle::Struct:
+            case model::Style::Struct:
                 expr = expr_for_struct(data.fields, cont.serde_attrs.default_value,
                                        cont.serde_attrs.deny_unknown_fields);
                 break;
-            case ast::StructStyle::Tuple:
+            case model::Style::Tuple:
                 expr = expr_for_tuple_struct(data.fields, !cont.serde_attrs.default_value.is_none());
                 break;
-            case ast::StructStyle::Newtype: expr = expr_for_newtype_struct(data.fields.front()); break;
-            case ast::StructStyle::Unit: expr = expr_for_unit_struct(); break;
+            case model::Style::Newtype: expr = expr_for_newtype_struct(data.fields.front()); break;
+            case model::Style::Unit: expr = expr_for_unit_struct(); break;
         }
     }
     as_metadata(cont.attrs).apply_to_schema(expr);

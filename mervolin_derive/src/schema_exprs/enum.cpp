@@ -10,7 +10,7 @@
 
 namespace mv::schema_exprs {
 
-Span variant_span(const ast::Variant& variant) {
+Span variant_span(const model::Variant& variant) {
     if (!variant.syntax) return variant.ident.span;
     TokenStream vis = syn::tokens_of(variant.syntax->vis);
     if (!vis.empty()) return vis.front().span;
@@ -37,7 +37,7 @@ TokenStream variant_subschemas(bool unique, std::vector<TokenStream> schemas) {
     return schema_object((unique ? one_of : any_of).expand_tokens({{"schema", std::move(schemas)}}));
 }
 
-TokenStream expr_for_untagged_enum_variant(const ast::Variant& variant, bool deny_unknown_fields) {
+TokenStream expr_for_untagged_enum_variant(const model::Variant& variant, bool deny_unknown_fields) {
     if (variant.attrs.with) {
         // Spanned by the variant, so that a `with` type without a schema is
         // reported there.
@@ -48,25 +48,25 @@ TokenStream expr_for_untagged_enum_variant(const ast::Variant& variant, bool den
         return expr;
     }
     switch (variant.style) {
-        case ast::StructStyle::Unit: return expr_for_unit_struct();
-        case ast::StructStyle::Newtype: return expr_for_field(variant.fields.front(), true);
-        case ast::StructStyle::Tuple: return expr_for_tuple_struct(variant.fields);
-        case ast::StructStyle::Struct: return expr_for_struct(variant.fields, serde_view::Default{}, deny_unknown_fields);
+        case model::Style::Unit: return expr_for_unit_struct();
+        case model::Style::Newtype: return expr_for_field(variant.fields.front(), true);
+        case model::Style::Tuple: return expr_for_tuple_struct(variant.fields);
+        case model::Style::Struct: return expr_for_struct(variant.fields, serde_view::Default{}, deny_unknown_fields);
     }
     return expr_for_unit_struct();
 }
 
-std::vector<std::string> variant_read_names(const ast::Variant& variant) {
+std::vector<std::string> variant_read_names(const model::Variant& variant) {
     std::vector<std::string> names{variant.name()};
     for (const auto& alias : variant.serde_attrs.name.deserialize_aliases)
         if (alias != variant.name()) names.push_back(alias);
     return names;
 }
 
-bool variant_names_unique(const std::vector<const ast::Variant*>& variants) {
+bool variant_names_unique(const std::vector<const model::Variant*>& variants) {
     std::set<std::string> names;
     std::size_t count = 0;
-    for (const ast::Variant* v : variants) {
+    for (const model::Variant* v : variants) {
         std::vector<std::string> own = variant_read_names(*v);
         count += own.size();
         names.insert(own.begin(), own.end());
@@ -74,11 +74,11 @@ bool variant_names_unique(const std::vector<const ast::Variant*>& variants) {
     return names.size() == count;
 }
 
-bool is_other_variant(const ast::Variant& variant) { return variant.serde_attrs.other && variant.is_unit(); }
+bool is_other_variant(const model::Variant& variant) { return variant.serde_attrs.other && variant.is_unit(); }
 
-std::vector<TokenStream> names_besides_other(const std::vector<const ast::Variant*>& variants) {
+std::vector<TokenStream> names_besides_other(const std::vector<const model::Variant*>& variants) {
     std::vector<TokenStream> names;
-    for (const ast::Variant* v : variants)
+    for (const model::Variant* v : variants)
         if (!is_other_variant(*v))
             for (const auto& n : variant_read_names(*v)) names.push_back({make_string_literal(n)});
     return names;
@@ -86,7 +86,7 @@ std::vector<TokenStream> names_besides_other(const std::vector<const ast::Varian
 
 namespace enum_detail {
 
-TokenStream external_variant_schema(const ast::Variant& variant, const std::string& variant_name,
+TokenStream external_variant_schema(const model::Variant& variant, const std::string& variant_name,
                                     bool deny_unknown_fields) {
     static const Template unit("mervolin::_private::new_unit_enum(#name)");
     static const Template tagged("mervolin::_private::new_externally_tagged_enum(#name, #content)");
@@ -102,7 +102,7 @@ TokenStream external_variant_schema(const ast::Variant& variant, const std::stri
 
 }  // namespace enum_detail
 
-TokenStream expr_for_external_tagged_enum(const std::vector<const ast::Variant*>& variants,
+TokenStream expr_for_external_tagged_enum(const std::vector<const model::Variant*>& variants,
                                           bool deny_unknown_fields) {
     static const Template folded(R"(
         instance_type: Some(mervolin::schema::InstanceType::String.into()),
@@ -110,9 +110,9 @@ TokenStream expr_for_external_tagged_enum(const std::vector<const ast::Variant*>
     )");
     static const Template other_tag("mervolin::_private::new_other_tag(&[#(#known),*])");
     std::vector<TokenStream> unit_names;
-    std::vector<const ast::Variant*> others;
-    const ast::Variant* other = nullptr;
-    for (const ast::Variant* v : variants) {
+    std::vector<const model::Variant*> others;
+    const model::Variant* other = nullptr;
+    for (const model::Variant* v : variants) {
         if (is_other_variant(*v))
             other = v;
         else if (v->is_unit() && v->attrs.is_default())
@@ -126,7 +126,7 @@ TokenStream expr_for_external_tagged_enum(const std::vector<const ast::Variant*>
 
     std::vector<TokenStream> schemas;
     if (any_folded) schemas.push_back(std::move(folded_schema));
-    for (const ast::Variant* v : others)
+    for (const model::Variant* v : others)
         for (const auto& n : variant_read_names(*v))
             schemas.push_back(enum_detail::external_variant_schema(*v, n, deny_unknown_fields));
     if (other) {
@@ -138,9 +138,9 @@ TokenStream expr_for_external_tagged_enum(const std::vector<const ast::Variant*>
     return variant_subschemas(variant_names_unique(variants), std::move(schemas));
 }
 
-TokenStream expr_for_enum(const std::vector<ast::Variant>& variants, const serde_view::ContainerAttrs& attrs) {
+TokenStream expr_for_enum(const std::vector<model::Variant>& variants, const serde_view::ContainerAttrs& attrs) {
     const bool deny = attrs.deny_unknown_fields;
-    std::vector<const ast::Variant*> read;
+    std::vector<const model::Variant*> read;
     for (const auto& v : variants)
         if (!v.skipped()) read.push_back(&v);
     const serde_view::TagRepr& tag = attrs.tag;

@@ -8,17 +8,15 @@ namespace mv::schema_exprs {
 
 namespace enum_tagged_detail {
 
-TokenTree bool_token(bool value) { return make_ident(value ? "true" : "false"); }
-
-bool has_flattened_field(const ast::Variant& v) {
-    for (const ast::Field& f : v.fields)
+bool has_flattened_field(const model::Variant& v) {
+    for (const model::Field& f : v.fields)
         if (f.serde_attrs.flatten && !f.left_out_of_object()) return true;
     return false;
 }
 
 }  // namespace enum_tagged_detail
 
-std::optional<TokenStream> expr_for_untagged_enum_variant_for_flatten(const ast::Variant& variant,
+std::optional<TokenStream> expr_for_untagged_enum_variant_for_flatten(const model::Variant& variant,
                                                                       bool deny_unknown_fields) {
     if (variant.attrs.with) {
         // Inline: a reference cannot be merged into the tag object.
@@ -30,15 +28,15 @@ std::optional<TokenStream> expr_for_untagged_enum_variant_for_flatten(const ast:
         return expr;
     }
     switch (variant.style) {
-        case ast::StructStyle::Unit: return std::nullopt;
-        case ast::StructStyle::Newtype: return expr_for_field(variant.fields.front(), false);
-        case ast::StructStyle::Tuple: return expr_for_tuple_struct(variant.fields);
-        case ast::StructStyle::Struct: return expr_for_struct(variant.fields, serde_view::Default{}, deny_unknown_fields);
+        case model::Style::Unit: return std::nullopt;
+        case model::Style::Newtype: return expr_for_field(variant.fields.front(), false);
+        case model::Style::Tuple: return expr_for_tuple_struct(variant.fields);
+        case model::Style::Struct: return expr_for_struct(variant.fields, serde_view::Default{}, deny_unknown_fields);
     }
     return std::nullopt;
 }
 
-TokenStream expr_for_internal_tagged_enum(const std::vector<const ast::Variant*>& variants, std::string_view tag,
+TokenStream expr_for_internal_tagged_enum(const std::vector<const model::Variant*>& variants, std::string_view tag,
                                           bool deny_unknown_fields) {
     using namespace enum_tagged_detail;
     static const Template tag_schema(
@@ -47,7 +45,7 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const ast::Variant*>
     static const Template newtype_content("mervolin::_private::internally_tagged_newtype_content(#content)");
     static const Template other_schema("mervolin::_private::new_internally_tagged_other(#tag_name, &[#(#known),*])");
     std::vector<TokenStream> schemas;
-    for (const ast::Variant* v : variants) {
+    for (const model::Variant* v : variants) {
         if (is_other_variant(*v)) {
             TokenStream expr = other_schema.expand_tokens(
                 {{"tag_name", make_string_literal(tag)}, {"known", names_besides_other(variants)}});
@@ -58,16 +56,16 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const ast::Variant*>
         // Serde applies `deny_unknown_fields` to struct variants only: a unit
         // variant steps over any other key, a newtype's type reads the rest
         // by its own rules. A struct with flattened fields closes itself.
-        const bool closed = deny_unknown_fields && v->style == ast::StructStyle::Struct && !has_flattened_field(*v);
+        const bool closed = deny_unknown_fields && v->style == model::Style::Struct && !has_flattened_field(*v);
         // One schema per name serde reads the tag as.
         for (const auto& name : variant_read_names(*v)) {
             TokenStream expr = tag_schema.expand_tokens({{"tag_name", make_string_literal(tag)},
                                                          {"variant_name", make_string_literal(name)},
-                                                         {"deny_unknown_fields", bool_token(closed)}});
+                                                         {"deny_unknown_fields", bool_literal(closed)}});
             // The metadata belongs to the tag object the content is merged into.
             as_metadata(v->attrs).apply_to_schema(expr);
             if (std::optional<TokenStream> content = expr_for_untagged_enum_variant_for_flatten(*v, deny_unknown_fields)) {
-                if (v->style == ast::StructStyle::Newtype && !v->attrs.with)
+                if (v->style == model::Style::Newtype && !v->attrs.with)
                     *content = newtype_content.expand_tokens({{"content", std::move(*content)}});
                 expr = with_content.expand_tokens({{"expr", std::move(expr)}, {"content", std::move(*content)}});
             }
@@ -85,7 +83,7 @@ struct AdjacentContent {
     TokenStream add_to_props, add_to_required;
 };
 
-AdjacentContent adjacent_content(const ast::Variant& v, const TokenTree& content_name, bool deny_unknown_fields) {
+AdjacentContent adjacent_content(const model::Variant& v, const TokenTree& content_name, bool deny_unknown_fields) {
     static const Template add_to_props("props.insert(#content_name.to_owned(), #content_schema);");
     static const Template add_to_required("required.insert(#content_name.to_owned());");
     static const Template add_unless_option(R"(
@@ -102,7 +100,7 @@ AdjacentContent adjacent_content(const ast::Variant& v, const TokenTree& content
         {{"content_name", content_name}, {"content_schema", expr_for_untagged_enum_variant(v, deny_unknown_fields)}});
     // A missing content is a missing field to the newtype's type: an
     // `Option` reads it as `None`.
-    const bool may_be_missing = v.style == ast::StructStyle::Newtype && !v.attrs.with &&
+    const bool may_be_missing = v.style == model::Style::Newtype && !v.attrs.with &&
                                 !v.serde_attrs.deserialize_with && !v.fields.front().attrs.with &&
                                 !v.fields.front().validation_attrs.required();
     out.add_to_required = may_be_missing ? add_unless_option.expand_tokens({{"ty", type_for_field_schema(v.fields.front()).ty},
@@ -113,7 +111,7 @@ AdjacentContent adjacent_content(const ast::Variant& v, const TokenTree& content
 
 // The schema of an adjacently tagged variant's tag: one of its names, or,
 // for the `other` variant, none of the others' names.
-TokenStream adjacent_tag_schema(const ast::Variant& v, const std::vector<const ast::Variant*>& variants) {
+TokenStream adjacent_tag_schema(const model::Variant& v, const std::vector<const model::Variant*>& variants) {
     static const Template tag_enum(R"(
         instance_type: Some(mervolin::schema::InstanceType::String.into()),
         enum_values: Some(vec![#(#variant_name.into()),*]),
@@ -127,7 +125,7 @@ TokenStream adjacent_tag_schema(const ast::Variant& v, const std::vector<const a
 
 }  // namespace enum_tagged_detail
 
-TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>& variants, std::string_view tag,
+TokenStream expr_for_adjacent_tagged_enum(const std::vector<const model::Variant*>& variants, std::string_view tag,
                                           std::string_view content, bool deny_unknown_fields) {
     using namespace enum_tagged_detail;
     // The two keys and the ban on others are the enum's, not each variant's: flattened,
@@ -155,7 +153,7 @@ TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>
     const TokenTree tag_name = make_string_literal(tag);
     const TokenTree content_name = make_string_literal(content);
     std::vector<TokenStream> schemas;
-    for (const ast::Variant* v : variants) {
+    for (const model::Variant* v : variants) {
         AdjacentContent c = adjacent_content(*v, content_name, deny_unknown_fields);
         TokenStream expr = schema_object(object.expand_tokens(
             {{"tag_name", tag_name},
@@ -169,12 +167,12 @@ TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>
     return keys.expand_tokens({{"schema", std::move(schema)},
                                {"tag_name", tag_name},
                                {"content_name", content_name},
-                               {"deny_unknown_fields", bool_token(deny_unknown_fields)}});
+                               {"deny_unknown_fields", bool_literal(deny_unknown_fields)}});
 }
 
-TokenStream expr_for_untagged_enum(const std::vector<const ast::Variant*>& variants, bool deny_unknown_fields) {
+TokenStream expr_for_untagged_enum(const std::vector<const model::Variant*>& variants, bool deny_unknown_fields) {
     std::vector<TokenStream> schemas;
-    for (const ast::Variant* v : variants) {
+    for (const model::Variant* v : variants) {
         TokenStream expr = expr_for_untagged_enum_variant(*v, deny_unknown_fields);
         as_metadata(v->attrs).apply_to_schema(expr);
         schemas.push_back(std::move(expr));

@@ -22,7 +22,7 @@ std::string integer_list() {
 // included. A JSON value holds integers of up to 64 bits exactly, so for a
 // 128-bit repr a constant assertion refuses, at compile time and at the
 // variant, a discriminant beyond them.
-TokenStream discriminant_value(const TokenStream& enum_ident, const ast::Variant& v, const TokenStream& repr_type) {
+TokenStream discriminant_value(const TokenStream& enum_ident, const model::Variant& v, const TokenStream& repr_type) {
     static const Template narrow("(#enum_ident::#variant_ident as #repr_type).into()");
     static const Template wide_signed(R"({
         const DISCRIMINANT: #repr_type = #enum_ident::#variant_ident as #repr_type;
@@ -54,7 +54,7 @@ TokenStream discriminant_value(const TokenStream& enum_ident, const ast::Variant
 
 }  // namespace repr_detail
 
-Result<TokenStream> expr_for_repr(const ast::Container& cont) {
+Result<TokenStream> expr_for_repr(const model::Container& cont) {
     if (!cont.data.is_enum)
         return Error("JsonSchema_repr is for field-less enums with an integer #[repr]; derive JsonSchema for a "
                      "struct",
@@ -64,7 +64,7 @@ Result<TokenStream> expr_for_repr(const ast::Container& cont) {
         return Error::spanned(cont.attrs.repr->first, "JsonSchema_repr: the enum's #[repr] names no integer type; "
                                                       "add one of " +
                                                           repr_detail::integer_list() + ", as in #[repr(u8)]");
-    for (const ast::Variant& v : cont.data.variants) {
+    for (const model::Variant& v : cont.data.variants) {
         if (v.is_unit()) continue;
         Span end = v.syntax ? last_span(syn::tokens_of(*v.syntax)) : v.ident.span;
         return Error("JsonSchema_repr: must be a unit variant", variant_span(v), end);
@@ -78,7 +78,7 @@ Result<TokenStream> expr_for_repr(const ast::Container& cont) {
     const TokenStream repr_type = syn::tokens_of(*cont.attrs.repr->integer);
     std::vector<TokenStream> values;
     values.reserve(cont.data.variants.size());
-    for (const ast::Variant& v : cont.data.variants)
+    for (const model::Variant& v : cont.data.variants)
         values.push_back(repr_detail::discriminant_value(enum_ident, v, repr_type));
     TokenStream expr = schema_object(tmpl.expand_tokens({{"value", std::move(values)}}));
     as_metadata(cont.attrs).apply_to_schema(expr);

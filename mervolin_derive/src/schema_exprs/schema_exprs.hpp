@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "ast/container.hpp"
+#include "model/container.hpp"
 #include "syntax/error.hpp"
 
 namespace mv::schema_exprs {
@@ -20,28 +20,28 @@ struct SchemaType {
     std::optional<TokenStream> type_def;
 };
 
-SchemaType type_for_field_schema(const ast::Field& field);
+SchemaType type_for_field_schema(const model::Field& field);
 SchemaType type_for_schema(const attr::WithAttr& with);
 
 // The schema of a non-transparent container, with its metadata applied.
-TokenStream expr_for_container(const ast::Container& cont);
+TokenStream expr_for_container(const model::Container& cont);
 // The schema of a container serde writes otherwise than it reads: the one
 // the generator's contract asks for. The serialize side comes first and
 // returns, so the deserialize side's code is the expansion of today.
 TokenStream expr_by_contract(TokenStream serialize, TokenStream deserialize);
 
 TokenStream expr_for_unit_struct();
-TokenStream expr_for_newtype_struct(const ast::Field& field);
+TokenStream expr_for_newtype_struct(const model::Field& field);
 // A tuple struct or tuple variant (which has no container default).
-TokenStream expr_for_tuple_struct(const std::vector<ast::Field>& fields, bool container_has_default = false);
+TokenStream expr_for_tuple_struct(const std::vector<model::Field>& fields, bool container_has_default = false);
 // A named-field struct (or struct variant: no container default).
-TokenStream expr_for_struct(const std::vector<ast::Field>& fields, const serde_view::Default& container_default,
+TokenStream expr_for_struct(const std::vector<model::Field>& fields, const serde_view::Default& container_default,
                             bool deny_unknown_fields);
-TokenStream expr_for_enum(const std::vector<ast::Variant>& variants, const serde_view::ContainerAttrs& attrs);
+TokenStream expr_for_enum(const std::vector<model::Variant>& variants, const serde_view::ContainerAttrs& attrs);
 
 // One field standing alone (newtype and tuple positions); `allow_ref` lets
 // the generator answer with a reference to a shared definition.
-TokenStream expr_for_field(const ast::Field& field, bool allow_ref);
+TokenStream expr_for_field(const model::Field& field, bool allow_ref);
 
 // `mervolin::schema::Schema::Object(mervolin::schema::SchemaObject { #properties ..Default::default() })`
 TokenStream schema_object(TokenStream properties);
@@ -50,10 +50,12 @@ void prepend_type_def(std::optional<TokenStream> type_def, TokenStream& expr);
 
 // The schema of a `JsonSchema_repr` enum; fails for a missing repr, a struct,
 // or a variant with fields.
-Result<TokenStream> expr_for_repr(const ast::Container& cont);
+Result<TokenStream> expr_for_repr(const model::Container& cont);
 
 // The generator parameter of the generated method.
 TokenTree gen_ident();
+// `true` or `false`, for the flags a template passes to the runtime.
+TokenTree bool_literal(bool value);
 
 // ---- Enums ------------------------------------------------------------------
 // Every generator below takes the variants serde reads (those it skips when
@@ -61,35 +63,35 @@ TokenTree gen_ident();
 
 // Serde's default representation: `{"Name": content}`, plain unit variants
 // folded into one string enumeration.
-TokenStream expr_for_external_tagged_enum(const std::vector<const ast::Variant*>& variants,
+TokenStream expr_for_external_tagged_enum(const std::vector<const model::Variant*>& variants,
                                           bool deny_unknown_fields);
 // `{"tag": "Name", ...content}`.
-TokenStream expr_for_internal_tagged_enum(const std::vector<const ast::Variant*>& variants, std::string_view tag,
+TokenStream expr_for_internal_tagged_enum(const std::vector<const model::Variant*>& variants, std::string_view tag,
                                           bool deny_unknown_fields);
 // `{"tag": "Name", "content": content}`.
-TokenStream expr_for_adjacent_tagged_enum(const std::vector<const ast::Variant*>& variants, std::string_view tag,
+TokenStream expr_for_adjacent_tagged_enum(const std::vector<const model::Variant*>& variants, std::string_view tag,
                                           std::string_view content, bool deny_unknown_fields);
 // The content alone, whichever variant it is.
-TokenStream expr_for_untagged_enum(const std::vector<const ast::Variant*>& variants, bool deny_unknown_fields);
+TokenStream expr_for_untagged_enum(const std::vector<const model::Variant*>& variants, bool deny_unknown_fields);
 
 // A variant's content without any tag; no metadata applied.
-TokenStream expr_for_untagged_enum_variant(const ast::Variant& variant, bool deny_unknown_fields);
+TokenStream expr_for_untagged_enum_variant(const model::Variant& variant, bool deny_unknown_fields);
 // A variant's content as it is merged into the tag object of an internally
 // tagged enum: always inline; absent for a unit variant without `with`.
-std::optional<TokenStream> expr_for_untagged_enum_variant_for_flatten(const ast::Variant& variant,
+std::optional<TokenStream> expr_for_untagged_enum_variant_for_flatten(const model::Variant& variant,
                                                                       bool deny_unknown_fields);
 // `one_of` the schemas when `unique`, else `any_of`.
 TokenStream variant_subschemas(bool unique, std::vector<TokenStream> schemas);
 
 // No two variants share a deserialize name (aliases included).
-bool variant_names_unique(const std::vector<const ast::Variant*>& variants);
+bool variant_names_unique(const std::vector<const model::Variant*>& variants);
 // Every name serde reads the variant under, the one it writes first.
-std::vector<std::string> variant_read_names(const ast::Variant& variant);
+std::vector<std::string> variant_read_names(const model::Variant& variant);
 // The `other` variant: serde reads it for any tag the others do not name.
-bool is_other_variant(const ast::Variant& variant);
+bool is_other_variant(const model::Variant& variant);
 // The names of the variants other than the `other` one, as string literals.
-std::vector<TokenStream> names_besides_other(const std::vector<const ast::Variant*>& variants);
+std::vector<TokenStream> names_besides_other(const std::vector<const model::Variant*>& variants);
 // The span of a variant as written: its first token after the attributes.
-Span variant_span(const ast::Variant& variant);
+Span variant_span(const model::Variant& variant);
 
 }  // namespace mv::schema_exprs

@@ -9,12 +9,10 @@ namespace mv::schema_exprs {
 
 namespace struct_detail {
 
-TokenTree bool_literal(bool value) { return make_ident(value ? "true" : "false"); }
-
 // The default a property states, as an `Option` of a serializable value
 // (`None` where serde would skip writing it); absent when serde never writes
 // the field or it has no default.
-std::optional<TokenStream> field_default_expr(const ast::Field& field, bool container_has_default) {
+std::optional<TokenStream> field_default_expr(const model::Field& field, bool container_has_default) {
     const serde_view::FieldAttrs& a = field.serde_attrs;
     if (a.skip_serializing) return std::nullopt;
     if (a.default_value.is_none() && !container_has_default) return std::nullopt;
@@ -76,7 +74,7 @@ TokenStream set_container_default(const serde_view::Default& def) {
 
 // Every name serde reads the field under, the one it writes first. A field serde does not read
 // has no alias: both names are unknown keys to it.
-std::vector<std::string> read_names(const ast::Field& field) {
+std::vector<std::string> read_names(const model::Field& field) {
     std::vector<std::string> names{field.name()};
     if (field.serde_attrs.skip_deserializing) return names;
     for (const auto& alias : field.serde_attrs.name.deserialize_aliases)
@@ -84,7 +82,7 @@ std::vector<std::string> read_names(const ast::Field& field) {
     return names;
 }
 
-TokenStream property(const ast::Field& field, bool container_has_default) {
+TokenStream property(const model::Field& field, bool container_has_default) {
     static const Template required_schema(
         "<#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(#gen)");
     static const Template ref_schema("#gen.subschema_for::<#ty>()");
@@ -108,7 +106,7 @@ TokenStream property(const ast::Field& field, bool container_has_default) {
     const bool has_default = field.may_be_missing(container_has_default);
     const bool required = field.validation_attrs.required();
     // Serde writes a field it skips when `None` only as the value inside.
-    const bool written_only_as_some = field.side == ast::Side::Serialize && field.serde_attrs.skip_serializing_if &&
+    const bool written_only_as_some = field.side == model::Side::Serialize && field.serde_attrs.skip_serializing_if &&
                                       syn::path_to_string(*field.serde_attrs.skip_serializing_if) == "Option::is_none";
     SchemaType st = type_for_field_schema(field);
 
@@ -142,7 +140,7 @@ TokenStream property(const ast::Field& field, bool container_has_default) {
                                         {"schema", std::move(schema)}});
 }
 
-TokenStream flattened(const ast::Field& field) {
+TokenStream flattened(const model::Field& field) {
     static const Template tmpl("mervolin::_private::json_schema_for_flatten::<#ty> #args");
     static const Template args("(#gen, #required)");
     SchemaType st = type_for_field_schema(field);
@@ -158,7 +156,7 @@ TokenStream flattened(const ast::Field& field) {
 
 }  // namespace struct_detail
 
-TokenStream expr_for_struct(const std::vector<ast::Field>& fields, const serde_view::Default& container_default,
+TokenStream expr_for_struct(const std::vector<model::Field>& fields, const serde_view::Default& container_default,
                             bool deny_unknown_fields) {
     using namespace struct_detail;
     static const Template tmpl(R"(

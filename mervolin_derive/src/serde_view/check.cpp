@@ -11,12 +11,12 @@ namespace read_detail {
 // A tuple struct is read by position, so once a field may be missing, every
 // later one may be too.
 void check_default_on_tuple(Ctxt& cx, const Container& cont) {
-    if (!cont.attrs.default_value.is_none() || cont.data.is_enum || cont.data.style != Style::Tuple) return;
+    if (!cont.serde_attrs.default_value.is_none() || cont.data.is_enum || cont.data.style != Style::Tuple) return;
     std::optional<std::size_t> first_default;
     for (std::size_t i = 0; i < cont.data.fields.size(); ++i) {
         const Field& f = cont.data.fields[i];
-        if (f.attrs.skip_deserializing) continue;
-        if (f.attrs.default_value.is_none()) {
+        if (f.serde_attrs.skip_deserializing) continue;
+        if (f.serde_attrs.default_value.is_none()) {
             if (first_default)
                 error_at(cx, span_of(*f.ty),
                          diag::format(diag::default_after_default, {std::to_string(*first_default)}));
@@ -27,17 +27,17 @@ void check_default_on_tuple(Ctxt& cx, const Container& cont) {
 }
 
 void check_remote_generic(Ctxt& cx, const Container& cont) {
-    if (!cont.attrs.remote || cont.generics->params.empty()) return;
-    const auto& segments = cont.attrs.remote->segments;
+    if (!cont.serde_attrs.remote || cont.generics.params.empty()) return;
+    const auto& segments = cont.serde_attrs.remote->segments;
     if (!segments.empty() && segments.back().has_arguments())
-        error_at(cx, span_of(*cont.attrs.remote), diag::format(diag::remote_generic));
+        error_at(cx, span_of(*cont.serde_attrs.remote), diag::format(diag::remote_generic));
 }
 
 void check_flatten_fields(Ctxt& cx, Style style, const std::vector<Field>& fields) {
     if (style != Style::Tuple && style != Style::Newtype) return;
     for (const Field& f : fields) {
-        if (!f.attrs.flatten) continue;
-        error_at(cx, span_of(*f.original),
+        if (!f.serde_attrs.flatten) continue;
+        error_at(cx, span_of(*f.syntax),
                  diag::format(style == Style::Tuple ? diag::flatten_on_tuple : diag::flatten_on_newtype));
     }
 }
@@ -62,7 +62,7 @@ void check_variant_skip_attrs(Ctxt& cx, const Container& cont) {
     for (const Variant& v : cont.data.variants) {
         std::optional<SpanRange> at_cache;
         auto conflict = [&](std::string message) {
-            if (!at_cache) at_cache = span_of(*v.original);
+            if (!at_cache) at_cache = span_of(*v.syntax);
             error_at(cx, *at_cache, std::move(message));
         };
         auto on_variant = [&](std::string_view with, std::string_view skip) {
@@ -72,32 +72,32 @@ void check_variant_skip_attrs(Ctxt& cx, const Container& cont) {
             conflict(diag::format(diag::variant_with_and_field_skip,
                                   {v.ident.text, with, member_message(f.member), skip}));
         };
-        if (v.attrs.serialize_with) {
-            if (v.attrs.skip_serializing) on_variant(sym::SERIALIZE_WITH, sym::SKIP_SERIALIZING);
+        if (v.serde_attrs.serialize_with) {
+            if (v.serde_attrs.skip_serializing) on_variant(sym::SERIALIZE_WITH, sym::SKIP_SERIALIZING);
             for (const Field& f : v.fields) {
-                if (f.attrs.skip_serializing) on_field(sym::SERIALIZE_WITH, f, sym::SKIP_SERIALIZING);
-                if (f.attrs.skip_serializing_if) on_field(sym::SERIALIZE_WITH, f, sym::SKIP_SERIALIZING_IF);
+                if (f.serde_attrs.skip_serializing) on_field(sym::SERIALIZE_WITH, f, sym::SKIP_SERIALIZING);
+                if (f.serde_attrs.skip_serializing_if) on_field(sym::SERIALIZE_WITH, f, sym::SKIP_SERIALIZING_IF);
             }
         }
-        if (v.attrs.deserialize_with) {
-            if (v.attrs.skip_deserializing) on_variant(sym::DESERIALIZE_WITH, sym::SKIP_DESERIALIZING);
+        if (v.serde_attrs.deserialize_with) {
+            if (v.serde_attrs.skip_deserializing) on_variant(sym::DESERIALIZE_WITH, sym::SKIP_DESERIALIZING);
             for (const Field& f : v.fields)
-                if (f.attrs.skip_deserializing) on_field(sym::DESERIALIZE_WITH, f, sym::SKIP_DESERIALIZING);
+                if (f.serde_attrs.skip_deserializing) on_field(sym::DESERIALIZE_WITH, f, sym::SKIP_DESERIALIZING);
         }
     }
 }
 
 void check_internal_tag_field_name_conflict(Ctxt& cx, const Container& cont) {
-    if (!cont.data.is_enum || cont.attrs.tag.kind != TagRepr::Kind::Internal) return;
-    const std::string& tag = cont.attrs.tag.tag;
+    if (!cont.data.is_enum || cont.serde_attrs.tag.kind != TagRepr::Kind::Internal) return;
+    const std::string& tag = cont.serde_attrs.tag.tag;
     for (const Variant& v : cont.data.variants) {
-        if (v.style != Style::Struct || v.attrs.untagged) continue;
+        if (v.style != Style::Struct || v.serde_attrs.untagged) continue;
         for (const Field& f : v.fields) {
-            bool check_ser = !(f.attrs.skip_serializing || v.attrs.skip_serializing);
-            bool check_de = !(f.attrs.skip_deserializing || v.attrs.skip_deserializing);
-            bool conflict = check_ser && f.attrs.name.serialize == tag;
+            bool check_ser = !(f.serde_attrs.skip_serializing || v.serde_attrs.skip_serializing);
+            bool check_de = !(f.serde_attrs.skip_deserializing || v.serde_attrs.skip_deserializing);
+            bool conflict = check_ser && f.serde_attrs.name.serialize == tag;
             if (!conflict && check_de) {
-                for (const auto& alias : f.attrs.name.deserialize_aliases) {
+                for (const auto& alias : f.serde_attrs.name.deserialize_aliases) {
                     if (alias == tag) {
                         conflict = true;
                         break;
@@ -105,7 +105,7 @@ void check_internal_tag_field_name_conflict(Ctxt& cx, const Container& cont) {
                 }
             }
             if (conflict) {
-                error_at(cx, span_of(*cont.original), diag::format(diag::field_conflicts_with_tag, {tag}));
+                error_at(cx, span_of(*cont.syntax), diag::format(diag::field_conflicts_with_tag, {tag}));
                 return;
             }
         }
@@ -113,30 +113,21 @@ void check_internal_tag_field_name_conflict(Ctxt& cx, const Container& cont) {
 }
 
 void check_adjacent_tag_conflict(Ctxt& cx, const Container& cont) {
-    const TagRepr& t = cont.attrs.tag;
+    const TagRepr& t = cont.serde_attrs.tag;
     if (t.kind == TagRepr::Kind::Adjacent && t.tag == t.content)
-        error_at(cx, span_of(*cont.original), diag::format(diag::tag_conflicts_with_content, {t.tag}));
-}
-
-// Looks through invisible groups; a qualified path counts by its last segment.
-bool is_phantom_data(const syn::Type& ty) {
-    const syn::Type* t = &ty;
-    while (const auto* g = syn::get_if<syn::TypeGroup>(&t->v)) t = g->elem.get();
-    const auto* p = syn::get_if<syn::TypePath>(&t->v);
-    if (!p || p->path.segments.empty()) return false;
-    return p->path.segments.back().ident == "PhantomData";
+        error_at(cx, span_of(*cont.syntax), diag::format(diag::tag_conflicts_with_content, {t.tag}));
 }
 
 void check_transparent(Ctxt& cx, const Container& cont) {
-    if (!cont.attrs.transparent) return;
-    auto error = [&](diag::Diagnostic d) { error_at(cx, span_of(*cont.original), diag::format(d)); };
-    if (cont.attrs.type_from) error(diag::transparent_with_from);
-    if (cont.attrs.type_try_from) error(diag::transparent_with_try_from);
+    if (!cont.serde_attrs.transparent) return;
+    auto error = [&](diag::Diagnostic d) { error_at(cx, span_of(*cont.syntax), diag::format(d)); };
+    if (cont.serde_attrs.type_from) error(diag::transparent_with_from);
+    if (cont.serde_attrs.type_try_from) error(diag::transparent_with_try_from);
     if (cont.data.is_enum) return error(diag::transparent_on_enum);
     if (cont.data.style == Style::Unit) return error(diag::transparent_on_unit);
     bool found = false;
     for (const Field& f : cont.data.fields) {
-        if (is_phantom_data(*f.ty) || f.attrs.skip_deserializing || !f.attrs.default_value.is_none()) continue;
+        if (!f.may_be_transparent()) continue;
         if (found) return error(diag::transparent_many_fields);
         found = true;
     }
@@ -150,19 +141,19 @@ void check_other(Ctxt& cx, const Container& cont) {
     const auto& variants = cont.data.variants;
     for (std::size_t i = 0; i < variants.size(); ++i) {
         const Variant& v = variants[i];
-        if (!v.attrs.other) continue;
-        if (cont.attrs.tag.kind == TagRepr::Kind::Untagged)
-            error_at(cx, span_of(*v.original), diag::format(diag::other_on_untagged));
+        if (!v.serde_attrs.other) continue;
+        if (cont.serde_attrs.tag.kind == TagRepr::Kind::Untagged)
+            error_at(cx, span_of(*v.syntax), diag::format(diag::other_on_untagged));
         else if (v.style != Style::Unit)
-            error_at(cx, span_of(*v.original), diag::format(diag::other_not_unit));
+            error_at(cx, span_of(*v.syntax), diag::format(diag::other_not_unit));
         else if (i + 1 < variants.size())
-            error_at(cx, span_of(*v.original), diag::format(diag::other_not_last));
+            error_at(cx, span_of(*v.syntax), diag::format(diag::other_not_last));
     }
 }
 
 void check_from_and_try_from(Ctxt& cx, const Container& cont) {
-    if (cont.attrs.type_from && cont.attrs.type_try_from)
-        error_at(cx, span_of(*cont.original), diag::format(diag::from_and_try_from));
+    if (cont.serde_attrs.type_from && cont.serde_attrs.type_try_from)
+        error_at(cx, span_of(*cont.syntax), diag::format(diag::from_and_try_from));
 }
 
 void check_container(Ctxt& cx, const Container& cont) {

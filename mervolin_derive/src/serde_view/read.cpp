@@ -732,10 +732,9 @@ std::vector<Field> read_fields(Ctxt& cx, const syn::Fields& fields, const std::v
         field.member.ident = f.ident;
         field.member.index = i;
         std::string source = f.ident ? std::string(f.ident->unraw()) : std::to_string(i);
-        field.attrs = r.finish(std::move(source), container_has_default);
+        field.serde_attrs = r.finish(std::move(source), container_has_default);
         field.ty = &f.ty;
-        field.original = &f;
-        field.items = &items[i];
+        field.syntax = &f;
         out.push_back(std::move(field));
     }
     return out;
@@ -743,7 +742,7 @@ std::vector<Field> read_fields(Ctxt& cx, const syn::Fields& fields, const std::v
 
 void apply_field_rules(std::vector<Field>& fields, const RenameRules& rules) {
     for (auto& f : fields) {
-        Name& n = f.attrs.name;
+        Name& n = f.serde_attrs.name;
         if (!n.serialize_renamed) n.serialize = apply_to_field(rules.serialize, n.serialize);
         if (!n.deserialize_renamed) n.deserialize = apply_to_field(rules.deserialize, n.deserialize);
         NameSettings::add_alias(n.deserialize_aliases, n.deserialize);
@@ -751,7 +750,7 @@ void apply_field_rules(std::vector<Field>& fields, const RenameRules& rules) {
 }
 
 void apply_variant_rules(Variant& v, const RenameRules& rules) {
-    Name& n = v.attrs.name;
+    Name& n = v.serde_attrs.name;
     if (!n.serialize_renamed) n.serialize = apply_to_variant(rules.serialize, n.serialize);
     if (!n.deserialize_renamed) n.deserialize = apply_to_variant(rules.deserialize, n.deserialize);
     NameSettings::add_alias(n.deserialize_aliases, n.deserialize);
@@ -766,26 +765,25 @@ std::vector<Variant> read_variants(Ctxt& cx, const syn::DataEnum& data, const st
         for_each_setting(items[i].attrs, [&](const Item& it) { return r.item(it); });
         Variant v;
         v.ident = sv.ident;
-        v.attrs = r.finish(sv.ident);
+        v.serde_attrs = r.finish(sv.ident);
         v.style = style_of(sv.fields);
         // An enum has no container default.
         v.fields = read_fields(cx, sv.fields, items[i].fields, false);
-        v.original = &sv;
-        v.items = &items[i].attrs;
+        v.syntax = &sv;
         out.push_back(std::move(v));
     }
 
     // Untagged variants are tried after all the others, so they must come last.
     std::size_t last_tagged = out.size();
     for (std::size_t i = out.size(); i-- > 0;) {
-        if (!out[i].attrs.untagged) {
+        if (!out[i].serde_attrs.untagged) {
             last_tagged = i;
             break;
         }
     }
     if (last_tagged != out.size()) {
         for (std::size_t i = 0; i < last_tagged; ++i) {
-            if (out[i].attrs.untagged)
+            if (out[i].serde_attrs.untagged)
                 error_at(cx, span_of(out[i].ident), diag::format(diag::untagged_variant_not_last));
         }
     }
@@ -802,7 +800,7 @@ std::optional<Predicates> read_bound_items(Ctxt& cx, const std::vector<attr::Met
     return std::move(ser.value);
 }
 
-std::optional<Container> read_container(Ctxt& cx, const syn::DeriveInput& input, const attr::InputItems& items) {
+std::optional<model::Container> read_container(Ctxt& cx, const syn::DeriveInput& input, const attr::InputItems& items) {
     using namespace read_detail;
     ContainerReader r{cx, input, body_of(input)};
     for_each_setting(items.container, [&](const Item& it) { return r.item(it); });
@@ -815,9 +813,8 @@ std::optional<Container> read_container(Ctxt& cx, const syn::DeriveInput& input,
 
     Container cont;
     cont.ident = input.ident;
-    cont.generics = &input.generics;
-    cont.original = &input;
-    cont.items = &items.container;
+    cont.generics = input.generics;
+    cont.syntax = &input;
     const bool has_default = !attrs.default_value.is_none();
     if (const auto* e = syn::get_if<syn::DataEnum>(&input.data)) {
         cont.data.is_enum = true;
@@ -826,7 +823,7 @@ std::optional<Container> read_container(Ctxt& cx, const syn::DeriveInput& input,
             apply_variant_rules(v, attrs.rename_all);
             // The enum's `rename_all` names its variants; `rename_all_fields`
             // names the fields of the variants without rules of their own.
-            RenameRules field_rules = v.attrs.rename_all;
+            RenameRules field_rules = v.serde_attrs.rename_all;
             if (field_rules.serialize == RenameRule::None) field_rules.serialize = attrs.rename_all_fields.serialize;
             if (field_rules.deserialize == RenameRule::None)
                 field_rules.deserialize = attrs.rename_all_fields.deserialize;
@@ -838,7 +835,7 @@ std::optional<Container> read_container(Ctxt& cx, const syn::DeriveInput& input,
         cont.data.fields = read_fields(cx, s.fields, items.fields, has_default);
         apply_field_rules(cont.data.fields, attrs.rename_all);
     }
-    cont.attrs = std::move(attrs);
+    cont.serde_attrs = std::move(attrs);
     check_container(cx, cont);
     return cont;
 }

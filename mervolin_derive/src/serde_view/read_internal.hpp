@@ -8,6 +8,12 @@
 
 namespace mv::serde_view::read_detail {
 
+using model::Container;
+using model::Field;
+using model::Member;
+using model::Style;
+using model::Variant;
+
 struct SpanRange {
     Span start = call_site;
     Span end = call_site;

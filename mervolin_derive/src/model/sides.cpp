@@ -2,9 +2,9 @@
 // from one set of attributes, of which some apply to one side only; the
 // serialize side's model puts the writing form where the generators read the
 // reading one, so one set of generators serves both.
-#include "ast/container.hpp"
+#include "model/container.hpp"
 
-namespace mv::ast {
+namespace mv::model {
 
 namespace sides_detail {
 
@@ -66,6 +66,7 @@ bool Container::sides_differ() const {
 Container Container::serialize_side() const {
     using namespace sides_detail;
     Container out = *this;
+    out.side = Side::Serialize;
     serde_view::ContainerAttrs& a = out.serde_attrs;
     // The generators describe a container converted on the way as the type
     // it is converted to or from: on this side that is the `into` type.
@@ -83,4 +84,4 @@ Container Container::serialize_side() const {
     return out;
 }
 
-}  // namespace mv::ast
+}  // namespace mv::model

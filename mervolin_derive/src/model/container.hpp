@@ -1,22 +1,34 @@
 // The derive's model of one type definition: the container, its variants and
-// fields, each with its serde view and the derive's own attribute sets. Built
-// once per derive call and read, never changed, by schema generation (only the
-// model's own copy of the generics gets bounds added).
+// fields, each with its syntax node, the attributes serde reads for it and the
+// derive's own attribute sets. Built once per derive call and read, never
+// changed, by schema generation (only the model's own copy of the generics
+// gets bounds added).
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "attr/attrs.hpp"
 #include "attr/validation.hpp"
-#include "serde_view/view.hpp"
+#include "serde_view/attr.hpp"
 #include "syntax/ast.hpp"
 
-namespace mv::ast {
+namespace mv::model {
 
-using StructStyle = serde_view::Style;
-using serde_view::Member;
+// The shape of a struct body or a variant body.
+enum class Style { Struct, Tuple, Newtype, Unit };
+
+// A field's identifier (named fields) or zero-based index (unnamed fields).
+struct Member {
+    std::optional<syn::Ident> ident;
+    std::size_t index = 0;
+
+    bool is_named() const { return ident.has_value(); }
+    // The identifier as written, or the index in decimal.
+    std::string to_string() const { return ident ? ident->text : std::to_string(index); }
+};
 
 // The side of serde a node of the model stands for. The model read from the
 // input is the deserializing side; `Container::serialize_side` makes the other.
@@ -24,9 +36,9 @@ enum class Side { Deserialize, Serialize };
 
 struct Field {
     Member member;
-    serde_view::FieldAttrs serde_attrs;
     const syn::Type* ty = nullptr;
     const syn::Field* syntax = nullptr;
+    serde_view::FieldAttrs serde_attrs;
     attr::Attrs attrs;
     attr::ValidationAttrs validation_attrs;
     Side side = Side::Deserialize;
@@ -52,19 +64,22 @@ struct Field {
         if (side == Side::Serialize) return serde_attrs.skip_serializing_if.has_value();
         return !serde_attrs.default_value.is_none() || container_has_default;
     }
+    // Whether serde may read a transparent struct as this field: one that is
+    // not `PhantomData`, not skipped when deserializing and has no default.
+    bool may_be_transparent() const;
 };
 
 struct Variant {
     syn::Ident ident;
-    serde_view::VariantAttrs serde_attrs;
-    StructStyle style = StructStyle::Unit;
+    Style style = Style::Unit;
     std::vector<Field> fields;
     const syn::Variant* syntax = nullptr;
+    serde_view::VariantAttrs serde_attrs;
     attr::Attrs attrs;
     Side side = Side::Deserialize;
 
     const std::string& name() const { return serde_attrs.name.deserialize; }
-    bool is_unit() const { return style == StructStyle::Unit; }
+    bool is_unit() const { return style == Style::Unit; }
     // Whether this side leaves the variant out.
     bool skipped() const {
         return side == Side::Serialize ? serde_attrs.skip_serializing : serde_attrs.skip_deserializing;
@@ -73,25 +88,27 @@ struct Variant {
 
 struct Data {
     bool is_enum = false;
-    std::vector<Variant> variants;                // enums
-    StructStyle style = StructStyle::Unit;        // structs
-    std::vector<Field> fields;                    // structs
+    std::vector<Variant> variants;  // enums
+    Style style = Style::Unit;      // structs
+    std::vector<Field> fields;      // structs
 };
 
 struct Container {
     syn::Ident ident;
-    serde_view::ContainerAttrs serde_attrs;
     Data data;
     syn::Generics generics;
-    const syn::DeriveInput* input = nullptr;
+    const syn::DeriveInput* syntax = nullptr;
+    serde_view::ContainerAttrs serde_attrs;
     attr::Attrs attrs;
+    Side side = Side::Deserialize;
 
     // Builds the model; fails with every message recorded while reading, in
     // order. `input` must outlive the model.
     static Result<Container> from_ast(const syn::DeriveInput& input);
 
     const std::string& name() const { return serde_attrs.name.deserialize; }
-    // The first field of a transparent struct.
+    // The one field serde reads a transparent struct as; none when the
+    // container is not transparent.
     const Field* transparent_field() const;
 
     // Whether serde writes the type in another form than it reads it, as far
@@ -103,4 +120,4 @@ struct Container {
     Container serialize_side() const;
 };
 
-}  // namespace mv::ast
+}  // namespace mv::model
