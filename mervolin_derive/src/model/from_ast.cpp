@@ -1,5 +1,6 @@
-// Building the model: the serde reader makes the nodes and runs serde's
-// checks, then each node gets the derive's own attribute sets. Their messages
+// Building the model: each node's attributes are read once into items, the
+// serde reader makes the nodes from them and runs serde's checks, then each
+// node gets the derive's own attribute sets from the same items. Their messages
 // come after every serde message, node by node (a variant's fields before the
 // variant, the container last).
 #include "model/container.hpp"
