@@ -74,7 +74,7 @@ TEST(SerdeSettings, ItemsKnowWhatFollowsThem) {
     ASSERT_EQ(node.serde.size(), 2u);
     EXPECT_EQ(p->covered(node.serde[0].next, node.serde[0].next), ",");
     EXPECT_FALSE(node.serde[0].last);
-    EXPECT_EQ(p->covered(node.serde[1].next, node.serde[1].next), R"((deserialize_with = "z", rename = "a"))");
+    EXPECT_EQ(p->covered(node.serde[1].next, node.serde[1].next), R"("a")");
     EXPECT_TRUE(node.serde[1].last);
     EXPECT_EQ(node.serde[1].attr_index, 0u);
     ASSERT_EQ(node.mervolin.size(), 1u);
@@ -172,11 +172,11 @@ TEST(SerdeSettings, AnUnknownKeywordEndsItsOwnAttribute) {
 }
 
 // What is missing at the end of an item is reported where the user's
-// attribute goes on: its `,` or its parentheses.
+// attribute goes on: at its `,`, or at the last item itself.
 TEST(SerdeSettings, SyntaxErrorsPointIntoTheUsersAttribute) {
     auto r = serde_test::read(R"(struct S { #[mervolin(with = "T", rename)] #[serde(default, skip_serializing_if)] a: u8 })", true);
-    EXPECT_EQ(r.errors, (std::vector<Msg>{{"unexpected end of input, expected `=` or parentheses", R"((with = "T", rename))"},
-                                          {"unexpected end of input, expected `=`", "(default, skip_serializing_if)"}}));
+    EXPECT_EQ(r.errors, (std::vector<Msg>{{"unexpected end of input, expected `=` or parentheses", "rename"},
+                                          {"unexpected end of input, expected `=`", "skip_serializing_if"}}));
     auto mid = serde_test::read(R"(struct S { #[mervolin(rename, title = "t")] a: u8 })", true);
     EXPECT_EQ(mid.errors, (std::vector<Msg>{{"expected `=` or parentheses", ","}}));
 }

@@ -425,7 +425,7 @@ TEST(SerdeItemMessages, SyntaxErrorsEndTheAttribute) {
     EXPECT_EQ(value.errors, (std::vector<Msg>{{"expected `=`", ","}}));
     EXPECT_FALSE(value.field(0).serde_attrs.skip_serializing);
     auto last = read(R"(struct S { #[serde(with)] a: u8 })");
-    EXPECT_EQ(last.errors, (std::vector<Msg>{{"unexpected end of input, expected `=`", "(with)"}}));
+    EXPECT_EQ(last.errors, (std::vector<Msg>{{"unexpected end of input, expected `=`", "with"}}));
     auto flag = read(R"(struct S { #[serde(rename, skip)] a: u8 })");
     EXPECT_EQ(flag.errors, (std::vector<Msg>{{"expected `=` or parentheses", ","}}));
 

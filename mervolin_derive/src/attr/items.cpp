@@ -6,6 +6,7 @@
 #include "attr/keywords.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/parse.hpp"
+#include "syntax/print.hpp"
 
 namespace mv::attr {
 
@@ -41,7 +42,12 @@ void read_attributes(serde_view::Ctxt& cx, const std::vector<syn::Attribute>& at
             if (which.source == Source::Validate) continue;
             cx.syn_error(std::move(*parsed.error));
         }
-        for (auto& item : parsed.items) out.push_back(std::move(item));
+        for (auto& item : parsed.items) {
+            // What is missing after the last item is shown at the item: the
+            // attribute's parentheses would cover the whole list.
+            if (item.last) item.next = last_span(syn::tokens_of(item.meta));
+            out.push_back(std::move(item));
+        }
     }
 }
 

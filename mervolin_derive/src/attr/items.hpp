@@ -20,7 +20,7 @@ struct MetaItem {
     syn::Meta meta;
     Source source = Source::Mervolin;
     std::size_t attr_index = 0;  // its attribute's position among the node's attributes
-    Span next = call_site;       // the `,` after it, or its attribute's closing delimiter
+    Span next = call_site;       // the `,` after it; for the last, the item's own end
     bool last = false;           // nothing follows it in its attribute
 };
 
@@ -54,7 +54,8 @@ struct InputItems {
 };
 
 // The comma-separated items of `tokens` (the inside of `name(...)`, closed
-// at `eof_span`) up to the first that does not parse, and that error.
+// at `eof_span`, which the last item gets as its `next`) up to the first that
+// does not parse, and that error.
 struct ParsedItems {
     std::vector<MetaItem> items;
     std::optional<Error> error;
