@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,6 +16,7 @@
 
 #include "syntax/choice.hpp"
 #include "syntax/error.hpp"
+#include "syntax/literal.hpp"
 #include "syntax/token.hpp"
 
 namespace mv::syn {
@@ -132,7 +134,7 @@ struct Lifetime {
 // A literal: one literal token (or `true` / `false`), with a leading `-`
 // kept as its own token for negative numbers.
 struct Lit {
-    enum class Kind { Str, ByteStr, CStr, Byte, Char, Int, Float, Bool };
+    using Kind = LitKind;
     std::optional<TokenTree> minus;
     TokenTree token;
 
@@ -492,7 +494,7 @@ struct Fields {
     bool is_unit() const { return v.index() == 0; }
     // The fields in order (empty for a unit).
     const std::vector<Field>& list() const;
-    std::vector<Field>& list();
+    std::span<Field> list();
 };
 
 struct Variant {

@@ -10,6 +10,7 @@
 
 #include "syntax/error.hpp"
 #include "syntax/token.hpp"
+#include "syntax/utf8.hpp"
 
 namespace mv {
 
@@ -58,9 +59,5 @@ bool is_valid_ident(std::string_view text);
 // Whether `c` is one of the characters a punct token can be.
 bool is_punct_char(char c);
 
-// Decodes the UTF-8 sequence at `s[pos]`; sets `len` to its length in bytes.
-// Returns 0xFFFFFFFF (and len 1) for a malformed sequence or pos past the end.
-inline constexpr char32_t invalid_code_point = 0xFFFFFFFF;
-char32_t decode_utf8(std::string_view s, std::size_t pos, std::size_t& len);
 
 }  // namespace mv

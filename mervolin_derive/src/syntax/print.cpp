@@ -12,7 +12,7 @@ void put(const std::optional<TokenTree>& t, TokenStream& out) {
     if (t) out.push_back(*t);
 }
 
-void put(const TokenStream& ts, TokenStream& out) { extend(out, ts, true); }
+void put(const TokenStream& ts, TokenStream& out) { extend(out, ts); }
 
 void put_group(const Delim& d, TokenStream inner, TokenStream& out) {
     out.push_back(make_group(d.delimiter, std::move(inner), d.span));

@@ -205,7 +205,7 @@ std::size_t Binding::list_size() const {
 void Binding::append_to(TokenStream& out, bool move) const {
     if (kind_ == Kind::Stream) {
         if (move && mut_) extend(out, std::move(*static_cast<TokenStream*>(mut_)));
-        else extend(out, *static_cast<const TokenStream*>(value()), true);
+        else extend(out, *static_cast<const TokenStream*>(value()));
     } else if (kind_ == Kind::Tree) {
         if (move && mut_) out.push_back(std::move(*static_cast<TokenTree*>(mut_)));
         else out.push_back(*static_cast<const TokenTree*>(value()));
@@ -215,7 +215,7 @@ void Binding::append_to(TokenStream& out, bool move) const {
 void Binding::append_element_to(TokenStream& out, std::size_t index, bool move) const {
     if (kind_ == Kind::StreamList) {
         if (move && mut_) extend(out, std::move((*static_cast<std::vector<TokenStream>*>(mut_))[index]));
-        else extend(out, (*static_cast<const std::vector<TokenStream>*>(value()))[index], true);
+        else extend(out, (*static_cast<const std::vector<TokenStream>*>(value()))[index]);
     } else if (kind_ == Kind::TreeList) {
         if (move && mut_) out.push_back(std::move((*static_cast<TokenStream*>(mut_))[index]));
         else out.push_back((*static_cast<const TokenStream*>(value()))[index]);
@@ -260,10 +260,26 @@ Result<TokenStream> Template::expand(const std::vector<Binding>& bindings, Span 
     return expand_impl(bindings.data(), bindings.size(), span);
 }
 
+namespace quote_detail {
+thread_local TemplateErrorScope* active_error_scope = nullptr;
+}  // namespace quote_detail
+
+TemplateErrorScope::TemplateErrorScope() : outer_(quote_detail::active_error_scope) {
+    quote_detail::active_error_scope = this;
+}
+
+TemplateErrorScope::~TemplateErrorScope() { quote_detail::active_error_scope = outer_; }
+
+void TemplateErrorScope::record(const Error& error) {
+    if (errors_) errors_->combine(error);
+    else errors_ = error;
+}
+
 TokenStream Template::expand_tokens(std::initializer_list<Binding> bindings, Span span) const {
     auto r = expand_impl(bindings.begin(), bindings.size(), span);
-    if (!r) return r.error().to_compile_error();
-    return std::move(*r);
+    if (r) return std::move(*r);
+    if (quote_detail::active_error_scope) quote_detail::active_error_scope->record(r.error());
+    return r.error().to_compile_error();
 }
 
 Result<TokenStream> quote(std::string_view source, std::initializer_list<Binding> bindings, Span span) {

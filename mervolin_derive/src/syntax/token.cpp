@@ -115,7 +115,7 @@ Span last_span(const TokenStream& stream) {
     return stream.empty() ? call_site : stream.back().span;
 }
 
-void extend(TokenStream& out, TokenStream tail) {
+void extend(TokenStream& out, TokenStream&& tail) {
     if (out.empty()) {
         out = std::move(tail);
         return;
@@ -123,9 +123,10 @@ void extend(TokenStream& out, TokenStream tail) {
     // A range insert grows the vector geometrically; reserving exactly
     // size + tail on every append would copy the whole stream each time.
     out.insert(out.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
+    tail.clear();
 }
 
-void extend(TokenStream& out, const TokenStream& tail, bool /*copy*/) {
+void extend(TokenStream& out, const TokenStream& tail) {
     out.insert(out.end(), tail.begin(), tail.end());
 }
 

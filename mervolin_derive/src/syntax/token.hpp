@@ -87,9 +87,9 @@ void respan(TokenTree& tree, Span span);
 Span first_span(const TokenStream& stream);
 Span last_span(const TokenStream& stream);
 
-// Appends `tail` to `out`.
-void extend(TokenStream& out, TokenStream tail);
-void extend(TokenStream& out, const TokenStream& tail, bool copy);
+// Appends `tail` to `out`: moved from an rvalue, copied from anything else.
+void extend(TokenStream& out, TokenStream&& tail);
+void extend(TokenStream& out, const TokenStream& tail);
 
 // Source text of tokens, one space between tokens except after a joint punct,
 // so that lexing the text again gives the same token sequence.
