@@ -4,6 +4,14 @@
 
 #include "syntax/print.hpp"
 
+namespace mv {
+
+#define MV_SYN_DEFINE_LIST(T) MV_LIST_MEMBERS(, T)
+MV_SYN_NODE_LISTS(MV_SYN_DEFINE_LIST)
+#undef MV_SYN_DEFINE_LIST
+
+}  // namespace mv
+
 namespace mv::syn {
 
 #define MV_SYN_DEFINE_SPECIAL_MEMBERS(T)                  \
@@ -40,7 +48,7 @@ void throw_wrong_alternative() { throw std::logic_error("mervolin_derive: a synt
 
 namespace syn_ast_detail {
 
-const std::vector<Field> kNoFields;
+const List<Field> kNoFields;
 
 // Token texts run together, groups with their delimiters.
 void append_compact(std::string& out, const TokenStream& ts) {
@@ -78,7 +86,7 @@ const Path& Meta::path() const {
     return get<Path>(v);
 }
 
-const std::vector<Field>& Fields::list() const {
+const List<Field>& Fields::list() const {
     if (const auto* n = get_if<FieldsNamed>(&v)) return n->named.items;
     if (const auto* u = get_if<FieldsUnnamed>(&v)) return u->unnamed.items;
     return syn_ast_detail::kNoFields;

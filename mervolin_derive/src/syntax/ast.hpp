@@ -16,6 +16,7 @@
 
 #include "syntax/choice.hpp"
 #include "syntax/error.hpp"
+#include "syntax/list.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/token.hpp"
 
@@ -82,8 +83,8 @@ private:
 // (`::`).
 template <typename T>
 struct Punctuated {
-    std::vector<T> items;
-    std::vector<TokenStream> seps;
+    List<T> items;
+    List<TokenStream> seps;
 
     bool empty() const { return items.empty(); }
     std::size_t size() const { return items.size(); }
@@ -493,7 +494,7 @@ struct Fields {
     bool is_unnamed() const { return v.index() == 2; }
     bool is_unit() const { return v.index() == 0; }
     // The fields in order (empty for a unit).
-    const std::vector<Field>& list() const;
+    const List<Field>& list() const;
     std::span<Field> list();
 };
 
@@ -567,3 +568,16 @@ std::string path_to_string(const Path& path);
 std::string debug_string(const Expr& expr);
 
 }  // namespace mv::syn
+
+namespace mv {
+
+// The members of the node lists, defined once, in ast.cpp.
+#define MV_SYN_NODE_LISTS(X)                                                                        \
+    X(TokenStream) X(syn::GenericArgument) X(syn::PathSegment) X(syn::Type) X(syn::TypeParamBound)    \
+    X(syn::Lifetime) X(syn::LifetimeParam) X(syn::BareFnArg) X(syn::GenericParam)                   \
+    X(syn::WherePredicate) X(syn::Field) X(syn::Variant) X(syn::Meta)
+#define MV_SYN_EXTERN_LIST(T) MV_LIST_MEMBERS(extern, T)
+MV_SYN_NODE_LISTS(MV_SYN_EXTERN_LIST)
+#undef MV_SYN_EXTERN_LIST
+
+}  // namespace mv

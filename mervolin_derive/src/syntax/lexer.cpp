@@ -149,7 +149,7 @@ private:
     std::size_t pos_ = 0;
     std::uint32_t line_ = 1, col_ = 1;
     SourcePos last_;  // the last character consumed
-    std::vector<Frame> stack_;
+    List<Frame> stack_;
     std::optional<Error> error_;
 
     char at(std::size_t k = 0) const { return pos_ + k < src_.size() ? src_[pos_ + k] : '\0'; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "syntax/error.hpp"
+#include "syntax/list.hpp"
 #include "syntax/token.hpp"
 #include "syntax/utf8.hpp"
 
@@ -35,7 +36,7 @@ public:
     std::size_t size() const { return ranges_.size(); }
 
 private:
-    std::vector<SourceRange> ranges_;
+    List<SourceRange> ranges_;
 };
 
 // Lexes `source`. With a map every token gets its own span (a group's covers its

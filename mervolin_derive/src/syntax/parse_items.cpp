@@ -434,7 +434,7 @@ Result<std::vector<Meta>> Attribute::parse_args() const {
     const Meta& m = *meta;
     if (const MetaList* list = m.list()) {
         MV_SYN_TRY(auto metas, parse_meta_list(list->tokens, list->delim.span));
-        return std::move(metas.items);
+        return std::vector<Meta>(std::move(metas.items));
     }
     std::string name = path_to_string(m.path());
     if (const MetaNameValue* nv = m.name_value())

@@ -21,7 +21,7 @@ void put_group(const Delim& d, TokenStream inner, TokenStream& out) {
 TokenStream comma(Span span = call_site) { return {make_punct(',', Spacing::Alone, span)}; }
 
 // The separator after item i, or a fresh comma.
-TokenStream sep_or_comma(const std::vector<TokenStream>& seps, std::size_t i) {
+TokenStream sep_or_comma(const List<TokenStream>& seps, std::size_t i) {
     return i < seps.size() && !seps[i].empty() ? seps[i] : comma();
 }
 

@@ -15,19 +15,19 @@ struct Piece {
     std::uint16_t var = 0;                   // Var: index into the name table
     std::uint16_t depth = 0;                 // Var: enclosing repetitions
     Delimiter delimiter = Delimiter::None;   // Group
-    std::vector<Piece> children;             // Group, Repeat
+    List<Piece> children;                    // Group, Repeat
     char separator = 0;                      // Repeat: 0 when none
-    std::vector<std::uint16_t> direct_vars;  // Repeat: names used outside nested repetitions
+    List<std::uint16_t> direct_vars;         // Repeat: names used outside nested repetitions
 };
 
 class QuoteParser {
 public:
-    QuoteParser(std::vector<std::string>& names, std::vector<std::uint16_t>& uses) : names_(names), uses_(uses) {}
+    QuoteParser(std::vector<std::string>& names, List<std::uint16_t>& uses) : names_(names), uses_(uses) {}
 
     std::optional<Error> error;
 
-    void parse(const TokenStream& ts, std::vector<Piece>& out, std::uint16_t depth,
-               std::vector<std::uint16_t>* direct) {
+    void parse(const TokenStream& ts, List<Piece>& out, std::uint16_t depth,
+               List<std::uint16_t>* direct) {
         TokenStream run;
         auto flush = [&]() {
             if (run.empty()) return;
@@ -103,7 +103,7 @@ public:
 
 private:
     std::vector<std::string>& names_;
-    std::vector<std::uint16_t>& uses_;
+    List<std::uint16_t>& uses_;
 
     std::uint16_t intern(const std::string& name) {
         for (std::size_t k = 0; k < names_.size(); ++k)
@@ -112,7 +112,7 @@ private:
         uses_.push_back(0);
         return static_cast<std::uint16_t>(names_.size() - 1);
     }
-    static void add_unique(std::vector<std::uint16_t>& v, std::uint16_t x) {
+    static void add_unique(List<std::uint16_t>& v, std::uint16_t x) {
         for (auto y : v)
             if (y == x) return;
         v.push_back(x);
@@ -121,7 +121,7 @@ private:
 
 struct QuoteEnv {
     const std::vector<std::string>& names;
-    const std::vector<std::uint16_t>& uses;
+    const List<std::uint16_t>& uses;
     std::vector<const Binding*> bound;
     std::vector<std::ptrdiff_t> element;  // current element of a list being repeated, or -1
     Span span;
@@ -134,7 +134,7 @@ void quote_append_literal(TokenStream& out, const TokenStream& tokens, Span span
         for (std::size_t k = first; k < out.size(); ++k) respan(out[k], span);
 }
 
-std::optional<Error> quote_expand(const std::vector<Piece>& pieces, QuoteEnv& env, TokenStream& out) {
+std::optional<Error> quote_expand(const List<Piece>& pieces, QuoteEnv& env, TokenStream& out) {
     for (const Piece& p : pieces) {
         switch (p.kind) {
             case Piece::Kind::Tokens:
@@ -161,7 +161,7 @@ std::optional<Error> quote_expand(const std::vector<Piece>& pieces, QuoteEnv& en
                 break;
             }
             case Piece::Kind::Repeat: {
-                std::vector<std::uint16_t> lists;
+                List<std::uint16_t> lists;
                 for (auto v : p.direct_vars)
                     if (env.bound[v]->is_list() && env.element[v] < 0) lists.push_back(v);
                 if (lists.empty()) {
@@ -222,7 +222,7 @@ void Binding::append_element_to(TokenStream& out, std::size_t index, bool move) 
     }
 }
 
-Template::Template(std::string_view source) : pieces_(std::make_unique<std::vector<quote_detail::Piece>>()) {
+Template::Template(std::string_view source) : pieces_(std::make_unique<List<quote_detail::Piece>>()) {
     auto tokens = lex(source);
     if (!tokens) {
         Error e("malformed template: " + tokens.error().first_message(), call_site);

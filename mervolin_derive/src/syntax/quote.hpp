@@ -94,8 +94,8 @@ private:
     Result<TokenStream> expand_impl(const Binding* bindings, std::size_t count, Span span) const;
 
     std::vector<std::string> names_;
-    std::vector<std::uint16_t> uses_;  // occurrences per name
-    std::unique_ptr<std::vector<quote_detail::Piece>> pieces_;
+    List<std::uint16_t> uses_;  // occurrences per name
+    std::unique_ptr<List<quote_detail::Piece>> pieces_;
     std::optional<Error> error_;
 };
 

@@ -217,6 +217,8 @@ TokenStream Error::to_compile_error() const {
     return out;
 }
 
+MV_LIST_MEMBERS(, ErrorMessage)
+
 }  // namespace mv
 
 namespace mv::result_detail {
