@@ -155,7 +155,7 @@ Status parse_optional_where(Cursor& c, Generics& g) {
     return success();
 }
 
-Result<DataStruct> parse_struct_body(Cursor& c, TokenTree struct_token, Generics& g) {
+Result<DataStruct> parse_struct_body(Cursor& c, Token struct_token, Generics& g) {
     DataStruct d;
     d.struct_token = std::move(struct_token);
     bool had_where = c.is_ident("where");

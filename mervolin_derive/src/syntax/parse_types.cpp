@@ -117,7 +117,7 @@ Result<TypeBareFn> parse_bare_fn(Cursor& c, Box<BoundLifetimes> lifetimes) {
     while (!in.eof()) {
         MV_SYN_TRY(auto attrs, parse_attributes_at(in));
         std::optional<Ident> name;
-        std::optional<TokenTree> colon;
+        std::optional<Token> colon;
         if ((in.is_plain_ident() || in.is_ident("_")) && in.is_op(":", 1)) {
             TokenTree id = in.next();
             name = Ident{id.text, id.span};
@@ -188,7 +188,7 @@ Result<Type> parse_bracket_type(Cursor& c) {
 }
 
 // `first` followed by `+ more bounds` when allowed: a trait object.
-Result<Type> continue_trait_object(Cursor& c, std::optional<TokenTree> dyn_token, TypeParamBound first,
+Result<Type> continue_trait_object(Cursor& c, std::optional<Token> dyn_token, TypeParamBound first,
                                    bool allow_plus) {
     TypeTraitObject obj;
     obj.dyn_token = std::move(dyn_token);

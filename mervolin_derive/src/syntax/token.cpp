@@ -217,6 +217,22 @@ TokenStream Error::to_compile_error() const {
     return out;
 }
 
+Token::Token(const TokenTree& tree) : span(tree.span), kind(tree.kind), spacing(tree.spacing) {
+    bool fits = (tree.is_punct() || tree.is_ident()) && !tree.text.empty() && tree.text.size() <= capacity;
+    if (!fits) throw std::logic_error("mervolin_derive: a syntax node kept a token that is no punct or keyword");
+    size = static_cast<std::uint8_t>(tree.text.size());
+    tree.text.copy(chars, size);
+}
+
+TokenTree Token::tree() const {
+    TokenTree t;
+    t.kind = kind;
+    t.spacing = spacing;
+    t.span = span;
+    t.text.assign(chars, size);
+    return t;
+}
+
 MV_LIST_MEMBERS(, ErrorMessage)
 
 }  // namespace mv
