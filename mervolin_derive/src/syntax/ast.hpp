@@ -315,7 +315,7 @@ struct TypePath {
 };
 struct TypeReference {
     Token and_token;
-    std::optional<Lifetime> lifetime;
+    Box<Lifetime> lifetime;  // empty when absent
     std::optional<Token> mut_token;
     Box<Type> elem;
 };
@@ -340,7 +340,7 @@ struct TypeTuple {
 };
 struct Abi {
     Token extern_token;
-    std::optional<TokenTree> name;  // string literal
+    Box<TokenTree> name;  // string literal; empty when absent
 };
 struct BareFnArg {
     std::vector<Attribute> attrs;
@@ -435,7 +435,7 @@ struct PredicateLifetime {
 };
 
 struct PredicateType {
-    std::optional<BoundLifetimes> lifetimes;
+    Box<BoundLifetimes> lifetimes;  // empty when absent
     Type bounded_ty;
     Token colon;
     Punctuated<TypeParamBound> bounds;
@@ -456,7 +456,7 @@ struct Generics {
     std::optional<Token> lt;  // absent when there are no angle brackets
     Punctuated<GenericParam> params;
     std::optional<Token> gt;
-    std::optional<WhereClause> where_clause;
+    Box<WhereClause> where_clause;  // empty when absent
 };
 
 struct Visibility {

@@ -1,10 +1,10 @@
 // The lists of syntax nodes: a growable array whose storage management is one
 // non-template core shared by every element type. A List<T> only adds the
 // three element operations the core calls through a small table; its members
-// are defined out of line and, for the node types of the syntax tree,
-// instantiated once in ast.cpp (see the `extern template` declarations in
-// ast.hpp), where std::vector would be instantiated per element type in every
-// translation unit.
+// are defined out of line and, for the node types of the syntax tree and the
+// messages of an error, instantiated once (ast.cpp, token.cpp; see the
+// `MV_LIST_MEMBERS(extern, ...)` declarations), where std::vector would be
+// instantiated per element type in every translation unit.
 #pragma once
 
 #include <cstddef>

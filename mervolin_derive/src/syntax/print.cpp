@@ -8,7 +8,7 @@ namespace syn_print_detail {
 
 void put(const TokenTree& t, TokenStream& out) { out.push_back(t); }
 
-void put(const std::optional<TokenTree>& t, TokenStream& out) {
+void put(const Box<TokenTree>& t, TokenStream& out) {
     if (t) out.push_back(*t);
 }
 
