@@ -93,7 +93,7 @@ void process_attrs(Ctxt& cx, std::vector<syn::Attribute>& attrs) {
     for (auto& a : *parsed) attrs.push_back(std::move(a));
 }
 
-void process_field_attrs(Ctxt& cx, std::vector<syn::Field>& fields) {
+void process_field_attrs(Ctxt& cx, std::span<syn::Field> fields) {
     for (auto& f : fields) process_attrs(cx, f.attrs);
 }
 
