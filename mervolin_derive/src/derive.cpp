@@ -217,9 +217,14 @@ Result<TokenStream> derive_json_schema(syn::DeriveInput input, bool repr) {
 
 Expansion expand_derive(const TokenStream& input, bool repr) {
     Expansion out;
+    TemplateErrorScope template_errors;
     auto parsed = syn::parse_derive_input(input);
     Result<TokenStream> result = parsed ? derive_json_schema(std::move(parsed).value(), repr)
                                         : Result<TokenStream>(std::move(parsed).error());
+    if (auto e = template_errors.take()) {
+        if (result) result = std::move(*e);
+        else result.error().combine(std::move(*e));
+    }
     if (result) {
         out.tokens = std::move(result).value();
     } else {

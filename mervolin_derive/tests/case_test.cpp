@@ -41,6 +41,10 @@ TEST(RenameRules, Consequences) {
     EXPECT_EQ(apply_to_variant(RenameRule::LowerCase, "ÄrgerÉ"), "ÄrgerÉ");
     EXPECT_EQ(apply_to_variant(RenameRule::SnakeCase, "FooÉtat"), "foo_État");
     EXPECT_EQ(apply_to_field(RenameRule::UpperCase, "ä_b"), "ä_B");
+    // A malformed sequence is taken byte by byte, never read as a letter:
+    // a lead byte followed by `B` is no `Â`, and the `B` starts a word.
+    EXPECT_EQ(apply_to_variant(RenameRule::SnakeCase, "a\xC3" "B"), "a\xC3" "_b");
+    EXPECT_EQ(apply_to_variant(RenameRule::SnakeCase, "a\xC0\x81" "C"), "a\xC0\x81" "_c");
 }
 
 TEST(RenameRules, NamesAreCaseSensitiveAndTheMessageListsAllRules) {

@@ -280,6 +280,37 @@ TEST(ParseGenerics, Errors) {
     }
 }
 
+// A lifetime parameter, a lifetime predicate and a `for<...>` parameter read
+// their `'b + 'c` bounds alike: trailing `+` kept, `+=` no separator.
+TEST(ParseGenerics, LifetimeBoundsReadAlikeEverywhere) {
+    auto param_bounds = [](const char* bounds) -> Result<Punctuated<Lifetime>> {
+        auto r = parse_generics(lex_src(std::string("<'a: ") + bounds + ">").tokens);
+        if (!r) return std::move(r).error();
+        return mv::syn::get<LifetimeParam>(r->params[0].v).bounds;
+    };
+    auto predicate_bounds = [](const char* bounds) -> Result<Punctuated<Lifetime>> {
+        auto r = parse_where_predicates(lex_src(std::string("'a: ") + bounds).tokens);
+        if (!r) return std::move(r).error();
+        return mv::syn::get<PredicateLifetime>((*r)[0].v).bounds;
+    };
+    auto for_bounds = [](const char* bounds) -> Result<Punctuated<Lifetime>> {
+        auto r = parse_type_param_bound(lex_src(std::string("for<'a: ") + bounds + "> Fn()").tokens);
+        if (!r) return std::move(r).error();
+        return mv::syn::get<TraitBound>(r->v).lifetimes->lifetimes[0].bounds;
+    };
+    for (auto read : {+param_bounds, +predicate_bounds, +for_bounds}) {
+        auto two = read("'b + 'c");
+        ASSERT_TRUE(two.ok()) << two.error().first_message();
+        EXPECT_EQ(two->size(), 2u);
+        EXPECT_FALSE(two->trailing());
+        auto trailing = read("'b + 'c +");
+        ASSERT_TRUE(trailing.ok()) << trailing.error().first_message();
+        EXPECT_EQ(trailing->size(), 2u);
+        EXPECT_TRUE(trailing->trailing());
+        EXPECT_FALSE(read("'b += 'c").ok());
+    }
+}
+
 TEST(ParseBound, Forms) {
     for (const char* src : {"Clone", "?Sized", "'a", "(?Sized)", "for<'a> Fn(&'a u8)", "~const Default",
                             "use<'a, T>", "::core::fmt::Debug", "Iterator<Item: Clone>"}) {
@@ -595,6 +626,9 @@ TEST(ParseLit, Kinds) {
         {"1u64", Lit::Kind::Int, false},       {"1.5", Lit::Kind::Float, false},
         {"- 2.5e3", Lit::Kind::Float, true},   {"1f32", Lit::Kind::Float, false},
         {"true", Lit::Kind::Bool, false},      {"false", Lit::Kind::Bool, false},
+        {"1e3", Lit::Kind::Float, false},      {"0x1F", Lit::Kind::Int, false},
+        {"0b1", Lit::Kind::Int, false},        {"2_f64", Lit::Kind::Float, false},
+        {"cr\"s\"", Lit::Kind::CStr, false},   {"br#\"s\"#", Lit::Kind::ByteStr, false},
     };
     for (const auto& c : cases) {
         Lexed l = lex_src(c.src);

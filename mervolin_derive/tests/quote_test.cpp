@@ -110,7 +110,7 @@ TEST(QuoteRepetition, AppendingInALoopReallocatesLogarithmically) {
     };
     const TokenStream piece = quote_lex("a ,");
     EXPECT_LT(count_reallocations([&](TokenStream& out) { mv::extend(out, TokenStream(piece)); }), 40);
-    EXPECT_LT(count_reallocations([&](TokenStream& out) { mv::extend(out, piece, true); }), 40);
+    EXPECT_LT(count_reallocations([&](TokenStream& out) { mv::extend(out, piece); }), 40);
     std::vector<TokenStream> fields(20000, piece);
     static const Template t("#(#f)*");
     auto got = t.expand({{"f", std::move(fields)}});
@@ -202,6 +202,34 @@ TEST(QuoteErrors, ExpandTokensTurnsAnErrorIntoCompileError) {
     static const Template t("#nope");
     TokenStream out = t.expand_tokens({});
     expect_tokens(out, R"(::core::compile_error! { "unbound template variable `#nope`" })");
+}
+
+// Errors of expand_tokens reach the innermost scope alive, in order; none is
+// recorded without a scope, and a scope gone hands recording back to the outer.
+TEST(QuoteErrors, ExpandTokensRecordsItsErrorsInTheInnermostScope) {
+    static const Template first("#first");
+    static const Template second("#second");
+    static const Template fine("ok");
+    auto messages = [](const std::optional<mv::Error>& e) {
+        std::vector<std::string> out;
+        if (e)
+            for (const auto& m : e->messages()) out.push_back(m.message);
+        return out;
+    };
+    (void)first.expand_tokens({});
+    mv::TemplateErrorScope outer;
+    (void)fine.expand_tokens({});
+    EXPECT_FALSE(outer.take());
+    {
+        mv::TemplateErrorScope inner;
+        (void)first.expand_tokens({});
+        (void)second.expand_tokens({});
+        EXPECT_EQ(messages(inner.take()),
+                  (std::vector<std::string>{"unbound template variable `#first`", "unbound template variable `#second`"}));
+        EXPECT_FALSE(inner.take());
+    }
+    (void)second.expand_tokens({});
+    EXPECT_EQ(messages(outer.take()), std::vector<std::string>{"unbound template variable `#second`"});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "attr/items.hpp"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "attr/keywords.hpp"
@@ -83,7 +84,7 @@ std::vector<ItemRef> serde_settings(const NodeItems& node) {
     return out;
 }
 
-std::vector<NodeItems> read_fields(serde_view::Ctxt& cx, const std::vector<syn::Field>& fields) {
+std::vector<NodeItems> read_fields(serde_view::Ctxt& cx, std::span<const syn::Field> fields) {
     std::vector<NodeItems> out(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) out[i] = read_node_items(cx, fields[i].attrs);
     return out;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "syntax/utf8.hpp"
+
 namespace mv::serde_view {
 
 namespace case_detail {
@@ -43,16 +45,6 @@ std::string replace_underscores(std::string s) {
     return s;
 }
 
-// Decodes one UTF-8 character at `i`; returns its length (1 for bad bytes).
-std::size_t utf8_char(std::string_view s, std::size_t i, std::uint32_t& cp) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 1;
-    if (i + n > s.size()) n = 1;
-    cp = n == 1 ? c : c & (0xff >> (n + 1));
-    for (std::size_t k = 1; k < n; ++k) cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3f);
-    return n;
-}
-
 // Unicode's uppercase property for the letters identifiers use in practice:
 // ASCII, Latin-1, Latin Extended-A/B (alternating pairs), Greek and Cyrillic.
 bool is_uppercase(std::uint32_t cp) {
@@ -75,8 +67,8 @@ std::string variant_snake_case(std::string_view name) {
     std::string out;
     out.reserve(name.size() + 4);
     for (std::size_t i = 0; i < name.size();) {
-        std::uint32_t cp = 0;
-        std::size_t n = utf8_char(name, i, cp);
+        std::size_t n = 1;
+        char32_t cp = decode_utf8(name, i, n);
         if (i > 0 && is_uppercase(cp)) out += '_';
         for (std::size_t k = 0; k < n; ++k) out += ascii_lower(name[i + k]);
         i += n;

@@ -4,6 +4,14 @@
 
 #include "syntax/print.hpp"
 
+namespace mv {
+
+#define MV_SYN_DEFINE_LIST(T) MV_LIST_MEMBERS(, T)
+MV_SYN_NODE_LISTS(MV_SYN_DEFINE_LIST)
+#undef MV_SYN_DEFINE_LIST
+
+}  // namespace mv
+
 namespace mv::syn {
 
 #define MV_SYN_DEFINE_SPECIAL_MEMBERS(T)                  \
@@ -40,7 +48,7 @@ void throw_wrong_alternative() { throw std::logic_error("mervolin_derive: a synt
 
 namespace syn_ast_detail {
 
-const std::vector<Field> kNoFields;
+const List<Field> kNoFields;
 
 // Token texts run together, groups with their delimiters.
 void append_compact(std::string& out, const TokenStream& ts) {
@@ -67,27 +75,8 @@ void append_compact(std::string& out, const TokenStream& ts) {
 
 }  // namespace syn_ast_detail
 
-Lit::Kind Lit::kind() const {
-    const std::string& s = token.text;
-    if (token.is_ident()) return Kind::Bool;
-    if (s.empty()) return Kind::Str;
-    char c0 = s[0];
-    if (c0 >= '0' && c0 <= '9') {
-        bool hex = s.size() > 1 && c0 == '0' && (s[1] == 'x' || s[1] == 'X');
-        bool radix = s.size() > 1 && c0 == '0' && (s[1] == 'b' || s[1] == 'o');
-        if (hex || radix) return Kind::Int;
-        for (char ch : s) {
-            if (ch == '.' || ch == 'e' || ch == 'E') return Kind::Float;
-            if (ch == 'i' || ch == 'u') return Kind::Int;
-            if (ch == 'f') return Kind::Float;
-        }
-        return Kind::Int;
-    }
-    if (c0 == '\'') return Kind::Char;
-    if (c0 == 'b') return s.size() > 1 && s[1] == '\'' ? Kind::Byte : Kind::ByteStr;
-    if (c0 == 'c') return Kind::CStr;
-    return Kind::Str;
-}
+// `true` and `false` are identifier tokens, classified as Bool too.
+Lit::Kind Lit::kind() const { return literal_kind(token.text); }
 
 const Path& Attribute::path() const { return meta->path(); }
 
@@ -97,18 +86,16 @@ const Path& Meta::path() const {
     return get<Path>(v);
 }
 
-const std::vector<Field>& Fields::list() const {
+const List<Field>& Fields::list() const {
     if (const auto* n = get_if<FieldsNamed>(&v)) return n->named.items;
     if (const auto* u = get_if<FieldsUnnamed>(&v)) return u->unnamed.items;
     return syn_ast_detail::kNoFields;
 }
 
-std::vector<Field>& Fields::list() {
+std::span<Field> Fields::list() {
     if (auto* n = get_if<FieldsNamed>(&v)) return n->named.items;
     if (auto* u = get_if<FieldsUnnamed>(&v)) return u->unnamed.items;
-    static thread_local std::vector<Field> empty;
-    empty.clear();
-    return empty;
+    return {};
 }
 
 std::vector<Ident> type_param_idents(const Generics& generics) {

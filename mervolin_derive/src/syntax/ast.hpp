@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,6 +16,8 @@
 
 #include "syntax/choice.hpp"
 #include "syntax/error.hpp"
+#include "syntax/list.hpp"
+#include "syntax/literal.hpp"
 #include "syntax/token.hpp"
 
 namespace mv::syn {
@@ -80,8 +83,8 @@ private:
 // (`::`).
 template <typename T>
 struct Punctuated {
-    std::vector<T> items;
-    std::vector<TokenStream> seps;
+    List<T> items;
+    List<TokenStream> seps;
 
     bool empty() const { return items.empty(); }
     std::size_t size() const { return items.size(); }
@@ -124,7 +127,7 @@ struct Ident {
 };
 
 struct Lifetime {
-    TokenTree apostrophe;  // `'`, joint
+    Token apostrophe;  // `'`, joint
     Ident ident;
     std::string name() const { return "'" + ident.text; }
 };
@@ -132,8 +135,8 @@ struct Lifetime {
 // A literal: one literal token (or `true` / `false`), with a leading `-`
 // kept as its own token for negative numbers.
 struct Lit {
-    enum class Kind { Str, ByteStr, CStr, Byte, Char, Int, Float, Bool };
-    std::optional<TokenTree> minus;
+    using Kind = LitKind;
+    std::optional<Token> minus;
     TokenTree token;
 
     Kind kind() const;
@@ -150,7 +153,7 @@ struct AngleBracketedArgs;
 struct AssocBinding {
     Ident ident;
     Box<AngleBracketedArgs> generics;  // empty when absent
-    TokenTree eq;
+    Token eq;
     Choice<Box<Type>, Box<Expr>> value;
 };
 
@@ -158,7 +161,7 @@ struct AssocBinding {
 struct AssocConstraint {
     Ident ident;
     Box<AngleBracketedArgs> generics;
-    TokenTree colon;
+    Token colon;
     Punctuated<TypeParamBound> bounds;  // separated by `+`
 };
 
@@ -170,9 +173,9 @@ struct GenericArgument {
 
 struct AngleBracketedArgs {
     TokenStream colon2;  // turbofish `::`, empty otherwise
-    TokenTree lt;
+    Token lt;
     Punctuated<GenericArgument> args;
-    TokenTree gt;
+    Token gt;
 };
 
 struct ReturnType {
@@ -206,11 +209,11 @@ struct Path {
 // `<T as Trait>::X`: `ty` is T and the first `position` segments of the
 // accompanying path are the trait; `<T>::X` has position 0 and no `as`.
 struct QSelf {
-    TokenTree lt;
+    Token lt;
     Box<Type> ty;
     std::size_t position = 0;
-    std::optional<TokenTree> as_token;
-    TokenTree gt;
+    std::optional<Token> as_token;
+    Token gt;
 };
 
 // Expressions are kept as their tokens with a coarse classification; the
@@ -229,8 +232,8 @@ struct Meta;
 
 struct Attribute {
     enum class Style { Outer, Inner };
-    TokenTree pound;
-    std::optional<TokenTree> bang;  // inner attributes
+    Token pound;
+    std::optional<Token> bang;  // inner attributes
     Delim bracket;
     std::optional<Delim> none_group;  // meta wrapped in an invisible group (`#[$m]`)
     Box<Meta> meta;
@@ -250,7 +253,7 @@ struct MetaList {
 
 struct MetaNameValue {
     Path path;
-    TokenTree eq;
+    Token eq;
     Expr value;
 };
 
@@ -268,22 +271,22 @@ struct Meta {
 struct LifetimeParam {
     std::vector<Attribute> attrs;
     Lifetime lifetime;
-    std::optional<TokenTree> colon;
+    std::optional<Token> colon;
     Punctuated<Lifetime> bounds;  // separated by `+`
 };
 
 // `for<'a, 'b: 'a>`.
 struct BoundLifetimes {
-    TokenTree for_token;
-    TokenTree lt;
+    Token for_token;
+    Token lt;
     Punctuated<LifetimeParam> lifetimes;
-    TokenTree gt;
+    Token gt;
 };
 
 struct TraitBound {
     std::optional<Delim> paren;     // `(?Sized)`
     TokenStream const_modifier;     // `~const` or `const`, empty otherwise
-    std::optional<TokenTree> maybe; // `?`
+    std::optional<Token> maybe; // `?`
     Box<BoundLifetimes> lifetimes;  // empty when absent
     Path path;
 };
@@ -301,7 +304,7 @@ struct TypeParamBound {
 
 struct Macro {
     Path path;
-    TokenTree bang;
+    Token bang;
     Delim delim;
     TokenStream tokens;
 };
@@ -311,14 +314,14 @@ struct TypePath {
     Path path;
 };
 struct TypeReference {
-    TokenTree and_token;
-    std::optional<Lifetime> lifetime;
-    std::optional<TokenTree> mut_token;
+    Token and_token;
+    Box<Lifetime> lifetime;  // empty when absent
+    std::optional<Token> mut_token;
     Box<Type> elem;
 };
 struct TypePtr {
-    TokenTree star;
-    TokenTree const_or_mut;
+    Token star;
+    Token const_or_mut;
     Box<Type> elem;
 };
 struct TypeSlice {
@@ -328,7 +331,7 @@ struct TypeSlice {
 struct TypeArray {
     Delim bracket;
     Box<Type> elem;
-    TokenTree semi;
+    Token semi;
     Box<Expr> len;
 };
 struct TypeTuple {
@@ -336,19 +339,19 @@ struct TypeTuple {
     Punctuated<Type> elems;
 };
 struct Abi {
-    TokenTree extern_token;
-    std::optional<TokenTree> name;  // string literal
+    Token extern_token;
+    Box<TokenTree> name;  // string literal; empty when absent
 };
 struct BareFnArg {
     std::vector<Attribute> attrs;
     std::optional<Ident> name;  // ident or `_`
-    std::optional<TokenTree> colon;
+    std::optional<Token> colon;
     Box<Type> ty;
 };
 struct BareVariadic {
     std::vector<Attribute> attrs;
     std::optional<Ident> name;
-    std::optional<TokenTree> colon;
+    std::optional<Token> colon;
     TokenStream dots;
     TokenStream comma;  // trailing comma, or empty
 };
@@ -356,27 +359,27 @@ struct BareVariadic {
 // nesting depth times the size of what each level holds.
 struct TypeBareFn {
     Box<BoundLifetimes> lifetimes;
-    std::optional<TokenTree> unsafe_token;
+    std::optional<Token> unsafe_token;
     Box<Abi> abi;
-    TokenTree fn_token;
+    Token fn_token;
     Delim paren;
     Punctuated<BareFnArg> inputs;
     Box<BareVariadic> variadic;
     ReturnType output;
 };
 struct TypeImplTrait {
-    TokenTree impl_token;
+    Token impl_token;
     Punctuated<TypeParamBound> bounds;
 };
 struct TypeTraitObject {
-    std::optional<TokenTree> dyn_token;  // absent: bare trait object
+    std::optional<Token> dyn_token;  // absent: bare trait object
     Punctuated<TypeParamBound> bounds;
 };
 struct TypeNever {
-    TokenTree bang;
+    Token bang;
 };
 struct TypeInfer {
-    TokenTree underscore;
+    Token underscore;
 };
 struct TypeMacro {
     Macro mac;
@@ -403,19 +406,19 @@ struct Type {
 struct TypeParam {
     std::vector<Attribute> attrs;
     Ident ident;
-    std::optional<TokenTree> colon;
+    std::optional<Token> colon;
     Punctuated<TypeParamBound> bounds;  // separated by `+`
-    std::optional<TokenTree> eq;
+    std::optional<Token> eq;
     std::optional<Type> default_type;
 };
 
 struct ConstParam {
     std::vector<Attribute> attrs;
-    TokenTree const_token;
+    Token const_token;
     Ident ident;
-    TokenTree colon;
+    Token colon;
     Type ty;
-    std::optional<TokenTree> eq;
+    std::optional<Token> eq;
     std::optional<Expr> default_value;
 };
 
@@ -427,14 +430,14 @@ struct GenericParam {
 
 struct PredicateLifetime {
     Lifetime lifetime;
-    TokenTree colon;
+    Token colon;
     Punctuated<Lifetime> bounds;
 };
 
 struct PredicateType {
-    std::optional<BoundLifetimes> lifetimes;
+    Box<BoundLifetimes> lifetimes;  // empty when absent
     Type bounded_ty;
-    TokenTree colon;
+    Token colon;
     Punctuated<TypeParamBound> bounds;
 };
 
@@ -445,23 +448,23 @@ struct WherePredicate {
 };
 
 struct WhereClause {
-    TokenTree where_token;
+    Token where_token;
     Punctuated<WherePredicate> predicates;
 };
 
 struct Generics {
-    std::optional<TokenTree> lt;  // absent when there are no angle brackets
+    std::optional<Token> lt;  // absent when there are no angle brackets
     Punctuated<GenericParam> params;
-    std::optional<TokenTree> gt;
-    std::optional<WhereClause> where_clause;
+    std::optional<Token> gt;
+    Box<WhereClause> where_clause;  // empty when absent
 };
 
 struct Visibility {
     enum class Kind { Inherited, Public, Restricted };
     Kind kind = Kind::Inherited;
-    std::optional<TokenTree> pub_token;
+    std::optional<Token> pub_token;
     std::optional<Delim> paren;           // Restricted
-    std::optional<TokenTree> in_token;    // `pub(in path)`
+    std::optional<Token> in_token;    // `pub(in path)`
     std::optional<Path> path;             // Restricted: `crate`, `self`, `super` or the `in` path
     std::optional<Delim> none_group;      // visibility from an invisible group (`$vis`)
 };
@@ -470,7 +473,7 @@ struct Field {
     std::vector<Attribute> attrs;
     Visibility vis;
     std::optional<Ident> ident;  // named fields
-    std::optional<TokenTree> colon;
+    std::optional<Token> colon;
     Type ty;
 };
 
@@ -491,8 +494,8 @@ struct Fields {
     bool is_unnamed() const { return v.index() == 2; }
     bool is_unit() const { return v.index() == 0; }
     // The fields in order (empty for a unit).
-    const std::vector<Field>& list() const;
-    std::vector<Field>& list();
+    const List<Field>& list() const;
+    std::span<Field> list();
 };
 
 struct Variant {
@@ -500,22 +503,22 @@ struct Variant {
     Visibility vis;  // not allowed by the language, but the grammar accepts it
     Ident ident;
     Fields fields;
-    std::optional<TokenTree> eq;
+    std::optional<Token> eq;
     std::optional<Expr> discriminant;
 };
 
 struct DataStruct {
-    TokenTree struct_token;
+    Token struct_token;
     Fields fields;
-    std::optional<TokenTree> semi;  // tuple and unit structs
+    std::optional<Token> semi;  // tuple and unit structs
 };
 struct DataEnum {
-    TokenTree enum_token;
+    Token enum_token;
     Delim brace;
     Punctuated<Variant> variants;
 };
 struct DataUnion {
-    TokenTree union_token;
+    Token union_token;
     FieldsNamed fields;
 };
 
@@ -565,3 +568,16 @@ std::string path_to_string(const Path& path);
 std::string debug_string(const Expr& expr);
 
 }  // namespace mv::syn
+
+namespace mv {
+
+// The members of the node lists, defined once, in ast.cpp.
+#define MV_SYN_NODE_LISTS(X)                                                                        \
+    X(TokenStream) X(syn::GenericArgument) X(syn::PathSegment) X(syn::Type) X(syn::TypeParamBound)    \
+    X(syn::Lifetime) X(syn::LifetimeParam) X(syn::BareFnArg) X(syn::GenericParam)                   \
+    X(syn::WherePredicate) X(syn::Field) X(syn::Variant) X(syn::Meta)
+#define MV_SYN_EXTERN_LIST(T) MV_LIST_MEMBERS(extern, T)
+MV_SYN_NODE_LISTS(MV_SYN_EXTERN_LIST)
+#undef MV_SYN_EXTERN_LIST
+
+}  // namespace mv

@@ -28,6 +28,10 @@ bool is_keyword(std::string_view text) {
     return false;
 }
 
+bool is_path_keyword(std::string_view text) {
+    return text == "self" || text == "Self" || text == "super" || text == "crate";
+}
+
 Cursor::Cursor(const TokenStream& stream, Span eof_span, int* depth)
     : stream_(&stream), eof_span_(eof_span), depth_(depth) {}
 
@@ -74,6 +78,11 @@ bool Cursor::is_any_ident(std::size_t n) const {
 bool Cursor::is_plain_ident(std::size_t n) const {
     const TokenTree* t = peek(n);
     return t && t->is_ident() && !is_keyword(t->text);
+}
+
+bool Cursor::is_path_start_ident(std::size_t n) const {
+    const TokenTree* t = peek(n);
+    return t && t->is_ident() && (!is_keyword(t->text) || is_path_keyword(t->text));
 }
 
 namespace syn_cursor_detail {

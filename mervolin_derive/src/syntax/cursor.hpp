@@ -17,6 +17,8 @@ namespace mv::syn {
 // identifiers unless written raw. `self`, `Self`, `super` and `crate` are
 // keywords too but may start paths.
 bool is_keyword(std::string_view text);
+// `self`, `Self`, `super`, `crate`: the keywords a path may start with.
+bool is_path_keyword(std::string_view text);
 
 class Cursor {
 public:
@@ -55,6 +57,8 @@ public:
     bool is_any_ident(std::size_t n = 0) const;
     // An identifier that is not a keyword (raw identifiers qualify).
     bool is_plain_ident(std::size_t n = 0) const;
+    // An identifier that may start a path: not a keyword, or a path keyword.
+    bool is_path_start_ident(std::size_t n = 0) const;
     // A lifetime, or an invisible group holding one (macro_rules' `$lt`).
     bool is_lifetime(std::size_t n = 0) const;
     // A literal token, or an invisible group holding one.

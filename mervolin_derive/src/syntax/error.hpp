@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "syntax/list.hpp"
 #include "syntax/token.hpp"
 
 namespace mv {
@@ -34,7 +35,7 @@ public:
         for (auto& m : other.messages_) messages_.push_back(std::move(m));
     }
 
-    const std::vector<ErrorMessage>& messages() const { return messages_; }
+    const List<ErrorMessage>& messages() const { return messages_; }
     const std::string& first_message() const { return messages_.front().message; }
 
     // One `::core::compile_error! { "message" }` per message: the path tokens
@@ -42,8 +43,11 @@ public:
     TokenStream to_compile_error() const;
 
 private:
-    std::vector<ErrorMessage> messages_;
+    List<ErrorMessage> messages_;
 };
+
+// Defined once, in token.cpp.
+MV_LIST_MEMBERS(extern, ErrorMessage)
 
 namespace result_detail {
 // Misuse of a Result (the value of an error, the error of a value) throws,

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "syntax/cursor.hpp"
 #include "syntax/literal.hpp"
 
 namespace mv {
@@ -16,25 +17,6 @@ Span SourceMap::add(SourceRange r) {
 SourceRange SourceMap::range(Span s) const {
     if (s == call_site || s > ranges_.size()) return {};
     return ranges_[s - 1];
-}
-
-char32_t decode_utf8(std::string_view s, std::size_t pos, std::size_t& len) {
-    len = 1;
-    if (pos >= s.size()) return invalid_code_point;
-    auto b0 = static_cast<unsigned char>(s[pos]);
-    if (b0 < 0x80) return b0;
-    std::size_t n = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 0;
-    if (n == 0 || b0 > 0xF4 || pos + n > s.size()) return invalid_code_point;
-    char32_t c = b0 & (0x7F >> n);
-    for (std::size_t k = 1; k < n; ++k) {
-        auto b = static_cast<unsigned char>(s[pos + k]);
-        if ((b & 0xC0) != 0x80) return invalid_code_point;
-        c = (c << 6) | (b & 0x3F);
-    }
-    static constexpr char32_t min_for_len[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < min_for_len[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return invalid_code_point;
-    len = n;
-    return c;
 }
 
 namespace lexer_detail {
@@ -115,11 +97,16 @@ bool is_ident_continue(char32_t c) {
 
 bool is_punct_char(char c) { return lexer_detail::lex_is_punct(c); }
 
+namespace lexer_detail {
+// `r#` may prefix any identifier but `_` and the path keywords.
+bool can_be_raw(std::string_view name) { return name != "_" && !syn::is_path_keyword(name); }
+}  // namespace lexer_detail
+
 bool is_valid_ident(std::string_view text) {
     std::string_view name = text;
     if (name.size() > 2 && name[0] == 'r' && name[1] == '#') {
         name.remove_prefix(2);
-        if (name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self") return false;
+        if (!lexer_detail::can_be_raw(name)) return false;
     }
     std::size_t len = 0;
     if (name.empty() || !is_ident_start(decode_utf8(name, 0, len))) return false;
@@ -162,7 +149,7 @@ private:
     std::size_t pos_ = 0;
     std::uint32_t line_ = 1, col_ = 1;
     SourcePos last_;  // the last character consumed
-    std::vector<Frame> stack_;
+    List<Frame> stack_;
     std::optional<Error> error_;
 
     char at(std::size_t k = 0) const { return pos_ + k < src_.size() ? src_[pos_ + k] : '\0'; }
@@ -510,7 +497,7 @@ private:
         std::string_view text = src_.substr(begin, pos_ - begin);
         if (raw) {
             std::string_view name = text.substr(2);
-            if (name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self")
+            if (!can_be_raw(name))
                 return fail("`" + std::string(name) + "` cannot be a raw identifier", start, last_);
         } else if (at() == '#' || at() == '"' || at() == '\'') {
             // Reserved since the 2021 edition for future literal prefixes.

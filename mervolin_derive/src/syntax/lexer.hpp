@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "syntax/error.hpp"
+#include "syntax/list.hpp"
 #include "syntax/token.hpp"
+#include "syntax/utf8.hpp"
 
 namespace mv {
 
@@ -34,7 +36,7 @@ public:
     std::size_t size() const { return ranges_.size(); }
 
 private:
-    std::vector<SourceRange> ranges_;
+    List<SourceRange> ranges_;
 };
 
 // Lexes `source`. With a map every token gets its own span (a group's covers its
@@ -58,9 +60,5 @@ bool is_valid_ident(std::string_view text);
 // Whether `c` is one of the characters a punct token can be.
 bool is_punct_char(char c);
 
-// Decodes the UTF-8 sequence at `s[pos]`; sets `len` to its length in bytes.
-// Returns 0xFFFFFFFF (and len 1) for a malformed sequence or pos past the end.
-inline constexpr char32_t invalid_code_point = 0xFFFFFFFF;
-char32_t decode_utf8(std::string_view s, std::size_t pos, std::size_t& len);
 
 }  // namespace mv

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "syntax/utf8.hpp"
+
 namespace mv {
 
 // `Bool` is never the kind of a literal token (`true` is an ident); it exists
@@ -52,8 +54,6 @@ std::optional<std::string> literal_error(std::string_view text);
 // control and invisible format characters as \u{..}; other characters kept.
 std::string debug_string(std::string_view value);
 
-// Appends `c` to `out` as UTF-8.
-void append_utf8(std::string& out, char32_t c);
 
 namespace literal_detail {
 

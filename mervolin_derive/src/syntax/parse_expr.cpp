@@ -37,13 +37,6 @@ int binary_prec(const std::string& op) {
     return 0;
 }
 
-bool path_start_ident(const Cursor& c, std::size_t n = 0) {
-    const TokenTree* t = c.peek(n);
-    if (!t || !t->is_ident()) return false;
-    const std::string& s = t->text;
-    return !is_keyword(s) || s == "self" || s == "Self" || s == "super" || s == "crate";
-}
-
 bool can_begin_expr(const Cursor& c, bool allow_struct) {
     const TokenTree* t = c.peek();
     if (!t) return false;
@@ -54,7 +47,7 @@ bool can_begin_expr(const Cursor& c, bool allow_struct) {
             "true", "false", "unsafe", "const", "async", "move", "if", "match", "loop", "while", "for"};
         for (auto kw : kExprKeywords)
             if (t->text == kw) return true;
-        return path_start_ident(c);
+        return c.is_path_start_ident();
     }
     if (c.is_lifetime()) return true;
     std::string op = c.op_at();
@@ -201,7 +194,7 @@ Status parse_primary(Cursor& c, bool allow_struct) {
     if (c.is_punct('<')) {
         Path path;
         MV_SYN_CHECK(parse_qself_at(c, path, PathStyle::Expr));
-    } else if (c.is_op("::") || path_start_ident(c)) {
+    } else if (c.is_op("::") || c.is_path_start_ident()) {
         MV_SYN_CHECK(parse_path_at(c, PathStyle::Expr));
     } else if (t->is_ident()) {
         return c.error("expected an expression, found keyword `" + t->text + "`");
@@ -337,7 +330,7 @@ Expr expr_from_tokens(TokenStream tokens) {
         e.lit = std::move(lit);
         return e;
     }
-    if (!ts->empty() && (path_start_ident(Cursor(*ts)) || (*ts)[0].is_punct(':'))) {
+    if (!ts->empty() && (Cursor(*ts).is_path_start_ident() || (*ts)[0].is_punct(':'))) {
         auto path = parse_all(*ts, [](Cursor& c) { return parse_path_at(c, PathStyle::Expr); });
         if (path) {
             e.kind = Expr::Kind::Path;
@@ -353,7 +346,7 @@ Result<Expr> parse_const_arg_at(Cursor& c) {
         MV_SYN_CHECK(c.skip_opaque());
     } else if (c.is_literal() || c.is_ident("true") || c.is_ident("false") || c.is_punct('-')) {
         MV_SYN_CHECK(parse_lit_at(c));
-    } else if (c.is_op("::") || path_start_ident(c)) {
+    } else if (c.is_op("::") || c.is_path_start_ident()) {
         MV_SYN_CHECK(parse_path_at(c, PathStyle::Expr));
     } else {
         return c.expected("a literal, a block or a path");

@@ -74,6 +74,12 @@ Status parse_angle_list_items(Cursor& c, Punctuated<T>& list, ParseItem parse_it
     }
 }
 
+// Lifetimes separated by `+` (trailing `+` allowed), appended to `bounds`;
+// stops at the first token that is not a lifetime.
+Status parse_lifetime_bounds_at(Cursor& c, Punctuated<Lifetime>& bounds);
+// A lifetime parameter after its attributes: `'a` or `'a: 'b + 'c`.
+Status parse_lifetime_param_rest(Cursor& c, LifetimeParam& param);
+
 // `<T as Trait>::rest` at `<`; fills `path` with the trait and the rest.
 Result<QSelf> parse_qself_at(Cursor& c, Path& path, PathStyle style);
 // A const generic argument or default: literal, `-` literal, `{ block }` or

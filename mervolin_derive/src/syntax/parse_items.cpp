@@ -17,16 +17,7 @@ Result<GenericParam> parse_generic_param(Cursor& c) {
     if (c.is_lifetime()) {
         LifetimeParam p;
         p.attrs = std::move(attrs);
-        MV_SYN_TRY(p.lifetime, parse_lifetime_at(c));
-        if (c.is_op(":")) {
-            p.colon = c.next();
-            while (c.is_lifetime()) {
-                MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
-                p.bounds.items.push_back(std::move(lt));
-                if (!c.is_op("+")) break;
-                p.bounds.seps.push_back(c.next_n(1));
-            }
-        }
+        MV_SYN_CHECK(parse_lifetime_param_rest(c, p));
         return GenericParam{std::move(p)};
     }
     if (c.is_ident("const")) {
@@ -66,17 +57,6 @@ Result<GenericParam> parse_generic_param(Cursor& c) {
     return la.error();
 }
 
-Result<Punctuated<Lifetime>> parse_lifetime_bounds(Cursor& c) {
-    Punctuated<Lifetime> bounds;
-    while (c.is_lifetime()) {
-        MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
-        bounds.items.push_back(std::move(lt));
-        if (!c.is_op("+")) break;
-        bounds.seps.push_back(c.next_n(1));
-    }
-    return bounds;
-}
-
 bool can_begin_predicate(const Cursor& c) {
     if (c.eof() || c.is_group(Delimiter::Brace) || c.is_op(";") || c.is_op("=")) return false;
     return true;
@@ -99,8 +79,7 @@ Result<Punctuated<WherePredicate>> parse_predicates(Cursor& c) {
 // `self`, `Self`, `super` and `crate` have no raw form and stay errors.
 Result<Ident> parse_field_name(Cursor& c) {
     const TokenTree* t = c.peek();
-    bool rawable = t && t->is_ident() && is_keyword(t->text) && t->text != "self" && t->text != "Self" &&
-                   t->text != "super" && t->text != "crate";
+    bool rawable = t && t->is_ident() && is_keyword(t->text) && !is_path_keyword(t->text);
     if (!rawable || !c.is_op(":", 1)) return parse_ident_at(c);
     TokenTree tok = c.next();
     return Ident{"r#" + tok.text, tok.span};
@@ -176,7 +155,7 @@ Status parse_optional_where(Cursor& c, Generics& g) {
     return success();
 }
 
-Result<DataStruct> parse_struct_body(Cursor& c, TokenTree struct_token, Generics& g) {
+Result<DataStruct> parse_struct_body(Cursor& c, Token struct_token, Generics& g) {
     DataStruct d;
     d.struct_token = std::move(struct_token);
     bool had_where = c.is_ident("where");
@@ -372,7 +351,7 @@ Result<WherePredicate> parse_where_predicate_at(Cursor& c) {
         MV_SYN_TRY(p.lifetime, parse_lifetime_at(c));
         if (!c.is_op(":")) return c.expected("`:`");
         p.colon = c.next();
-        MV_SYN_TRY(p.bounds, parse_lifetime_bounds(c));
+        MV_SYN_CHECK(parse_lifetime_bounds_at(c, p.bounds));
         return WherePredicate{std::move(p)};
     }
     PredicateType p;
@@ -455,7 +434,7 @@ Result<std::vector<Meta>> Attribute::parse_args() const {
     const Meta& m = *meta;
     if (const MetaList* list = m.list()) {
         MV_SYN_TRY(auto metas, parse_meta_list(list->tokens, list->delim.span));
-        return std::move(metas.items);
+        return std::vector<Meta>(std::move(metas.items));
     }
     std::string name = path_to_string(m.path());
     if (const MetaNameValue* nv = m.name_value())

@@ -10,11 +10,7 @@ using namespace parse_detail;
 namespace syn_types_detail {
 
 bool segment_ident_ok(const Cursor& c, std::size_t n, PathStyle style) {
-    const TokenTree* t = c.peek(n);
-    if (!t || !t->is_ident()) return false;
-    if (style == PathStyle::Meta) return true;
-    const std::string& s = t->text;
-    return !is_keyword(s) || s == "self" || s == "Self" || s == "super" || s == "crate";
+    return style == PathStyle::Meta ? c.is_any_ident(n) : c.is_path_start_ident(n);
 }
 
 Result<ParenthesizedArgs> parse_parenthesized_args(Cursor& c) {
@@ -98,16 +94,7 @@ Result<TraitBound> parse_trait_bound_inner(Cursor& c) {
 Result<LifetimeParam> parse_lifetime_param(Cursor& c) {
     LifetimeParam p;
     MV_SYN_TRY(p.attrs, parse_attributes_at(c));
-    MV_SYN_TRY(p.lifetime, parse_lifetime_at(c));
-    if (c.is_op(":")) {
-        p.colon = c.next();
-        while (c.is_lifetime()) {
-            MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
-            p.bounds.items.push_back(std::move(lt));
-            if (!c.is_punct('+')) break;
-            p.bounds.seps.push_back(c.next_n(1));
-        }
-    }
+    MV_SYN_CHECK(parse_lifetime_param_rest(c, p));
     return p;
 }
 
@@ -130,7 +117,7 @@ Result<TypeBareFn> parse_bare_fn(Cursor& c, Box<BoundLifetimes> lifetimes) {
     while (!in.eof()) {
         MV_SYN_TRY(auto attrs, parse_attributes_at(in));
         std::optional<Ident> name;
-        std::optional<TokenTree> colon;
+        std::optional<Token> colon;
         if ((in.is_plain_ident() || in.is_ident("_")) && in.is_op(":", 1)) {
             TokenTree id = in.next();
             name = Ident{id.text, id.span};
@@ -201,7 +188,7 @@ Result<Type> parse_bracket_type(Cursor& c) {
 }
 
 // `first` followed by `+ more bounds` when allowed: a trait object.
-Result<Type> continue_trait_object(Cursor& c, std::optional<TokenTree> dyn_token, TypeParamBound first,
+Result<Type> continue_trait_object(Cursor& c, std::optional<Token> dyn_token, TypeParamBound first,
                                    bool allow_plus) {
     TypeTraitObject obj;
     obj.dyn_token = std::move(dyn_token);
@@ -218,6 +205,23 @@ Result<Type> continue_trait_object(Cursor& c, std::optional<TokenTree> dyn_token
 }  // namespace syn_types_detail
 
 using namespace syn_types_detail;
+
+Status parse_detail::parse_lifetime_bounds_at(Cursor& c, Punctuated<Lifetime>& bounds) {
+    while (c.is_lifetime()) {
+        MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
+        bounds.items.push_back(std::move(lt));
+        if (!c.is_op("+")) break;
+        bounds.seps.push_back(c.next_n(1));
+    }
+    return success();
+}
+
+Status parse_detail::parse_lifetime_param_rest(Cursor& c, LifetimeParam& param) {
+    MV_SYN_TRY(param.lifetime, parse_lifetime_at(c));
+    if (!c.is_op(":")) return success();
+    param.colon = c.next();
+    return parse_lifetime_bounds_at(c, param.bounds);
+}
 
 Result<Lifetime> parse_lifetime_at(Cursor& c) {
     if (!c.is_lifetime()) return c.expected("lifetime");

@@ -8,11 +8,17 @@ namespace syn_print_detail {
 
 void put(const TokenTree& t, TokenStream& out) { out.push_back(t); }
 
-void put(const std::optional<TokenTree>& t, TokenStream& out) {
+void put(const Box<TokenTree>& t, TokenStream& out) {
     if (t) out.push_back(*t);
 }
 
-void put(const TokenStream& ts, TokenStream& out) { extend(out, ts, true); }
+void put(const Token& t, TokenStream& out) { out.push_back(t.tree()); }
+
+void put(const std::optional<Token>& t, TokenStream& out) {
+    if (t) out.push_back(t->tree());
+}
+
+void put(const TokenStream& ts, TokenStream& out) { extend(out, ts); }
 
 void put_group(const Delim& d, TokenStream inner, TokenStream& out) {
     out.push_back(make_group(d.delimiter, std::move(inner), d.span));
@@ -21,7 +27,7 @@ void put_group(const Delim& d, TokenStream inner, TokenStream& out) {
 TokenStream comma(Span span = call_site) { return {make_punct(',', Spacing::Alone, span)}; }
 
 // The separator after item i, or a fresh comma.
-TokenStream sep_or_comma(const std::vector<TokenStream>& seps, std::size_t i) {
+TokenStream sep_or_comma(const List<TokenStream>& seps, std::size_t i) {
     return i < seps.size() && !seps[i].empty() ? seps[i] : comma();
 }
 
@@ -57,7 +63,7 @@ void put_type_param_for_impl(const TypeParam& p, TokenStream& out) {
     to_tokens(p.attrs, out);
     to_tokens(p.ident, out);
     if (p.bounds.empty()) return;
-    put(p.colon ? *p.colon : make_punct(':'), out);
+    put(p.colon ? *p.colon : Token(make_punct(':')), out);
     for (std::size_t i = 0; i < p.bounds.size(); ++i) {
         if (i) put(i - 1 < p.bounds.seps.size() ? p.bounds.seps[i - 1] : TokenStream{make_punct('+')}, out);
         to_tokens(p.bounds[i], out);
@@ -323,7 +329,7 @@ void to_tokens(const Generics& x, TokenStream& out) {
     if (!x.lt) return;
     put(*x.lt, out);
     to_tokens(x.params, out);
-    put(x.gt ? *x.gt : make_punct('>'), out);
+    put(x.gt ? *x.gt : Token(make_punct('>')), out);
 }
 
 void to_tokens(const Visibility& x, TokenStream& out) {
@@ -400,7 +406,7 @@ void to_tokens(const DeriveInput& x, TokenStream& out) {
 TokenStream impl_generics(const Generics& g) {
     TokenStream out;
     if (g.params.empty()) return out;
-    put(g.lt ? *g.lt : make_punct('<'), out);
+    put(g.lt ? *g.lt : Token(make_punct('<')), out);
     bool first = true;
     auto separate = [&]() {
         if (!first) put(comma(), out);
@@ -425,14 +431,14 @@ TokenStream impl_generics(const Generics& g) {
             put_const_param_for_impl(*cp, out);
         }
     }
-    put(g.gt ? *g.gt : make_punct('>'), out);
+    put(g.gt ? *g.gt : Token(make_punct('>')), out);
     return out;
 }
 
 TokenStream ty_generics(const Generics& g) {
     TokenStream out;
     if (g.params.empty()) return out;
-    put(g.lt ? *g.lt : make_punct('<'), out);
+    put(g.lt ? *g.lt : Token(make_punct('<')), out);
     bool first = true;
     for (const auto& p : g.params) {
         if (const auto* lp = get_if<LifetimeParam>(&p.v)) {
@@ -450,7 +456,7 @@ TokenStream ty_generics(const Generics& g) {
         first = false;
         to_tokens(*id, out);
     }
-    put(g.gt ? *g.gt : make_punct('>'), out);
+    put(g.gt ? *g.gt : Token(make_punct('>')), out);
     return out;
 }
 

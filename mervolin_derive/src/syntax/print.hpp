@@ -43,7 +43,7 @@ template <typename T>
 void to_tokens(const Punctuated<T>& p, TokenStream& out) {
     for (std::size_t i = 0; i < p.items.size(); ++i) {
         to_tokens(p.items[i], out);
-        if (i < p.seps.size()) extend(out, p.seps[i], true);
+        if (i < p.seps.size()) extend(out, p.seps[i]);
     }
 }
 

@@ -15,19 +15,19 @@ struct Piece {
     std::uint16_t var = 0;                   // Var: index into the name table
     std::uint16_t depth = 0;                 // Var: enclosing repetitions
     Delimiter delimiter = Delimiter::None;   // Group
-    std::vector<Piece> children;             // Group, Repeat
+    List<Piece> children;                    // Group, Repeat
     char separator = 0;                      // Repeat: 0 when none
-    std::vector<std::uint16_t> direct_vars;  // Repeat: names used outside nested repetitions
+    List<std::uint16_t> direct_vars;         // Repeat: names used outside nested repetitions
 };
 
 class QuoteParser {
 public:
-    QuoteParser(std::vector<std::string>& names, std::vector<std::uint16_t>& uses) : names_(names), uses_(uses) {}
+    QuoteParser(std::vector<std::string>& names, List<std::uint16_t>& uses) : names_(names), uses_(uses) {}
 
     std::optional<Error> error;
 
-    void parse(const TokenStream& ts, std::vector<Piece>& out, std::uint16_t depth,
-               std::vector<std::uint16_t>* direct) {
+    void parse(const TokenStream& ts, List<Piece>& out, std::uint16_t depth,
+               List<std::uint16_t>* direct) {
         TokenStream run;
         auto flush = [&]() {
             if (run.empty()) return;
@@ -103,7 +103,7 @@ public:
 
 private:
     std::vector<std::string>& names_;
-    std::vector<std::uint16_t>& uses_;
+    List<std::uint16_t>& uses_;
 
     std::uint16_t intern(const std::string& name) {
         for (std::size_t k = 0; k < names_.size(); ++k)
@@ -112,7 +112,7 @@ private:
         uses_.push_back(0);
         return static_cast<std::uint16_t>(names_.size() - 1);
     }
-    static void add_unique(std::vector<std::uint16_t>& v, std::uint16_t x) {
+    static void add_unique(List<std::uint16_t>& v, std::uint16_t x) {
         for (auto y : v)
             if (y == x) return;
         v.push_back(x);
@@ -121,7 +121,7 @@ private:
 
 struct QuoteEnv {
     const std::vector<std::string>& names;
-    const std::vector<std::uint16_t>& uses;
+    const List<std::uint16_t>& uses;
     std::vector<const Binding*> bound;
     std::vector<std::ptrdiff_t> element;  // current element of a list being repeated, or -1
     Span span;
@@ -134,7 +134,7 @@ void quote_append_literal(TokenStream& out, const TokenStream& tokens, Span span
         for (std::size_t k = first; k < out.size(); ++k) respan(out[k], span);
 }
 
-std::optional<Error> quote_expand(const std::vector<Piece>& pieces, QuoteEnv& env, TokenStream& out) {
+std::optional<Error> quote_expand(const List<Piece>& pieces, QuoteEnv& env, TokenStream& out) {
     for (const Piece& p : pieces) {
         switch (p.kind) {
             case Piece::Kind::Tokens:
@@ -161,7 +161,7 @@ std::optional<Error> quote_expand(const std::vector<Piece>& pieces, QuoteEnv& en
                 break;
             }
             case Piece::Kind::Repeat: {
-                std::vector<std::uint16_t> lists;
+                List<std::uint16_t> lists;
                 for (auto v : p.direct_vars)
                     if (env.bound[v]->is_list() && env.element[v] < 0) lists.push_back(v);
                 if (lists.empty()) {
@@ -205,7 +205,7 @@ std::size_t Binding::list_size() const {
 void Binding::append_to(TokenStream& out, bool move) const {
     if (kind_ == Kind::Stream) {
         if (move && mut_) extend(out, std::move(*static_cast<TokenStream*>(mut_)));
-        else extend(out, *static_cast<const TokenStream*>(value()), true);
+        else extend(out, *static_cast<const TokenStream*>(value()));
     } else if (kind_ == Kind::Tree) {
         if (move && mut_) out.push_back(std::move(*static_cast<TokenTree*>(mut_)));
         else out.push_back(*static_cast<const TokenTree*>(value()));
@@ -215,14 +215,14 @@ void Binding::append_to(TokenStream& out, bool move) const {
 void Binding::append_element_to(TokenStream& out, std::size_t index, bool move) const {
     if (kind_ == Kind::StreamList) {
         if (move && mut_) extend(out, std::move((*static_cast<std::vector<TokenStream>*>(mut_))[index]));
-        else extend(out, (*static_cast<const std::vector<TokenStream>*>(value()))[index], true);
+        else extend(out, (*static_cast<const std::vector<TokenStream>*>(value()))[index]);
     } else if (kind_ == Kind::TreeList) {
         if (move && mut_) out.push_back(std::move((*static_cast<TokenStream*>(mut_))[index]));
         else out.push_back((*static_cast<const TokenStream*>(value()))[index]);
     }
 }
 
-Template::Template(std::string_view source) : pieces_(std::make_unique<std::vector<quote_detail::Piece>>()) {
+Template::Template(std::string_view source) : pieces_(std::make_unique<List<quote_detail::Piece>>()) {
     auto tokens = lex(source);
     if (!tokens) {
         Error e("malformed template: " + tokens.error().first_message(), call_site);
@@ -260,10 +260,26 @@ Result<TokenStream> Template::expand(const std::vector<Binding>& bindings, Span 
     return expand_impl(bindings.data(), bindings.size(), span);
 }
 
+namespace quote_detail {
+thread_local TemplateErrorScope* active_error_scope = nullptr;
+}  // namespace quote_detail
+
+TemplateErrorScope::TemplateErrorScope() : outer_(quote_detail::active_error_scope) {
+    quote_detail::active_error_scope = this;
+}
+
+TemplateErrorScope::~TemplateErrorScope() { quote_detail::active_error_scope = outer_; }
+
+void TemplateErrorScope::record(const Error& error) {
+    if (errors_) errors_->combine(error);
+    else errors_ = error;
+}
+
 TokenStream Template::expand_tokens(std::initializer_list<Binding> bindings, Span span) const {
     auto r = expand_impl(bindings.begin(), bindings.size(), span);
-    if (!r) return r.error().to_compile_error();
-    return std::move(*r);
+    if (r) return std::move(*r);
+    if (quote_detail::active_error_scope) quote_detail::active_error_scope->record(r.error());
+    return r.error().to_compile_error();
 }
 
 Result<TokenStream> quote(std::string_view source, std::initializer_list<Binding> bindings, Span span) {

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "syntax/error.hpp"
@@ -93,9 +94,29 @@ private:
     Result<TokenStream> expand_impl(const Binding* bindings, std::size_t count, Span span) const;
 
     std::vector<std::string> names_;
-    std::vector<std::uint16_t> uses_;  // occurrences per name
-    std::unique_ptr<std::vector<quote_detail::Piece>> pieces_;
+    List<std::uint16_t> uses_;  // occurrences per name
+    std::unique_ptr<List<quote_detail::Piece>> pieces_;
     std::optional<Error> error_;
+};
+
+// Records the errors of `Template::expand_tokens` on this thread while it
+// lives, so that the derive reports a template's error like any other one,
+// not only as compile_error! tokens somewhere inside its output. Scopes nest:
+// the innermost one records.
+class TemplateErrorScope {
+public:
+    TemplateErrorScope();
+    ~TemplateErrorScope();
+    TemplateErrorScope(const TemplateErrorScope&) = delete;
+    TemplateErrorScope& operator=(const TemplateErrorScope&) = delete;
+
+    void record(const Error& error);
+    // The errors recorded so far, in order; nullopt when there were none.
+    std::optional<Error> take() { return std::exchange(errors_, std::nullopt); }
+
+private:
+    std::optional<Error> errors_;
+    TemplateErrorScope* outer_;
 };
 
 // One-off templates (lexed on every call; prefer a static Template in loops).

@@ -115,7 +115,7 @@ Span last_span(const TokenStream& stream) {
     return stream.empty() ? call_site : stream.back().span;
 }
 
-void extend(TokenStream& out, TokenStream tail) {
+void extend(TokenStream& out, TokenStream&& tail) {
     if (out.empty()) {
         out = std::move(tail);
         return;
@@ -123,9 +123,10 @@ void extend(TokenStream& out, TokenStream tail) {
     // A range insert grows the vector geometrically; reserving exactly
     // size + tail on every append would copy the whole stream each time.
     out.insert(out.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
+    tail.clear();
 }
 
-void extend(TokenStream& out, const TokenStream& tail, bool /*copy*/) {
+void extend(TokenStream& out, const TokenStream& tail) {
     out.insert(out.end(), tail.begin(), tail.end());
 }
 
@@ -215,6 +216,24 @@ TokenStream Error::to_compile_error() const {
     }
     return out;
 }
+
+Token::Token(const TokenTree& tree) : span(tree.span), kind(tree.kind), spacing(tree.spacing) {
+    bool fits = (tree.is_punct() || tree.is_ident()) && !tree.text.empty() && tree.text.size() <= capacity;
+    if (!fits) throw std::logic_error("mervolin_derive: a syntax node kept a token that is no punct or keyword");
+    size = static_cast<std::uint8_t>(tree.text.size());
+    tree.text.copy(chars, size);
+}
+
+TokenTree Token::tree() const {
+    TokenTree t;
+    t.kind = kind;
+    t.spacing = spacing;
+    t.span = span;
+    t.text.assign(chars, size);
+    return t;
+}
+
+MV_LIST_MEMBERS(, ErrorMessage)
 
 }  // namespace mv
 

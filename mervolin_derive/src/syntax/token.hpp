@@ -62,6 +62,29 @@ private:
     static void release_iteratively(TokenStream& stream) noexcept;
 };
 
+// A punct or keyword token as the syntax tree keeps it (`=`, `:`, `where`,
+// `struct`): plain data, copied without allocating. Built from a punct or
+// identifier token of at most `capacity` bytes, as every keyword is; any
+// other token is refused with an exception the bridge reports.
+struct Token {
+    static constexpr std::size_t capacity = 12;
+
+    Span span = call_site;
+    TokenTree::Kind kind = TokenTree::Kind::Punct;
+    Spacing spacing = Spacing::Alone;
+    std::uint8_t size = 0;
+    char chars[capacity] = {};
+
+    Token() = default;
+    Token(const TokenTree& tree);  // NOLINT: implicit, as the parser assigns the tokens it takes
+
+    std::string_view text() const { return {chars, size}; }
+    bool is_punct(char c) const { return kind == TokenTree::Kind::Punct && size == 1 && chars[0] == c; }
+    // The token tree this token stands for.
+    TokenTree tree() const;
+    operator TokenTree() const { return tree(); }  // NOLINT: implicit, for streams of token trees
+};
+
 // Constructors. Identifiers and literals are taken as source text.
 TokenTree make_ident(std::string_view text, Span span = call_site);
 TokenTree make_punct(char c, Spacing spacing = Spacing::Alone, Span span = call_site);
@@ -87,9 +110,9 @@ void respan(TokenTree& tree, Span span);
 Span first_span(const TokenStream& stream);
 Span last_span(const TokenStream& stream);
 
-// Appends `tail` to `out`.
-void extend(TokenStream& out, TokenStream tail);
-void extend(TokenStream& out, const TokenStream& tail, bool copy);
+// Appends `tail` to `out`: moved from an rvalue, copied from anything else.
+void extend(TokenStream& out, TokenStream&& tail);
+void extend(TokenStream& out, const TokenStream& tail);
 
 // Source text of tokens, one space between tokens except after a joint punct,
 // so that lexing the text again gives the same token sequence.

@@ -1,0 +1,188 @@
+// The lists of syntax nodes: a growable array whose storage management is one
+// non-template core shared by every element type. A List<T> only adds the
+// three element operations the core calls through a small table; its members
+// are defined out of line and, for the node types of the syntax tree and the
+// messages of an error, instantiated once (ast.cpp, token.cpp; see the
+// `MV_LIST_MEMBERS(extern, ...)` declarations), where std::vector would be
+// instantiated per element type in every translation unit.
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace mv {
+
+// How the core moves, copies and destroys the elements it does not know.
+struct ElementOps {
+    std::size_t size;
+    // Move-constructs at `to` from `from`, then destroys `from`.
+    void (*relocate)(void* to, void* from) noexcept;
+    void (*copy)(void* to, const void* from);
+    void (*destroy)(void* at) noexcept;
+};
+
+class ListCore {
+public:
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+
+protected:
+    ListCore() = default;
+    ListCore(const ListCore&) = delete;
+    ListCore& operator=(const ListCore&) = delete;
+
+    // The uninitialized slot after the last element, growing the storage
+    // geometrically; the caller constructs the element and counts it.
+    void* append_slot(const ElementOps& ops);
+    // Copies every element of `other` into this empty list; on a failed copy
+    // nothing is kept.
+    void copy_from(const ListCore& other, const ElementOps& ops);
+    // Takes the storage of `other`, which is left empty.
+    void take(ListCore& other) noexcept;
+    void destroy_last(const ElementOps& ops) noexcept;
+    // Destroys the elements; `release` also frees the storage.
+    void destroy_elements(const ElementOps& ops, bool release) noexcept;
+    [[noreturn]] static void throw_out_of_range();
+
+    void* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+template <typename T>
+class List : public ListCore {
+public:
+    using value_type = T;
+    using iterator = T*;
+    using const_iterator = const T*;
+
+    List() = default;
+    List(const List& other);
+    List(List&& other) noexcept;
+    List& operator=(const List& other);
+    List& operator=(List&& other) noexcept;
+    ~List();
+
+    // Taken by value, so that an element of this list can be appended too.
+    void push_back(T value);
+    void pop_back();
+    void clear();
+
+    // For code that keeps the elements in a std::vector of its own; only
+    // instantiated where used.
+    template <typename V>
+        requires std::is_same_v<V, std::vector<T>>
+    operator V() && {
+        V out;
+        out.reserve(size_);
+        for (T& element : *this) out.push_back(std::move(element));
+        clear();
+        return out;
+    }
+
+    T* data() { return static_cast<T*>(data_); }
+    const T* data() const { return static_cast<const T*>(data_); }
+    T* begin() { return data(); }
+    T* end() { return data() + size_; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + size_; }
+    T& operator[](std::size_t i) { return data()[i]; }
+    const T& operator[](std::size_t i) const { return data()[i]; }
+    T& at(std::size_t i) { return i < size_ ? data()[i] : (throw_out_of_range(), data()[0]); }
+    const T& at(std::size_t i) const { return i < size_ ? data()[i] : (throw_out_of_range(), data()[0]); }
+    T& front() { return data()[0]; }
+    const T& front() const { return data()[0]; }
+    T& back() { return data()[size_ - 1]; }
+    const T& back() const { return data()[size_ - 1]; }
+
+private:
+    static const ElementOps ops;
+};
+
+// The out-of-line members of List<T>, for explicit instantiation (`PREFIX`
+// empty) or its declaration (`PREFIX` extern); the accessors stay inline.
+#define MV_LIST_MEMBERS(PREFIX, T)                                   \
+    PREFIX template List<T>::List(const List<T>&);                   \
+    PREFIX template List<T>::List(List<T>&&) noexcept;               \
+    PREFIX template List<T>& List<T>::operator=(const List<T>&);     \
+    PREFIX template List<T>& List<T>::operator=(List<T>&&) noexcept; \
+    PREFIX template List<T>::~List();                                \
+    PREFIX template void List<T>::push_back(T);                      \
+    PREFIX template void List<T>::pop_back();                        \
+    PREFIX template void List<T>::clear();
+
+// ---- Out-of-line members ---------------------------------------------------
+
+namespace list_detail {
+template <typename T>
+void relocate(void* to, void* from) noexcept {
+    T* source = static_cast<T*>(from);
+    new (to) T(std::move(*source));
+    source->~T();
+}
+template <typename T>
+void copy(void* to, const void* from) {
+    new (to) T(*static_cast<const T*>(from));
+}
+template <typename T>
+void destroy(void* at) noexcept {
+    static_cast<T*>(at)->~T();
+}
+}  // namespace list_detail
+
+template <typename T>
+const ElementOps List<T>::ops = {sizeof(T), &list_detail::relocate<T>, &list_detail::copy<T>,
+                                 &list_detail::destroy<T>};
+
+template <typename T>
+List<T>::List(const List& other) {
+    copy_from(other, ops);
+}
+
+template <typename T>
+List<T>::List(List&& other) noexcept {
+    take(other);
+}
+
+template <typename T>
+List<T>& List<T>::operator=(const List& other) {
+    if (this != &other) *this = List(other);
+    return *this;
+}
+
+template <typename T>
+List<T>& List<T>::operator=(List&& other) noexcept {
+    // Freed after taking, since the old elements may own `other`.
+    if (this != &other) {
+        List old(std::move(*this));
+        take(other);
+    }
+    return *this;
+}
+
+template <typename T>
+List<T>::~List() {
+    destroy_elements(ops, true);
+}
+
+template <typename T>
+void List<T>::push_back(T value) {
+    static_assert(alignof(T) <= alignof(std::max_align_t), "the core allocates with the default alignment");
+    new (append_slot(ops)) T(std::move(value));
+    ++size_;
+}
+
+template <typename T>
+void List<T>::pop_back() {
+    destroy_last(ops);
+}
+
+template <typename T>
+void List<T>::clear() {
+    destroy_elements(ops, false);
+}
+
+}  // namespace mv
