@@ -68,12 +68,12 @@ corpus-test: $(BUILD)/gcc/build.ninja
 	ninja -C $(BUILD)/gcc corpus_check
 	python3 mervolin_derive/tests/corpus/run_corpus.py --checker $(BUILD)/gcc/tests/corpus/corpus_check
 
-# The docs of both crates (every feature's impls included) without a warning, and their
+# The docs of the three crates (every feature's impls included) without a warning, and their
 # examples run.
 doc-test:
-	RUSTDOCFLAGS=-Dwarnings $(CARGO) doc $(CARGO_FLAGS) --no-deps -p mervolin -p mervolin_derive \
+	RUSTDOCFLAGS=-Dwarnings $(CARGO) doc $(CARGO_FLAGS) --no-deps -p mervolin -p mervolin_core -p mervolin_derive \
 	  --features mervolin/preserve_order,$(subst $(space),$(comma),$(addprefix mervolin/,$(CRATE_FEATURES)))
-	$(CARGO) test $(CARGO_FLAGS) --doc -p mervolin -p mervolin_derive
+	$(CARGO) test $(CARGO_FLAGS) --doc -p mervolin -p mervolin_core -p mervolin_derive
 
 # Random serde types, their schemas and serde itself checked against each other (tests/generative);
 # more seeds by hand: make generative SEEDS="$$(seq 100 119)" [TYPES=40]

@@ -9,7 +9,9 @@
 #
 # `peers` takes ROUNDS (default 2, best of), CPUS (cores for taskset; default the first JOBS cores
 # unless already pinned), MERVOLIN (default this checkout) and MERVOLIN_BEFORE (a second checkout
-# measured beside it) from the environment.
+# measured beside it) from the environment. Cargo compiles a path dependency incrementally, a
+# registry one not: mervolin's crates are built the registry's way, as a user gets them, unless
+# MERVOLIN_INCREMENTAL=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -113,10 +115,20 @@ PY
         ts-rs) echo ", ts_rs::TS" ;;
       esac
     }
+    # Our crates in the user's build (those the checkout has), compiled as registry crates are.
+    registry_profile() {
+      case $1 in mervolin*) ;; *) return ;; esac
+      [ "${MERVOLIN_INCREMENTAL:-0}" = 1 ] && return
+      for crate in mervolin mervolin_core mervolin_derive; do
+        if [ -f "$(checkout "$1")/$crate/Cargo.toml" ]; then
+          printf '[profile.dev.package.%s]\nincremental = false\n' "$crate"
+        fi
+      done
+    }
     for v in "${variants[@]}"; do
       mkdir -p "$dir/$v/src"
-      printf '[package]\nname = "peer-%s"\nversion = "0.0.0"\nedition = "2021"\npublish = false\n[workspace]\n[dependencies]\nserde = { version = "1", features = ["derive"] }\nserde_json = "1"\n%s\n' \
-        "$v" "$(peer_dependency "$v")" > "$dir/$v/Cargo.toml"
+      printf '[package]\nname = "peer-%s"\nversion = "0.0.0"\nedition = "2021"\npublish = false\n[workspace]\n[dependencies]\nserde = { version = "1", features = ["derive"] }\nserde_json = "1"\n%s\n%s\n' \
+        "$v" "$(peer_dependency "$v")" "$(registry_profile "$v")" > "$dir/$v/Cargo.toml"
       cat > "$dir/$v/src/lib.rs" <<RS
 use serde::{Deserialize, Serialize};
 
@@ -156,14 +168,16 @@ RS
     results=()
     for v in "${variants[@]}"; do results+=("$v=${best[$v]}"); done
     pinned=${pin[*]:-cores $(taskset -pc $$ 2>/dev/null | sed 's/.*: //')}
-    python3 - "$JOBS" "$ROUNDS" "$pinned" "${results[@]}" <<'PY'
+    mode="mervolin as from the registry"
+    [ "${MERVOLIN_INCREMENTAL:-0}" = 1 ] && mode="mervolin as a path dependency (incremental)"
+    python3 - "$JOBS" "$ROUNDS" "$pinned" "$mode" "${results[@]}" <<'PY'
 import sys
-jobs, rounds, pin = sys.argv[1:4]
-best = {name: float(secs) for name, secs in (arg.split("=") for arg in sys.argv[4:])}
+jobs, rounds, pin, mode = sys.argv[1:5]
+best = {name: float(secs) for name, secs in (arg.split("=") for arg in sys.argv[5:])}
 base = best.pop("baseline")
 added = {name: secs - base for name, secs in best.items()}
 lightest = min(added["utoipa"], added["ts-rs"])
-print(f"clean builds on {jobs} jobs ({pin}), best of {rounds}: serde + serde_json {base:.1f} s")
+print(f"clean builds on {jobs} jobs ({pin}), best of {rounds}, {mode}: serde + serde_json {base:.1f} s")
 for name, secs in added.items():
     print(f"  {name:<15} adds {secs:5.1f} s  ({secs / lightest:.2f}x the lightest peer)")
 PY

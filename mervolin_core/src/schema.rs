@@ -62,13 +62,7 @@ impl Schema {
         match self {
             Schema::Object(o) => o,
             Schema::Bool(true) => SchemaObject::default(),
-            Schema::Bool(false) => SchemaObject {
-                subschemas: Some(Box::new(SubschemaValidation {
-                    not: Some(Box::new(Schema::Bool(true))),
-                    ..Default::default()
-                })),
-                ..Default::default()
-            },
+            Schema::Bool(false) => crate::_private::not(Schema::Bool(true)).into_object(),
         }
     }
 

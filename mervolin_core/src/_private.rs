@@ -47,26 +47,45 @@ pub fn new_internally_tagged_enum(tag: &str, variant: &str, deny_unknown_fields:
     object_schema(object)
 }
 
+// The combinations, each a schema object with nothing but its subschema keyword. Derived impls
+// and the runtime build them only through these.
+
 /// A schema exactly one of `schemas` satisfies.
 pub fn one_of(schemas: Vec<Schema>) -> Schema {
-    SchemaObject {
-        subschemas: Some(Box::new(SubschemaValidation {
-            one_of: Some(schemas),
-            ..Default::default()
-        })),
+    combination(SubschemaValidation {
+        one_of: Some(schemas),
         ..Default::default()
-    }
-    .into()
+    })
 }
 
 /// A schema any one of `schemas` satisfies: the element of a tuple whose elements serde may
 /// write in other positions.
 pub fn any_of(schemas: Vec<Schema>) -> Schema {
+    combination(SubschemaValidation {
+        any_of: Some(schemas),
+        ..Default::default()
+    })
+}
+
+/// A schema every one of `schemas` satisfies.
+pub fn all_of(schemas: Vec<Schema>) -> Schema {
+    combination(SubschemaValidation {
+        all_of: Some(schemas),
+        ..Default::default()
+    })
+}
+
+/// A schema that accepts what `schema` refuses.
+pub fn not(schema: Schema) -> Schema {
+    combination(SubschemaValidation {
+        not: Some(Box::new(schema)),
+        ..Default::default()
+    })
+}
+
+fn combination(subschemas: SubschemaValidation) -> Schema {
     SchemaObject {
-        subschemas: Some(Box::new(SubschemaValidation {
-            any_of: Some(schemas),
-            ..Default::default()
-        })),
+        subschemas: Some(Box::new(subschemas)),
         ..Default::default()
     }
     .into()
@@ -172,13 +191,7 @@ fn unit_variants_as_entries(schema: &mut Schema) {
         *obj = if entries.len() == 1 {
             entries.remove(0).into_object()
         } else {
-            SchemaObject {
-                subschemas: Some(Box::new(SubschemaValidation {
-                    one_of: Some(entries),
-                    ..Default::default()
-                })),
-                ..Default::default()
-            }
+            one_of(entries).into_object()
         };
         obj.metadata = metadata;
         return;
@@ -384,14 +397,7 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
         // its required names cannot be cleared, so the content may also be anything serde
         // reads as `None`.
         if schema.is_ref() {
-            return SchemaObject {
-                subschemas: Some(Box::new(SubschemaValidation {
-                    any_of: Some(vec![schema, Schema::Bool(true)]),
-                    ..Default::default()
-                })),
-                ..Default::default()
-            }
-            .into();
+            return any_of(vec![schema, Schema::Bool(true)]);
         }
         if let Schema::Object(obj) = &mut schema {
             if let Some(object) = obj.object.as_mut() {
@@ -401,17 +407,7 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
             // when none of the variants' keys is there.
             if let Some(sub) = obj.subschemas.take() {
                 let absent = no_property_of(&required_by_variants(&sub));
-                obj.subschemas = Some(Box::new(SubschemaValidation {
-                    any_of: Some(vec![
-                        SchemaObject {
-                            subschemas: Some(sub),
-                            ..Default::default()
-                        }
-                        .into(),
-                        absent,
-                    ]),
-                    ..Default::default()
-                }));
+                obj.subschemas().any_of = Some(vec![combination(*sub), absent]);
             }
         }
     }
@@ -561,38 +557,19 @@ fn no_property_of(keys: &[String]) -> Schema {
             })
         })
         .collect();
-    SchemaObject {
-        subschemas: Some(Box::new(SubschemaValidation {
-            not: Some(Box::new(Schema::Object(SchemaObject {
-                subschemas: Some(Box::new(SubschemaValidation {
-                    any_of: Some(any_present),
-                    ..Default::default()
-                })),
-                ..Default::default()
-            }))),
-            ..Default::default()
-        })),
-        ..Default::default()
-    }
-    .into()
+    not(any_of(any_present))
 }
 
 /// The metadata setters of derived schemas. Each returns the annotated schema; a `$ref` is
 /// wrapped in `allOf` first, since draft-07 ignores keywords next to `$ref`.
 pub mod metadata {
-    use crate::schema::{Metadata, Schema, SchemaObject, SubschemaValidation};
+    use crate::schema::{Metadata, Schema};
     use serde_json::Value;
 
     fn with_metadata(schema: Schema, set: impl FnOnce(&mut Metadata)) -> Schema {
         let mut obj = schema.into_object();
         if obj.is_ref() {
-            obj = SchemaObject {
-                subschemas: Some(Box::new(SubschemaValidation {
-                    all_of: Some(vec![obj.into()]),
-                    ..Default::default()
-                })),
-                ..Default::default()
-            };
+            obj = super::all_of(vec![obj.into()]).into_object();
         }
         set(obj.metadata());
         obj.into()

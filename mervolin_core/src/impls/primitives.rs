@@ -1,6 +1,6 @@
 use super::typed;
 use crate::gen::SchemaGenerator;
-use crate::schema::{InstanceType, Schema, SchemaObject, StringValidation, SubschemaValidation};
+use crate::schema::{InstanceType, Schema, SchemaObject, StringValidation};
 use crate::JsonSchema;
 use std::borrow::Cow;
 
@@ -110,13 +110,11 @@ macro_rules! nonzero_impl {
                 let mut schema = integer_range($format, min.max(1), max);
                 // Zero lies inside a signed range, so it is excluded on its own.
                 if min < 0 {
-                    schema.subschemas = Some(Box::new(SubschemaValidation {
-                        not: Some(Box::new(SchemaObject {
-                            const_value: Some(0.into()),
-                            ..Default::default()
-                        }.into())),
+                    let zero = SchemaObject {
+                        const_value: Some(0.into()),
                         ..Default::default()
-                    }));
+                    };
+                    schema.subschemas().not = Some(Box::new(zero.into()));
                     set_range(&mut schema, min, max);
                 }
                 schema.into()

@@ -1,6 +1,6 @@
 use super::typed;
 use crate::gen::SchemaGenerator;
-use crate::schema::{InstanceType, Schema, SingleOrVec, SubschemaValidation};
+use crate::schema::{InstanceType, Schema, SingleOrVec};
 use crate::JsonSchema;
 use std::borrow::Cow;
 
@@ -104,15 +104,6 @@ fn add_null_type(schema: Schema) -> Schema {
             }
             obj.into()
         }
-        schema => {
-            let obj = crate::schema::SchemaObject {
-                subschemas: Some(Box::new(SubschemaValidation {
-                    any_of: Some(vec![schema, typed(InstanceType::Null).into()]),
-                    ..Default::default()
-                })),
-                ..Default::default()
-            };
-            obj.into()
-        }
+        schema => crate::_private::any_of(vec![schema, typed(InstanceType::Null).into()]),
     }
 }

@@ -88,30 +88,35 @@ pub fn visit_schema<V: Visitor + ?Sized>(v: &mut V, schema: &mut Schema) {
 
 /// Visits every subschema of a schema object: combinations, items, properties.
 pub fn visit_schema_object<V: Visitor + ?Sized>(v: &mut V, schema: &mut SchemaObject) {
+    for_each_subschema(schema, &mut |s| v.visit_schema(s));
+}
+
+// The walk itself is not generic: every visitor shares one copy of it.
+fn for_each_subschema(schema: &mut SchemaObject, f: &mut dyn FnMut(&mut Schema)) {
     if let Some(sub) = schema.subschemas.as_mut() {
         for list in [&mut sub.all_of, &mut sub.any_of, &mut sub.one_of].into_iter().flatten() {
-            list.iter_mut().for_each(|s| v.visit_schema(s));
+            list.iter_mut().for_each(&mut *f);
         }
         for one in [&mut sub.not, &mut sub.if_schema, &mut sub.then_schema, &mut sub.else_schema] {
-            one.as_deref_mut().into_iter().for_each(|s| v.visit_schema(s));
+            one.as_deref_mut().into_iter().for_each(&mut *f);
         }
     }
     if let Some(array) = schema.array.as_mut() {
         match array.items.as_mut() {
-            Some(SingleOrVec::Single(s)) => v.visit_schema(s),
-            Some(SingleOrVec::Vec(list)) => list.iter_mut().for_each(|s| v.visit_schema(s)),
+            Some(SingleOrVec::Single(s)) => f(s),
+            Some(SingleOrVec::Vec(list)) => list.iter_mut().for_each(&mut *f),
             None => {}
         }
-        array.prefix_items.iter_mut().flatten().for_each(|s| v.visit_schema(s));
+        array.prefix_items.iter_mut().flatten().for_each(&mut *f);
         for one in [&mut array.additional_items, &mut array.contains] {
-            one.as_deref_mut().into_iter().for_each(|s| v.visit_schema(s));
+            one.as_deref_mut().into_iter().for_each(&mut *f);
         }
     }
     if let Some(object) = schema.object.as_mut() {
-        object.properties.values_mut().for_each(|s| v.visit_schema(s));
-        object.pattern_properties.values_mut().for_each(|s| v.visit_schema(s));
+        object.properties.values_mut().for_each(&mut *f);
+        object.pattern_properties.values_mut().for_each(&mut *f);
         for one in [&mut object.additional_properties, &mut object.property_names] {
-            one.as_deref_mut().into_iter().for_each(|s| v.visit_schema(s));
+            one.as_deref_mut().into_iter().for_each(&mut *f);
         }
     }
 }

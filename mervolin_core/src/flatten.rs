@@ -5,6 +5,7 @@
 //! names are unioned (that is what serde's flattening does). Whatever of the second schema cannot
 //! be merged without changing its meaning is kept, as a schema of its own, in `allOf`.
 
+use crate::_private::all_of;
 use crate::schema::{
     ArrayValidation, InstanceType, Metadata, NumberValidation, ObjectValidation, Schema,
     SchemaObject, StringValidation, SubschemaValidation,
@@ -15,14 +16,8 @@ pub(crate) fn merge(mut a: SchemaObject, mut b: SchemaObject) -> SchemaObject {
     // Next to `$ref`, draft-07 ignores every other keyword, so a reference is never merged into.
     if a.is_ref() {
         let metadata = a.metadata.take();
-        a = SchemaObject {
-            metadata,
-            subschemas: Some(Box::new(SubschemaValidation {
-                all_of: Some(vec![a.into()]),
-                ..Default::default()
-            })),
-            ..Default::default()
-        };
+        a = all_of(vec![a.into()]).into_object();
+        a.metadata = metadata;
     }
     if b.is_ref() {
         merge_metadata(&mut a, b.metadata.take());
@@ -206,14 +201,7 @@ fn intersect(a: Schema, b: Schema) -> Schema {
         (a, b) if a == b => a,
         (Schema::Bool(true), x) | (x, Schema::Bool(true)) => x,
         (Schema::Bool(false), _) | (_, Schema::Bool(false)) => Schema::Bool(false),
-        (a, b) => SchemaObject {
-            subschemas: Some(Box::new(SubschemaValidation {
-                all_of: Some(vec![a, b]),
-                ..Default::default()
-            })),
-            ..Default::default()
-        }
-        .into(),
+        (a, b) => all_of(vec![a, b]),
     }
 }
 
