@@ -28,7 +28,6 @@ const SOURCE_DIRS: &[&str] = &["src/syntax", "src/serde_view", "src/model", "src
 const UNITY_WEIGHTS: &[(&str, u64)] = &[
     ("attr/attrs.cpp", 300),
     ("attr/doc.cpp", 117),
-    ("attr/mervolin_to_serde.cpp", 149),
     ("attr/validation.cpp", 420),
     ("attr/validation_apply.cpp", 185),
     ("attr/validation_bounds.cpp", 38),

@@ -18,12 +18,12 @@ syn::TypeParamBound json_schema_bound() {
 
 }  // namespace bound_detail
 
-void add_trait_bounds(syn::Generics& generics, const serde_view::ContainerAttrs& attrs) {
+void add_trait_bounds(syn::Generics& generics, const attr::Attrs& attrs) {
     // An explicit bound replaces the default entirely; the where clause is
     // created even for an empty list, and an empty one prints nothing.
-    if (attrs.ser_bound) {
+    if (attrs.bound) {
         syn::make_where_clause(generics);
-        for (const auto& pred : attrs.ser_bound->items) syn::add_where_predicate(generics, pred);
+        for (const auto& pred : attrs.bound->items) syn::add_where_predicate(generics, pred);
         return;
     }
     for (auto& param : generics.params) {

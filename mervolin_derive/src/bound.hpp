@@ -2,11 +2,11 @@
 // parameter, or the predicates of `mervolin(bound = "...")` instead.
 #pragma once
 
-#include "serde_view/attr.hpp"
+#include "attr/attrs.hpp"
 #include "syntax/ast.hpp"
 
 namespace mv {
 
-void add_trait_bounds(syn::Generics& generics, const serde_view::ContainerAttrs& attrs);
+void add_trait_bounds(syn::Generics& generics, const attr::Attrs& attrs);
 
 }  // namespace mv

@@ -1,7 +1,6 @@
 #include "derive.hpp"
 
 #include "model/container.hpp"
-#include "attr/mervolin_to_serde.hpp"
 #include "bound.hpp"
 #include "schema_exprs/schema_exprs.hpp"
 #include "syntax/parse.hpp"
@@ -196,11 +195,10 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
 
 Result<TokenStream> derive_json_schema(syn::DeriveInput input, bool repr) {
     using namespace derive_detail;
-    if (Status s = attr::process_serde_attrs(input); !s) return std::move(s).error();
     auto model = model::Container::from_ast(input);
     if (!model) return std::move(model).error();
     model::Container& cont = model.value();
-    add_trait_bounds(cont.generics, cont.serde_attrs);
+    add_trait_bounds(cont.generics, cont.attrs);
 
     if (const model::Field* field = cont.transparent_field()) return transparent_impl(cont, *field);
 

@@ -12,6 +12,14 @@ struct BoundCase {
     const char* where_clause;
 };
 
+// The container's own attribute set, as the derive reads it.
+mv::attr::Attrs container_attrs(const serde_test::ReadResult& r) {
+    mv::serde_view::Ctxt cx;
+    auto attrs = mv::attr::Attrs::read(cx, r.parsed->input.attrs, r.items.container);
+    EXPECT_TRUE(cx.check().ok());
+    return attrs;
+}
+
 TEST(Bounds, DefaultAndOverride) {
     const BoundCase cases[] = {
         {"struct S<T: Clone>(T);", "<T: Clone + mervolin::JsonSchema>", ""},
@@ -33,7 +41,7 @@ TEST(Bounds, DefaultAndOverride) {
         auto r = serde_test::read(c.code, true);
         ASSERT_TRUE(r.view && r.errors.empty()) << c.code;
         syn::Generics g = r.parsed->input.generics;
-        add_trait_bounds(g, r.cont().serde_attrs);
+        add_trait_bounds(g, container_attrs(r));
         // Token equality: a joint `:` or `+` written before a `,` stays joint.
         auto impl = syn::impl_generics(g), where = syn::where_clause_tokens(g);
         EXPECT_TRUE(same_tokens(impl, *lex(c.impl_generics))) << c.code << "\n" << to_source(impl);
@@ -44,7 +52,7 @@ TEST(Bounds, DefaultAndOverride) {
 TEST(Bounds, EmptyOverrideStillCreatesTheWhereClause) {
     auto r = serde_test::read(R"(#[mervolin(bound = "")] struct S<T>(T);)", true);
     syn::Generics g = r.parsed->input.generics;
-    add_trait_bounds(g, r.cont().serde_attrs);
+    add_trait_bounds(g, container_attrs(r));
     ASSERT_TRUE(g.where_clause);
     EXPECT_TRUE(g.where_clause->predicates.empty());
 }
@@ -52,7 +60,7 @@ TEST(Bounds, EmptyOverrideStillCreatesTheWhereClause) {
 TEST(Bounds, AddedBoundIsAtTheCallSiteAndTheInputUnchanged) {
     auto r = serde_test::read("struct S<T: Clone>(T);", true);
     syn::Generics g = r.parsed->input.generics;
-    add_trait_bounds(g, r.cont().serde_attrs);
+    add_trait_bounds(g, container_attrs(r));
     const auto& param = syn::get<syn::TypeParam>(g.params[0].v);
     ASSERT_EQ(param.bounds.size(), 2u);
     for (const auto& t : syn::tokens_of(param.bounds[1])) EXPECT_EQ(t.span, call_site);

@@ -1,5 +1,5 @@
 // The container model and the derive's own attribute sets, built as the
-// derive builds them: pre-processing first, then the model.
+// derive builds them.
 #include <gtest/gtest.h>
 
 #include "model/container.hpp"
@@ -18,11 +18,6 @@ struct Built {
 Built build(std::string_view code) {
     Built b;
     b.parsed = serde_test::parse(code);
-    auto st = mv::attr::process_serde_attrs(b.parsed->input);
-    if (!st) {
-        b.errors = b.parsed->messages(st.error());
-        return b;
-    }
     auto model = mv::model::Container::from_ast(b.parsed->input);
     if (model)
         b.model = std::move(*model);
@@ -197,11 +192,35 @@ TEST(Attrs, Messages) {
         {R"(#[mervolin(example = "not a path")] struct S;)", {{"failed to parse path: `example = \"not a path\"`", "\"not a path\""}}},
         // Known keywords of other readers, and everything under validate(...), are not this reader's to report.
         {R"(struct S(#[mervolin(inner(length(min = 1)), rename = "a", skip, email)] #[validate(anything)] u8);)", {}},
+        // serde's `with` is the serde view's to report, once; the derive's
+        // own keywords written under `serde` are no settings of serde's.
+        {R"(struct S(#[serde(with = 5)] u8);)", {{"expected serde with attribute to be a string: `with = \"...\"`", "5"}}},
+        {R"(#[serde(title = 5, description = 1, schema_with = 2, example = 3)] struct S;)", {}},
+        // `mervolin(bound)` is read with serde's rules for `bound`, on every node.
+        {R"(struct S(#[mervolin(bound = 5)] u8);)", {{"expected serde bound attribute to be a string: `bound = \"...\"`", "5"}}},
     };
     for (const auto& c : cases) {
         auto b = build(c.code);
         EXPECT_EQ(b.errors, c.errors) << c.code;
     }
+}
+
+TEST(Attrs, TheDerivesKeywordsCountOnlyUnderMervolin) {
+    auto b = build(R"(#[serde(title = "T", description = "D", example = "f")] struct S(#[serde(schema_with = "f")] u8);)");
+    ASSERT_TRUE(b.model);
+    EXPECT_FALSE(b.model->attrs.title || b.model->attrs.description);
+    EXPECT_TRUE(b.model->attrs.examples.empty());
+    EXPECT_FALSE(b.model->data.fields[0].attrs.with);
+}
+
+TEST(Attrs, BoundIsTheContainersOwn) {
+    auto b = build(R"(#[mervolin(bound(serialize = "T: A", deserialize = "T: B"))] #[serde(bound = "T: C")] struct S<T>(T);)");
+    ASSERT_TRUE(b.model && b.model->attrs.bound);
+    EXPECT_EQ(mv::to_source(mv::syn::tokens_of(*b.model->attrs.bound)), "T : A");
+    EXPECT_FALSE(b.model->serde_attrs.ser_bound || b.model->serde_attrs.de_bound);
+    auto plain = build(R"(#[serde(bound = "T: C")] struct S<T>(T);)");
+    ASSERT_TRUE(plain.model);
+    EXPECT_FALSE(plain.model->attrs.bound);
 }
 
 TEST(Attrs, MervolinWithWinsOverSerdeWith) {

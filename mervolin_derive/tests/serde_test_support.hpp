@@ -1,4 +1,4 @@
-// Fixtures for the serde view and pre-processing tests: Rust sources lexed
+// Fixtures for the serde view and attribute item tests: Rust sources lexed
 // with a span map, so that an error can be shown as the source text it covers.
 #pragma once
 
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "attr/mervolin_to_serde.hpp"
+#include "attr/items.hpp"
 #include "serde_view/view.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/parse.hpp"
@@ -80,6 +80,7 @@ inline std::unique_ptr<Parsed> parse(std::string_view code) {
 
 struct ReadResult {
     std::unique_ptr<Parsed> parsed;
+    mv::attr::InputItems items;
     std::optional<mv::model::Container> view;
     std::vector<Msg> errors;
 
@@ -88,17 +89,31 @@ struct ReadResult {
     const mv::model::Variant& variant(std::size_t i) const { return view->data.variants.at(i); }
 };
 
-// Reads the serde view of `code`; with `preprocess`, after the serde
-// attribute pre-processing, as the derive does.
-inline ReadResult read(std::string_view code, bool preprocess = false) {
+// Makes every `serde(...)` item a setting, unfiltered and alone.
+inline void read_every_serde_item(mv::attr::NodeItems& node) {
+    node.serde_settings.clear();
+    for (std::size_t i = 0; i < node.serde.size(); ++i) node.serde_settings.push_back({mv::attr::Source::Serde, i});
+}
+
+inline void read_every_serde_item(mv::attr::InputItems& items) {
+    read_every_serde_item(items.container);
+    for (auto& f : items.fields) read_every_serde_item(f);
+    for (auto& v : items.variants) {
+        read_every_serde_item(v.attrs);
+        for (auto& f : v.fields) read_every_serde_item(f);
+    }
+}
+
+// Reads the serde view of `code`: with `as_derive`, from the settings the
+// derive takes (serde's items merged with `mervolin`'s, filtered); otherwise
+// from every `serde(...)` item, the way serde reads them.
+inline ReadResult read(std::string_view code, bool as_derive = false) {
     ReadResult r;
     r.parsed = parse(code);
-    if (preprocess) {
-        auto st = mv::attr::process_serde_attrs(r.parsed->input);
-        EXPECT_TRUE(st.ok()) << code;
-    }
     mv::serde_view::Ctxt cx;
-    r.view = mv::serde_view::read_container(cx, r.parsed->input);
+    r.items = mv::attr::read_input_items(cx, r.parsed->input);
+    if (!as_derive) read_every_serde_item(r.items);
+    r.view = mv::serde_view::read_container(cx, r.parsed->input, r.items);
     auto st = cx.check();
     if (!st) r.errors = r.parsed->messages(st.error());
     return r;

@@ -425,7 +425,7 @@ TEST(SerdeItemMessages, SyntaxErrorsEndTheAttribute) {
     EXPECT_EQ(value.errors, (std::vector<Msg>{{"expected `=`", ","}}));
     EXPECT_FALSE(value.field(0).serde_attrs.skip_serializing);
     auto last = read(R"(struct S { #[serde(with)] a: u8 })");
-    EXPECT_EQ(last.errors, (std::vector<Msg>{{"unexpected end of input, expected `=`", "(with)"}}));
+    EXPECT_EQ(last.errors, (std::vector<Msg>{{"unexpected end of input, expected `=`", "with"}}));
     auto flag = read(R"(struct S { #[serde(rename, skip)] a: u8 })");
     EXPECT_EQ(flag.errors, (std::vector<Msg>{{"expected `=` or parentheses", ","}}));
 
@@ -637,20 +637,20 @@ TEST(SerdeView, ShapesAndReferences) {
     EXPECT_FALSE(r.field(0).member.is_named());
 }
 
-// The pre-processing rebuilds each serde attribute from call-site tokens;
-// errors on whole nodes point at what the user wrote.
-TEST(SerdeView, NodeSpansLeaveOutRebuiltAttributes) {
+// A node's error covers the node as written, its attributes included,
+// whether or not another attribute comes first.
+TEST(SerdeView, NodeSpansCoverTheNodeAsWritten) {
     const MsgCase cases[] = {
         {"#[serde(default)] pub struct S;",
-         {{"#[serde(default)] can only be used on structs that have fields", "pub struct S;"}}},
+         {{"#[serde(default)] can only be used on structs that have fields", "#[serde(default)] pub struct S;"}}},
         {"#[doc = \"d\"] #[serde(default)] struct S;",
          {{"#[serde(default)] can only be used on structs that have fields", "#[doc = \"d\"] #[serde(default)] struct S;"}}},
-        {"struct S(#[serde(flatten)] A, B);", {{"#[serde(flatten)] cannot be used on tuple structs", "A"}}},
-        {"#[serde(transparent)] enum E { A }", {{"#[serde(transparent)] is not allowed on an enum", "enum E { A }"}}},
+        {"struct S(#[serde(flatten)] A, B);", {{"#[serde(flatten)] cannot be used on tuple structs", "#[serde(flatten)] A"}}},
+        {"#[serde(transparent)] enum E { A }", {{"#[serde(transparent)] is not allowed on an enum", "#[serde(transparent)] enum E { A }"}}},
         {"enum E { #[serde(with = \"m\")] B(#[serde(skip_deserializing)] u8) }",
          {{"variant `B` cannot have both #[serde(deserialize_with)] and a field #0 marked with "
            "#[serde(skip_deserializing)]",
-           "B(#[serde(skip_deserializing)] u8)"}}},
+           "#[serde(with = \"m\")] B(#[serde(skip_deserializing)] u8)"}}},
     };
     for (const auto& c : cases) {
         auto r = read(c.code, true);

@@ -30,7 +30,7 @@ Read read_field(std::string_view attrs) {
     Read r;
     r.parsed = serde_test::parse("struct S { " + std::string(attrs) + " f: T }");
     mv::serde_view::Ctxt cx;
-    r.set = ValidationAttrs::read(first_field_attrs(*r.parsed), cx);
+    r.set = ValidationAttrs::read(cx, mv::attr::read_node_items(cx, first_field_attrs(*r.parsed)));
     auto st = cx.check();
     if (!st) r.messages = r.parsed->messages(st.error());
     return r;

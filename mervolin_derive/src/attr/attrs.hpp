@@ -1,7 +1,6 @@
 // The derive's own attribute set of one node (container, variant or field):
 // schema type or function, title, description, examples, deprecation, repr
-// type, runtime crate path and the rename flag; plus the shared readers of
-// attribute values (string literals, types and paths inside them).
+// type, runtime crate path, impl bounds and the rename flag.
 #pragma once
 
 #include <optional>
@@ -9,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "attr/items.hpp"
+#include "attr/lit_str.hpp"
 #include "serde_view/ctxt.hpp"
 #include "syntax/ast.hpp"
 
@@ -43,33 +44,30 @@ struct Attrs {
     std::vector<syn::Path> examples;
     std::optional<ReprAttr> repr;
     std::optional<syn::Path> crate_name;
+    // `mervolin(bound = "...")`: the impl's where predicates, in place of a
+    // `JsonSchema` bound on every type parameter (read on the container).
+    std::optional<syn::Punctuated<syn::WherePredicate>> bound;
     bool has_rename = false;
 
-    // Reads `mervolin(...)` strictly, then `serde(...)` leniently, then
-    // `deprecated`, `repr` and the doc comments.
-    static Attrs read(const std::vector<syn::Attribute>& attrs, serde_view::Ctxt& cx);
-    Attrs populate(const std::vector<syn::Attribute>& attrs, std::string_view attr_name, bool ignore_errors,
-                   serde_view::Ctxt& cx) &&;
+    // Reads the node's `mervolin(...)` items, then takes from its serde
+    // settings what `mervolin` leaves unset; then `deprecated`, `repr` and
+    // the doc comments of `attrs`, the node's attributes.
+    static Attrs read(serde_view::Ctxt& cx, const std::vector<syn::Attribute>& attrs, const NodeItems& items);
 
     // No schema type or function, title, description, repr, crate path,
     // examples, and not deprecated. The rename flag does not count.
     bool is_default() const;
 };
 
-bool is_known_serde_or_validation_keyword(const syn::Meta& meta);
-
 // The value when it is a string literal; otherwise records "expected {attr}
 // {key} attribute to be a string: `{key} = \"...\"`" at the value.
-std::optional<syn::Lit> expr_as_lit_str(serde_view::Ctxt& cx, std::string_view attr_name, std::string_view key,
-                                        const syn::Expr& value);
+std::optional<LitStr> expr_as_lit_str(serde_view::Ctxt& cx, std::string_view attr_name, std::string_view key,
+                                      const syn::Expr& value);
 // A type or path written inside a string literal, every token spanned by the
 // literal; records "failed to parse type/path: ..." when it does not parse.
 std::optional<syn::Type> parse_lit_into_ty(serde_view::Ctxt& cx, std::string_view attr_name, std::string_view key,
                                            const syn::Expr& value);
 std::optional<syn::Path> parse_lit_into_path(serde_view::Ctxt& cx, std::string_view attr_name,
                                              std::string_view key, const syn::Expr& value);
-
-// The tokens of a string literal's value, every one carrying the literal's span.
-Result<TokenStream> spanned_tokens(const syn::Lit& lit);
 
 }  // namespace mv::attr

@@ -1,24 +1,20 @@
 #include "attr/validation.hpp"
 
 #include "attr/attrs.hpp"
-#include "attr/mervolin_to_serde.hpp"
+#include "attr/diagnostics.hpp"
+#include "attr/keywords.hpp"
+#include "attr/lit_str.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/print.hpp"
 
 namespace mv::attr {
 
-bool is_validation_keyword(std::string_view name) {
-    for (auto k : VALIDATION_KEYWORDS)
-        if (k == name) return true;
-    return false;
-}
-
 std::string_view attr_str(Format f) {
     switch (f) {
-        case Format::Email: return "email";
-        case Format::Uri: return "url";
-        case Format::Phone: return "phone";
+        case Format::Email: return sym::EMAIL;
+        case Format::Uri: return sym::URL;
+        case Format::Phone: return sym::PHONE;
     }
     return "";
 }
@@ -56,19 +52,13 @@ syn::Expr lit_expr(const syn::Lit& lit) {
     return e;
 }
 
-std::string lit_value(const syn::Lit& lit) {
-    auto v = string_literal_value_with_suffix(lit.token.text);
-    return v ? std::move(v->value) : std::string();
-}
-
 void string_bound_not_a_path(serde_view::Ctxt& cx, std::string_view key, const syn::Expr& value,
                              const syn::Lit& lit) {
-    std::string text = lit_value(lit);
-    std::string message = "expected the string of `" + std::string(key) + "` to hold the path of a constant, not `" +
-                          bound_text(value) + "`";
+    std::string text = lit_str_value(lit);
+    std::string message = diag::format(diag::string_bound_not_a_path, {key, bound_text(value)});
     LitKind kind = literal_kind(text);
     if ((kind == LitKind::Int || kind == LitKind::Float) && !literal_error(text))
-        message += "; write the number without quotes: `" + std::string(key) + " = " + text + "`";
+        message += diag::format(diag::string_bound_is_a_number, {key, text});
     cx.error_spanned_by(value.tokens, std::move(message));
 }
 
@@ -79,11 +69,11 @@ struct KeywordUsage {
     std::string_view example;  // "`range(min = ..., max = ...)`"
 };
 constexpr KeywordUsage KEYWORD_USAGES[] = {
-    {"length", "a list", "`length(min = ..., max = ...)` or `length(equal = ...)`"},
-    {"range", "a list", "`range(min = ..., max = ...)`"},
-    {"regex", "a path or a pattern", "`regex = \"path\"`, `regex(path = \"...\")` or `regex(pattern = \"...\")`"},
-    {"contains", "a string", "`contains = \"...\"` or `contains(pattern = \"...\")`"},
-    {"inner", "a list of the constraints of the items", "`inner(...)`"},
+    {sym::LENGTH, "a list", "`length(min = ..., max = ...)` or `length(equal = ...)`"},
+    {sym::RANGE, "a list", "`range(min = ..., max = ...)`"},
+    {sym::REGEX, "a path or a pattern", "`regex = \"path\"`, `regex(path = \"...\")` or `regex(pattern = \"...\")`"},
+    {sym::CONTAINS, "a string", "`contains = \"...\"` or `contains(pattern = \"...\")`"},
+    {sym::INNER, "a list of the constraints of the items", "`inner(...)`"},
 };
 
 const KeywordUsage* usage_of(std::string_view key) {
@@ -93,37 +83,39 @@ const KeywordUsage* usage_of(std::string_view key) {
 }
 
 bool is_flag_keyword(std::string_view key) {
-    return key == "required" || key == "required_nested" || format_of_keyword(key).has_value();
+    return key == sym::REQUIRED || key == sym::REQUIRED_NESTED || format_of_keyword(key).has_value();
 }
 
 // Reads one set of `mervolin` or `validate` items. Duplicates, conflicts,
 // unknown nested items, unparsable nested lists, keywords in the wrong form
-// and length bounds that are not counts are recorded only in the strict mode;
-// value errors always are. The lenient mode skips what it cannot read exactly.
+// and length bounds that are not counts are recorded only for the derive's
+// own items; value errors always are. Of `validate` items, another derive's,
+// what cannot be read exactly is skipped.
 class Reader {
 public:
-    Reader(ValidationAttrs& set, std::string_view attr_name, bool ignore_errors, serde_view::Ctxt& cx)
-        : set_(set), attr_name_(attr_name), strict_(!ignore_errors), cx_(cx) {}
+    Reader(ValidationAttrs& set, Source source, serde_view::Ctxt& cx)
+        : set_(set), source_(source), attr_name_(source == Source::Mervolin ? sym::MERVOLIN : sym::VALIDATE),
+          strict_(source == Source::Mervolin), cx_(cx) {}
 
     void item(const syn::Meta& meta) {
-        auto key = get_meta_ident(meta);
+        auto key = keyword_of(meta);
         if (!key) return;
         const std::string& k = *key;
         if (is_flag_keyword(k)) {
             if (meta.is_path()) return flag_item(meta, k);
-            return error(meta, "mervolin attribute `" + k + "` takes no value: write `" + k + "` alone");
+            return error(meta, diag::format(diag::flag_with_value, {k, k}));
         }
         if (meta.is_path()) {
             if (usage_of(k)) wrong_form(meta, k);
         } else if (const syn::MetaList* list = meta.list()) {
             list_item(meta, *list, k);
         } else if (const syn::MetaNameValue* nv = meta.name_value()) {
-            if (k == "regex") {
+            if (k == sym::REGEX) {
                 if (regex_taken(meta, k)) return;
-                set_.regex = parse_lit_into_expr_path(cx_, attr_name_, "regex", nv->value);
-            } else if (k == "contains") {
+                set_.regex = parse_lit_into_expr_path(cx_, attr_name_, sym::REGEX, nv->value);
+            } else if (k == sym::CONTAINS) {
                 if (contains_taken(meta, k)) return;
-                if (auto lit = expr_as_lit_str(cx_, attr_name_, "contains", nv->value)) set_.contains = lit_value(*lit);
+                if (auto lit = expr_as_lit_str(cx_, attr_name_, sym::CONTAINS, nv->value)) set_.contains = lit->value;
             } else if (usage_of(k)) {
                 wrong_form(meta, k);
             }
@@ -132,15 +124,17 @@ public:
 
     // The items of `inner(...)`: only validation keywords.
     void inner_item(const syn::Meta& meta) {
-        auto key = get_meta_ident(meta);
-        if (key && (is_validation_keyword(*key) || *key == "inner" || *key == "required_nested")) return item(meta);
-        unknown(meta, "inner");
+        auto key = keyword_of(meta);
+        if (key && (is_validation_keyword(*key) || *key == sym::INNER || *key == sym::REQUIRED_NESTED))
+            return item(meta);
+        unknown(meta, sym::INNER);
     }
 
 private:
     ValidationAttrs& set_;
+    Source source_;
     std::string_view attr_name_;
-    bool strict_;
+    bool strict_;  // the derive's own items
     serde_view::Ctxt& cx_;
 
     void error(const syn::Meta& meta, std::string message) {
@@ -148,42 +142,37 @@ private:
     }
     void duplicate(const syn::Meta& meta, std::string_view key) {
         if (strict_)
-            cx_.error_spanned_by(syn::tokens_of(meta.path()),
-                                 "duplicate mervolin attribute `" + std::string(key) + "`");
+            cx_.error_spanned_by(syn::tokens_of(meta.path()), diag::format(diag::duplicate_mervolin_attribute, {key}));
     }
     void conflict(const syn::Meta& meta, std::string_view first, std::string_view second) {
         if (strict_)
-            cx_.error_spanned_by(syn::tokens_of(meta.path()), "mervolin attribute cannot contain both `" +
-                                                                  std::string(first) + "` and `" +
-                                                                  std::string(second) + "`");
+            cx_.error_spanned_by(syn::tokens_of(meta.path()), diag::format(diag::mervolin_conflict, {first, second}));
     }
     void unknown(const syn::Meta& meta, std::string_view what) {
-        error(meta, "unknown item in mervolin " + std::string(what) + " attribute");
+        error(meta, diag::format(diag::unknown_validation_item, {what}));
     }
     void wrong_form(const syn::Meta& meta, std::string_view key) {
         const KeywordUsage& u = *usage_of(key);
-        error(meta, "expected mervolin " + std::string(key) + " attribute to be " + std::string(u.form) + ": " +
-                        std::string(u.example));
+        error(meta, diag::format(diag::validation_wrong_form, {key, u.form, u.example}));
     }
     void empty_list(const syn::Meta& meta, std::string_view key) {
-        error(meta, "expected mervolin " + std::string(key) + " attribute to have items: " +
-                        std::string(usage_of(key)->example));
+        error(meta, diag::format(diag::validation_empty_list, {key, usage_of(key)->example}));
     }
 
     // True (after recording why) when a `regex` item cannot be taken.
     bool regex_taken(const syn::Meta& meta, std::string_view key) {
         if (set_.regex) return duplicate(meta, key), true;
-        if (set_.contains) return conflict(meta, key, "contains"), true;
+        if (set_.contains) return conflict(meta, key, sym::CONTAINS), true;
         return false;
     }
     bool contains_taken(const syn::Meta& meta, std::string_view key) {
         if (set_.contains) return duplicate(meta, key), true;
-        if (set_.regex) return conflict(meta, key, "regex"), true;
+        if (set_.regex) return conflict(meta, key, sym::REGEX), true;
         return false;
     }
 
     void flag_item(const syn::Meta& meta, const std::string& key) {
-        if (key == "required" || key == "required_nested") {
+        if (key == sym::REQUIRED || key == sym::REQUIRED_NESTED) {
             set_.required_flag = true;
             return;
         }
@@ -204,27 +193,27 @@ private:
             if (strict_) cx_.syn_error(std::move(parsed).error());
             return {};
         }
-        if (parsed->items.empty() && key != "inner") empty_list(meta, key);
+        if (parsed->items.empty() && key != sym::INNER) empty_list(meta, key);
         return std::move(parsed->items);
     }
 
     void list_item(const syn::Meta& meta, const syn::MetaList& list, const std::string& key) {
-        if (key == "length") {
+        if (key == sym::LENGTH) {
             for (const auto& m : nested(meta, list, key)) length_item(m);
-        } else if (key == "range") {
+        } else if (key == sym::RANGE) {
             for (const auto& m : nested(meta, list, key)) range_item(m);
-        } else if (key == "regex") {
+        } else if (key == sym::REGEX) {
             if (regex_taken(meta, key)) return;
             std::optional<std::string> taken;  // the key that set `regex` in this list
             for (const auto& m : nested(meta, list, key)) regex_item(m, taken);
-        } else if (key == "contains") {
+        } else if (key == sym::CONTAINS) {
             if (contains_taken(meta, key)) return;
             bool taken = false;
             for (const auto& m : nested(meta, list, key)) contains_item(m, taken);
-        } else if (key == "inner") {
+        } else if (key == sym::INNER) {
             if (set_.inner) return duplicate(meta, key);
             ValidationAttrs inner;
-            Reader reader(inner, attr_name_, !strict_, cx_);
+            Reader reader(inner, source_, cx_);
             for (const auto& m : nested(meta, list, key)) reader.inner_item(m);
             set_.inner = std::make_shared<const ValidationAttrs>(std::move(inner));
         }
@@ -236,40 +225,38 @@ private:
         auto e = str_or_num_to_expr(cx_, key, value, strict_);
         if (!e || !length || is_exact_count(*e)) return e;
         if (strict_)
-            cx_.error_spanned_by(value.tokens, "expected length `" + key +
-                                                   "` to be an integer from 0 to 4294967295, not `" +
-                                                   bound_text(value) + "`");
+            cx_.error_spanned_by(value.tokens, diag::format(diag::length_not_a_count, {key, bound_text(value)}));
         return std::nullopt;
     }
 
     void length_item(const syn::Meta& meta) {
-        auto key = get_meta_ident(meta);
+        auto key = keyword_of(meta);
         const syn::MetaNameValue* nv = meta.name_value();
-        if (!nv || !key) return unknown(meta, "length");
+        if (!nv || !key) return unknown(meta, sym::LENGTH);
         const std::string& k = *key;
-        if (k == "min") {
+        if (k == sym::MIN) {
             if (set_.length_min) return duplicate(meta, k);
-            if (set_.length_equal) return conflict(meta, k, "equal");
+            if (set_.length_equal) return conflict(meta, k, sym::EQUAL);
             set_.length_min = bound(k, nv->value, true);
-        } else if (k == "max") {
+        } else if (k == sym::MAX) {
             if (set_.length_max) return duplicate(meta, k);
-            if (set_.length_equal) return conflict(meta, k, "equal");
+            if (set_.length_equal) return conflict(meta, k, sym::EQUAL);
             set_.length_max = bound(k, nv->value, true);
-        } else if (k == "equal") {
+        } else if (k == sym::EQUAL) {
             if (set_.length_equal) return duplicate(meta, k);
-            if (set_.length_min) return conflict(meta, k, "min");
-            if (set_.length_max) return conflict(meta, k, "max");
+            if (set_.length_min) return conflict(meta, k, sym::MIN);
+            if (set_.length_max) return conflict(meta, k, sym::MAX);
             set_.length_equal = bound(k, nv->value, true);
         } else {
-            unknown(meta, "length");
+            unknown(meta, sym::LENGTH);
         }
     }
 
     void range_item(const syn::Meta& meta) {
-        auto key = get_meta_ident(meta);
+        auto key = keyword_of(meta);
         const syn::MetaNameValue* nv = meta.name_value();
-        if (!nv || !key || (*key != "min" && *key != "max")) return unknown(meta, "range");
-        auto& b = *key == "min" ? set_.range_min : set_.range_max;
+        if (!nv || !key || (*key != sym::MIN && *key != sym::MAX)) return unknown(meta, sym::RANGE);
+        auto& b = *key == sym::MIN ? set_.range_min : set_.range_max;
         if (b) return duplicate(meta, *key);
         b = bound(*key, nv->value, false);
     }
@@ -278,27 +265,27 @@ private:
     // second item is a duplicate (`path` twice) or a conflict (`path` and
     // `pattern`).
     void regex_item(const syn::Meta& meta, std::optional<std::string>& taken) {
-        auto key = get_meta_ident(meta);
+        auto key = keyword_of(meta);
         const syn::MetaNameValue* nv = meta.name_value();
-        if (!nv || !key || (*key != "path" && *key != "pattern")) return unknown(meta, "regex");
+        if (!nv || !key || (*key != sym::PATH && *key != sym::PATTERN)) return unknown(meta, sym::REGEX);
         if (strict_ && taken) return *taken == *key ? duplicate(meta, *key) : conflict(meta, *key, *taken);
         taken = *key;
-        if (*key == "path") {
-            set_.regex = parse_lit_into_expr_path(cx_, attr_name_, "path", nv->value);
+        if (*key == sym::PATH) {
+            set_.regex = parse_lit_into_expr_path(cx_, attr_name_, sym::PATH, nv->value);
         } else {
-            auto lit = expr_as_lit_str(cx_, attr_name_, "pattern", nv->value);
-            set_.regex = lit ? std::optional<syn::Expr>(lit_expr(*lit)) : std::nullopt;
+            auto lit = expr_as_lit_str(cx_, attr_name_, sym::PATTERN, nv->value);
+            set_.regex = lit ? std::optional<syn::Expr>(lit_expr(*nv->value.lit)) : std::nullopt;
         }
     }
 
     void contains_item(const syn::Meta& meta, bool& taken) {
-        auto key = get_meta_ident(meta);
+        auto key = keyword_of(meta);
         const syn::MetaNameValue* nv = meta.name_value();
-        if (!nv || !key || *key != "pattern") return unknown(meta, "contains");
+        if (!nv || !key || *key != sym::PATTERN) return unknown(meta, sym::CONTAINS);
         if (strict_ && taken) return duplicate(meta, *key);
         taken = true;
-        auto lit = expr_as_lit_str(cx_, attr_name_, "contains", nv->value);
-        set_.contains = lit ? std::optional<std::string>(lit_value(*lit)) : std::nullopt;
+        auto lit = expr_as_lit_str(cx_, attr_name_, sym::CONTAINS, nv->value);
+        set_.contains = lit ? std::optional<std::string>(std::move(lit->value)) : std::nullopt;
     }
 };
 
@@ -313,9 +300,8 @@ std::optional<syn::Expr> str_or_num_to_expr(serde_view::Ctxt& cx, std::string_vi
     }
     switch (lit->kind()) {
         case syn::Lit::Kind::Str: {
-            if (auto tokens = spanned_tokens(*lit))
-                if (auto path = syn::parse_expr_path(*tokens))
-                    return validation_detail::path_expr(std::move(path).value());
+            if (auto path = parse_lit_path(LitStr{lit_str_value(*lit), {}, lit->token.span}, PathKind::Expr))
+                return validation_detail::path_expr(std::move(path).value());
             if (strict) validation_detail::string_bound_not_a_path(cx, key, value, *lit);
             return std::nullopt;
         }
@@ -325,8 +311,7 @@ std::optional<syn::Expr> str_or_num_to_expr(serde_view::Ctxt& cx, std::string_vi
         default:
             break;
     }
-    cx.error_spanned_by(value.tokens, "expected `" + std::string(key) + "` to be a string or number literal, not `" +
-                                          bound_text(value) + "`");
+    cx.error_spanned_by(value.tokens, diag::format(diag::bound_not_a_literal, {key, bound_text(value)}));
     return std::nullopt;
 }
 
@@ -337,20 +322,15 @@ std::optional<syn::Expr> parse_lit_into_expr_path(serde_view::Ctxt& cx, std::str
     return validation_detail::path_expr(std::move(*path));
 }
 
-ValidationAttrs ValidationAttrs::read(const std::vector<syn::Attribute>& attrs, serde_view::Ctxt& cx) {
-    // Unparsable `mervolin(...)` arguments are already reported by Attrs::read.
-    std::vector<syn::Meta> own = get_meta_items(attrs, "mervolin", cx, true);
-    std::vector<syn::Meta> validate = get_meta_items(attrs, "validate", cx, true);
-    ValidationAttrs set = ValidationAttrs{}.populate(own, "mervolin", false, cx).populate(validate, "validate", true, cx);
+ValidationAttrs ValidationAttrs::read(serde_view::Ctxt& cx, const NodeItems& items) {
+    ValidationAttrs set;
+    for (const auto* list : {&items.mervolin, &items.validate}) {
+        if (list->empty()) continue;
+        validation_detail::Reader reader(set, list->front().source, cx);
+        for (const MetaItem& item : *list) reader.item(item.meta);
+    }
     check_bound_order(cx, set);
     return set;
-}
-
-ValidationAttrs ValidationAttrs::populate(const std::vector<syn::Meta>& items, std::string_view attr_name,
-                                          bool ignore_errors, serde_view::Ctxt& cx) && {
-    validation_detail::Reader reader(*this, attr_name, ignore_errors, cx);
-    for (const syn::Meta& meta : items) reader.item(meta);
-    return std::move(*this);
 }
 
 }  // namespace mv::attr

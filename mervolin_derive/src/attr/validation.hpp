@@ -10,16 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "attr/items.hpp"
 #include "serde_view/ctxt.hpp"
 #include "syntax/ast.hpp"
 
 namespace mv::attr {
-
-inline constexpr std::array<std::string_view, 8> VALIDATION_KEYWORDS = {
-    "range", "regex", "contains", "email", "phone", "url", "length", "required",
-};
-
-bool is_validation_keyword(std::string_view name);
 
 enum class Format { Email, Uri, Phone };
 
@@ -42,11 +37,11 @@ struct ValidationAttrs {
     // The constraints of an array's items; shared so that copies stay cheap.
     std::shared_ptr<const ValidationAttrs> inner;
 
-    // Reads `mervolin(...)` strictly, then `validate(...)` leniently, so that
-    // values given under `mervolin` win.
-    static ValidationAttrs read(const std::vector<syn::Attribute>& attrs, serde_view::Ctxt& cx);
-    ValidationAttrs populate(const std::vector<syn::Meta>& items, std::string_view attr_name, bool ignore_errors,
-                             serde_view::Ctxt& cx) &&;
+    // Reads the node's `mervolin(...)` items, reporting every problem, then
+    // its `validate(...)` items, which another derive owns: of those, only
+    // what this derive cannot read exactly is skipped, and values given
+    // under `mervolin` win.
+    static ValidationAttrs read(serde_view::Ctxt& cx, const NodeItems& items);
 
     bool required() const { return required_flag; }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "attr/diagnostics.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/print.hpp"
 
@@ -40,8 +41,8 @@ void check_pair(serde_view::Ctxt& cx, std::string_view what, const std::optional
     if (!min || !max) return;
     auto lo = literal_value(*min), hi = literal_value(*max);
     if (!lo || !hi || *lo <= *hi) return;
-    cx.error_spanned_by(max->tokens, std::string(what) + " `min = " + bound_text(*min) + "` is greater than `max = " +
-                                         bound_text(*max) + "`: no value satisfies both");
+    cx.error_spanned_by(max->tokens,
+                        diag::format(diag::min_greater_than_max, {what, bound_text(*min), bound_text(*max)}));
 }
 
 }  // namespace validation_bounds_detail

@@ -1,5 +1,7 @@
 // serde's checks over a fully read container: combinations of attributes that
 // no single node can judge on its own.
+#include "attr/diagnostics.hpp"
+#include "attr/keywords.hpp"
 #include "serde_view/read_internal.hpp"
 
 namespace mv::serde_view {
@@ -17,8 +19,7 @@ void check_default_on_tuple(Ctxt& cx, const Container& cont) {
         if (f.serde_attrs.default_value.is_none()) {
             if (first_default)
                 error_at(cx, span_of(*f.ty),
-                         "field must have #[serde(default)] because previous field " + std::to_string(*first_default) +
-                             " has #[serde(default)]");
+                         diag::format(diag::default_after_default, {std::to_string(*first_default)}));
             continue;
         }
         if (!first_default) first_default = i;
@@ -29,7 +30,7 @@ void check_remote_generic(Ctxt& cx, const Container& cont) {
     if (!cont.serde_attrs.remote || cont.generics.params.empty()) return;
     const auto& segments = cont.serde_attrs.remote->segments;
     if (!segments.empty() && segments.back().has_arguments())
-        error_at(cx, span_of(*cont.serde_attrs.remote), "remove generic parameters from this path");
+        error_at(cx, span_of(*cont.serde_attrs.remote), diag::format(diag::remote_generic));
 }
 
 void check_flatten_fields(Ctxt& cx, Style style, const std::vector<Field>& fields) {
@@ -37,8 +38,7 @@ void check_flatten_fields(Ctxt& cx, Style style, const std::vector<Field>& field
     for (const Field& f : fields) {
         if (!f.serde_attrs.flatten) continue;
         error_at(cx, span_of(*f.syntax),
-                 style == Style::Tuple ? "#[serde(flatten)] cannot be used on tuple structs"
-                                       : "#[serde(flatten)] cannot be used on newtype structs");
+                 diag::format(style == Style::Tuple ? diag::flatten_on_tuple : diag::flatten_on_newtype));
     }
 }
 
@@ -57,37 +57,32 @@ std::string member_message(const Member& m) {
 // A with-function writes or reads the whole variant, so it cannot honour
 // skips on the variant or its fields.
 void check_variant_skip_attrs(Ctxt& cx, const Container& cont) {
+    namespace sym = attr::sym;
     if (!cont.data.is_enum) return;
     for (const Variant& v : cont.data.variants) {
-        const std::string variant = "variant `" + v.ident.text + "` cannot have both ";
         std::optional<SpanRange> at_cache;
-        auto at = [&] {
+        auto conflict = [&](std::string message) {
             if (!at_cache) at_cache = span_of(*v.syntax);
-            return *at_cache;
+            error_at(cx, *at_cache, std::move(message));
+        };
+        auto on_variant = [&](std::string_view with, std::string_view skip) {
+            conflict(diag::format(diag::variant_with_and_skip, {v.ident.text, with, skip}));
+        };
+        auto on_field = [&](std::string_view with, const Field& f, std::string_view skip) {
+            conflict(diag::format(diag::variant_with_and_field_skip,
+                                  {v.ident.text, with, member_message(f.member), skip}));
         };
         if (v.serde_attrs.serialize_with) {
-            if (v.serde_attrs.skip_serializing)
-                error_at(cx, at(), variant + "#[serde(serialize_with)] and #[serde(skip_serializing)]");
+            if (v.serde_attrs.skip_serializing) on_variant(sym::SERIALIZE_WITH, sym::SKIP_SERIALIZING);
             for (const Field& f : v.fields) {
-                if (f.serde_attrs.skip_serializing)
-                    error_at(cx, at(),
-                             variant + "#[serde(serialize_with)] and a field " + member_message(f.member) +
-                                 " marked with #[serde(skip_serializing)]");
-                if (f.serde_attrs.skip_serializing_if)
-                    error_at(cx, at(),
-                             variant + "#[serde(serialize_with)] and a field " + member_message(f.member) +
-                                 " marked with #[serde(skip_serializing_if)]");
+                if (f.serde_attrs.skip_serializing) on_field(sym::SERIALIZE_WITH, f, sym::SKIP_SERIALIZING);
+                if (f.serde_attrs.skip_serializing_if) on_field(sym::SERIALIZE_WITH, f, sym::SKIP_SERIALIZING_IF);
             }
         }
         if (v.serde_attrs.deserialize_with) {
-            if (v.serde_attrs.skip_deserializing)
-                error_at(cx, at(), variant + "#[serde(deserialize_with)] and #[serde(skip_deserializing)]");
-            for (const Field& f : v.fields) {
-                if (f.serde_attrs.skip_deserializing)
-                    error_at(cx, at(),
-                             variant + "#[serde(deserialize_with)] and a field " + member_message(f.member) +
-                                 " marked with #[serde(skip_deserializing)]");
-            }
+            if (v.serde_attrs.skip_deserializing) on_variant(sym::DESERIALIZE_WITH, sym::SKIP_DESERIALIZING);
+            for (const Field& f : v.fields)
+                if (f.serde_attrs.skip_deserializing) on_field(sym::DESERIALIZE_WITH, f, sym::SKIP_DESERIALIZING);
         }
     }
 }
@@ -110,7 +105,7 @@ void check_internal_tag_field_name_conflict(Ctxt& cx, const Container& cont) {
                 }
             }
             if (conflict) {
-                error_at(cx, span_of(*cont.syntax), "variant field name `" + tag + "` conflicts with internal tag");
+                error_at(cx, span_of(*cont.syntax), diag::format(diag::field_conflicts_with_tag, {tag}));
                 return;
             }
         }
@@ -120,38 +115,23 @@ void check_internal_tag_field_name_conflict(Ctxt& cx, const Container& cont) {
 void check_adjacent_tag_conflict(Ctxt& cx, const Container& cont) {
     const TagRepr& t = cont.serde_attrs.tag;
     if (t.kind == TagRepr::Kind::Adjacent && t.tag == t.content)
-        error_at(cx, span_of(*cont.syntax),
-                 "enum tags `" + t.tag + "` for type and content conflict with each other");
+        error_at(cx, span_of(*cont.syntax), diag::format(diag::tag_conflicts_with_content, {t.tag}));
 }
 
 void check_transparent(Ctxt& cx, const Container& cont) {
     if (!cont.serde_attrs.transparent) return;
-    if (cont.serde_attrs.type_from)
-        error_at(cx, span_of(*cont.syntax), "#[serde(transparent)] is not allowed with #[serde(from = \"...\")]");
-    if (cont.serde_attrs.type_try_from)
-        error_at(cx, span_of(*cont.syntax),
-                 "#[serde(transparent)] is not allowed with #[serde(try_from = \"...\")]");
-    if (cont.data.is_enum) {
-        error_at(cx, span_of(*cont.syntax), "#[serde(transparent)] is not allowed on an enum");
-        return;
-    }
-    if (cont.data.style == Style::Unit) {
-        error_at(cx, span_of(*cont.syntax), "#[serde(transparent)] is not allowed on a unit struct");
-        return;
-    }
+    auto error = [&](diag::Diagnostic d) { error_at(cx, span_of(*cont.syntax), diag::format(d)); };
+    if (cont.serde_attrs.type_from) error(diag::transparent_with_from);
+    if (cont.serde_attrs.type_try_from) error(diag::transparent_with_try_from);
+    if (cont.data.is_enum) return error(diag::transparent_on_enum);
+    if (cont.data.style == Style::Unit) return error(diag::transparent_on_unit);
     bool found = false;
     for (const Field& f : cont.data.fields) {
         if (!f.may_be_transparent()) continue;
-        if (found) {
-            error_at(cx, span_of(*cont.syntax),
-                     "#[serde(transparent)] requires struct to have at most one transparent field");
-            return;
-        }
+        if (found) return error(diag::transparent_many_fields);
         found = true;
     }
-    if (!found)
-        error_at(cx, span_of(*cont.syntax),
-                 "#[serde(transparent)] requires at least one field that is neither skipped nor has a default");
+    if (!found) error(diag::transparent_no_field);
 }
 
 // `other` stands for every tag the other variants do not name: once, last,
@@ -163,18 +143,17 @@ void check_other(Ctxt& cx, const Container& cont) {
         const Variant& v = variants[i];
         if (!v.serde_attrs.other) continue;
         if (cont.serde_attrs.tag.kind == TagRepr::Kind::Untagged)
-            error_at(cx, span_of(*v.syntax), "#[serde(other)] cannot appear on untagged enum");
+            error_at(cx, span_of(*v.syntax), diag::format(diag::other_on_untagged));
         else if (v.style != Style::Unit)
-            error_at(cx, span_of(*v.syntax), "#[serde(other)] must be on a unit variant");
+            error_at(cx, span_of(*v.syntax), diag::format(diag::other_not_unit));
         else if (i + 1 < variants.size())
-            error_at(cx, span_of(*v.syntax), "#[serde(other)] must be on the last variant");
+            error_at(cx, span_of(*v.syntax), diag::format(diag::other_not_last));
     }
 }
 
 void check_from_and_try_from(Ctxt& cx, const Container& cont) {
     if (cont.serde_attrs.type_from && cont.serde_attrs.type_try_from)
-        error_at(cx, span_of(*cont.syntax),
-                 "#[serde(from = \"...\")] and #[serde(try_from = \"...\")] conflict with each other");
+        error_at(cx, span_of(*cont.syntax), diag::format(diag::from_and_try_from));
 }
 
 void check_container(Ctxt& cx, const Container& cont) {

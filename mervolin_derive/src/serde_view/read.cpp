@@ -1,11 +1,13 @@
-// The serde attribute reader: every node's `serde(...)` items, read the way
+// The serde attribute reader: every node's serde settings, read the way
 // serde's derive reads them, from the deserializing side. Readers record and
 // go on; only an unknown keyword or a syntax error ends the reading of the
 // rest of that attribute.
 #include <utility>
 
+#include "attr/diagnostics.hpp"
+#include "attr/keywords.hpp"
+#include "attr/lit_str.hpp"
 #include "serde_view/read_internal.hpp"
-#include "syntax/lexer.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/parse.hpp"
 
@@ -13,17 +15,10 @@ namespace mv::serde_view {
 
 namespace read_detail {
 
-SpanRange user_span_range(const TokenStream& tokens) {
-    SpanRange r;
-    std::size_t i = 0;
-    while (i < tokens.size() && tokens[i].span == call_site) ++i;
-    if (i == tokens.size()) return r;
-    std::size_t j = tokens.size() - 1;
-    while (tokens[j].span == call_site) --j;
-    r.start = tokens[i].span;
-    r.end = tokens[j].span;
-    return r;
-}
+namespace sym = attr::sym;
+using attr::LitStr;
+using attr::PathKind;
+using attr::Source;
 
 // The range of a meta item or its path, read off its tokens without printing
 // it: every item is spanned whether or not it is ever reported.
@@ -43,24 +38,40 @@ SpanRange item_range(const syn::Meta& m) {
     return r;
 }
 
+// One setting item, and where the tokens after it start (the next token, or
+// the closing delimiter when it is the last), for syntax errors.
+struct Item {
+    const syn::Meta& meta;
+    Span next = call_site;
+    bool last = false;
+    Source source = Source::Serde;
+};
+
 // ---- Settings --------------------------------------------------------------
 
-// One setting of a node: given at most once, the first value stays.
+// One setting of a node: given at most once, the first value stays. A value
+// given under `mervolin` stands over serde's: serde's `skip` then only sets
+// the skip flag `mervolin` leaves unset.
 template <typename T>
 struct Setting {
-    const char* name;
+    std::string_view name;
     std::optional<T> value;
     SpanRange at;  // the item that set it
+    Source source = Source::Serde;
 
-    explicit Setting(const char* n) : name(n) {}
+    explicit Setting(std::string_view n) : name(n) {}
 
-    void set(Ctxt& cx, SpanRange item, T v) {
+    void set(Ctxt& cx, const Item& it, T v) {
         if (value) {
-            error_at(cx, item, std::string("duplicate serde attribute `") + name + "`");
+            // Only the same attribute repeats a setting; one given under
+            // `mervolin` already stands over serde's.
+            if (it.source == source)
+                error_at(cx, item_range(it.meta), diag::format(diag::duplicate_serde_attribute, {name}));
             return;
         }
         value = std::move(v);
-        at = item;
+        at = item_range(it.meta);
+        source = it.source;
     }
     void set_if_none(T v) {
         if (!value) value = std::move(v);
@@ -68,81 +79,48 @@ struct Setting {
 };
 
 struct Flag {
-    const char* name;
-    bool on = false;
-    SpanRange at;
+    Setting<bool> setting;
 
-    explicit Flag(const char* n) : name(n) {}
+    explicit Flag(std::string_view n) : setting(n) {}
 
-    void set(Ctxt& cx, SpanRange item) {
-        if (on) {
-            error_at(cx, item, std::string("duplicate serde attribute `") + name + "`");
-            return;
-        }
-        on = true;
-        at = item;
-    }
+    void set(Ctxt& cx, const Item& it) { setting.set(cx, it, true); }
+    bool on() const { return setting.value.has_value(); }
+    SpanRange at() const { return setting.at; }
 };
 
 // `skip`, `skip_serializing` and `skip_deserializing` of a variant or field:
 // `skip` sets both flags, each of which may be given once.
 struct SkipFlags {
-    Flag serializing{"skip_serializing"}, deserializing{"skip_deserializing"};
+    Flag serializing{sym::SKIP_SERIALIZING}, deserializing{sym::SKIP_DESERIALIZING};
 
     // Whether `kw` is one of the three; then `*ok` says whether reading goes on.
-    bool read(Ctxt& cx, const std::string& kw, const syn::Meta& m, SpanRange at, bool* ok);
+    bool read(Ctxt& cx, const std::string& kw, const Item& it, bool* ok);
 };
 
 // ---- Values ----------------------------------------------------------------
 
-struct LitStr {
-    std::string value;
-    Span span = call_site;
-};
-
 std::optional<LitStr> get_lit_str(Ctxt& cx, std::string_view attr_name, std::string_view key,
                                   const syn::Expr& value) {
-    if (value.kind == syn::Expr::Kind::Lit && value.lit && !value.lit->negative() &&
-        value.lit->kind() == syn::Lit::Kind::Str) {
-        if (auto v = string_literal_value_with_suffix(value.lit->token.text)) {
-            Span span = value.lit->token.span;
-            if (!v->suffix.empty())
-                cx.error_at(span, span, "unexpected suffix `" + std::string(v->suffix) + "` on string literal");
-            return LitStr{std::move(v->value), span};
-        }
+    if (auto s = attr::lit_str_of(value)) {
+        if (!s->suffix.empty()) cx.error_at(s->span, s->span, diag::format(diag::unexpected_suffix, {s->suffix}));
+        return s;
     }
-    error_at(cx, user_span_range(value.tokens),
-             "expected serde " + std::string(attr_name) + " attribute to be a string: `" + std::string(key) +
-                 " = \"...\"`");
+    error_at(cx, range_of(value.tokens), diag::format(diag::expected_string, {sym::SERDE, attr_name, key}));
     return std::nullopt;
 }
 
-// The literal's contents as tokens, every one spanned by the literal.
-Result<TokenStream> lit_tokens(const LitStr& s) {
-    auto tokens = lex(s.value);
-    if (!tokens) return std::move(tokens).error();
-    respan(*tokens, s.span);
-    return std::move(*tokens);
-}
-
-enum class PathKind { Type, Expr };
-
 std::optional<syn::Path> parse_lit_into_path(Ctxt& cx, const LitStr& s, PathKind kind) {
-    auto tokens = lit_tokens(s);
-    if (tokens) {
-        auto path = kind == PathKind::Expr ? syn::parse_expr_path(*tokens) : syn::parse_path(*tokens);
-        if (path) return std::move(*path);
-    }
-    cx.error_at(s.span, s.span, "failed to parse path: " + debug_string(s.value));
+    if (auto path = attr::parse_lit_path(s, kind)) return std::move(*path);
+    cx.error_at(s.span, s.span, diag::format(diag::failed_to_parse_path, {debug_string(s.value)}));
     return std::nullopt;
 }
 
 // A value that is not a string or not predicates still sets its side, to an
 // empty list.
 Predicates parse_lit_into_where(Ctxt& cx, std::string_view key, const syn::Expr& value) {
-    auto s = get_lit_str(cx, "bound", key, value);
+    auto s = get_lit_str(cx, sym::BOUND, key, value);
     if (!s) return {};
-    auto tokens = lit_tokens(*s);
+    auto tokens = attr::lit_tokens(*s);
     if (!tokens) {
         cx.error_at(s->span, s->span, tokens.error().first_message());
         return {};
@@ -155,10 +133,10 @@ Predicates parse_lit_into_where(Ctxt& cx, std::string_view key, const syn::Expr&
     return std::move(*preds);
 }
 
-syn::Path with_segment(syn::Path path, const char* name, Span span) {
+syn::Path with_segment(syn::Path path, std::string_view name, Span span) {
     TokenStream sep;
     append_operator(sep, "::", span);
-    path.segments.push(syn::PathSegment{syn::Ident{name, span}, {}}, std::move(sep));
+    path.segments.push(syn::PathSegment{syn::Ident{std::string(name), span}, {}}, std::move(sep));
     return path;
 }
 
@@ -169,66 +147,66 @@ syn::Path with_segment(syn::Path path, const char* name, Span span) {
 bool flag_form(Ctxt& cx, const syn::Meta& m) {
     if (m.is_path()) return true;
     Span at = m.name_value() ? m.name_value()->eq.span : m.list()->delim.span;
-    cx.error_at(at, at, "expected `,`");
+    cx.error_at(at, at, diag::format(diag::expected_token, {"`,`"}));
     return false;
 }
 
-bool SkipFlags::read(Ctxt& cx, const std::string& kw, const syn::Meta& m, SpanRange at, bool* ok) {
-    bool both = kw == "skip";
-    if (!both && kw != "skip_serializing" && kw != "skip_deserializing") return false;
-    if (both || kw == "skip_serializing") serializing.set(cx, at);
-    if (both || kw == "skip_deserializing") deserializing.set(cx, at);
-    *ok = flag_form(cx, m);
+// A flag keyword: sets the flag; returns whether reading goes on.
+bool read_flag(Ctxt& cx, const Item& it, Flag& flag) {
+    flag.set(cx, it);
+    return flag_form(cx, it.meta);
+}
+
+bool SkipFlags::read(Ctxt& cx, const std::string& kw, const Item& it, bool* ok) {
+    bool both = kw == sym::SKIP;
+    if (!both && kw != sym::SKIP_SERIALIZING && kw != sym::SKIP_DESERIALIZING) return false;
+    if (both || kw == sym::SKIP_SERIALIZING) serializing.set(cx, it);
+    if (both || kw == sym::SKIP_DESERIALIZING) deserializing.set(cx, it);
+    *ok = flag_form(cx, it.meta);
     return true;
 }
 
-// One meta item, and where the tokens after it start (the next token, or
-// the closing delimiter when it is the last), for syntax errors.
-struct Item {
-    const syn::Meta& meta;
-    Span next = call_site;
-    bool last = false;
-};
-
-void expected_after(Ctxt& cx, const Item& it, const std::string& what) {
-    cx.error_at(it.next, it.next, (it.last ? "unexpected end of input, expected " : "expected ") + what);
+void expected_after(Ctxt& cx, const Item& it, std::string_view what) {
+    cx.error_at(it.next, it.next, diag::format(it.last ? diag::expected_at_end : diag::expected_token, {what}));
 }
 
 // The `= value` of a value keyword; records the syntax error otherwise.
 const syn::MetaNameValue* value_form(Ctxt& cx, const Item& it) {
     if (const auto* nv = it.meta.name_value()) return nv;
     if (const auto* l = it.meta.list())
-        cx.error_at(l->delim.span, l->delim.span, "expected `=`");
+        cx.error_at(l->delim.span, l->delim.span, diag::format(diag::expected_token, {"`=`"}));
     else
         expected_after(cx, it, "`=`");
     return nullptr;
+}
+
+struct PathValue {
+    LitStr lit;
+    syn::Path path;
+};
+
+// `kw = "path"`; `*ok` says whether reading goes on.
+std::optional<PathValue> path_value(Ctxt& cx, const Item& it, std::string_view kw, PathKind kind, bool* ok) {
+    const auto* nv = value_form(cx, it);
+    *ok = nv != nullptr;
+    if (!nv) return std::nullopt;
+    auto s = get_lit_str(cx, kw, kw, nv->value);
+    if (!s) return std::nullopt;
+    auto path = parse_lit_into_path(cx, *s, kind);
+    if (!path) return std::nullopt;
+    return PathValue{std::move(*s), std::move(*path)};
 }
 
 // Calls `each` for every comma-separated meta item of `tokens`, in order,
 // until `each` returns false or an item does not parse (recorded).
 template <typename F>
 bool for_each_meta(Ctxt& cx, const TokenStream& tokens, Span eof_span, F&& each) {
-    int depth = 0;
-    syn::Cursor c(tokens, eof_span, &depth);
-    while (!c.eof()) {
-        auto m = syn::parse_meta_at(c);
-        if (!m) {
-            cx.syn_error(std::move(m).error());
-            return false;
-        }
-        // The serde attribute rebuilt from `mervolin(...)` items has no closing
-        // delimiter the user wrote: what is missing at its end is missing
-        // after the item.
-        Span next = c.eof() && eof_span == call_site ? item_range(*m).end : c.span();
-        if (!each(Item{*m, next, c.eof()})) return false;
-        if (c.eof()) break;
-        if (!c.is_punct(',')) {
-            cx.syn_error(c.expected("`,`"));
-            return false;
-        }
-        c.skip();
-    }
-    return true;
+    attr::ParsedItems parsed = attr::parse_meta_items(tokens, eof_span, Source::Serde, 0);
+    for (const attr::MetaItem& m : parsed.items)
+        if (!each(Item{m.meta, m.next, m.last, m.source})) return false;
+    if (!parsed.error) return true;
+    cx.syn_error(std::move(*parsed.error));
+    return false;
 }
 
 template <typename T>
@@ -266,16 +244,14 @@ std::optional<SerDe<T>> read_ser_de(Ctxt& cx, std::string_view kw, const Item& i
     }
     bool ok = for_each_meta(cx, list->tokens, list->delim.span, [&](const Item& inner_item) {
         const syn::Meta& inner = inner_item.meta;
-        bool ser = syn::path_is_ident(inner.path(), "serialize");
-        if (!ser && !syn::path_is_ident(inner.path(), "deserialize")) {
-            std::string k(kw);
-            error_at(cx, item_range(inner),
-                     "malformed " + k + " attribute, expected `" + k + "(serialize = ..., deserialize = ...)`");
+        bool ser = syn::path_is_ident(inner.path(), sym::SERIALIZE);
+        if (!ser && !syn::path_is_ident(inner.path(), sym::DESERIALIZE)) {
+            error_at(cx, item_range(inner), diag::format(diag::malformed_ser_de, {kw, kw}));
             return true;
         }
         const syn::MetaNameValue* nv = value_form(cx, inner_item);
         if (!nv) return false;
-        if (std::optional<T> v = read(ser ? "serialize" : "deserialize", nv->value))
+        if (std::optional<T> v = read(ser ? sym::SERIALIZE : sym::DESERIALIZE, nv->value))
             (ser ? out.ser : out.de).push_back({std::move(*v), item_range(inner)});
         return true;
     });
@@ -287,7 +263,7 @@ std::optional<SerDe<T>> read_ser_de(Ctxt& cx, std::string_view kw, const Item& i
 template <typename T>
 std::optional<Valued<T>> at_most_one(Ctxt& cx, std::string_view name, std::vector<Valued<T>>& values) {
     if (values.empty()) return std::nullopt;
-    if (values.size() > 1) error_at(cx, values[1].at, "duplicate serde attribute `" + std::string(name) + "`");
+    if (values.size() > 1) error_at(cx, values[1].at, diag::format(diag::duplicate_serde_attribute, {name}));
     return std::move(values.front());
 }
 
@@ -300,18 +276,17 @@ std::optional<SerDe<LitStr>> read_renames(Ctxt& cx, std::string_view kw, const I
 // `rename_all`, on containers and variants alike. Returns whether reading
 // goes on.
 bool read_rename_all(Ctxt& cx, const Item& it, Setting<RenameRule>& ser_rule, Setting<RenameRule>& de_rule) {
-    auto renames = read_renames(cx, "rename_all", it);
+    auto renames = read_renames(cx, sym::RENAME_ALL, it);
     if (!renames) return false;
-    SpanRange item = item_range(it.meta);
-    if (auto ser = at_most_one(cx, "rename_all", renames->ser)) {
+    if (auto ser = at_most_one(cx, sym::RENAME_ALL, renames->ser)) {
         if (auto rule = rename_rule_from_str(ser->value.value))
-            ser_rule.set(cx, item, *rule);
+            ser_rule.set(cx, it, *rule);
         else
             cx.error_at(ser->value.span, ser->value.span, unknown_rename_rule_message(ser->value.value));
     }
-    if (auto de = at_most_one(cx, "rename_all", renames->de)) {
+    if (auto de = at_most_one(cx, sym::RENAME_ALL, renames->de)) {
         if (auto rule = rename_rule_from_str(de->value.value))
-            de_rule.set(cx, item, *rule);
+            de_rule.set(cx, it, *rule);
         else if (!renames->one_value)  // the one value was reported for the serialize side
             cx.error_at(de->value.span, de->value.span, unknown_rename_rule_message(de->value.value));
     }
@@ -319,27 +294,26 @@ bool read_rename_all(Ctxt& cx, const Item& it, Setting<RenameRule>& ser_rule, Se
 }
 
 bool read_bound(Ctxt& cx, const Item& it, Setting<Predicates>& ser_bound, Setting<Predicates>& de_bound) {
-    auto bounds = read_ser_de<Predicates>(cx, "bound", it, [&](std::string_view key, const syn::Expr& value) {
+    auto bounds = read_ser_de<Predicates>(cx, sym::BOUND, it, [&](std::string_view key, const syn::Expr& value) {
         return std::optional<Predicates>(parse_lit_into_where(cx, key, value));
     });
     if (!bounds) return false;
-    SpanRange item = item_range(it.meta);
-    if (auto ser = at_most_one(cx, "bound", bounds->ser)) ser_bound.set(cx, item, std::move(ser->value));
-    if (auto de = at_most_one(cx, "bound", bounds->de)) de_bound.set(cx, item, std::move(de->value));
+    if (auto ser = at_most_one(cx, sym::BOUND, bounds->ser)) ser_bound.set(cx, it, std::move(ser->value));
+    if (auto de = at_most_one(cx, sym::BOUND, bounds->de)) de_bound.set(cx, it, std::move(de->value));
     return true;
 }
 
 // The names of a variant or field: the serialize side once, every
 // deserialize value accepted, the first one the name.
 struct NameSettings {
-    Setting<std::string> ser{"rename"};
-    Setting<std::string> de{"rename"};
+    Setting<std::string> ser{sym::RENAME};
+    Setting<std::string> de{sym::RENAME};
     std::vector<std::string> aliases;
 
     bool read(Ctxt& cx, const Item& it) {
-        auto renames = read_renames(cx, "rename", it);
+        auto renames = read_renames(cx, sym::RENAME, it);
         if (!renames) return false;
-        if (auto ser = at_most_one(cx, "rename", renames->ser)) this->ser.set(cx, item_range(it.meta), ser->value.value);
+        if (auto ser = at_most_one(cx, sym::RENAME, renames->ser)) this->ser.set(cx, it, ser->value.value);
         for (auto& v : renames->de) {
             de.set_if_none(v.value.value);
             add_alias(aliases, std::move(v.value.value));
@@ -351,7 +325,7 @@ struct NameSettings {
     bool read_alias(Ctxt& cx, const Item& it) {
         const auto* nv = value_form(cx, it);
         if (!nv) return false;
-        if (auto s = get_lit_str(cx, "alias", "alias", nv->value)) add_alias(aliases, std::move(s->value));
+        if (auto s = get_lit_str(cx, sym::ALIAS, sym::ALIAS, nv->value)) add_alias(aliases, std::move(s->value));
         return true;
     }
 
@@ -375,22 +349,18 @@ Name make_name(std::string source, Setting<std::string>& ser, Setting<std::strin
 
 void unknown_attribute(Ctxt& cx, const char* node, const syn::Meta& m) {
     error_at(cx, path_range(m.path()),
-             std::string("unknown serde ") + node + " attribute `" + syn::path_to_string(m.path()) + "`");
+             diag::format(diag::unknown_serde_attribute, {node, syn::path_to_string(m.path())}));
 }
 
-// Runs `each` over the items of every `serde(...)` attribute of `attrs`.
+// Runs `each` over a node's serde settings, in order, until it returns false
+// for an item: then the rest of that item's attribute is not read.
 template <typename F>
-void for_each_serde_item(Ctxt& cx, const std::vector<syn::Attribute>& attrs, F&& each) {
-    for (const auto& attr : attrs) {
-        if (!syn::path_is_ident(attr.path(), "serde")) continue;
-        const syn::MetaList* list = attr.meta->list();
-        if (!list) {
-            auto args = attr.parse_args();
-            if (!args) cx.syn_error(std::move(args).error());
-            continue;
-        }
-        if (list->tokens.empty()) continue;
-        for_each_meta(cx, list->tokens, list->delim.span, each);
+void for_each_setting(const attr::NodeItems& node, F&& each) {
+    std::optional<std::size_t> ended;  // the attribute whose reading ended
+    for (attr::ItemRef ref : node.serde_settings) {
+        const attr::MetaItem& m = node[ref];
+        if (ended == m.attr_index) continue;
+        if (!each(Item{m.meta, m.next, m.last, m.source})) ended = m.attr_index;
     }
 }
 
@@ -413,150 +383,144 @@ struct ContainerReader {
     const syn::DeriveInput& input;
     Body body;
 
-    Setting<std::string> ser_name{"rename"}, de_name{"rename"};
-    Setting<RenameRule> ser_rule{"rename_all"}, de_rule{"rename_all"};
-    Flag deny_unknown_fields{"deny_unknown_fields"};
-    Flag transparent{"transparent"};
-    Flag untagged{"untagged"};
-    Setting<std::string> tag{"tag"}, content{"content"};
-    Setting<Default> default_value{"default"};
-    Setting<syn::Path> remote{"remote"};
-    Setting<Predicates> ser_bound{"bound"}, de_bound{"bound"};
-    Setting<RenameRule> ser_fields_rule{"rename_all_fields"}, de_fields_rule{"rename_all_fields"};
-    Setting<syn::Type> type_from{"from"}, type_try_from{"try_from"}, type_into{"into"};
+    Setting<std::string> ser_name{sym::RENAME}, de_name{sym::RENAME};
+    Setting<RenameRule> ser_rule{sym::RENAME_ALL}, de_rule{sym::RENAME_ALL};
+    Flag deny_unknown_fields{sym::DENY_UNKNOWN_FIELDS};
+    Flag transparent{sym::TRANSPARENT};
+    Flag untagged{sym::UNTAGGED};
+    Setting<std::string> tag{sym::TAG}, content{sym::CONTENT};
+    Setting<Default> default_value{sym::DEFAULT};
+    Setting<syn::Path> remote{sym::REMOTE};
+    Setting<Predicates> ser_bound{sym::BOUND}, de_bound{sym::BOUND};
+    Setting<RenameRule> ser_fields_rule{sym::RENAME_ALL_FIELDS}, de_fields_rule{sym::RENAME_ALL_FIELDS};
+    Setting<syn::Type> type_from{sym::FROM}, type_try_from{sym::TRY_FROM}, type_into{sym::INTO};
 
     bool item(const Item& it) {
         const syn::Meta& m = it.meta;
-        auto name = syn::path_single_ident(m.path());
-        const std::string kw = name ? *name : std::string();
+        const std::string kw = attr::keyword_of(m).value_or(std::string());
         SpanRange at = item_range(m);
-        if (kw == "rename_all_fields") {
+        if (kw == sym::RENAME_ALL_FIELDS) {
             if (body != Body::Enum) {
-                error_at(cx, at, "#[serde(rename_all_fields)] can only be used on enums");
+                error_at(cx, at, diag::format(diag::rename_all_fields_not_enum));
                 return true;
             }
             return read_rename_all(cx, it, ser_fields_rule, de_fields_rule);
         }
-        if (kw == "from") return read_type(it, "from", type_from);
-        if (kw == "try_from") return read_type(it, "try_from", type_try_from);
-        if (kw == "into") return read_type(it, "into", type_into);
-        if (kw == "rename") {
-            auto renames = read_renames(cx, "rename", it);
+        if (kw == sym::FROM) return read_type(it, sym::FROM, type_from);
+        if (kw == sym::TRY_FROM) return read_type(it, sym::TRY_FROM, type_try_from);
+        if (kw == sym::INTO) return read_type(it, sym::INTO, type_into);
+        if (kw == sym::RENAME) {
+            auto renames = read_renames(cx, sym::RENAME, it);
             if (!renames) return false;
-            if (auto v = at_most_one(cx, "rename", renames->ser)) ser_name.set(cx, at, std::move(v->value.value));
-            if (auto v = at_most_one(cx, "rename", renames->de)) de_name.set(cx, at, std::move(v->value.value));
+            if (auto v = at_most_one(cx, sym::RENAME, renames->ser)) ser_name.set(cx, it, std::move(v->value.value));
+            if (auto v = at_most_one(cx, sym::RENAME, renames->de)) de_name.set(cx, it, std::move(v->value.value));
             return true;
         }
-        if (kw == "rename_all") return read_rename_all(cx, it, ser_rule, de_rule);
-        if (kw == "deny_unknown_fields") {
-            deny_unknown_fields.set(cx, at);
-            return flag_form(cx, m);
-        }
-        if (kw == "transparent") {
-            transparent.set(cx, at);
-            return flag_form(cx, m);
-        }
-        if (kw == "untagged") {
+        if (kw == sym::RENAME_ALL) return read_rename_all(cx, it, ser_rule, de_rule);
+        if (kw == sym::DENY_UNKNOWN_FIELDS) return read_flag(cx, it, deny_unknown_fields);
+        if (kw == sym::TRANSPARENT) return read_flag(cx, it, transparent);
+        if (kw == sym::UNTAGGED) {
             if (body == Body::Enum)
-                untagged.set(cx, at);
+                untagged.set(cx, it);
             else
-                error_at(cx, at, "#[serde(untagged)] can only be used on enums");
+                error_at(cx, at, diag::format(diag::untagged_not_enum));
             return flag_form(cx, m);
         }
-        if (kw == "tag") {
+        if (kw == sym::TAG) {
             const auto* nv = value_form(cx, it);
             if (!nv) return false;
-            if (auto s = get_lit_str(cx, "tag", "tag", nv->value)) {
+            if (auto s = get_lit_str(cx, sym::TAG, sym::TAG, nv->value)) {
                 if (body == Body::Enum || body == Body::NamedStruct)
-                    tag.set(cx, at, std::move(s->value));
+                    tag.set(cx, it, std::move(s->value));
                 else
-                    error_at(cx, at, "#[serde(tag = \"...\")] can only be used on enums and structs with named fields");
+                    error_at(cx, at, diag::format(diag::tag_not_enum_or_struct));
             }
             return true;
         }
-        if (kw == "content") {
+        if (kw == sym::CONTENT) {
             const auto* nv = value_form(cx, it);
             if (!nv) return false;
-            if (auto s = get_lit_str(cx, "content", "content", nv->value)) {
+            if (auto s = get_lit_str(cx, sym::CONTENT, sym::CONTENT, nv->value)) {
                 if (body == Body::Enum)
-                    content.set(cx, at, std::move(s->value));
+                    content.set(cx, it, std::move(s->value));
                 else
-                    error_at(cx, at, "#[serde(content = \"...\")] can only be used on enums");
+                    error_at(cx, at, diag::format(diag::content_not_enum));
             }
             return true;
         }
-        if (kw == "default") {
-            bool is_struct = body == Body::NamedStruct || body == Body::TupleStruct || body == Body::UnitStruct;
-            if (const auto* nv = m.name_value()) {
-                auto s = get_lit_str(cx, "default", "default", nv->value);
-                if (!s) return true;
-                auto path = parse_lit_into_path(cx, *s, PathKind::Expr);
-                if (!path) return true;
-                if (!is_struct)
-                    error_at(cx, at, "#[serde(default = \"...\")] can only be used on structs");
-                else if (body == Body::UnitStruct)
-                    error_at(cx, at, "#[serde(default = \"...\")] can only be used on structs that have fields");
-                else
-                    default_value.set(cx, at, Default{Default::Kind::Path, std::move(*path)});
-                return true;
-            }
-            if (!is_struct)
-                error_at(cx, at, "#[serde(default)] can only be used on structs");
-            else if (body == Body::UnitStruct)
-                error_at(cx, span_of(input), "#[serde(default)] can only be used on structs that have fields");
-            else
-                default_value.set(cx, at, Default{Default::Kind::Default, std::nullopt});
-            return flag_form(cx, m);
-        }
-        if (kw == "remote") {
-            const auto* nv = value_form(cx, it);
-            if (!nv) return false;
-            auto s = get_lit_str(cx, "remote", "remote", nv->value);
-            if (!s) return true;
-            auto path = parse_lit_into_path(cx, *s, PathKind::Type);
-            if (!path) return true;
-            if (syn::path_is_ident(*path, "Self")) {
-                syn::Path own;
-                own.segments.push(syn::PathSegment{input.ident, {}}, {});
-                remote.set(cx, at, std::move(own));
-            } else {
-                remote.set(cx, at, std::move(*path));
-            }
-            return true;
-        }
-        if (kw == "bound") return read_bound(cx, it, ser_bound, de_bound);
+        if (kw == sym::DEFAULT) return read_default(it);
+        if (kw == sym::REMOTE) return read_remote(it);
+        if (kw == sym::BOUND) return read_bound(cx, it, ser_bound, de_bound);
         unknown_attribute(cx, "container", m);
         return false;
     }
 
+    bool read_default(const Item& it) {
+        const syn::Meta& m = it.meta;
+        SpanRange at = item_range(m);
+        bool is_struct = body == Body::NamedStruct || body == Body::TupleStruct || body == Body::UnitStruct;
+        if (const auto* nv = m.name_value()) {
+            auto s = get_lit_str(cx, sym::DEFAULT, sym::DEFAULT, nv->value);
+            if (!s) return true;
+            auto path = parse_lit_into_path(cx, *s, PathKind::Expr);
+            if (!path) return true;
+            if (!is_struct)
+                error_at(cx, at, diag::format(diag::default_path_not_struct));
+            else if (body == Body::UnitStruct)
+                error_at(cx, at, diag::format(diag::default_path_unit_struct));
+            else
+                default_value.set(cx, it, Default{Default::Kind::Path, std::move(*path)});
+            return true;
+        }
+        if (!is_struct)
+            error_at(cx, at, diag::format(diag::default_not_struct));
+        else if (body == Body::UnitStruct)
+            error_at(cx, span_of(input), diag::format(diag::default_unit_struct));
+        else
+            default_value.set(cx, it, Default{Default::Kind::Default, std::nullopt});
+        return flag_form(cx, m);
+    }
+
+    bool read_remote(const Item& it) {
+        bool ok = true;
+        auto v = path_value(cx, it, sym::REMOTE, PathKind::Type, &ok);
+        if (!v) return ok;
+        if (syn::path_is_ident(v->path, "Self")) {
+            syn::Path own;
+            own.segments.push(syn::PathSegment{input.ident, {}}, {});
+            remote.set(cx, it, std::move(own));
+        } else {
+            remote.set(cx, it, std::move(v->path));
+        }
+        return true;
+    }
+
     // `kw = "Type"`; returns whether reading goes on.
-    bool read_type(const Item& it, const char* kw, Setting<syn::Type>& setting) {
+    bool read_type(const Item& it, std::string_view kw, Setting<syn::Type>& setting) {
         const auto* nv = value_form(cx, it);
         if (!nv) return false;
         auto s = get_lit_str(cx, kw, kw, nv->value);
         if (!s) return true;
-        auto tokens = lit_tokens(*s);
-        auto ty = tokens ? syn::parse_type(*tokens) : Result<syn::Type>(std::move(tokens).error());
-        if (ty)
-            setting.set(cx, item_range(it.meta), std::move(*ty));
+        if (auto ty = attr::parse_lit_type(*s))
+            setting.set(cx, it, std::move(*ty));
         else
-            cx.error_at(s->span, s->span, "failed to parse type: " + std::string(kw) + " = " + debug_string(s->value));
+            cx.error_at(s->span, s->span, diag::format(diag::failed_to_parse_type, {kw, debug_string(s->value)}));
         return true;
     }
 
     TagRepr decide_tag() {
         TagRepr r;
-        const bool u = untagged.on, t = tag.value.has_value(), c = content.value.has_value();
+        const bool u = untagged.on(), t = tag.value.has_value(), c = content.value.has_value();
         if (!u && !t && !c) return r;
         if (!u && !t && c) {
-            error_at(cx, content.at, "#[serde(tag = \"...\", content = \"...\")] must be used together");
+            error_at(cx, content.at, diag::format(diag::content_without_tag));
             return r;
         }
         if (!u && t && !c) {
             if (const auto* e = syn::get_if<syn::DataEnum>(&input.data)) {
                 for (const auto& v : e->variants) {
                     if (v.fields.is_unnamed() && v.fields.list().size() != 1) {
-                        error_at(cx, span_of(v), "#[serde(tag = \"...\")] cannot be used with tuple variants");
+                        error_at(cx, span_of(v), diag::format(diag::tag_on_tuple_variant));
                         break;
                     }
                 }
@@ -576,16 +540,16 @@ struct ContainerReader {
             return r;
         }
         if (!t) {
-            const char* msg = "untagged enum cannot have #[serde(content = \"...\")]";
-            error_at(cx, untagged.at, msg);
+            std::string msg = diag::format(diag::untagged_with_content);
+            error_at(cx, untagged.at(), msg);
             error_at(cx, content.at, msg);
         } else if (!c) {
-            const char* msg = "enum cannot be both untagged and internally tagged";
-            error_at(cx, untagged.at, msg);
+            std::string msg = diag::format(diag::untagged_with_tag);
+            error_at(cx, untagged.at(), msg);
             error_at(cx, tag.at, msg);
         } else {
-            const char* msg = "untagged enum cannot have #[serde(tag = \"...\", content = \"...\")]";
-            error_at(cx, untagged.at, msg);
+            std::string msg = diag::format(diag::untagged_with_tag_and_content);
+            error_at(cx, untagged.at(), msg);
             error_at(cx, tag.at, msg);
             error_at(cx, content.at, msg);
         }
@@ -599,9 +563,9 @@ struct ContainerReader {
         a.name = make_name(std::move(source), ser_name, de_name, std::move(aliases));
         a.rename_all.serialize = ser_rule.value.value_or(RenameRule::None);
         a.rename_all.deserialize = de_rule.value.value_or(RenameRule::None);
-        a.deny_unknown_fields = deny_unknown_fields.on;
+        a.deny_unknown_fields = deny_unknown_fields.on();
         if (default_value.value) a.default_value = std::move(*default_value.value);
-        a.transparent = transparent.on;
+        a.transparent = transparent.on();
         a.remote = std::move(remote.value);
         a.tag = decide_tag();
         a.ser_bound = std::move(ser_bound.value);
@@ -621,76 +585,85 @@ struct ContainerReader {
 // carries the literal's span, so that a missing function is reported there.
 bool read_with(Ctxt& cx, const Item& it, Setting<syn::Path>& serialize_with,
                Setting<syn::Path>& deserialize_with) {
-    const auto* nv = value_form(cx, it);
-    if (!nv) return false;
-    auto s = get_lit_str(cx, "with", "with", nv->value);
-    if (!s) return true;
-    auto path = parse_lit_into_path(cx, *s, PathKind::Expr);
-    if (!path) return true;
-    SpanRange at = item_range(it.meta);
-    serialize_with.set(cx, at, with_segment(*path, "serialize", s->span));
-    deserialize_with.set(cx, at, with_segment(std::move(*path), "deserialize", s->span));
+    bool ok = true;
+    auto v = path_value(cx, it, sym::WITH, PathKind::Expr, &ok);
+    if (!v) return ok;
+    serialize_with.set(cx, it, with_segment(v->path, sym::SERIALIZE, v->lit.span));
+    deserialize_with.set(cx, it, with_segment(std::move(v->path), sym::DESERIALIZE, v->lit.span));
     return true;
 }
 
-bool read_path_value(Ctxt& cx, const Item& it, const char* kw, Setting<syn::Path>& setting) {
-    const auto* nv = value_form(cx, it);
-    if (!nv) return false;
-    auto s = get_lit_str(cx, kw, kw, nv->value);
-    if (!s) return true;
-    if (auto path = parse_lit_into_path(cx, *s, PathKind::Expr)) setting.set(cx, item_range(it.meta), std::move(*path));
-    return true;
+bool read_path_value(Ctxt& cx, const Item& it, std::string_view kw, Setting<syn::Path>& setting) {
+    bool ok = true;
+    if (auto v = path_value(cx, it, kw, PathKind::Expr, &ok)) setting.set(cx, it, std::move(v->path));
+    return ok;
 }
+
+// The settings variants and fields share: names, skips, bounds and
+// with-functions.
+struct MemberSettings {
+    NameSettings names;
+    SkipFlags skip;
+    Setting<syn::Path> serialize_with{sym::SERIALIZE_WITH}, deserialize_with{sym::DESERIALIZE_WITH};
+    Setting<Predicates> ser_bound{sym::BOUND}, de_bound{sym::BOUND};
+
+    // Whether `kw` is one of them; then `*ok` says whether reading goes on.
+    bool read(Ctxt& cx, const std::string& kw, const Item& it, bool* ok) {
+        if (kw == sym::RENAME)
+            *ok = names.read(cx, it);
+        else if (kw == sym::ALIAS)
+            *ok = names.read_alias(cx, it);
+        else if (skip.read(cx, kw, it, ok))
+            ;
+        else if (kw == sym::BOUND)
+            *ok = read_bound(cx, it, ser_bound, de_bound);
+        else if (kw == sym::WITH)
+            *ok = read_with(cx, it, serialize_with, deserialize_with);
+        else if (kw == sym::SERIALIZE_WITH)
+            *ok = read_path_value(cx, it, sym::SERIALIZE_WITH, serialize_with);
+        else
+            return false;
+        return true;
+    }
+
+    template <typename Attrs>
+    void finish(Attrs& a, std::string source) {
+        a.name = make_name(std::move(source), names.ser, names.de, std::move(names.aliases));
+        a.skip_serializing = skip.serializing.on();
+        a.skip_deserializing = skip.deserializing.on();
+        a.serialize_with = std::move(serialize_with.value);
+        a.deserialize_with = std::move(deserialize_with.value);
+        a.ser_bound = std::move(ser_bound.value);
+        a.de_bound = std::move(de_bound.value);
+    }
+};
 
 struct VariantReader {
     explicit VariantReader(Ctxt& c) : cx(c) {}
 
     Ctxt& cx;
-    NameSettings names;
-    Setting<RenameRule> ser_rule{"rename_all"}, de_rule{"rename_all"};
-    SkipFlags skip;
-    Setting<syn::Path> serialize_with{"serialize_with"}, deserialize_with{"deserialize_with"};
-    Setting<Predicates> ser_bound{"bound"}, de_bound{"bound"};
-    Flag untagged{"untagged"};
-    Flag other{"other"};
+    MemberSettings common;
+    Setting<RenameRule> ser_rule{sym::RENAME_ALL}, de_rule{sym::RENAME_ALL};
+    Flag untagged{sym::UNTAGGED};
+    Flag other{sym::OTHER};
 
     bool item(const Item& it) {
-        const syn::Meta& m = it.meta;
-        auto name = syn::path_single_ident(m.path());
-        const std::string kw = name ? *name : std::string();
-        SpanRange at = item_range(m);
-        if (kw == "rename") return names.read(cx, it);
-        if (kw == "alias") return names.read_alias(cx, it);
-        if (kw == "rename_all") return read_rename_all(cx, it, ser_rule, de_rule);
-        if (bool ok = true; skip.read(cx, kw, m, at, &ok)) return ok;
-        if (kw == "untagged") {
-            untagged.set(cx, at);
-            return flag_form(cx, m);
-        }
-        if (kw == "other") {
-            other.set(cx, at);
-            return flag_form(cx, m);
-        }
-        if (kw == "bound") return read_bound(cx, it, ser_bound, de_bound);
-        if (kw == "with") return read_with(cx, it, serialize_with, deserialize_with);
-        if (kw == "serialize_with") return read_path_value(cx, it, "serialize_with", serialize_with);
-        unknown_attribute(cx, "variant", m);
+        const std::string kw = attr::keyword_of(it.meta).value_or(std::string());
+        if (bool ok = true; common.read(cx, kw, it, &ok)) return ok;
+        if (kw == sym::RENAME_ALL) return read_rename_all(cx, it, ser_rule, de_rule);
+        if (kw == sym::UNTAGGED) return read_flag(cx, it, untagged);
+        if (kw == sym::OTHER) return read_flag(cx, it, other);
+        unknown_attribute(cx, "variant", it.meta);
         return false;
     }
 
     VariantAttrs finish(const syn::Ident& ident) {
         VariantAttrs a;
-        a.name = make_name(std::string(ident.unraw()), names.ser, names.de, std::move(names.aliases));
+        common.finish(a, std::string(ident.unraw()));
         a.rename_all.serialize = ser_rule.value.value_or(RenameRule::None);
         a.rename_all.deserialize = de_rule.value.value_or(RenameRule::None);
-        a.skip_serializing = skip.serializing.on;
-        a.skip_deserializing = skip.deserializing.on;
-        a.serialize_with = std::move(serialize_with.value);
-        a.deserialize_with = std::move(deserialize_with.value);
-        a.ser_bound = std::move(ser_bound.value);
-        a.de_bound = std::move(de_bound.value);
-        a.untagged = untagged.on;
-        a.other = other.on;
+        a.untagged = untagged.on();
+        a.other = other.on();
         return a;
     }
 };
@@ -699,61 +672,43 @@ struct FieldReader {
     explicit FieldReader(Ctxt& c) : cx(c) {}
 
     Ctxt& cx;
-    NameSettings names;
-    SkipFlags skip;
-    Setting<syn::Path> skip_serializing_if{"skip_serializing_if"};
-    Setting<Default> default_value{"default"};
-    Setting<syn::Path> serialize_with{"serialize_with"}, deserialize_with{"deserialize_with"};
-    Setting<Predicates> ser_bound{"bound"}, de_bound{"bound"};
-    Flag flatten{"flatten"};
+    MemberSettings common;
+    Setting<syn::Path> skip_serializing_if{sym::SKIP_SERIALIZING_IF};
+    Setting<Default> default_value{sym::DEFAULT};
+    Flag flatten{sym::FLATTEN};
 
     bool item(const Item& it) {
         const syn::Meta& m = it.meta;
-        auto name = syn::path_single_ident(m.path());
-        const std::string kw = name ? *name : std::string();
-        SpanRange at = item_range(m);
-        if (kw == "rename") return names.read(cx, it);
-        if (kw == "alias") return names.read_alias(cx, it);
-        if (kw == "default") {
+        const std::string kw = attr::keyword_of(m).value_or(std::string());
+        if (bool ok = true; common.read(cx, kw, it, &ok)) return ok;
+        if (kw == sym::DEFAULT) {
             if (const auto* nv = m.name_value()) {
-                auto s = get_lit_str(cx, "default", "default", nv->value);
+                auto s = get_lit_str(cx, sym::DEFAULT, sym::DEFAULT, nv->value);
                 if (!s) return true;
                 if (auto path = parse_lit_into_path(cx, *s, PathKind::Expr))
-                    default_value.set(cx, at, Default{Default::Kind::Path, std::move(*path)});
+                    default_value.set(cx, it, Default{Default::Kind::Path, std::move(*path)});
                 return true;
             }
-            default_value.set(cx, at, Default{Default::Kind::Default, std::nullopt});
+            default_value.set(cx, it, Default{Default::Kind::Default, std::nullopt});
             return flag_form(cx, m);
         }
-        if (bool ok = true; skip.read(cx, kw, m, at, &ok)) return ok;
-        if (kw == "skip_serializing_if") return read_path_value(cx, it, "skip_serializing_if", skip_serializing_if);
-        if (kw == "flatten") {
-            flatten.set(cx, at);
-            return flag_form(cx, m);
-        }
-        if (kw == "bound") return read_bound(cx, it, ser_bound, de_bound);
-        if (kw == "with") return read_with(cx, it, serialize_with, deserialize_with);
-        if (kw == "serialize_with") return read_path_value(cx, it, "serialize_with", serialize_with);
+        if (kw == sym::SKIP_SERIALIZING_IF)
+            return read_path_value(cx, it, sym::SKIP_SERIALIZING_IF, skip_serializing_if);
+        if (kw == sym::FLATTEN) return read_flag(cx, it, flatten);
         unknown_attribute(cx, "field", m);
         return false;
     }
 
     FieldAttrs finish(std::string source, bool container_has_default) {
         FieldAttrs a;
-        a.name = make_name(std::move(source), names.ser, names.de, std::move(names.aliases));
-        a.skip_serializing = skip.serializing.on;
-        a.skip_deserializing = skip.deserializing.on;
+        common.finish(a, std::move(source));
         a.skip_serializing_if = std::move(skip_serializing_if.value);
         if (default_value.value) a.default_value = std::move(*default_value.value);
         // A field serde never reads is built from its type's default, unless
         // the container or the field says otherwise.
         if (!container_has_default && a.skip_deserializing && a.default_value.is_none())
             a.default_value.kind = Default::Kind::Default;
-        a.serialize_with = std::move(serialize_with.value);
-        a.deserialize_with = std::move(deserialize_with.value);
-        a.ser_bound = std::move(ser_bound.value);
-        a.de_bound = std::move(de_bound.value);
-        a.flatten = flatten.on;
+        a.flatten = flatten.on();
         return a;
     }
 };
@@ -764,14 +719,15 @@ Style style_of(const syn::Fields& fields) {
     return Style::Unit;
 }
 
-std::vector<Field> read_fields(Ctxt& cx, const syn::Fields& fields, bool container_has_default) {
+std::vector<Field> read_fields(Ctxt& cx, const syn::Fields& fields, const std::vector<attr::NodeItems>& items,
+                               bool container_has_default) {
     const auto& list = fields.list();
     std::vector<Field> out;
     out.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const syn::Field& f = list[i];
         FieldReader r{cx};
-        for_each_serde_item(cx, f.attrs, [&](const Item& it) { return r.item(it); });
+        for_each_setting(items[i], [&](const Item& it) { return r.item(it); });
         Field field;
         field.member.ident = f.ident;
         field.member.index = i;
@@ -800,18 +756,19 @@ void apply_variant_rules(Variant& v, const RenameRules& rules) {
     NameSettings::add_alias(n.deserialize_aliases, n.deserialize);
 }
 
-std::vector<Variant> read_variants(Ctxt& cx, const syn::DataEnum& data) {
+std::vector<Variant> read_variants(Ctxt& cx, const syn::DataEnum& data, const std::vector<attr::VariantItems>& items) {
     std::vector<Variant> out;
     out.reserve(data.variants.size());
-    for (const syn::Variant& sv : data.variants) {
+    for (std::size_t i = 0; i < data.variants.size(); ++i) {
+        const syn::Variant& sv = data.variants[i];
         VariantReader r{cx};
-        for_each_serde_item(cx, sv.attrs, [&](const Item& it) { return r.item(it); });
+        for_each_setting(items[i].attrs, [&](const Item& it) { return r.item(it); });
         Variant v;
         v.ident = sv.ident;
         v.serde_attrs = r.finish(sv.ident);
         v.style = style_of(sv.fields);
         // An enum has no container default.
-        v.fields = read_fields(cx, sv.fields, false);
+        v.fields = read_fields(cx, sv.fields, items[i].fields, false);
         v.syntax = &sv;
         out.push_back(std::move(v));
     }
@@ -827,8 +784,7 @@ std::vector<Variant> read_variants(Ctxt& cx, const syn::DataEnum& data) {
     if (last_tagged != out.size()) {
         for (std::size_t i = 0; i < last_tagged; ++i) {
             if (out[i].serde_attrs.untagged)
-                error_at(cx, span_of(out[i].ident),
-                         "all variants with the #[serde(untagged)] attribute must be placed at the end of the enum");
+                error_at(cx, span_of(out[i].ident), diag::format(diag::untagged_variant_not_last));
         }
     }
     return out;
@@ -836,14 +792,22 @@ std::vector<Variant> read_variants(Ctxt& cx, const syn::DataEnum& data) {
 
 }  // namespace read_detail
 
-std::optional<model::Container> read_container(Ctxt& cx, const syn::DeriveInput& input) {
+std::optional<Predicates> read_bound_items(Ctxt& cx, const std::vector<attr::MetaItem>& items) {
+    using namespace read_detail;
+    Setting<Predicates> ser{sym::BOUND}, de{sym::BOUND};
+    for (const attr::MetaItem& m : items)
+        if (attr::keyword_of(m.meta) == sym::BOUND) read_bound(cx, Item{m.meta, m.next, m.last, m.source}, ser, de);
+    return std::move(ser.value);
+}
+
+std::optional<model::Container> read_container(Ctxt& cx, const syn::DeriveInput& input, const attr::InputItems& items) {
     using namespace read_detail;
     ContainerReader r{cx, input, body_of(input)};
-    for_each_serde_item(cx, input.attrs, [&](const Item& it) { return r.item(it); });
+    for_each_setting(items.container, [&](const Item& it) { return r.item(it); });
     ContainerAttrs attrs = r.finish();
 
     if (r.body == Body::Union) {
-        error_at(cx, span_of(input), "Serde does not support derive for unions");
+        error_at(cx, span_of(input), diag::format(diag::union_unsupported));
         return std::nullopt;
     }
 
@@ -854,7 +818,7 @@ std::optional<model::Container> read_container(Ctxt& cx, const syn::DeriveInput&
     const bool has_default = !attrs.default_value.is_none();
     if (const auto* e = syn::get_if<syn::DataEnum>(&input.data)) {
         cont.data.is_enum = true;
-        cont.data.variants = read_variants(cx, *e);
+        cont.data.variants = read_variants(cx, *e, items.variants);
         for (auto& v : cont.data.variants) {
             apply_variant_rules(v, attrs.rename_all);
             // The enum's `rename_all` names its variants; `rename_all_fields`
@@ -868,7 +832,7 @@ std::optional<model::Container> read_container(Ctxt& cx, const syn::DeriveInput&
     } else {
         const auto& s = syn::get<syn::DataStruct>(input.data);
         cont.data.style = style_of(s.fields);
-        cont.data.fields = read_fields(cx, s.fields, has_default);
+        cont.data.fields = read_fields(cx, s.fields, items.fields, has_default);
         apply_field_rules(cont.data.fields, attrs.rename_all);
     }
     cont.serde_attrs = std::move(attrs);

@@ -19,15 +19,15 @@ struct SpanRange {
     Span end = call_site;
 };
 
-// The first and last spans among the top-level tokens that do not carry the
-// call site. The pre-processing rebuilds each node's serde attribute from
-// call-site brackets around the user's items; an error on a whole node should
-// point at what the user wrote, not stretch back to the derive.
-SpanRange user_span_range(const TokenStream& tokens);
+// From the first to the last token.
+inline SpanRange range_of(const TokenStream& tokens) {
+    if (tokens.empty()) return {};
+    return {tokens.front().span, tokens.back().span};
+}
 
 template <typename T>
 SpanRange span_of(const T& node) {
-    return user_span_range(syn::tokens_of(node));
+    return range_of(syn::tokens_of(node));
 }
 
 inline void error_at(Ctxt& cx, SpanRange at, std::string message) {

@@ -1,0 +1,149 @@
+#include "attr/items.hpp"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "attr/keywords.hpp"
+#include "syntax/cursor.hpp"
+#include "syntax/parse.hpp"
+#include "syntax/print.hpp"
+
+namespace mv::attr {
+
+namespace items_detail {
+
+struct Attribute {
+    std::string_view name;
+    Source source;
+};
+constexpr Attribute ATTRIBUTES[] = {
+    {sym::MERVOLIN, Source::Mervolin},
+    {sym::SERDE, Source::Serde},
+    {sym::VALIDATE, Source::Validate},
+};
+
+std::vector<MetaItem>& list_of(NodeItems& node, Source source) {
+    return source == Source::Mervolin ? node.mervolin : source == Source::Serde ? node.serde : node.validate;
+}
+
+// The items of every attribute `#[name(...)]` of `attrs`, in order.
+void read_attributes(serde_view::Ctxt& cx, const std::vector<syn::Attribute>& attrs, const Attribute& which,
+                     std::vector<MetaItem>& out) {
+    for (std::size_t a = 0; a < attrs.size(); ++a) {
+        if (!syn::path_is_ident(attrs[a].path(), which.name)) continue;
+        const syn::MetaList* list = attrs[a].meta->list();
+        if (!list) {
+            // `#[name]` or `#[name = ...]`: the error says how it is written.
+            if (which.source != Source::Validate) cx.syn_error(attrs[a].parse_args().error());
+            continue;
+        }
+        ParsedItems parsed = parse_meta_items(list->tokens, list->delim.span, which.source, a);
+        if (parsed.error) {
+            if (which.source == Source::Validate) continue;
+            cx.syn_error(std::move(*parsed.error));
+        }
+        for (auto& item : parsed.items) {
+            // What is missing after the last item is shown at the item: the
+            // attribute's parentheses would cover the whole list.
+            if (item.last) item.next = last_span(syn::tokens_of(item.meta));
+            out.push_back(std::move(item));
+        }
+    }
+}
+
+bool ends_with_with(std::string_view name) {
+    return name.size() >= 4 && name.substr(name.size() - 4) == sym::WITH;
+}
+
+bool contains(const std::vector<std::string>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// `bound` is never a setting: under `mervolin` the attribute set reads it,
+// serde's changes nothing this derive describes.
+std::vector<ItemRef> serde_settings(const NodeItems& node) {
+    std::vector<ItemRef> out;
+    std::vector<std::string> overridden;
+    for (std::size_t i = 0; i < node.mervolin.size(); ++i) {
+        auto name = keyword_of(node.mervolin[i].meta);
+        if (!name || !is_serde_keyword(*name) || ends_with_with(*name) || *name == sym::BOUND) continue;
+        overridden.push_back(*name);
+        out.push_back({Source::Mervolin, i});
+    }
+    // `skip` under `mervolin` sets both skip flags: serde's give neither.
+    if (contains(overridden, sym::SKIP)) {
+        overridden.emplace_back(sym::SKIP_SERIALIZING);
+        overridden.emplace_back(sym::SKIP_DESERIALIZING);
+    }
+    for (std::size_t i = 0; i < node.serde.size(); ++i) {
+        auto name = keyword_of(node.serde[i].meta);
+        if (!name || !is_serde_keyword(*name) || contains(overridden, *name) || *name == sym::BOUND) continue;
+        out.push_back({Source::Serde, i});
+    }
+    return out;
+}
+
+std::vector<NodeItems> read_fields(serde_view::Ctxt& cx, std::span<const syn::Field> fields) {
+    std::vector<NodeItems> out(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) out[i] = read_node_items(cx, fields[i].attrs);
+    return out;
+}
+
+}  // namespace items_detail
+
+ParsedItems parse_meta_items(const TokenStream& tokens, Span eof_span, Source source, std::size_t attr_index) {
+    ParsedItems out;
+    int depth = 0;
+    syn::Cursor c(tokens, eof_span, &depth);
+    while (!c.eof()) {
+        auto m = syn::parse_meta_at(c);
+        if (!m) {
+            out.error = std::move(m).error();
+            break;
+        }
+        out.items.push_back(MetaItem{std::move(*m), source, attr_index, c.span(), c.eof()});
+        if (c.eof()) break;
+        if (!c.is_punct(',')) {
+            out.error = c.expected("`,`");
+            break;
+        }
+        c.skip();
+    }
+    return out;
+}
+
+const MetaItem& NodeItems::operator[](ItemRef r) const {
+    const auto& list = r.source == Source::Mervolin ? mervolin : r.source == Source::Serde ? serde : validate;
+    return list[r.index];
+}
+
+NodeItems read_node_items(serde_view::Ctxt& cx, const std::vector<syn::Attribute>& attrs) {
+    using namespace items_detail;
+    NodeItems node;
+    for (const Attribute& which : ATTRIBUTES) read_attributes(cx, attrs, which, list_of(node, which.source));
+    node.serde_settings = serde_settings(node);
+    return node;
+}
+
+InputItems read_input_items(serde_view::Ctxt& cx, const syn::DeriveInput& input) {
+    using namespace items_detail;
+    InputItems out;
+    out.container = read_node_items(cx, input.attrs);
+    if (const auto* s = syn::get_if<syn::DataStruct>(&input.data)) {
+        out.fields = read_fields(cx, s->fields.list());
+    } else if (const auto* e = syn::get_if<syn::DataEnum>(&input.data)) {
+        out.variants.reserve(e->variants.size());
+        for (const syn::Variant& v : e->variants) {
+            VariantItems items;
+            items.attrs = read_node_items(cx, v.attrs);
+            items.fields = read_fields(cx, v.fields.list());
+            out.variants.push_back(std::move(items));
+        }
+    } else {
+        out.fields = read_fields(cx, syn::get<syn::DataUnion>(input.data).fields.named.items);
+    }
+    return out;
+}
+
+}  // namespace mv::attr

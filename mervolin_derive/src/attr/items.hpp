@@ -1,0 +1,73 @@
+// Every node's attributes, read once: the items of its `mervolin(...)`,
+// `serde(...)` and `validate(...)` attributes, spanned as written and each
+// knowing what follows it. The serde view, the attribute set and the
+// validation reader all take their keywords from here.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "serde_view/ctxt.hpp"
+#include "syntax/ast.hpp"
+
+namespace mv::attr {
+
+// The attribute an item was written in.
+enum class Source { Mervolin, Serde, Validate };
+
+struct MetaItem {
+    syn::Meta meta;
+    Source source = Source::Mervolin;
+    std::size_t attr_index = 0;  // its attribute's position among the node's attributes
+    Span next = call_site;       // the `,` after it; for the last, the item's own end
+    bool last = false;           // nothing follows it in its attribute
+};
+
+// One of a node's items, by the list it is in.
+struct ItemRef {
+    Source source = Source::Mervolin;
+    std::size_t index = 0;
+};
+
+struct NodeItems {
+    std::vector<MetaItem> mervolin, serde, validate;
+    // serde's settings as this derive reads them, in reading order: the serde
+    // keywords given under `mervolin` (all but the `with` forms, which mean a
+    // schema there), then serde's own items, but for the keywords `mervolin`
+    // gives; never `bound`. A setting given by both is the `mervolin` one.
+    std::vector<ItemRef> serde_settings;
+
+    const MetaItem& operator[](ItemRef r) const;
+};
+
+struct VariantItems {
+    NodeItems attrs;
+    std::vector<NodeItems> fields;
+};
+
+// The items of a whole derive input, in the shape of its body.
+struct InputItems {
+    NodeItems container;
+    std::vector<VariantItems> variants;  // enums
+    std::vector<NodeItems> fields;       // structs and unions
+};
+
+// The comma-separated items of `tokens` (the inside of `name(...)`, closed
+// at `eof_span`, which the last item gets as its `next`) up to the first that
+// does not parse, and that error.
+struct ParsedItems {
+    std::vector<MetaItem> items;
+    std::optional<Error> error;
+};
+ParsedItems parse_meta_items(const TokenStream& tokens, Span eof_span, Source source, std::size_t attr_index);
+
+// An attribute whose arguments do not parse gives the items before the
+// error, and the error is recorded; but `validate(...)`, which belongs to
+// another derive, then gives nothing and no error.
+NodeItems read_node_items(serde_view::Ctxt& cx, const std::vector<syn::Attribute>& attrs);
+
+// Records every parse error met, in the order of the nodes.
+InputItems read_input_items(serde_view::Ctxt& cx, const syn::DeriveInput& input);
+
+}  // namespace mv::attr
