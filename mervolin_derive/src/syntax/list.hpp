@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -43,6 +44,14 @@ protected:
     // Takes the storage of `other`, which is left empty.
     void take(ListCore& other) noexcept;
     void destroy_last(const ElementOps& ops) noexcept;
+    // Room for at least `count` elements.
+    void reserve(std::size_t count, const ElementOps& ops);
+    // Copies `count` elements from `first` into the list before `pos`; on a
+    // failed copy the list is as it was.
+    void insert_copies(std::size_t pos, const void* first, std::size_t count, const ElementOps& ops);
+    // Moves every element of `other` into this list before `pos`; `other` is
+    // left empty.
+    void splice(std::size_t pos, ListCore& other, const ElementOps& ops);
     // Destroys the elements; `release` also frees the storage.
     void destroy_elements(const ElementOps& ops, bool release) noexcept;
     [[noreturn]] static void throw_out_of_range();
@@ -60,6 +69,8 @@ public:
     using const_iterator = const T*;
 
     List() = default;
+    List(std::initializer_list<T> init) { insert_copies(0, init.begin(), init.size(), ops); }
+    List(const T* first, const T* last) { insert_copies(0, first, std::size_t(last - first), ops); }
     List(const List& other);
     List(List&& other) noexcept;
     List& operator=(const List& other);
@@ -70,6 +81,22 @@ public:
     void push_back(T value);
     void pop_back();
     void clear();
+    void reserve(std::size_t count) { ListCore::reserve(count, ops); }
+    // Copies [first, last), which must not lie in this list, before `pos`.
+    T* insert(const T* pos, const T* first, const T* last) {
+        std::size_t at = std::size_t(pos - data());
+        insert_copies(at, first, std::size_t(last - first), ops);
+        return data() + at;
+    }
+    T* insert(const T* pos, T value) {
+        std::size_t at = std::size_t(pos - data());
+        List one;
+        one.push_back(std::move(value));
+        splice(at, one, ops);
+        return data() + at;
+    }
+    // Moves the elements of `tail` to the end; `tail` is left empty.
+    void append(List&& tail) { splice(size_, tail, ops); }
 
     // For code that keeps the elements in a std::vector of its own; only
     // instantiated where used.
