@@ -49,6 +49,7 @@ void ListCore::insert_copies(std::size_t pos, const void* first, std::size_t cou
             copies.destroy_elements(ops, true);
             throw;
         }
+        copies.destroy_elements(ops, true);  // its storage, now empty
         return;
     }
     if (size_ + count > capacity_) reserve(list_detail::grown_capacity(capacity_, size_ + count), ops);
