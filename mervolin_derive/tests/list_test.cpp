@@ -94,4 +94,77 @@ TEST(List, AFailedCopyKeepsNothingAndTheSourceIntact) {
     EXPECT_EQ(Tracked::live, 0);
 }
 
+List<Tracked> list_of(std::initializer_list<const char*> texts) {
+    List<Tracked> out;
+    for (const char* t : texts) out.push_back(Tracked(t));
+    return out;
+}
+
+// Range inserts at the front, the middle and the end, each with and without
+// room left, so that both the in-place shift and the regrowth are taken.
+TEST(List, InsertsRangesAnywhere) {
+    struct Case {
+        std::size_t pos;
+        std::size_t reserve;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {0, 0, {"x", "y", "a", "b", "c"}}, {0, 16, {"x", "y", "a", "b", "c"}},
+        {1, 0, {"a", "x", "y", "b", "c"}}, {1, 16, {"a", "x", "y", "b", "c"}},
+        {3, 0, {"a", "b", "c", "x", "y"}}, {3, 16, {"a", "b", "c", "x", "y"}},
+    };
+    for (const Case& c : cases) {
+        {
+            List<Tracked> list = list_of({"a", "b", "c"});
+            list.reserve(c.reserve);
+            const List<Tracked> more = list_of({"x", "y"});
+            Tracked* at = list.insert(list.begin() + c.pos, more.begin(), more.end());
+            EXPECT_EQ(at, list.begin() + c.pos);
+            EXPECT_EQ(texts(list), c.expected) << "at " << c.pos << ", reserved " << c.reserve;
+            EXPECT_EQ(texts(more), (std::vector<std::string>{"x", "y"}));
+        }
+        EXPECT_EQ(Tracked::live, 0);
+    }
+}
+
+TEST(List, AppendsByMovingAndBuildsFromRanges) {
+    {
+        List<Tracked> list = list_of({"a"});
+        List<Tracked> tail = list_of({"b", "c"});
+        list.append(std::move(tail));
+        EXPECT_TRUE(tail.empty());  // NOLINT: moved from on purpose
+        EXPECT_EQ(texts(list), (std::vector<std::string>{"a", "b", "c"}));
+        List<Tracked> empty;
+        empty.append(std::move(list));
+        EXPECT_EQ(texts(empty), (std::vector<std::string>{"a", "b", "c"}));
+        const List<Tracked> middle(empty.begin() + 1, empty.end());
+        EXPECT_EQ(texts(middle), (std::vector<std::string>{"b", "c"}));
+        const List<Tracked> listed{Tracked("p"), Tracked("q")};
+        EXPECT_EQ(texts(listed), (std::vector<std::string>{"p", "q"}));
+        EXPECT_EQ(Tracked::live, 7);
+    }
+    EXPECT_EQ(Tracked::live, 0);
+}
+
+// A copy failing halfway through an insert, or through a constructor from a
+// range, leaves the list as it was and leaks nothing (the sanitizer build
+// checks the storage).
+TEST(List, AFailedInsertChangesNothing) {
+    {
+        List<Tracked> list = list_of({"a", "b"});
+        const List<Tracked> more = list_of({"x", "y", "z"});
+        for (std::size_t pos : {std::size_t(0), std::size_t(2)}) {
+            Tracked::copies_until_failure = 1;
+            EXPECT_THROW(list.insert(list.begin() + pos, more.begin(), more.end()), std::runtime_error);
+            Tracked::copies_until_failure = -1;
+            EXPECT_EQ(texts(list), (std::vector<std::string>{"a", "b"}));
+        }
+        Tracked::copies_until_failure = 1;
+        EXPECT_THROW((List<Tracked>(more.begin(), more.end())), std::runtime_error);
+        Tracked::copies_until_failure = -1;
+        EXPECT_EQ(Tracked::live, 5);
+    }
+    EXPECT_EQ(Tracked::live, 0);
+}
+
 }  // namespace

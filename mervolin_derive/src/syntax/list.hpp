@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -15,13 +16,17 @@
 
 namespace mv {
 
-// How the core moves, copies and destroys the elements it does not know.
+// How the core moves, copies and destroys the elements it does not know, a
+// run of `count` at a time: one indirect call per run keeps the per-element
+// work in typed, inlined loops.
 struct ElementOps {
     std::size_t size;
-    // Move-constructs at `to` from `from`, then destroys `from`.
-    void (*relocate)(void* to, void* from) noexcept;
-    void (*copy)(void* to, const void* from);
-    void (*destroy)(void* at) noexcept;
+    // Move-constructs at `to` from `from`, then destroys `from`; the runs may
+    // overlap.
+    void (*relocate)(void* to, void* from, std::size_t count) noexcept;
+    // Copy-constructs at `to`; if a copy fails, the ones made are destroyed.
+    void (*copy)(void* to, const void* from, std::size_t count);
+    void (*destroy)(void* at, std::size_t count) noexcept;
 };
 
 class ListCore {
@@ -41,8 +46,20 @@ protected:
     // nothing is kept.
     void copy_from(const ListCore& other, const ElementOps& ops);
     // Takes the storage of `other`, which is left empty.
-    void take(ListCore& other) noexcept;
+    void take(ListCore& other) noexcept {
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+    }
     void destroy_last(const ElementOps& ops) noexcept;
+    // Room for at least `count` elements.
+    void reserve(std::size_t count, const ElementOps& ops);
+    // Copies `count` elements from `first` into the list before `pos`; on a
+    // failed copy the list is as it was.
+    void insert_copies(std::size_t pos, const void* first, std::size_t count, const ElementOps& ops);
+    // Moves every element of `other` into this list before `pos`; `other` is
+    // left empty.
+    void splice(std::size_t pos, ListCore& other, const ElementOps& ops);
     // Destroys the elements; `release` also frees the storage.
     void destroy_elements(const ElementOps& ops, bool release) noexcept;
     [[noreturn]] static void throw_out_of_range();
@@ -60,16 +77,44 @@ public:
     using const_iterator = const T*;
 
     List() = default;
+    List(std::initializer_list<T> init) { insert_copies(0, init.begin(), init.size(), ops); }
+    List(const T* first, const T* last) { insert_copies(0, first, std::size_t(last - first), ops); }
     List(const List& other);
-    List(List&& other) noexcept;
+    List(List&& other) noexcept { take(other); }
     List& operator=(const List& other);
-    List& operator=(List&& other) noexcept;
-    ~List();
+    List& operator=(List&& other) noexcept {
+        // Freed after taking, since the old elements may own `other`.
+        if (this != &other) {
+            List old(std::move(*this));
+            take(other);
+        }
+        return *this;
+    }
+    // Inline, so that the many empty lists of a tree cost no call.
+    ~List() {
+        if (data_) destroy_elements(ops, true);
+    }
 
     // Taken by value, so that an element of this list can be appended too.
     void push_back(T value);
     void pop_back();
     void clear();
+    void reserve(std::size_t count) { ListCore::reserve(count, ops); }
+    // Copies [first, last), which must not lie in this list, before `pos`.
+    T* insert(const T* pos, const T* first, const T* last) {
+        std::size_t at = std::size_t(pos - data());
+        insert_copies(at, first, std::size_t(last - first), ops);
+        return data() + at;
+    }
+    T* insert(const T* pos, T value) {
+        std::size_t at = std::size_t(pos - data());
+        List one;
+        one.push_back(std::move(value));
+        splice(at, one, ops);
+        return data() + at;
+    }
+    // Moves the elements of `tail` to the end; `tail` is left empty.
+    void append(List&& tail) { splice(size_, tail, ops); }
 
     // For code that keeps the elements in a std::vector of its own; only
     // instantiated where used.
@@ -106,30 +151,44 @@ private:
 // empty) or its declaration (`PREFIX` extern); the accessors stay inline.
 #define MV_LIST_MEMBERS(PREFIX, T)                                   \
     PREFIX template List<T>::List(const List<T>&);                   \
-    PREFIX template List<T>::List(List<T>&&) noexcept;               \
     PREFIX template List<T>& List<T>::operator=(const List<T>&);     \
-    PREFIX template List<T>& List<T>::operator=(List<T>&&) noexcept; \
-    PREFIX template List<T>::~List();                                \
     PREFIX template void List<T>::push_back(T);                      \
     PREFIX template void List<T>::pop_back();                        \
-    PREFIX template void List<T>::clear();
+    PREFIX template void List<T>::clear();                           \
+    PREFIX template const ElementOps List<T>::ops;
 
 // ---- Out-of-line members ---------------------------------------------------
 
 namespace list_detail {
 template <typename T>
-void relocate(void* to, void* from) noexcept {
+void relocate(void* to, void* from, std::size_t count) noexcept {
+    T* target = static_cast<T*>(to);
     T* source = static_cast<T*>(from);
-    new (to) T(std::move(*source));
-    source->~T();
+    auto one = [&](std::size_t i) {
+        new (target + i) T(std::move(source[i]));
+        source[i].~T();
+    };
+    if (target <= source)
+        for (std::size_t i = 0; i < count; ++i) one(i);
+    else
+        for (std::size_t i = count; i-- > 0;) one(i);
 }
 template <typename T>
-void copy(void* to, const void* from) {
-    new (to) T(*static_cast<const T*>(from));
+void copy(void* to, const void* from, std::size_t count) {
+    T* target = static_cast<T*>(to);
+    const T* source = static_cast<const T*>(from);
+    std::size_t made = 0;
+    try {
+        for (; made < count; ++made) new (target + made) T(source[made]);
+    } catch (...) {
+        while (made > 0) target[--made].~T();
+        throw;
+    }
 }
 template <typename T>
-void destroy(void* at) noexcept {
-    static_cast<T*>(at)->~T();
+void destroy(void* at, std::size_t count) noexcept {
+    T* elements = static_cast<T*>(at);
+    while (count > 0) elements[--count].~T();
 }
 }  // namespace list_detail
 
@@ -143,29 +202,9 @@ List<T>::List(const List& other) {
 }
 
 template <typename T>
-List<T>::List(List&& other) noexcept {
-    take(other);
-}
-
-template <typename T>
 List<T>& List<T>::operator=(const List& other) {
     if (this != &other) *this = List(other);
     return *this;
-}
-
-template <typename T>
-List<T>& List<T>::operator=(List&& other) noexcept {
-    // Freed after taking, since the old elements may own `other`.
-    if (this != &other) {
-        List old(std::move(*this));
-        take(other);
-    }
-    return *this;
-}
-
-template <typename T>
-List<T>::~List() {
-    destroy_elements(ops, true);
 }
 
 template <typename T>

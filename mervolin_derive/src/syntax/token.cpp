@@ -120,10 +120,7 @@ void extend(TokenStream& out, TokenStream&& tail) {
         out = std::move(tail);
         return;
     }
-    // A range insert grows the vector geometrically; reserving exactly
-    // size + tail on every append would copy the whole stream each time.
-    out.insert(out.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
-    tail.clear();
+    out.append(std::move(tail));
 }
 
 void extend(TokenStream& out, const TokenStream& tail) {
@@ -234,6 +231,7 @@ TokenTree Token::tree() const {
 }
 
 MV_LIST_MEMBERS(, ErrorMessage)
+MV_LIST_MEMBERS(, TokenTree)
 
 }  // namespace mv
 

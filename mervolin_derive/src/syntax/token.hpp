@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "syntax/list.hpp"
+
 namespace mv {
 
 // A span is a small integer: 0 is the call site, any other value indexes the
@@ -26,7 +28,7 @@ enum class Delimiter : std::uint8_t { Parenthesis, Brace, Bracket, None };
 enum class Spacing : std::uint8_t { Alone, Joint };
 
 struct TokenTree;
-using TokenStream = std::vector<TokenTree>;
+using TokenStream = List<TokenTree>;
 
 struct TokenTree {
     enum class Kind : std::uint8_t { Ident, Punct, Literal, Group };
@@ -61,6 +63,9 @@ private:
     static void release(TokenStream& stream) noexcept;
     static void release_iteratively(TokenStream& stream) noexcept;
 };
+
+// The members of a token stream, defined once, in token.cpp.
+MV_LIST_MEMBERS(extern, TokenTree)
 
 // A punct or keyword token as the syntax tree keeps it (`=`, `:`, `where`,
 // `struct`): plain data, copied without allocating. Built from a punct or
