@@ -195,9 +195,9 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
 
 Result<TokenStream> derive_json_schema(syn::DeriveInput input, bool repr) {
     using namespace derive_detail;
-    auto model = model::Container::from_ast(input);
-    if (!model) return std::move(model).error();
-    model::Container& cont = model.value();
+    auto built = model::Container::from_ast(input);
+    if (!built) return std::move(built).error();
+    model::Container& cont = built.value();
     add_trait_bounds(cont.generics, cont.attrs);
 
     if (const model::Field* field = cont.transparent_field()) return transparent_impl(cont, *field);

@@ -38,12 +38,12 @@ Result<Container> Container::from_ast(const syn::DeriveInput& input) {
     attr::InputItems items = attr::read_input_items(parsing, input);
     if (Status parsed = parsing.check(); !parsed) return std::move(parsed).error();
     serde_view::Ctxt cx;
-    std::optional<Container> model = serde_view::read_container(cx, input, items);
-    if (model) from_ast_detail::read_own_attrs(cx, *model, items);
+    std::optional<Container> cont = serde_view::read_container(cx, input, items);
+    if (cont) from_ast_detail::read_own_attrs(cx, *cont, items);
     Status checked = cx.check();
     if (!checked) return std::move(checked).error();
-    if (!model) return Error("mervolin_derive: the input could not be modelled", call_site);
-    return std::move(*model);
+    if (!cont) return Error("mervolin_derive: the input could not be modelled", call_site);
+    return std::move(*cont);
 }
 
 }  // namespace mv::model
