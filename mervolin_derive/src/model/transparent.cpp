@@ -9,10 +9,9 @@ namespace transparent_detail {
 // Through invisible groups, a path whose last segment is `PhantomData`,
 // qualified or not.
 bool is_phantom_data(const syn::Type& ty) {
-    const syn::Type* t = &ty;
-    while (const auto* g = syn::get_if<syn::TypeGroup>(&t->v)) t = g->elem.get();
-    const auto* p = syn::get_if<syn::TypePath>(&t->v);
-    return p && !p->path.segments.empty() && p->path.segments.back().ident == "PhantomData";
+    const syn::TypePath* p = syn::type_path_through_groups(ty);
+    const syn::Ident* last = p ? syn::last_segment_ident(p->path) : nullptr;
+    return last && *last == "PhantomData";
 }
 
 }  // namespace transparent_detail

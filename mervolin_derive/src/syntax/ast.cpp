@@ -116,10 +116,14 @@ const Ident* last_segment_ident(const Path& path) {
     return path.segments.empty() ? nullptr : &path.segments.back().ident;
 }
 
-bool type_is_path_ending_with(const Type& ty, std::string_view name) {
+const TypePath* type_path_through_groups(const Type& ty) {
     const Type* t = &ty;
     while (const auto* g = get_if<TypeGroup>(&t->v)) t = g->elem.get();
-    const auto* tp = get_if<TypePath>(&t->v);
+    return get_if<TypePath>(&t->v);
+}
+
+bool type_is_path_ending_with(const Type& ty, std::string_view name) {
+    const TypePath* tp = type_path_through_groups(ty);
     if (!tp || tp->qself) return false;
     const Ident* last = last_segment_ident(tp->path);
     return last && last->text == name;

@@ -551,6 +551,10 @@ std::vector<Ident> const_param_idents(const Generics& generics);
 // The last segment's ident of a path (nullptr for an empty path).
 const Ident* last_segment_ident(const Path& path);
 
+// The path `ty` is, looking through invisible groups (qualified or not);
+// nullptr for any other type.
+const TypePath* type_path_through_groups(const Type& ty);
+
 // Whether `ty` (looking through invisible groups) is a path, without qself,
 // whose last segment is `name` (`PhantomData`, `Option`).
 bool type_is_path_ending_with(const Type& ty, std::string_view name);
