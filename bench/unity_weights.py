@@ -3,16 +3,19 @@
 
     bench/unity_weights.py [--cxx g++] [--jobs 4]
 
-A source's weight is what it adds to one unity file holding every source: that
-file's cost minus the cost of the same file without it, so what the sources
-share (headers, common template instances) is counted for none. Times vary too
-much with the load of a shared machine to tell small differences, so the cost
-is two counts g++ reports the same on every run, which the compile time of a
-batch follows between them: the instructions emitted (the optimiser's and code
-generator's work) and the memory allocated after parsing (-ftime-report; also
-template instantiation). Each count is taken as a share of its whole, the two
-shares averaged. Prints the table `UNITY_WEIGHTS` of build.rs (parts in 10000
-of the whole), and the compile time of the whole to compare.
+Each source is compiled at its tier's flags (the tiers are read from build.rs's
+table). A source's weight is what it adds to one unity file holding every
+source of its tier: that file's cost minus the cost of the same file without
+it, so what the sources share (headers, common template instances) is counted
+for none. Times vary too much with the load of a shared machine to tell small
+differences, so within a tier the cost is two counts g++ reports the same on
+every run, which the compile time of a batch follows between them: the
+instructions emitted (the optimiser's and code generator's work) and the
+memory allocated after parsing (-ftime-report; also template instantiation).
+Each count is taken as a share of its tier's whole, the two shares averaged;
+the tiers are then put on one scale by the CPU time of their whole files (the
+best of two). Prints the table `UNITY_WEIGHTS` of build.rs (parts in 10000 of
+the whole core), and the compile times of the tiers to compare.
 """
 import argparse
 import concurrent.futures
@@ -23,8 +26,12 @@ import tempfile
 
 ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "mervolin_derive")
 SRC = os.path.join(ROOT, "src")
+BUILD_RS = os.path.join(ROOT, "build.rs")
+# The optimisation of each tier of build.rs, as it configures g++.
+TIER_FLAGS = {"Hot": "-O1", "Cold": "-Og"}
+TABLE_ROW = re.compile(r'^\s*\("([^"]+)", (Hot|Cold), \d+\),$', re.M)
 # The flags cc gives g++ on x86_64 Linux for build.rs's settings, plus build.rs's own.
-FLAGS = ["-O1", "-ffunction-sections", "-fdata-sections", "-fPIC", "-m64", "-Wall", "-Wextra", "-std=c++20",
+FLAGS = ["-ffunction-sections", "-fdata-sections", "-fPIC", "-m64", "-Wall", "-Wextra", "-std=c++20",
          "-fvisibility=hidden", "-fvisibility-inlines-hidden",
          "--param", "ggc-min-expand=400", "--param", "ggc-min-heapsize=1048576"]
 # ` phase opt and generate   :   7.27 ( 70%)   2.41 ( 53%)  10.73 ( 64%)   272M ( 47%)`
@@ -33,13 +40,13 @@ UNIT = {"": 1 / 1024, "k": 1, "M": 1024, "G": 1024 * 1024}
 INSTRUCTION = re.compile(rb"^\t[a-z]", re.M)
 
 
-def unity_cost(cxx, sources, tmp, name):
+def unity_cost(cxx, opt, sources, tmp, name):
     """(instructions, kB allocated after parsing, CPU seconds) of one unity file of `sources`."""
     path = os.path.join(tmp, name + ".cpp")
     with open(path, "w") as f:
         f.writelines(f'#include "{s}"\n' for s in sources)
     asm = os.path.join(tmp, name + ".s")
-    child = subprocess.Popen([cxx] + FLAGS + ["-ftime-report", "-I", SRC, "-S", path, "-o", asm],
+    child = subprocess.Popen([cxx, opt] + FLAGS + ["-ftime-report", "-I", SRC, "-S", path, "-o", asm],
                              stderr=subprocess.PIPE, text=True)
     report = child.stderr.read()
     _, status, usage = os.wait4(child.pid, 0)
@@ -54,26 +61,46 @@ def unity_cost(cxx, sources, tmp, name):
     return instructions, sum(int(n) * UNIT[u] for _, n, u in phases), usage.ru_utime + usage.ru_stime
 
 
+def tiers_of(sources):
+    """Each source's tier from build.rs's table; a source not in it is hot, as build.rs takes it."""
+    with open(BUILD_RS) as f:
+        table = dict(TABLE_ROW.findall(f.read()))
+    return {src: table.get(os.path.relpath(src, SRC).replace(os.sep, "/"), "Hot") for src in sources}
+
+
+def measure_tier(pool, cxx, tier, sources, tmp):
+    """(CPU seconds of the tier's whole file, {source: share of the tier's cost})."""
+    opt = TIER_FLAGS[tier]
+    wholes = [pool.submit(unity_cost, cxx, opt, sources, tmp, f"{tier}{r}") for r in range(2)]
+    without = [pool.submit(unity_cost, cxx, opt, [s for s in sources if s != src], tmp, f"{tier}without{i}")
+               for i, src in enumerate(sources)]
+    whole = wholes[0].result()
+    seconds = min(job.result()[2] for job in wholes)
+    added = [[max(0, w - o) for w, o in zip(whole, job.result()[:2])] for job in without]
+    totals = [sum(a[k] for a in added) or 1 for k in range(2)]
+    shares = {src: (ins / totals[0] + mem / totals[1]) / 2 for src, (ins, mem) in zip(sources, added)}
+    return seconds, shares
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--cxx", default=os.environ.get("CXX", "g++"))
     ap.add_argument("--jobs", type=int, default=4)
     args = ap.parse_args()
     sources = sorted(os.path.join(d, f) for d, _, fs in os.walk(SRC) for f in fs if f.endswith(".cpp"))
+    tiers = tiers_of(sources)
     with tempfile.TemporaryDirectory() as tmp, concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        full = pool.submit(unity_cost, args.cxx, sources, tmp, "all")
-        without = [pool.submit(unity_cost, args.cxx, [s for s in sources if s != src], tmp, f"without{i}")
-                   for i, src in enumerate(sources)]
-        whole = full.result()
-        added = [[max(0, w - o) for w, o in zip(whole, job.result()[:2])] for job in without]
-        totals = [sum(a[k] for a in added) or 1 for k in range(2)]
-        print("const UNITY_WEIGHTS: &[(&str, u64)] = &[")
-        for src, (ins, mem) in zip(sources, added):
-            weight = max(1, round(5000 * (ins / totals[0] + mem / totals[1])))
-            print(f'    ("{os.path.relpath(src, SRC).replace(os.sep, "/")}", {weight}),')
-        print("];")
-        print(f"// every source in one file: {whole[0] / 1000:.0f}k instructions, {whole[1] / 1024:.0f} MB"
-              f" allocated after parsing, {whole[2]:.1f} s of CPU")
+        measured = {tier: measure_tier(pool, args.cxx, tier, [s for s in sources if tiers[s] == tier], tmp)
+                    for tier in TIER_FLAGS if tier in tiers.values()}
+    total_seconds = sum(seconds for seconds, _ in measured.values())
+    print("const UNITY_WEIGHTS: &[(&str, Tier, u64)] = &[")
+    for src in sources:
+        seconds, shares = measured[tiers[src]]
+        weight = max(1, round(10000 * seconds / total_seconds * shares[src]))
+        print(f'    ("{os.path.relpath(src, SRC).replace(os.sep, "/")}", {tiers[src]}, {weight}),')
+    print("];")
+    for tier, (seconds, _) in measured.items():
+        print(f"// every {tier.lower()} source in one file at {TIER_FLAGS[tier]}: {seconds:.1f} s of CPU")
 
 
 if __name__ == "__main__":

@@ -2,11 +2,12 @@
 //!
 //! The core is compiled on every user's first build, so this script keeps that
 //! build short: the sources are grouped into as many unity batches as cargo
-//! gives us jobs, balanced by their measured compile cost, and compiled at the
-//! same time on threads of this script (cc's own parallel mode would pull two
-//! more crates into the serial start of the build). The compiler and its flags
-//! are the ones cc configures, so cross-compilation and MSVC keep working.
-//! -O1 runs the core as fast as -O2 here and builds quicker; libstdc++ is
+//! gives us jobs (at least one per optimisation tier), balanced by their
+//! measured compile cost, and compiled at the same time on threads of this
+//! script (cc's own parallel mode would pull two more crates into the serial
+//! start of the build). The compiler and its flags are the ones cc configures,
+//! so cross-compilation and MSVC keep working. -O1 runs the hot code as fast
+//! as -O2 here and builds quicker; libstdc++ is
 //! linked statically on Linux so that the proc macro never binds to the copy
 //! of the C++ runtime inside the compiler's own LLVM.
 
@@ -15,55 +16,77 @@ use std::ffi::OsString;
 use std::fs;
 use std::path::{Path, PathBuf};
 use std::process::{Command, Output};
+use std::sync::atomic::{AtomicUsize, Ordering};
+use std::sync::Mutex;
 use std::thread;
 use std::time::{Duration, Instant};
+
+use Tier::{Cold, Hot};
 
 /// Folders of the core; `src/` itself holds lib.rs too, so it is not watched whole.
 const SOURCE_DIRS: &[&str] = &["src/syntax", "src/serde_view", "src/model", "src/attr", "src/schema_exprs"];
 
-/// What each source adds to the compile of a unity batch, in parts of 10000
-/// of the whole core, as g++ -O1 measures (`bench/unity_weights.py` prints
-/// this table). A source missing here is weighed by its size at the table's
-/// average per byte.
-const UNITY_WEIGHTS: &[(&str, u64)] = &[
-    ("attr/attrs.cpp", 177),
-    ("attr/diagnostics.cpp", 13),
-    ("attr/doc.cpp", 110),
-    ("attr/items.cpp", 374),
-    ("attr/keywords.cpp", 10),
-    ("attr/lit_str.cpp", 38),
-    ("attr/validation.cpp", 438),
-    ("attr/validation_apply.cpp", 162),
-    ("attr/validation_bounds.cpp", 180),
-    ("bound.cpp", 23),
-    ("bridge.cpp", 149),
-    ("derive.cpp", 214),
-    ("metadata.cpp", 68),
-    ("model/from_ast.cpp", 87),
-    ("model/sides.cpp", 190),
-    ("model/transparent.cpp", 16),
-    ("regex_syntax.cpp", 16),
-    ("schema_exprs/container.cpp", 132),
-    ("schema_exprs/enum.cpp", 355),
-    ("schema_exprs/enum_tagged.cpp", 162),
-    ("schema_exprs/repr.cpp", 59),
-    ("schema_exprs/struct.cpp", 175),
-    ("serde_view/case.cpp", 71),
-    ("serde_view/check.cpp", 119),
-    ("serde_view/read.cpp", 1083),
-    ("syntax/ast.cpp", 1031),
-    ("syntax/cursor.cpp", 135),
-    ("syntax/lexer.cpp", 490),
-    ("syntax/list.cpp", 1),
-    ("syntax/literal.cpp", 215),
-    ("syntax/parse_expr.cpp", 555),
-    ("syntax/parse_items.cpp", 984),
-    ("syntax/parse_types.cpp", 1046),
-    ("syntax/pretty.cpp", 50),
-    ("syntax/print.cpp", 483),
-    ("syntax/quote.cpp", 448),
-    ("syntax/token.cpp", 126),
-    ("syntax/utf8.cpp", 18),
+/// How hard the compiler works on a source. Most of the core runs once per
+/// derive over the few tokens of the user's type (parsing it, reading its
+/// attributes): there GCC's -O1 costs seconds of every first build and saves
+/// microseconds per derive, so those sources are `Cold` and compiled at -Og.
+/// What runs for every token the derive writes (lexing the code templates,
+/// quoting, the schema expressions, the bridge) is `Hot` and keeps -O1:
+/// compiled at -Og too, the whole derive runs about 40% slower. A source's
+/// tier follows its share of the core's run time (callgrind over the golden
+/// inputs): under about 1% is cold.
+#[derive(Clone, Copy, PartialEq, Eq, Debug)]
+enum Tier {
+    Hot,
+    Cold,
+}
+
+const TIERS: [Tier; 2] = [Tier::Hot, Tier::Cold];
+
+/// Each source's tier, and what it adds to the compile of a unity batch of
+/// its tier, in parts of 10000 of the whole core's compile with every source
+/// at its tier's flags, as g++ measures (`bench/unity_weights.py` prints this
+/// table). A source missing here is hot, weighed by its size at the hot
+/// sources' average per byte.
+const UNITY_WEIGHTS: &[(&str, Tier, u64)] = &[
+    ("attr/attrs.cpp", Cold, 180),
+    ("attr/diagnostics.cpp", Cold, 4),
+    ("attr/doc.cpp", Cold, 140),
+    ("attr/items.cpp", Cold, 266),
+    ("attr/keywords.cpp", Cold, 9),
+    ("attr/lit_str.cpp", Cold, 34),
+    ("attr/validation.cpp", Cold, 287),
+    ("attr/validation_apply.cpp", Hot, 265),
+    ("attr/validation_bounds.cpp", Cold, 85),
+    ("bound.cpp", Cold, 12),
+    ("bridge.cpp", Hot, 286),
+    ("derive.cpp", Hot, 551),
+    ("metadata.cpp", Hot, 95),
+    ("model/from_ast.cpp", Cold, 49),
+    ("model/sides.cpp", Cold, 232),
+    ("model/transparent.cpp", Cold, 4),
+    ("regex_syntax.cpp", Cold, 5),
+    ("schema_exprs/container.cpp", Hot, 197),
+    ("schema_exprs/enum.cpp", Hot, 376),
+    ("schema_exprs/enum_tagged.cpp", Hot, 254),
+    ("schema_exprs/repr.cpp", Hot, 97),
+    ("schema_exprs/struct.cpp", Hot, 277),
+    ("serde_view/case.cpp", Cold, 51),
+    ("serde_view/check.cpp", Cold, 108),
+    ("serde_view/read.cpp", Cold, 1017),
+    ("syntax/ast.cpp", Cold, 920),
+    ("syntax/cursor.cpp", Cold, 148),
+    ("syntax/lexer.cpp", Hot, 574),
+    ("syntax/list.cpp", Hot, 33),
+    ("syntax/literal.cpp", Cold, 207),
+    ("syntax/parse_expr.cpp", Cold, 381),
+    ("syntax/parse_items.cpp", Cold, 759),
+    ("syntax/parse_types.cpp", Cold, 831),
+    ("syntax/pretty.cpp", Cold, 51),
+    ("syntax/print.cpp", Cold, 384),
+    ("syntax/quote.cpp", Hot, 540),
+    ("syntax/token.cpp", Hot, 279),
+    ("syntax/utf8.cpp", Hot, 13),
 ];
 
 fn main() {
@@ -74,24 +97,30 @@ fn main() {
     let sources = collect_sources(&manifest_dir);
     emit_rerun_triggers(&manifest_dir);
 
-    let jobs = env::var("NUM_JOBS").ok().and_then(|n| n.parse::<usize>().ok()).unwrap_or(1);
-    let batches = write_unity_batches(&sources, &src, jobs.clamp(1, 16), &out_dir);
+    let jobs = env::var("NUM_JOBS").ok().and_then(|n| n.parse::<usize>().ok()).unwrap_or(1).clamp(1, 16);
+    let batches = write_unity_batches(&sources, &src, jobs, &out_dir);
 
-    let build = configure(&src, &target);
-    let compiler = build.get_compiler();
-    let objects = compile_batches(&compiler, &batches, &target);
-    let library = build.create_archive("mervolin_core", &objects);
-    cc::emit_link_directives(&build, &library);
+    let hot = configure(&src, &target, Tier::Hot);
+    let cold = configure(&src, &target, Tier::Cold);
+    let (hot_compiler, cold_compiler) = (hot.get_compiler(), cold.get_compiler());
+    let objects = compile_batches(&batches, jobs, &target, |tier| match tier {
+        Tier::Hot => &hot_compiler,
+        Tier::Cold => &cold_compiler,
+    });
+    // Hot objects first: where a header's inline function was kept out of
+    // line in both tiers, the linker keeps the first copy it meets.
+    let library = hot.create_archive("mervolin_core", &objects);
+    cc::emit_link_directives(&hot, &library);
 
     if target.contains("linux") {
-        link_static_libstdcxx(&compiler);
+        link_static_libstdcxx(&hot_compiler);
         println!("cargo:rustc-link-arg=-Wl,-z,defs");
     }
 }
 
-/// The cc configuration of the core: its flags, and ours on top for the
-/// compiler family cc found.
-fn configure(src: &Path, target: &str) -> cc::Build {
+/// The cc configuration of the core's sources of one tier: its flags, and
+/// ours on top for the compiler family cc found.
+fn configure(src: &Path, target: &str, tier: Tier) -> cc::Build {
     let mut build = cc::Build::new();
     // No debug info: it doubles the compile time of the core, and users debug
     // their own code, not the derive.
@@ -107,6 +136,11 @@ fn configure(src: &Path, target: &str) -> cc::Build {
         build.flag("-EHsc").flag("-utf-8").flag("-bigobj");
     } else {
         build.flag("-fvisibility=hidden").flag("-fvisibility-inlines-hidden");
+    }
+    if compiler.is_like_gnu() && tier == Tier::Cold {
+        // Clang's -Og is its -O1 and MSVC has none: only GCC builds cold
+        // sources lighter.
+        build.opt_level_str("g");
     }
     if compiler.is_like_gnu() {
         // GCC collects garbage less often: about 1 s less per batch, the same
@@ -156,124 +190,173 @@ fn collect_sources(manifest_dir: &Path) -> Vec<PathBuf> {
     sources
 }
 
-/// The compile weight of each source: its measured weight from the table, or
-/// its size at the table's average weight per byte.
-fn compile_weights(sources: &[PathBuf], src: &Path) -> Vec<u64> {
+/// A unity batch: the sources it includes, all of one tier.
+struct Batch {
+    tier: Tier,
+    weight: u64,
+    file: PathBuf,
+}
+
+/// Each source's tier and compile weight: its measured weight from the table,
+/// or a hot source's weight at the hot sources' average per byte.
+fn tiers_and_weights(sources: &[PathBuf], src: &Path) -> Vec<(Tier, u64)> {
     let sizes: Vec<u64> = sources.iter().map(|p| fs::metadata(p).map(|m| m.len()).unwrap_or(0)).collect();
-    let measured: Vec<Option<u64>> = sources
+    let measured: Vec<Option<(Tier, u64)>> = sources
         .iter()
         .map(|path| {
             let name = path.strip_prefix(src).ok()?.to_string_lossy().replace('\\', "/");
-            UNITY_WEIGHTS.iter().find(|(file, _)| *file == name).map(|&(_, weight)| weight)
+            UNITY_WEIGHTS.iter().find(|(file, _, _)| *file == name).map(|&(_, tier, weight)| (tier, weight))
         })
         .collect();
-    let (known_weight, known_bytes) = measured
+    let (hot_weight, hot_bytes) = measured
         .iter()
         .zip(&sizes)
-        .filter_map(|(weight, &bytes)| Some(((*weight)?, bytes)))
+        .filter_map(|(m, &bytes)| match *m {
+            Some((Tier::Hot, weight)) => Some((weight, bytes)),
+            _ => None,
+        })
         .fold((0, 0), |(w, b), (weight, bytes)| (w + weight, b + bytes));
     measured
         .iter()
         .zip(&sizes)
-        .map(|(weight, &bytes)| match *weight {
-            Some(weight) => weight,
-            None if known_bytes > 0 => bytes * known_weight / known_bytes,
-            None => bytes,
+        .map(|(m, &bytes)| match *m {
+            Some(known) => known,
+            None if hot_bytes > 0 => (Tier::Hot, bytes * hot_weight / hot_bytes),
+            None => (Tier::Hot, bytes),
         })
         .collect()
 }
 
-/// Spreads the sources over `count` batch files, heaviest first onto the
-/// lightest batch, so the batches take about the same time to compile.
-fn write_unity_batches(sources: &[PathBuf], src: &Path, count: usize, out_dir: &Path) -> Vec<PathBuf> {
-    let weights = compile_weights(sources, src);
-    let mut by_weight: Vec<(u64, &PathBuf)> = weights.into_iter().zip(sources).collect();
-    by_weight.sort_by(|a, b| b.0.cmp(&a.0).then_with(|| a.1.cmp(b.1)));
-    let count = count.min(sources.len()).max(1);
-    let mut batches: Vec<(u64, Vec<&PathBuf>)> = vec![(0, Vec::new()); count];
-    for (weight, path) in by_weight {
-        let lightest = batches.iter_mut().min_by_key(|b| b.0).unwrap();
-        lightest.0 += weight;
-        lightest.1.push(path);
+/// How many of `count` batches each tier gets: one each, the rest to the tier
+/// whose batches are heaviest.
+fn batches_per_tier(tier_weights: &[u64], count: usize) -> Vec<usize> {
+    let mut counts: Vec<usize> = tier_weights.iter().map(|&w| usize::from(w > 0)).collect();
+    while counts.iter().sum::<usize>() < count {
+        let heaviest = (0..counts.len())
+            .filter(|&t| counts[t] > 0)
+            .max_by(|&a, &b| (tier_weights[a] * counts[b] as u64).cmp(&(tier_weights[b] * counts[a] as u64)))
+            .unwrap();
+        counts[heaviest] += 1;
     }
+    counts
+}
+
+/// Spreads the sources over unity batch files, at least one per tier and as
+/// many in all as cargo gives us jobs; within a tier, heaviest first onto the
+/// lightest batch, so the batches take about the same time to compile.
+fn write_unity_batches(sources: &[PathBuf], src: &Path, jobs: usize, out_dir: &Path) -> Vec<Batch> {
+    let tiered = tiers_and_weights(sources, src);
+    let tier_weights: Vec<u64> =
+        TIERS.iter().map(|&t| tiered.iter().filter(|(tier, _)| *tier == t).map(|(_, w)| w).sum()).collect();
+    let counts = batches_per_tier(&tier_weights, jobs.min(sources.len()).max(1));
     let mut files = Vec::new();
-    for (i, (_, members)) in batches.iter_mut().enumerate() {
-        members.sort();
-        let mut text = String::from("// Generated by build.rs: one unity batch of the C++ core.\n");
-        for path in members.iter() {
-            text.push_str(&format!("#include \"{}\"\n", path.display().to_string().replace('\\', "/")));
+    for (&tier, &count) in TIERS.iter().zip(&counts) {
+        let mut members: Vec<(u64, &PathBuf)> =
+            tiered.iter().zip(sources).filter(|((t, _), _)| *t == tier).map(|(&(_, w), p)| (w, p)).collect();
+        members.sort_by(|a, b| b.0.cmp(&a.0).then_with(|| a.1.cmp(b.1)));
+        let mut batches: Vec<(u64, Vec<&PathBuf>)> = vec![(0, Vec::new()); count];
+        for (weight, path) in members {
+            let lightest = batches.iter_mut().min_by_key(|b| b.0).unwrap();
+            lightest.0 += weight;
+            lightest.1.push(path);
         }
-        let file = out_dir.join(format!("mervolin_core_batch{i}.cpp"));
-        // Rewrite only on change, so an unchanged batch keeps its timestamp.
-        if fs::read_to_string(&file).ok().as_deref() != Some(text.as_str()) {
-            fs::write(&file, text).unwrap();
+        for (weight, mut members) in batches {
+            members.sort();
+            let file = out_dir.join(format!("mervolin_core_batch{}.cpp", files.len()));
+            write_batch_file(&file, &members);
+            files.push(Batch { tier, weight, file });
         }
-        files.push(file);
     }
     files
 }
 
-/// Compiles every batch at once, one compiler process per batch, and returns
-/// the objects in batch order. A failed batch fails the build with the
-/// compiler's messages.
-fn compile_batches(compiler: &cc::Tool, batches: &[PathBuf], target: &str) -> Vec<PathBuf> {
-    let jobs: Vec<(PathBuf, Command)> = batches
+/// Writes one unity file, only on change, so an unchanged batch keeps its
+/// timestamp.
+fn write_batch_file(file: &Path, members: &[&PathBuf]) {
+    let mut text = String::from("// Generated by build.rs: one unity batch of the C++ core.\n");
+    for path in members {
+        text.push_str(&format!("#include \"{}\"\n", path.display().to_string().replace('\\', "/")));
+    }
+    if fs::read_to_string(file).ok().as_deref() != Some(text.as_str()) {
+        fs::write(file, text).unwrap();
+    }
+}
+
+/// Compiles the batches on up to `jobs` threads, one compiler process each,
+/// heaviest first, and returns the objects in batch order. A failed batch
+/// fails the build with the compiler's messages.
+fn compile_batches<'a>(
+    batches: &[Batch],
+    jobs: usize,
+    target: &str,
+    compiler_for: impl Fn(Tier) -> &'a cc::Tool,
+) -> Vec<PathBuf> {
+    let commands: Vec<Mutex<Command>> = batches
         .iter()
-        .map(|batch| {
-            let object = batch.with_extension("o");
-            let command = compile_command(compiler, batch, &object, target);
-            (object, command)
-        })
+        .map(|batch| Mutex::new(compile_command(compiler_for(batch.tier), &batch.file, &object_of(batch), target)))
         .collect();
-    let command_lines: Vec<String> = jobs.iter().map(|(_, command)| command_line(command)).collect();
-    let results: Vec<(PathBuf, std::io::Result<Output>, Duration)> = thread::scope(|scope| {
-        let running: Vec<_> = jobs
-            .into_iter()
-            .map(|(object, mut command)| {
-                scope.spawn(move || {
+    let command_lines: Vec<String> = commands.iter().map(|c| command_line(&c.lock().unwrap())).collect();
+    let mut order: Vec<usize> = (0..batches.len()).collect();
+    order.sort_by_key(|&i| std::cmp::Reverse(batches[i].weight));
+    let next = AtomicUsize::new(0);
+    let results: Vec<Mutex<Option<(std::io::Result<Output>, Duration)>>> =
+        batches.iter().map(|_| Mutex::new(None)).collect();
+    thread::scope(|scope| {
+        for _ in 0..jobs.min(batches.len()) {
+            scope.spawn(|| {
+                while let Some(&i) = order.get(next.fetch_add(1, Ordering::Relaxed)) {
                     let start = Instant::now();
-                    let output = command.output();
-                    (object, output, start.elapsed())
-                })
-            })
-            .collect();
-        running.into_iter().map(|handle| handle.join().unwrap()).collect()
+                    let output = commands[i].lock().unwrap().output();
+                    *results[i].lock().unwrap() = Some((output, start.elapsed()));
+                }
+            });
+        }
     });
 
     let mut failed = false;
-    for (((object, output, took), batch), command_line) in results.iter().zip(batches).zip(&command_lines) {
-        let name = batch.file_name().unwrap().to_string_lossy();
+    for ((batch, result), command_line) in batches.iter().zip(results).zip(&command_lines) {
+        let (output, took) = result.into_inner().unwrap().expect("every batch was compiled");
+        let name = batch.file.file_name().unwrap().to_string_lossy();
         // A plain line: kept in the script's output file, not shown by cargo.
-        println!("compiled {name} in {:.1} s", took.as_secs_f64());
-        match output {
-            Ok(out) => {
-                let succeeded = out.status.success() && object.exists();
-                let stdout = String::from_utf8_lossy(&out.stdout);
-                let stderr = String::from_utf8_lossy(&out.stderr);
-                // MSVC writes its messages to stdout, after the name of the source.
-                for line in stdout.lines().chain(stderr.lines()).filter(|line| line.trim() != name) {
-                    if succeeded {
-                        println!("cargo:warning={line}");
-                    } else {
-                        eprintln!("{line}");
-                    }
-                }
-                if !succeeded {
-                    eprintln!("error: compiling {name} failed ({}): {command_line}", out.status);
-                    failed = true;
-                }
-            }
-            Err(err) => {
-                eprintln!("error: could not run the C++ compiler: {err}: {command_line}");
-                failed = true;
-            }
-        }
+        println!("compiled {name} ({:?}) in {:.1} s", batch.tier, took.as_secs_f64());
+        failed |= !report_compile(&name, &object_of(batch), output, command_line);
     }
     if failed {
         eprintln!("error: the C++ core of mervolin_derive did not compile (it needs a C++20 compiler)");
         std::process::exit(1);
     }
-    results.into_iter().map(|(object, _, _)| object).collect()
+    batches.iter().map(object_of).collect()
+}
+
+fn object_of(batch: &Batch) -> PathBuf {
+    batch.file.with_extension("o")
+}
+
+/// Passes on what the compiler said about one batch: as warnings when it
+/// succeeded, as the script's errors when not. Returns whether it succeeded.
+fn report_compile(name: &str, object: &Path, output: std::io::Result<Output>, command_line: &str) -> bool {
+    let out = match output {
+        Ok(out) => out,
+        Err(err) => {
+            eprintln!("error: could not run the C++ compiler: {err}: {command_line}");
+            return false;
+        }
+    };
+    let succeeded = out.status.success() && object.exists();
+    let stdout = String::from_utf8_lossy(&out.stdout);
+    let stderr = String::from_utf8_lossy(&out.stderr);
+    // MSVC writes its messages to stdout, after the name of the source.
+    for line in stdout.lines().chain(stderr.lines()).filter(|line| line.trim() != name) {
+        if succeeded {
+            println!("cargo:warning={line}");
+        } else {
+            eprintln!("{line}");
+        }
+    }
+    if !succeeded {
+        eprintln!("error: compiling {name} failed ({}): {command_line}", out.status);
+    }
+    succeeded
 }
 
 /// A command as one line, without the environment cc sets on it.

@@ -221,15 +221,16 @@ Expansion expand_derive(const TokenStream& input, bool repr) {
     auto parsed = syn::parse_derive_input(input);
     Result<TokenStream> result = parsed ? derive_json_schema(std::move(parsed).value(), repr)
                                         : Result<TokenStream>(std::move(parsed).error());
-    if (auto e = template_errors.take()) {
-        if (result) result = std::move(*e);
-        else result.error().combine(std::move(*e));
+    std::optional<Error> error = template_errors.take();
+    if (!result) {
+        if (error) result.error().combine(std::move(*error));
+        error = std::move(result).error();
     }
-    if (result) {
-        out.tokens = std::move(result).value();
-    } else {
-        out.error = std::move(result).error();
+    if (error) {
+        out.error = std::move(error);
         out.tokens = out.error->to_compile_error();
+    } else {
+        out.tokens = std::move(result).value();
     }
     return out;
 }
