@@ -17,7 +17,6 @@ use std::fs;
 use std::path::{Path, PathBuf};
 use std::process::{Command, Output};
 use std::sync::atomic::{AtomicUsize, Ordering};
-use std::sync::Mutex;
 use std::thread;
 use std::time::{Duration, Instant};
 
@@ -289,37 +288,36 @@ fn compile_batches<'a>(
     batches: &[Batch],
     jobs: usize,
     target: &str,
-    compiler_for: impl Fn(Tier) -> &'a cc::Tool,
+    compiler_for: impl Fn(Tier) -> &'a cc::Tool + Sync,
 ) -> Vec<PathBuf> {
-    let commands: Vec<Mutex<Command>> = batches
-        .iter()
-        .map(|batch| Mutex::new(compile_command(compiler_for(batch.tier), &batch.file, &object_of(batch), target)))
-        .collect();
-    let command_lines: Vec<String> = commands.iter().map(|c| command_line(&c.lock().unwrap())).collect();
+    let command_for = |batch: &Batch| compile_command(compiler_for(batch.tier), &batch.file, &object_of(batch), target);
     let mut order: Vec<usize> = (0..batches.len()).collect();
     order.sort_by_key(|&i| std::cmp::Reverse(batches[i].weight));
     let next = AtomicUsize::new(0);
-    let results: Vec<Mutex<Option<(std::io::Result<Output>, Duration)>>> =
-        batches.iter().map(|_| Mutex::new(None)).collect();
-    thread::scope(|scope| {
-        for _ in 0..jobs.min(batches.len()) {
-            scope.spawn(|| {
-                while let Some(&i) = order.get(next.fetch_add(1, Ordering::Relaxed)) {
-                    let start = Instant::now();
-                    let output = commands[i].lock().unwrap().output();
-                    *results[i].lock().unwrap() = Some((output, start.elapsed()));
-                }
-            });
-        }
+    let mut finished: Vec<(usize, std::io::Result<Output>, Duration)> = thread::scope(|scope| {
+        let workers: Vec<_> = (0..jobs.min(batches.len()))
+            .map(|_| {
+                scope.spawn(|| {
+                    let mut done = Vec::new();
+                    while let Some(&i) = order.get(next.fetch_add(1, Ordering::Relaxed)) {
+                        let start = Instant::now();
+                        let output = command_for(&batches[i]).output();
+                        done.push((i, output, start.elapsed()));
+                    }
+                    done
+                })
+            })
+            .collect();
+        workers.into_iter().flat_map(|worker| worker.join().unwrap()).collect()
     });
+    finished.sort_by_key(|&(i, _, _)| i);
 
     let mut failed = false;
-    for ((batch, result), command_line) in batches.iter().zip(results).zip(&command_lines) {
-        let (output, took) = result.into_inner().unwrap().expect("every batch was compiled");
+    for (batch, (_, output, took)) in batches.iter().zip(finished) {
         let name = batch.file.file_name().unwrap().to_string_lossy();
         // A plain line: kept in the script's output file, not shown by cargo.
         println!("compiled {name} ({:?}) in {:.1} s", batch.tier, took.as_secs_f64());
-        failed |= !report_compile(&name, &object_of(batch), output, command_line);
+        failed |= !report_compile(&name, &object_of(batch), output, &command_line(&command_for(batch)));
     }
     if failed {
         eprintln!("error: the C++ core of mervolin_derive did not compile (it needs a C++20 compiler)");
