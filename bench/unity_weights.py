@@ -14,8 +14,10 @@ instructions emitted (the optimiser's and code generator's work) and the
 memory allocated after parsing (-ftime-report; also template instantiation).
 Each count is taken as a share of its tier's whole, the two shares averaged;
 the tiers are then put on one scale by the CPU time of their whole files (the
-best of two). Prints the table `UNITY_WEIGHTS` of build.rs (parts in 10000 of
-the whole core), and the compile times of the tiers to compare.
+best of two). The same is measured with every source at -O1 in one file, the
+weights for compilers that build both tiers alike. Prints the table
+`UNITY_WEIGHTS` of build.rs (parts in 10000 of the whole core), and the
+compile times to compare.
 """
 import argparse
 import concurrent.futures
@@ -68,11 +70,10 @@ def tiers_of(sources):
     return {src: table.get(os.path.relpath(src, SRC).replace(os.sep, "/"), "Hot") for src in sources}
 
 
-def measure_tier(pool, cxx, tier, sources, tmp):
-    """(CPU seconds of the tier's whole file, {source: share of the tier's cost})."""
-    opt = TIER_FLAGS[tier]
-    wholes = [pool.submit(unity_cost, cxx, opt, sources, tmp, f"{tier}{r}") for r in range(2)]
-    without = [pool.submit(unity_cost, cxx, opt, [s for s in sources if s != src], tmp, f"{tier}without{i}")
+def measure_group(pool, cxx, name, opt, sources, tmp):
+    """(CPU seconds of the group's whole file, {source: share of the group's cost})."""
+    wholes = [pool.submit(unity_cost, cxx, opt, sources, tmp, f"{name}{r}") for r in range(2)]
+    without = [pool.submit(unity_cost, cxx, opt, [s for s in sources if s != src], tmp, f"{name}without{i}")
                for i, src in enumerate(sources)]
     whole = wholes[0].result()
     seconds = min(job.result()[2] for job in wholes)
@@ -90,18 +91,21 @@ def main():
     sources = sorted(os.path.join(d, f) for d, _, fs in os.walk(SRC) for f in fs if f.endswith(".cpp"))
     tiers = tiers_of(sources)
     with tempfile.TemporaryDirectory() as tmp, concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        measured = {tier: measure_tier(pool, args.cxx, tier, [s for s in sources if tiers[s] == tier], tmp)
+        measured = {tier: measure_group(pool, args.cxx, tier, TIER_FLAGS[tier],
+                                        [s for s in sources if tiers[s] == tier], tmp)
                     for tier in TIER_FLAGS if tier in tiers.values()}
+        untiered_seconds, untiered = measure_group(pool, args.cxx, "all", "-O1", sources, tmp)
     total_seconds = sum(seconds for seconds, _ in measured.values())
-    print("const UNITY_WEIGHTS: &[(&str, Tier, u64)] = &[")
+    print("const UNITY_WEIGHTS: &[(&str, Tier, u64, u64)] = &[")
     for src in sources:
         seconds, shares = measured[tiers[src]]
         weight = max(1, round(10000 * seconds / total_seconds * shares[src]))
-        print(f'    ("{os.path.relpath(src, SRC).replace(os.sep, "/")}", {tiers[src]}, {weight}),')
+        at_o1 = max(1, round(10000 * untiered[src]))
+        print(f'    ("{os.path.relpath(src, SRC).replace(os.sep, "/")}", {tiers[src]}, {weight}, {at_o1}),')
     print("];")
     for tier, (seconds, _) in measured.items():
         print(f"// every {tier.lower()} source in one file at {TIER_FLAGS[tier]}: {seconds:.1f} s of CPU")
-
+    print(f"// every source in one file at -O1: {untiered_seconds:.1f} s of CPU")
 
 if __name__ == "__main__":
     main()

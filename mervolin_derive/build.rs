@@ -42,51 +42,53 @@ enum Tier {
 
 const TIERS: [Tier; 2] = [Tier::Hot, Tier::Cold];
 
-/// Each source's tier, and what it adds to the compile of a unity batch of
-/// its tier, in parts of 10000 of the whole core's compile with every source
-/// at its tier's flags, as g++ measures (`bench/unity_weights.py` prints this
-/// table). A source missing here is hot, weighed by its size at the hot
-/// sources' average per byte.
-const UNITY_WEIGHTS: &[(&str, Tier, u64)] = &[
-    ("attr/attrs.cpp", Cold, 180),
-    ("attr/diagnostics.cpp", Cold, 4),
-    ("attr/doc.cpp", Cold, 140),
-    ("attr/items.cpp", Cold, 266),
-    ("attr/keywords.cpp", Cold, 9),
-    ("attr/lit_str.cpp", Cold, 34),
-    ("attr/validation.cpp", Cold, 287),
-    ("attr/validation_apply.cpp", Hot, 265),
-    ("attr/validation_bounds.cpp", Cold, 85),
-    ("bound.cpp", Cold, 12),
-    ("bridge.cpp", Hot, 286),
-    ("derive.cpp", Hot, 551),
-    ("metadata.cpp", Hot, 95),
-    ("model/from_ast.cpp", Cold, 49),
-    ("model/sides.cpp", Cold, 232),
-    ("model/transparent.cpp", Cold, 4),
-    ("regex_syntax.cpp", Cold, 5),
-    ("schema_exprs/container.cpp", Hot, 197),
-    ("schema_exprs/enum.cpp", Hot, 376),
-    ("schema_exprs/enum_tagged.cpp", Hot, 254),
-    ("schema_exprs/repr.cpp", Hot, 97),
-    ("schema_exprs/struct.cpp", Hot, 277),
-    ("serde_view/case.cpp", Cold, 51),
-    ("serde_view/check.cpp", Cold, 108),
-    ("serde_view/read.cpp", Cold, 1017),
-    ("syntax/ast.cpp", Cold, 920),
-    ("syntax/cursor.cpp", Cold, 148),
-    ("syntax/lexer.cpp", Hot, 574),
-    ("syntax/list.cpp", Hot, 33),
-    ("syntax/literal.cpp", Cold, 207),
-    ("syntax/parse_expr.cpp", Cold, 381),
-    ("syntax/parse_items.cpp", Cold, 759),
-    ("syntax/parse_types.cpp", Cold, 831),
-    ("syntax/pretty.cpp", Cold, 51),
-    ("syntax/print.cpp", Cold, 384),
-    ("syntax/quote.cpp", Hot, 540),
-    ("syntax/token.cpp", Hot, 279),
-    ("syntax/utf8.cpp", Hot, 13),
+/// Each source's tier, what it adds to the compile of a unity batch of its
+/// tier (in parts of 10000 of the whole core's compile with every source at
+/// its tier's flags), and what it adds with every source at -O1 (the weight
+/// for compilers that build both tiers alike), as g++ measures
+/// (`bench/unity_weights.py` prints this table). A source missing here is
+/// hot, weighed by its size at the hot sources' average per byte.
+const UNITY_WEIGHTS: &[(&str, Tier, u64, u64)] = &[
+    ("attr/attrs.cpp", Cold, 181, 170),
+    ("attr/diagnostics.cpp", Cold, 4, 2),
+    ("attr/doc.cpp", Cold, 141, 102),
+    ("attr/items.cpp", Cold, 269, 382),
+    ("attr/keywords.cpp", Cold, 9, 1),
+    ("attr/lit_str.cpp", Cold, 35, 29),
+    ("attr/validation.cpp", Cold, 289, 443),
+    ("attr/validation_apply.cpp", Hot, 261, 166),
+    ("attr/validation_bounds.cpp", Cold, 86, 179),
+    ("bound.cpp", Cold, 12, 14),
+    ("bridge.cpp", Hot, 282, 153),
+    ("derive.cpp", Hot, 542, 206),
+    ("metadata.cpp", Hot, 94, 59),
+    ("model/from_ast.cpp", Cold, 50, 76),
+    ("model/sides.cpp", Cold, 234, 186),
+    ("model/transparent.cpp", Cold, 4, 5),
+    ("regex_syntax.cpp", Cold, 5, 6),
+    ("schema_exprs/container.cpp", Hot, 194, 126),
+    ("schema_exprs/enum.cpp", Hot, 370, 360),
+    ("schema_exprs/enum_tagged.cpp", Hot, 250, 157),
+    ("schema_exprs/repr.cpp", Hot, 95, 58),
+    ("schema_exprs/struct.cpp", Hot, 272, 170),
+    ("serde_view/case.cpp", Cold, 51, 64),
+    ("serde_view/check.cpp", Cold, 109, 110),
+    ("serde_view/read.cpp", Cold, 1026, 1123),
+    ("syntax/ast.cpp", Cold, 929, 1062),
+    ("syntax/cursor.cpp", Cold, 149, 129),
+    ("syntax/lexer.cpp", Hot, 566, 494),
+    ("syntax/list.cpp", Hot, 32, 1),
+    ("syntax/literal.cpp", Cold, 209, 221),
+    ("syntax/parse_expr.cpp", Cold, 385, 563),
+    ("syntax/parse_items.cpp", Cold, 766, 1001),
+    ("syntax/parse_types.cpp", Cold, 839, 1064),
+    ("syntax/pretty.cpp", Cold, 51, 50),
+    ("syntax/print.cpp", Cold, 388, 489),
+    ("syntax/quote.cpp", Hot, 532, 454),
+    ("syntax/token.cpp", Hot, 275, 119),
+    ("syntax/utf8.cpp", Hot, 13, 9),
 ];
+
 
 fn main() {
     let manifest_dir = PathBuf::from(env::var("CARGO_MANIFEST_DIR").unwrap());
@@ -97,14 +99,17 @@ fn main() {
     emit_rerun_triggers(&manifest_dir);
 
     let jobs = env::var("NUM_JOBS").ok().and_then(|n| n.parse::<usize>().ok()).unwrap_or(1).clamp(1, 16);
-    let batches = write_unity_batches(&sources, &src, jobs, &out_dir);
-
     let hot = configure(&src, &target, Tier::Hot);
-    let cold = configure(&src, &target, Tier::Cold);
-    let (hot_compiler, cold_compiler) = (hot.get_compiler(), cold.get_compiler());
+    let hot_compiler = hot.get_compiler();
+    // Clang's -Og is its -O1 and MSVC has none: only GCC builds cold sources
+    // lighter. Elsewhere every source is compiled alike, and the batches are
+    // balanced across both tiers.
+    let tiered = hot_compiler.is_like_gnu();
+    let cold_compiler = tiered.then(|| configure(&src, &target, Tier::Cold).get_compiler());
+    let batches = write_unity_batches(&sources, &src, jobs, tiered, &out_dir);
     let objects = compile_batches(&batches, jobs, &target, |tier| match tier {
         Tier::Hot => &hot_compiler,
-        Tier::Cold => &cold_compiler,
+        Tier::Cold => cold_compiler.as_ref().unwrap_or(&hot_compiler),
     });
     // Hot objects first: where a header's inline function was kept out of
     // line in both tiers, the linker keeps the first copy it meets.
@@ -117,8 +122,8 @@ fn main() {
     }
 }
 
-/// The cc configuration of the core's sources of one tier: its flags, and
-/// ours on top for the compiler family cc found.
+/// The cc configuration of the core's sources of one tier (cold only for
+/// GCC): its flags, and ours on top for the compiler family cc found.
 fn configure(src: &Path, target: &str, tier: Tier) -> cc::Build {
     let mut build = cc::Build::new();
     // No debug info: it doubles the compile time of the core, and users debug
@@ -136,9 +141,7 @@ fn configure(src: &Path, target: &str, tier: Tier) -> cc::Build {
     } else {
         build.flag("-fvisibility=hidden").flag("-fvisibility-inlines-hidden");
     }
-    if compiler.is_like_gnu() && tier == Tier::Cold {
-        // Clang's -Og is its -O1 and MSVC has none: only GCC builds cold
-        // sources lighter.
+    if tier == Tier::Cold {
         build.opt_level_str("g");
     }
     if compiler.is_like_gnu() {
@@ -197,14 +200,16 @@ struct Batch {
 }
 
 /// Each source's tier and compile weight: its measured weight from the table,
-/// or a hot source's weight at the hot sources' average per byte.
-fn tiers_and_weights(sources: &[PathBuf], src: &Path) -> Vec<(Tier, u64)> {
+/// or a hot source's weight at the hot sources' average per byte. Unless
+/// `tiered`, every source is hot, weighed as compiled at -O1.
+fn tiers_and_weights(sources: &[PathBuf], src: &Path, tiered: bool) -> Vec<(Tier, u64)> {
     let sizes: Vec<u64> = sources.iter().map(|p| fs::metadata(p).map(|m| m.len()).unwrap_or(0)).collect();
     let measured: Vec<Option<(Tier, u64)>> = sources
         .iter()
         .map(|path| {
             let name = path.strip_prefix(src).ok()?.to_string_lossy().replace('\\', "/");
-            UNITY_WEIGHTS.iter().find(|(file, _, _)| *file == name).map(|&(_, tier, weight)| (tier, weight))
+            let &(_, tier, weight, at_o1) = UNITY_WEIGHTS.iter().find(|(file, ..)| *file == name)?;
+            Some(if tiered { (tier, weight) } else { (Tier::Hot, at_o1) })
         })
         .collect();
     let (hot_weight, hot_bytes) = measured
@@ -240,18 +245,22 @@ fn batches_per_tier(tier_weights: &[u64], count: usize) -> Vec<usize> {
     counts
 }
 
-/// Spreads the sources over unity batch files, at least one per tier and as
-/// many in all as cargo gives us jobs; within a tier, heaviest first onto the
+/// Spreads the sources over unity batch files, at least one per tier in use
+/// (both when `tiered`, else all are compiled as hot) and as many in all as
+/// cargo gives us jobs; within a tier, heaviest first onto the
 /// lightest batch, so the batches take about the same time to compile.
-fn write_unity_batches(sources: &[PathBuf], src: &Path, jobs: usize, out_dir: &Path) -> Vec<Batch> {
-    let tiered = tiers_and_weights(sources, src);
-    let tier_weights: Vec<u64> =
-        TIERS.iter().map(|&t| tiered.iter().filter(|(tier, _)| *tier == t).map(|(_, w)| w).sum()).collect();
+fn write_unity_batches(sources: &[PathBuf], src: &Path, jobs: usize, tiered: bool, out_dir: &Path) -> Vec<Batch> {
+    let weighed = tiers_and_weights(sources, src, tiered);
+    // A tier with sources weighs at least one per source, so it gets a batch.
+    let tier_weights: Vec<u64> = TIERS
+        .iter()
+        .map(|&t| weighed.iter().filter(|(tier, _)| *tier == t).map(|(_, w)| (*w).max(1)).sum())
+        .collect();
     let counts = batches_per_tier(&tier_weights, jobs.min(sources.len()).max(1));
     let mut files = Vec::new();
     for (&tier, &count) in TIERS.iter().zip(&counts) {
         let mut members: Vec<(u64, &PathBuf)> =
-            tiered.iter().zip(sources).filter(|((t, _), _)| *t == tier).map(|(&(_, w), p)| (w, p)).collect();
+            weighed.iter().zip(sources).filter(|((t, _), _)| *t == tier).map(|(&(_, w), p)| (w, p)).collect();
         members.sort_by(|a, b| b.0.cmp(&a.0).then_with(|| a.1.cmp(b.1)));
         let mut batches: Vec<(u64, Vec<&PathBuf>)> = vec![(0, Vec::new()); count];
         for (weight, path) in members {
