@@ -2,14 +2,14 @@
 //!
 //! The core is compiled on every user's first build, so this script keeps that
 //! build short: the sources are grouped into as many unity batches as cargo
-//! gives us jobs (at least one per optimisation tier), balanced by their
+//! gives us jobs (at least one per optimisation tier in use), balanced by their
 //! measured compile cost, and compiled at the same time on threads of this
 //! script (cc's own parallel mode would pull two more crates into the serial
 //! start of the build). The compiler and its flags are the ones cc configures,
 //! so cross-compilation and MSVC keep working. -O1 runs the hot code as fast
-//! as -O2 here and builds quicker; libstdc++ is
-//! linked statically on Linux so that the proc macro never binds to the copy
-//! of the C++ runtime inside the compiler's own LLVM.
+//! as -O2 here and builds quicker; libstdc++ is linked statically on Linux so
+//! that the proc macro never binds to the copy of the C++ runtime inside the
+//! compiler's own LLVM.
 
 use std::env;
 use std::ffi::OsString;
