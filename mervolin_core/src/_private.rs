@@ -142,7 +142,40 @@ pub fn new_internally_tagged_other(tag: &str, known: &[&str]) -> Schema {
 /// subschema in `allOf`: merged, it admits the tag (and, with the enum flattened in turn, the
 /// container's keys), and it does not look like an externally tagged entry, which a flattened
 /// enum opens.
-pub fn internally_tagged_newtype_content(schema: Schema) -> Schema {
+///
+/// A reference (the type's own, or that of a newtype struct or `Box` around it) is followed
+/// where the definition reads differently here, as an enum of unit variants does; the
+/// definition is then inlined, or else the reference is kept.
+pub fn internally_tagged_newtype_content(schema: Schema, tag: &str, gen: &SchemaGenerator) -> Schema {
+    let mut seen = Vec::new();
+    let mut current = &schema;
+    while let Some(definition) = referred_definition(gen, current, &mut seen) {
+        if definition.is_ref() {
+            current = definition;
+            continue;
+        }
+        let read_here = newtype_content_in_map(definition.clone(), tag);
+        return if read_here == *definition { schema } else { read_here };
+    }
+    if current.is_ref() {
+        return schema;
+    }
+    newtype_content_in_map(schema, tag)
+}
+
+/// The definition a reference points to, unless it is still being built or was met before.
+fn referred_definition<'a>(gen: &'a SchemaGenerator, schema: &Schema, seen: &mut Vec<String>) -> Option<&'a Schema> {
+    let Schema::Object(SchemaObject { reference: Some(reference), .. }) = schema else {
+        return None;
+    };
+    if seen.contains(reference) {
+        return None;
+    }
+    seen.push(reference.clone());
+    gen.dereference(schema)
+}
+
+fn newtype_content_in_map(schema: Schema, tag: &str) -> Schema {
     let Schema::Object(mut obj) = schema else {
         return schema;
     };
@@ -166,7 +199,59 @@ pub fn internally_tagged_newtype_content(schema: Schema) -> Schema {
     }
     let mut schema = obj.into();
     unit_variants_as_entries(&mut schema);
+    internally_tagged_content(schema, tag)
+}
+
+/// The content of an internally tagged variant, to be flattened into the tag object. Serde
+/// reads it from the keys besides the tag, which it has taken: a content that requires a key
+/// of the tag's name (an enum flattened into a struct variant with the same tag name, a field
+/// of that name) never reads, and what the content says of that key's value does not apply to
+/// the tag.
+pub fn internally_tagged_content(mut schema: Schema, tag: &str) -> Schema {
+    without_key(&mut schema, tag);
     schema
+}
+
+/// Reduces a schema of an object to what it says of the object without `key`: whatever
+/// requires the key holds for no such object. Only the object's own level is looked at (its
+/// `allOf`, `anyOf`, `oneOf`, `not`), not the schemas of its properties; a reference is kept.
+fn without_key(schema: &mut Schema, key: &str) {
+    let Schema::Object(obj) = schema else {
+        return;
+    };
+    if obj.is_ref() {
+        return;
+    }
+    if let Some(object) = obj.object.as_mut() {
+        if object.required.contains(key) {
+            *schema = Schema::Bool(false);
+            return;
+        }
+        object.properties.remove(key);
+    }
+    let Some(sub) = obj.subschemas.as_mut() else {
+        return;
+    };
+    for list in [&mut sub.all_of, &mut sub.any_of, &mut sub.one_of].into_iter().flatten() {
+        list.iter_mut().for_each(|s| without_key(s, key));
+    }
+    if let Some(not) = sub.not.as_mut() {
+        without_key(not, key);
+    }
+    let never = Schema::Bool(false);
+    let unsatisfiable = sub.all_of.as_ref().is_some_and(|list| list.contains(&never))
+        || [&sub.any_of, &sub.one_of].into_iter().flatten().any(|list| list.iter().all(|s| *s == never))
+        || sub.not.as_deref() == Some(&Schema::Bool(true));
+    if unsatisfiable {
+        *schema = never;
+        return;
+    }
+    for list in [&mut sub.any_of, &mut sub.one_of].into_iter().flatten() {
+        list.retain(|s| *s != never);
+    }
+    if sub.not.as_deref() == Some(&never) {
+        sub.not = None;
+    }
 }
 
 /// An externally tagged enum written into a map (flattened, or as an internally tagged newtype

@@ -25,6 +25,7 @@ pub(crate) fn merge(mut a: SchemaObject, mut b: SchemaObject) -> SchemaObject {
         return a;
     }
 
+    admit_properties(&mut b, property_names(&a));
     let mut rest = SchemaObject::default();
     merge_metadata(&mut a, b.metadata.take());
 
@@ -79,24 +80,28 @@ pub(crate) fn merge(mut a: SchemaObject, mut b: SchemaObject) -> SchemaObject {
     if rest != SchemaObject::default() {
         a.subschemas().all_of.get_or_insert_with(Vec::new).push(rest.into());
     }
-    admit_properties(&mut a);
     a
 }
 
 /// A subschema with a rule for the keys it does not name (`additionalProperties`: `false` for
 /// a closed enum variant, the value schema for an internally tagged newtype variant of a map)
 /// is checked against the whole merged object, but serde hands a flattened value only the keys
-/// its container did not take: the container's properties are exempt from that rule.
-fn admit_properties(obj: &mut SchemaObject) {
-    let names: Vec<String> = match &obj.object {
-        Some(object) if !object.properties.is_empty() => {
-            object.properties.keys().cloned().collect()
-        }
-        _ => return,
-    };
-    if let Some(sub) = obj.subschemas.as_mut() {
+/// its container did not take before it: the container's own properties and those of the
+/// fields flattened earlier are exempt from the rule in `b`'s subschemas, as are `b`'s own.
+/// The keys of `b` are not exempt in `a`'s subschemas: a flattened enum or map reads every key
+/// left when its turn comes, also those a struct flattened after it takes.
+fn admit_properties(b: &mut SchemaObject, mut names: Vec<String>) {
+    names.extend(property_names(b));
+    if names.is_empty() {
+        return;
+    }
+    if let Some(sub) = b.subschemas.as_mut() {
         admit_in_subschemas(sub, &names);
     }
+}
+
+fn property_names(obj: &SchemaObject) -> Vec<String> {
+    obj.object.as_ref().map(|object| object.properties.keys().cloned().collect()).unwrap_or_default()
 }
 
 fn admit_in_subschemas(sub: &mut SubschemaValidation, names: &[String]) {

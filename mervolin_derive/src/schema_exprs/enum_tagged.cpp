@@ -42,7 +42,9 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const model::Variant
     static const Template tag_schema(
         "mervolin::_private::new_internally_tagged_enum(#tag_name, #variant_name, #deny_unknown_fields)");
     static const Template with_content("#expr.flatten(#content)");
-    static const Template newtype_content("mervolin::_private::internally_tagged_newtype_content(#content)");
+    static const Template newtype_content(
+        "mervolin::_private::internally_tagged_newtype_content(#content, #tag_name, #gen)");
+    static const Template other_content("mervolin::_private::internally_tagged_content(#content, #tag_name)");
     static const Template other_schema("mervolin::_private::new_internally_tagged_other(#tag_name, &[#(#known),*])");
     std::vector<TokenStream> schemas;
     for (const model::Variant* v : variants) {
@@ -64,9 +66,14 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const model::Variant
                                                          {"deny_unknown_fields", bool_literal(closed)}});
             // The metadata belongs to the tag object the content is merged into.
             as_metadata(v->attrs).apply_to_schema(expr);
+            // Serde reads the content from the keys besides the tag.
             if (std::optional<TokenStream> content = expr_for_untagged_enum_variant_for_flatten(*v, deny_unknown_fields)) {
                 if (v->style == model::Style::Newtype && !v->attrs.with)
-                    *content = newtype_content.expand_tokens({{"content", std::move(*content)}});
+                    *content = newtype_content.expand_tokens(
+                        {{"content", std::move(*content)}, {"tag_name", make_string_literal(tag)}, {"gen", gen_ident()}});
+                else
+                    *content = other_content.expand_tokens(
+                        {{"content", std::move(*content)}, {"tag_name", make_string_literal(tag)}});
                 expr = with_content.expand_tokens({{"expr", std::move(expr)}, {"content", std::move(*content)}});
             }
             schemas.push_back(std::move(expr));
