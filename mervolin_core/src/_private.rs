@@ -145,34 +145,71 @@ pub fn new_internally_tagged_other(tag: &str, known: &[&str]) -> Schema {
 ///
 /// A reference (the type's own, or that of a newtype struct or `Box` around it) is followed
 /// where the definition reads differently here, as an enum of unit variants does; the
-/// definition is then inlined, or else the reference is kept.
+/// definition is then inlined (with the annotations next to the reference), or else the
+/// reference is kept.
 pub fn internally_tagged_newtype_content(schema: Schema, tag: &str, gen: &SchemaGenerator) -> Schema {
     let mut seen = Vec::new();
     let mut current = &schema;
-    while let Some(definition) = referred_definition(gen, current, &mut seen) {
-        if definition.is_ref() {
-            current = definition;
-            continue;
+    while let Some(reference) = reference_in(current) {
+        match referred_definition(gen, reference, &mut seen) {
+            Some(definition) => current = definition,
+            // Still being built, or met before: the reference stays.
+            None => return schema,
         }
-        let read_here = newtype_content_in_map(definition.clone(), tag);
-        return if read_here == *definition { schema } else { read_here };
     }
-    if current.is_ref() {
+    if std::ptr::eq(current, &schema) {
+        return newtype_content_in_map(schema, tag);
+    }
+    let read_here = newtype_content_in_map(current.clone(), tag);
+    if read_here == *current {
         return schema;
     }
-    newtype_content_in_map(schema, tag)
+    match (read_here, schema) {
+        (Schema::Object(mut obj), Schema::Object(wrapper)) => {
+            let own = obj.metadata.take();
+            obj.metadata = wrapper.metadata;
+            crate::flatten::merge_metadata(&mut obj, own);
+            obj.into()
+        }
+        (read_here, _) => read_here,
+    }
+}
+
+/// The `$ref` a schema is: itself, or the one schema of an `allOf` that only carries
+/// annotations besides (as a reference with a description is written).
+fn reference_in(schema: &Schema) -> Option<&Schema> {
+    let Schema::Object(obj) = schema else {
+        return None;
+    };
+    if obj.is_ref() {
+        return Some(schema);
+    }
+    let all_of = obj.subschemas.as_ref()?.all_of.as_ref()?;
+    let [only] = all_of.as_slice() else {
+        return None;
+    };
+    let rest = SchemaObject {
+        metadata: None,
+        subschemas: None,
+        ..obj.clone()
+    };
+    let sub_rest = SubschemaValidation {
+        all_of: None,
+        ..(**obj.subschemas.as_ref()?).clone()
+    };
+    (only.is_ref() && rest == SchemaObject::default() && sub_rest == SubschemaValidation::default()).then_some(only)
 }
 
 /// The definition a reference points to, unless it is still being built or was met before.
-fn referred_definition<'a>(gen: &'a SchemaGenerator, schema: &Schema, seen: &mut Vec<String>) -> Option<&'a Schema> {
-    let Schema::Object(SchemaObject { reference: Some(reference), .. }) = schema else {
+fn referred_definition<'a>(gen: &'a SchemaGenerator, reference: &Schema, seen: &mut Vec<String>) -> Option<&'a Schema> {
+    let Schema::Object(SchemaObject { reference: Some(name), .. }) = reference else {
         return None;
     };
-    if seen.contains(reference) {
+    if seen.contains(name) {
         return None;
     }
-    seen.push(reference.clone());
-    gen.dereference(schema)
+    seen.push(name.clone());
+    gen.dereference(reference)
 }
 
 fn newtype_content_in_map(schema: Schema, tag: &str) -> Schema {

@@ -80,6 +80,10 @@ pub(crate) fn merge(mut a: SchemaObject, mut b: SchemaObject) -> SchemaObject {
     if rest != SchemaObject::default() {
         a.subschemas().all_of.get_or_insert_with(Vec::new).push(rest.into());
     }
+    // Written, every key is there besides the others, whatever the order of reading.
+    if crate::gen::current_contract() == crate::gen::Contract::Serialize {
+        admit_properties(&mut a, Vec::new());
+    }
     a
 }
 
@@ -88,8 +92,8 @@ pub(crate) fn merge(mut a: SchemaObject, mut b: SchemaObject) -> SchemaObject {
 /// is checked against the whole merged object, but serde hands a flattened value only the keys
 /// its container did not take before it: the container's own properties and those of the
 /// fields flattened earlier are exempt from the rule in `b`'s subschemas, as are `b`'s own.
-/// The keys of `b` are not exempt in `a`'s subschemas: a flattened enum or map reads every key
-/// left when its turn comes, also those a struct flattened after it takes.
+/// Reading, the keys of `b` are not exempt in `a`'s subschemas: a flattened enum or map reads
+/// every key left when its turn comes, also those a struct flattened after it takes.
 fn admit_properties(b: &mut SchemaObject, mut names: Vec<String>) {
     names.extend(property_names(b));
     if names.is_empty() {
@@ -136,7 +140,7 @@ fn merge_equal<T: PartialEq>(a: &mut Option<T>, b: Option<T>, rest: &mut Option<
 
 // Annotations accept nothing and refuse nothing, so the first schema's win and nothing is
 // kept aside.
-fn merge_metadata(a: &mut SchemaObject, b: Option<Box<Metadata>>) {
+pub(crate) fn merge_metadata(a: &mut SchemaObject, b: Option<Box<Metadata>>) {
     let Some(b) = b else { return };
     let Some(m) = a.metadata.as_mut() else {
         a.metadata = Some(b);
