@@ -643,6 +643,9 @@ enum HoldsChoiceBehind {
     Boxed(Box<Choice>),
     Units(UnitsOnlyNewtype),
     Direct(UnitsOnly),
+    /// Serde writes no `Option` here, and reads one only as `Some`.
+    Optional(Option<UnitsOnly>),
+    OptionalUnit(Option<()>),
 }
 
 #[test]
@@ -662,8 +665,11 @@ fn unit_variants_written_into_a_map() {
             HoldsChoiceBehind::Units(UnitsOnlyNewtype(UnitsOnly::A)),
             HoldsChoiceBehind::Direct(UnitsOnly::B),
         ],
-        vec![],
+        vec![json!({"t": "Optional", "A": null}), json!({"t": "OptionalUnit"})],
         vec![
+            json!({"t": "Optional"}),
+            json!({"t": "Optional", "A": null, "B": null}),
+            json!({"t": "OptionalUnit", "A": null}),
             json!({"t": "Newtype", "A": null, "B": null}),
             json!({"t": "Newtype", "A": null, "zz": 0}),
             json!({"t": "Newtype", "D": null}),

@@ -1294,7 +1294,7 @@ const _: () = {
                         )),
                         mervolin::_private::new_internally_tagged_enum("kind", "Data", false).flatten(
                             mervolin::_private::internally_tagged_newtype_content(
-                                <Inner as mervolin::JsonSchema>::json_schema(r#gen),
+                                <Inner as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen),
                                 "kind",
                                 r#gen,
                             ),

@@ -29,7 +29,8 @@ std::optional<TokenStream> expr_for_untagged_enum_variant_for_flatten(const mode
     }
     switch (variant.style) {
         case model::Style::Unit: return std::nullopt;
-        case model::Style::Newtype: return expr_for_field(variant.fields.front(), false);
+        // The keys besides the tag are always there to read an `Option` from: it reads `Some`.
+        case model::Style::Newtype: return expr_for_non_optional_field(variant.fields.front());
         case model::Style::Tuple: return expr_for_tuple_struct(variant.fields);
         case model::Style::Struct: return expr_for_struct(variant.fields, serde_view::Default{}, deny_unknown_fields);
     }

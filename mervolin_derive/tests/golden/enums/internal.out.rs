@@ -21,7 +21,7 @@ const _: () = {
                             mervolin::_private::insert_object_property::<String>(object_validation, "body", false, false, r#gen.subschema_for::<String>());
                         }
                         mervolin::schema::Schema::Object(schema_object)
-                    }, "kind")), mervolin::_private::new_internally_tagged_enum("kind", "Wrapped", false).flatten(mervolin::_private::internally_tagged_newtype_content(<Inner as mervolin::JsonSchema>::json_schema(r#gen), "kind", r#gen)), mervolin::_private::new_internally_tagged_enum("kind", "Tagged", false).flatten(mervolin::_private::internally_tagged_content(<Extra as mervolin::JsonSchema>::json_schema(r#gen), "kind")), mervolin::_private::new_internally_tagged_enum("kind", "Custom", false).flatten(mervolin::_private::internally_tagged_content({
+                    }, "kind")), mervolin::_private::new_internally_tagged_enum("kind", "Wrapped", false).flatten(mervolin::_private::internally_tagged_newtype_content(<Inner as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen), "kind", r#gen)), mervolin::_private::new_internally_tagged_enum("kind", "Tagged", false).flatten(mervolin::_private::internally_tagged_content(<Extra as mervolin::JsonSchema>::json_schema(r#gen), "kind")), mervolin::_private::new_internally_tagged_enum("kind", "Custom", false).flatten(mervolin::_private::internally_tagged_content({
                         struct _MervolinSchemaWithFunction;
                         impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
                             fn is_referenceable() -> bool {
