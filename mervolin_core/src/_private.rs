@@ -264,7 +264,7 @@ fn without_key(schema: &mut Schema, key: &str) {
             *schema = Schema::Bool(false);
             return;
         }
-        object.properties.remove(key);
+        object.properties.retain(|name, _| name != key);
     }
     let Some(sub) = obj.subschemas.as_mut() else {
         return;
