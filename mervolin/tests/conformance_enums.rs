@@ -1065,3 +1065,42 @@ fn flattened_in_order() {
     );
     t.check();
 }
+
+// ---------------------------------------------------------------------------------------------
+// An internally tagged or untagged enum reads its keys without taking them: around it,
+// deny_unknown_fields finds them unknown, so serde reads it only as a flattened `None`.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(untagged)]
+enum UntaggedDelta {
+    E { delta: std::collections::BTreeMap<String, i16> },
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+struct StrictAroundEnums {
+    n: u8,
+    #[serde(flatten)]
+    i: Option<InternalMapOrUnit>,
+    #[serde(flatten)]
+    u: Option<UntaggedDelta>,
+    #[serde(flatten)]
+    e: Option<Keyed>,
+}
+
+#[test]
+fn deny_unknown_fields_around_enums_read_as_maps() {
+    let mut t = Table::new();
+    t.case(
+        vec![StrictAroundEnums { n: 1, i: None, u: None, e: None }],
+        // An externally tagged enum takes its entry.
+        vec![json!({"n": 1, "A": "x"}), json!({"n": 1, "U": null})],
+        vec![
+            json!({"n": 1, "type": "U"}),
+            json!({"n": 1, "type": "N", "a": 1}),
+            json!({"n": 1, "delta": {}}),
+            json!({"n": 1, "zz": 0}),
+        ],
+    );
+    t.check();
+}

@@ -592,9 +592,13 @@ fn inline_variant_references(gen: &SchemaGenerator, schema: &mut Schema, seen: &
 /// keys that neither the struct nor one of its flattened fields takes. The rule is a closed
 /// subschema in `allOf`, where it survives the struct being flattened in turn (and admits the
 /// outer container's keys then). A flattened map reads the keys without taking them, so they
-/// stay unknown.
+/// stay unknown; so does an internally tagged or untagged enum, whose variants' keys are in
+/// its subschemas: such an enum never reads there. The keys taken are the properties: the
+/// struct's own, those of flattened structs, an externally tagged enum's entries, an adjacently
+/// tagged enum's two keys.
 ///
-/// What serde writes is closed alike, but for the entries of a flattened map: those it writes.
+/// What serde writes is closed alike, but for the entries of a flattened map: those it writes,
+/// and with every key of a flattened enum's variants.
 pub fn deny_unknown_fields_with_flatten(schema: Schema) -> Schema {
     let Schema::Object(mut obj) = schema else {
         return schema;
@@ -607,8 +611,12 @@ pub fn deny_unknown_fields_with_flatten(schema: Schema) -> Schema {
     if map_flattened && crate::gen::current_contract() == Contract::Serialize {
         return obj.into();
     }
+    let keys = match crate::gen::current_contract() {
+        Contract::Deserialize => obj.object.as_ref().map(|o| o.properties.keys().cloned().collect()).unwrap_or_default(),
+        Contract::Serialize => known_keys(&obj),
+    };
     let mut closed = ObjectValidation::default();
-    for key in known_keys(&obj) {
+    for key in keys {
         closed.properties.insert(key, Schema::Bool(true));
     }
     closed.additional_properties = Some(Box::new(false.into()));
