@@ -1052,7 +1052,11 @@ fn flattened_in_order() {
     );
     t.case(
         vec![
-            StructThenEnum { n: 1, e: InternalMapOrUnit::M([("k".to_owned(), 2)].into()), s: StrictName { name: "x".into() } },
+            StructThenEnum {
+                n: 1,
+                e: InternalMapOrUnit::M([("k".to_owned(), 2)].into()),
+                s: StrictName { name: "x".into() },
+            },
             StructThenEnum { n: 1, e: InternalMapOrUnit::U(()), s: StrictName { name: "x".into() } },
         ],
         vec![json!({"n": 1, "type": "M", "name": "x", "k": -1})],

@@ -69,12 +69,12 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const model::Variant
             as_metadata(v->attrs).apply_to_schema(expr);
             // Serde reads the content from the keys besides the tag.
             if (std::optional<TokenStream> content = expr_for_untagged_enum_variant_for_flatten(*v, deny_unknown_fields)) {
+                const TokenTree tag_name = make_string_literal(tag);
                 if (v->style == model::Style::Newtype && !v->attrs.with)
                     *content = newtype_content.expand_tokens(
-                        {{"content", std::move(*content)}, {"tag_name", make_string_literal(tag)}, {"gen", gen_ident()}});
+                        {{"content", std::move(*content)}, {"tag_name", tag_name}, {"gen", gen_ident()}});
                 else
-                    *content = other_content.expand_tokens(
-                        {{"content", std::move(*content)}, {"tag_name", make_string_literal(tag)}});
+                    *content = other_content.expand_tokens({{"content", std::move(*content)}, {"tag_name", tag_name}});
                 expr = with_content.expand_tokens({{"expr", std::move(expr)}, {"content", std::move(*content)}});
             }
             schemas.push_back(std::move(expr));
