@@ -80,7 +80,7 @@ doc-test:
 SEEDS ?= 1 2 3 4 5 6 7 8
 TYPES ?= 50
 generative:
-	python3 tests/generative/run.py --build $(BUILD)/generative --seeds $(SEEDS) --types $(TYPES)
+	python3 tests/generative/run.py --build $(BUILD)/generative --seeds $(strip $(SEEDS)) --types $(TYPES)
 
 # The expansion inspector: make expand FILE=path/to/type.rs [ARGS=--spans]
 expand: $(BUILD)/gcc/build.ninja

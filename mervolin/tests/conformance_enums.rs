@@ -622,6 +622,32 @@ struct FlattensChoice {
     choice: Choice,
 }
 
+/// Behind a newtype struct or a `Box` the content is a reference to the enum's definition; an
+/// enum of unit variants only is one string enumeration.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct ChoiceNewtype(Choice);
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+enum UnitsOnly {
+    A,
+    B,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct UnitsOnlyNewtype(UnitsOnly);
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t")]
+enum HoldsChoiceBehind {
+    Newtype(ChoiceNewtype),
+    Boxed(Box<Choice>),
+    Units(UnitsOnlyNewtype),
+    Direct(UnitsOnly),
+    /// Serde writes no `Option` here, and reads one only as `Some`.
+    Optional(Option<UnitsOnly>),
+    OptionalUnit(Option<()>),
+}
+
 #[test]
 fn unit_variants_written_into_a_map() {
     let mut t = Table::new();
@@ -629,6 +655,29 @@ fn unit_variants_written_into_a_map() {
         vec![HoldsChoice::V(Choice::A), HoldsChoice::V(Choice::C), HoldsChoice::V(Choice::N(1))],
         vec![],
         vec![json!({"t": "V", "A": 1}), json!({"t": "V", "D": null}), json!({"t": "V"})],
+    );
+    t.case(
+        vec![
+            HoldsChoiceBehind::Newtype(ChoiceNewtype(Choice::A)),
+            HoldsChoiceBehind::Newtype(ChoiceNewtype(Choice::C)),
+            HoldsChoiceBehind::Newtype(ChoiceNewtype(Choice::N(1))),
+            HoldsChoiceBehind::Boxed(Box::new(Choice::B)),
+            HoldsChoiceBehind::Units(UnitsOnlyNewtype(UnitsOnly::A)),
+            HoldsChoiceBehind::Direct(UnitsOnly::B),
+        ],
+        vec![json!({"t": "Optional", "A": null}), json!({"t": "OptionalUnit"})],
+        vec![
+            json!({"t": "Optional"}),
+            json!({"t": "Optional", "A": null, "B": null}),
+            json!({"t": "OptionalUnit", "A": null}),
+            json!({"t": "Newtype", "A": null, "B": null}),
+            json!({"t": "Newtype", "A": null, "zz": 0}),
+            json!({"t": "Newtype", "D": null}),
+            json!({"t": "Boxed"}),
+            json!({"t": "Units", "A": 1}),
+            json!({"t": "Units", "C": null}),
+            json!({"t": "Direct", "B": null, "A": null}),
+        ],
     );
     t.case(
         vec![
@@ -854,6 +903,208 @@ fn flattened_tagged_enums() {
         vec![AdjacentStrictToFlatten::H, AdjacentStrictToFlatten::D(1)],
         vec![json!({"tg": "H", "data": null})],
         vec![json!({"tg": "H", "zz": 0}), json!({"tg": "D", "data": 1, "zz": 0})],
+    );
+    t.check();
+}
+
+// ---------------------------------------------------------------------------------------------
+// An internally tagged variant's content is read from the keys besides the tag: serde has taken
+// the tag's key, so a content that needs a key of that name never reads.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "type", content = "c")]
+enum SameTagAdjacent {
+    U,
+    N(u8),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "type")]
+enum SameTagInternal {
+    U,
+    S { a: u8 },
+}
+
+/// A field named as the tag: optional, it reads `None`.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct TypeField {
+    #[serde(rename = "type", default, skip_serializing_if = "Option::is_none")]
+    kind: Option<String>,
+    b: u8,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "type")]
+enum FlattensSameTag {
+    A {
+        #[serde(flatten)]
+        e: SameTagAdjacent,
+        g: bool,
+    },
+    I {
+        #[serde(flatten)]
+        e: SameTagInternal,
+    },
+    /// Named as a variant of the flattened enum: the outer tag still is not the inner one.
+    N {
+        #[serde(flatten)]
+        e: SameTagAdjacent,
+    },
+    F {
+        #[serde(flatten)]
+        f: TypeField,
+    },
+    Other {
+        x: u8,
+    },
+    /// A newtype's content is read from the same keys.
+    Inner(SameTagInternal),
+    Adjacent(Box<SameTagAdjacent>),
+}
+
+#[test]
+fn internal_content_without_the_tag() {
+    let mut t = Table::new();
+    // Serde writes the variants that flatten an enum of the same tag with the key twice and
+    // reads none of them: their schemas accept nothing.
+    t.case(
+        vec![FlattensSameTag::F { f: TypeField { kind: None, b: 1 } }, FlattensSameTag::Other { x: 1 }],
+        vec![json!({"type": "F", "b": 2})],
+        vec![
+            json!({"type": "A", "g": true}),
+            json!({"type": "A", "g": true, "c": 1}),
+            json!({"type": "N", "c": 1}),
+            json!({"type": "N"}),
+            json!({"type": "I"}),
+            json!({"type": "I", "a": 1}),
+            json!({"type": "U"}),
+            json!({"type": "S", "a": 1}),
+            json!({"type": "Inner"}),
+            json!({"type": "Inner", "a": 1}),
+            json!({"type": "Adjacent", "c": 1}),
+        ],
+    );
+    t.check();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Flattened fields are read in order: an enum or a map flattened before a struct sees the keys
+// that struct takes after it; one flattened after does not.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "type")]
+enum InternalMapOrUnit {
+    M(std::collections::BTreeMap<String, i16>),
+    U(()),
+    N { a: u8 },
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+struct StrictName {
+    name: String,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct EnumThenStruct {
+    n: u16,
+    #[serde(flatten)]
+    e: InternalMapOrUnit,
+    #[serde(flatten)]
+    s: StrictName,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct StructThenEnum {
+    n: u16,
+    #[serde(flatten)]
+    s: StrictName,
+    #[serde(flatten)]
+    e: InternalMapOrUnit,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(untagged)]
+enum UntaggedEnumThenStruct {
+    S {
+        #[serde(flatten)]
+        e: InternalMapOrUnit,
+        #[serde(flatten)]
+        s: StrictName,
+        n: u16,
+    },
+}
+
+#[test]
+fn flattened_in_order() {
+    let mut t = Table::new();
+    t.case(
+        vec![
+            EnumThenStruct { n: 1, e: InternalMapOrUnit::N { a: 1 }, s: StrictName { name: "x".into() } },
+            EnumThenStruct { n: 1, e: InternalMapOrUnit::M([].into()), s: StrictName { name: "x".into() } },
+        ],
+        vec![json!({"n": 1, "type": "N", "a": 1, "name": "x", "zz": 0})],
+        vec![
+            // The map reads `name` too, the unit finds it among the keys besides its tag.
+            json!({"n": 1, "type": "M", "name": "x"}),
+            json!({"n": 1, "type": "U", "name": "x"}),
+        ],
+    );
+    t.case(
+        vec![
+            StructThenEnum {
+                n: 1,
+                e: InternalMapOrUnit::M([("k".to_owned(), 2)].into()),
+                s: StrictName { name: "x".into() },
+            },
+            StructThenEnum { n: 1, e: InternalMapOrUnit::U(()), s: StrictName { name: "x".into() } },
+        ],
+        vec![json!({"n": 1, "type": "M", "name": "x", "k": -1})],
+        vec![json!({"n": 1, "type": "M", "name": "x", "k": "v"}), json!({"n": 1, "type": "U", "name": "x", "k": 1})],
+    );
+    t.case(
+        vec![UntaggedEnumThenStruct::S { e: InternalMapOrUnit::N { a: 1 }, s: StrictName { name: "x".into() }, n: 2 }],
+        vec![json!({"type": "N", "a": 1, "name": "x", "n": 2, "zz": 0})],
+        vec![json!({"type": "M", "name": "x", "n": 2}), json!({"type": "U", "name": "x", "n": 2})],
+    );
+    t.check();
+}
+
+// ---------------------------------------------------------------------------------------------
+// An internally tagged or untagged enum reads its keys without taking them: around it,
+// deny_unknown_fields finds them unknown, so serde reads it only as a flattened `None`.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(untagged)]
+enum UntaggedDelta {
+    E { delta: std::collections::BTreeMap<String, i16> },
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+struct StrictAroundEnums {
+    n: u8,
+    #[serde(flatten)]
+    i: Option<InternalMapOrUnit>,
+    #[serde(flatten)]
+    u: Option<UntaggedDelta>,
+    #[serde(flatten)]
+    e: Option<Keyed>,
+}
+
+#[test]
+fn deny_unknown_fields_around_enums_read_as_maps() {
+    let mut t = Table::new();
+    t.case(
+        vec![StrictAroundEnums { n: 1, i: None, u: None, e: None }],
+        // An externally tagged enum takes its entry.
+        vec![json!({"n": 1, "A": "x"}), json!({"n": 1, "U": null})],
+        vec![
+            json!({"n": 1, "type": "U"}),
+            json!({"n": 1, "type": "N", "a": 1}),
+            json!({"n": 1, "delta": {}}),
+            json!({"n": 1, "zz": 0}),
+        ],
     );
     t.check();
 }

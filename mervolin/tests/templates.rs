@@ -1272,26 +1272,31 @@ const _: () = {
                             mervolin::_private::new_internally_tagged_enum("kind", "Move", false),
                             "Moved by `x`.",
                         )
-                        .flatten({
-                            let mut schema_object = mervolin::schema::SchemaObject {
-                                instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                                ..Default::default()
-                            };
-                            let object_validation = schema_object.object();
+                        .flatten(mervolin::_private::internally_tagged_content(
                             {
-                                mervolin::_private::insert_object_property::<i32>(
-                                    object_validation,
-                                    "x",
-                                    false,
-                                    false,
-                                    r#gen.subschema_for::<i32>(),
-                                );
-                            }
-                            mervolin::schema::Schema::Object(schema_object)
-                        }),
+                                let mut schema_object = mervolin::schema::SchemaObject {
+                                    instance_type: Some(mervolin::schema::InstanceType::Object.into()),
+                                    ..Default::default()
+                                };
+                                let object_validation = schema_object.object();
+                                {
+                                    mervolin::_private::insert_object_property::<i32>(
+                                        object_validation,
+                                        "x",
+                                        false,
+                                        false,
+                                        r#gen.subschema_for::<i32>(),
+                                    );
+                                }
+                                mervolin::schema::Schema::Object(schema_object)
+                            },
+                            "kind",
+                        )),
                         mervolin::_private::new_internally_tagged_enum("kind", "Data", false).flatten(
                             mervolin::_private::internally_tagged_newtype_content(
-                                <Inner as mervolin::JsonSchema>::json_schema(r#gen),
+                                <Inner as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen),
+                                "kind",
+                                r#gen,
                             ),
                         ),
                     ]),

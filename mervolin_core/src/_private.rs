@@ -142,7 +142,77 @@ pub fn new_internally_tagged_other(tag: &str, known: &[&str]) -> Schema {
 /// subschema in `allOf`: merged, it admits the tag (and, with the enum flattened in turn, the
 /// container's keys), and it does not look like an externally tagged entry, which a flattened
 /// enum opens.
-pub fn internally_tagged_newtype_content(schema: Schema) -> Schema {
+///
+/// A reference (the type's own, or that of a newtype struct or `Box` around it) is followed
+/// where the definition reads differently here, as an enum of unit variants does; the
+/// definition is then inlined (with the annotations next to the reference), or else the
+/// reference is kept.
+pub fn internally_tagged_newtype_content(schema: Schema, tag: &str, gen: &SchemaGenerator) -> Schema {
+    let mut seen = Vec::new();
+    let mut current = &schema;
+    while let Some(reference) = reference_in(current) {
+        match referred_definition(gen, reference, &mut seen) {
+            Some(definition) => current = definition,
+            // Still being built, or met before: the reference stays.
+            None => return schema,
+        }
+    }
+    if std::ptr::eq(current, &schema) {
+        return newtype_content_in_map(schema, tag);
+    }
+    let read_here = newtype_content_in_map(current.clone(), tag);
+    if read_here == *current {
+        return schema;
+    }
+    match (read_here, schema) {
+        (Schema::Object(mut obj), Schema::Object(wrapper)) => {
+            let own = obj.metadata.take();
+            obj.metadata = wrapper.metadata;
+            crate::flatten::merge_metadata(&mut obj, own);
+            obj.into()
+        }
+        (read_here, _) => read_here,
+    }
+}
+
+/// The `$ref` a schema is: itself, or the one schema of an `allOf` that only carries
+/// annotations besides (as a reference with a description is written).
+fn reference_in(schema: &Schema) -> Option<&Schema> {
+    let Schema::Object(obj) = schema else {
+        return None;
+    };
+    if obj.is_ref() {
+        return Some(schema);
+    }
+    let all_of = obj.subschemas.as_ref()?.all_of.as_ref()?;
+    let [only] = all_of.as_slice() else {
+        return None;
+    };
+    let rest = SchemaObject {
+        metadata: None,
+        subschemas: None,
+        ..obj.clone()
+    };
+    let sub_rest = SubschemaValidation {
+        all_of: None,
+        ..(**obj.subschemas.as_ref()?).clone()
+    };
+    (only.is_ref() && rest == SchemaObject::default() && sub_rest == SubschemaValidation::default()).then_some(only)
+}
+
+/// The definition a reference points to, unless it is still being built or was met before.
+fn referred_definition<'a>(gen: &'a SchemaGenerator, reference: &Schema, seen: &mut Vec<String>) -> Option<&'a Schema> {
+    let Schema::Object(SchemaObject { reference: Some(name), .. }) = reference else {
+        return None;
+    };
+    if seen.contains(name) {
+        return None;
+    }
+    seen.push(name.clone());
+    gen.dereference(reference)
+}
+
+fn newtype_content_in_map(schema: Schema, tag: &str) -> Schema {
     let Schema::Object(mut obj) = schema else {
         return schema;
     };
@@ -166,7 +236,59 @@ pub fn internally_tagged_newtype_content(schema: Schema) -> Schema {
     }
     let mut schema = obj.into();
     unit_variants_as_entries(&mut schema);
+    internally_tagged_content(schema, tag)
+}
+
+/// The content of an internally tagged variant, to be flattened into the tag object. Serde
+/// reads it from the keys besides the tag, which it has taken: a content that requires a key
+/// of the tag's name (an enum flattened into a struct variant with the same tag name, a field
+/// of that name) never reads, and what the content says of that key's value does not apply to
+/// the tag.
+pub fn internally_tagged_content(mut schema: Schema, tag: &str) -> Schema {
+    without_key(&mut schema, tag);
     schema
+}
+
+/// Reduces a schema of an object to what it says of the object without `key`: whatever
+/// requires the key holds for no such object. Only the object's own level is looked at (its
+/// `allOf`, `anyOf`, `oneOf`, `not`), not the schemas of its properties; a reference is kept.
+fn without_key(schema: &mut Schema, key: &str) {
+    let Schema::Object(obj) = schema else {
+        return;
+    };
+    if obj.is_ref() {
+        return;
+    }
+    if let Some(object) = obj.object.as_mut() {
+        if object.required.contains(key) {
+            *schema = Schema::Bool(false);
+            return;
+        }
+        object.properties.retain(|name, _| name != key);
+    }
+    let Some(sub) = obj.subschemas.as_mut() else {
+        return;
+    };
+    for list in [&mut sub.all_of, &mut sub.any_of, &mut sub.one_of].into_iter().flatten() {
+        list.iter_mut().for_each(|s| without_key(s, key));
+    }
+    if let Some(not) = sub.not.as_mut() {
+        without_key(not, key);
+    }
+    let never = Schema::Bool(false);
+    let unsatisfiable = sub.all_of.as_ref().is_some_and(|list| list.contains(&never))
+        || [&sub.any_of, &sub.one_of].into_iter().flatten().any(|list| list.iter().all(|s| *s == never))
+        || sub.not.as_deref() == Some(&Schema::Bool(true));
+    if unsatisfiable {
+        *schema = never;
+        return;
+    }
+    for list in [&mut sub.any_of, &mut sub.one_of].into_iter().flatten() {
+        list.retain(|s| *s != never);
+    }
+    if sub.not.as_deref() == Some(&never) {
+        sub.not = None;
+    }
 }
 
 /// An externally tagged enum written into a map (flattened, or as an internally tagged newtype
@@ -470,9 +592,13 @@ fn inline_variant_references(gen: &SchemaGenerator, schema: &mut Schema, seen: &
 /// keys that neither the struct nor one of its flattened fields takes. The rule is a closed
 /// subschema in `allOf`, where it survives the struct being flattened in turn (and admits the
 /// outer container's keys then). A flattened map reads the keys without taking them, so they
-/// stay unknown.
+/// stay unknown; so does an internally tagged or untagged enum, whose variants' keys are in
+/// its subschemas: such an enum never reads there. The keys taken are the properties: the
+/// struct's own, those of flattened structs, an externally tagged enum's entries, an adjacently
+/// tagged enum's two keys.
 ///
-/// What serde writes is closed alike, but for the entries of a flattened map: those it writes.
+/// What serde writes is closed alike, but for the entries of a flattened map: those it writes,
+/// and with every key of a flattened enum's variants.
 pub fn deny_unknown_fields_with_flatten(schema: Schema) -> Schema {
     let Schema::Object(mut obj) = schema else {
         return schema;
@@ -485,8 +611,13 @@ pub fn deny_unknown_fields_with_flatten(schema: Schema) -> Schema {
     if map_flattened && crate::gen::current_contract() == Contract::Serialize {
         return obj.into();
     }
+    let keys = match crate::gen::current_contract() {
+        Contract::Deserialize => obj.object.as_ref().map(|o| o.properties.keys().cloned().collect()),
+        Contract::Serialize => Some(known_keys(&obj)),
+    };
+    let keys: Vec<String> = keys.unwrap_or_default();
     let mut closed = ObjectValidation::default();
-    for key in known_keys(&obj) {
+    for key in keys {
         closed.properties.insert(key, Schema::Bool(true));
     }
     closed.additional_properties = Some(Box::new(false.into()));

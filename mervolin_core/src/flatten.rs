@@ -25,6 +25,7 @@ pub(crate) fn merge(mut a: SchemaObject, mut b: SchemaObject) -> SchemaObject {
         return a;
     }
 
+    admit_properties(&mut b, property_names(&a));
     let mut rest = SchemaObject::default();
     merge_metadata(&mut a, b.metadata.take());
 
@@ -79,24 +80,32 @@ pub(crate) fn merge(mut a: SchemaObject, mut b: SchemaObject) -> SchemaObject {
     if rest != SchemaObject::default() {
         a.subschemas().all_of.get_or_insert_with(Vec::new).push(rest.into());
     }
-    admit_properties(&mut a);
+    // Written, every key is there besides the others, whatever the order of reading.
+    if crate::gen::current_contract() == crate::gen::Contract::Serialize {
+        admit_properties(&mut a, Vec::new());
+    }
     a
 }
 
 /// A subschema with a rule for the keys it does not name (`additionalProperties`: `false` for
 /// a closed enum variant, the value schema for an internally tagged newtype variant of a map)
 /// is checked against the whole merged object, but serde hands a flattened value only the keys
-/// its container did not take: the container's properties are exempt from that rule.
-fn admit_properties(obj: &mut SchemaObject) {
-    let names: Vec<String> = match &obj.object {
-        Some(object) if !object.properties.is_empty() => {
-            object.properties.keys().cloned().collect()
-        }
-        _ => return,
-    };
-    if let Some(sub) = obj.subschemas.as_mut() {
+/// its container did not take before it: the container's own properties and those of the
+/// fields flattened earlier are exempt from the rule in `b`'s subschemas, as are `b`'s own.
+/// Reading, the keys of `b` are not exempt in `a`'s subschemas: a flattened enum or map reads
+/// every key left when its turn comes, also those a struct flattened after it takes.
+fn admit_properties(b: &mut SchemaObject, mut names: Vec<String>) {
+    names.extend(property_names(b));
+    if names.is_empty() {
+        return;
+    }
+    if let Some(sub) = b.subschemas.as_mut() {
         admit_in_subschemas(sub, &names);
     }
+}
+
+fn property_names(obj: &SchemaObject) -> Vec<String> {
+    obj.object.as_ref().map(|object| object.properties.keys().cloned().collect()).unwrap_or_default()
 }
 
 fn admit_in_subschemas(sub: &mut SubschemaValidation, names: &[String]) {
@@ -131,7 +140,7 @@ fn merge_equal<T: PartialEq>(a: &mut Option<T>, b: Option<T>, rest: &mut Option<
 
 // Annotations accept nothing and refuse nothing, so the first schema's win and nothing is
 // kept aside.
-fn merge_metadata(a: &mut SchemaObject, b: Option<Box<Metadata>>) {
+pub(crate) fn merge_metadata(a: &mut SchemaObject, b: Option<Box<Metadata>>) {
     let Some(b) = b else { return };
     let Some(m) = a.metadata.as_mut() else {
         a.metadata = Some(b);

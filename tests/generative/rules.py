@@ -288,13 +288,22 @@ def flattened_other_deny(ctx, value):
                for t in ctx.defs() for fields in field_groups(t))
 
 
-def tag_of(t):
-    return next((a.split('"')[1] for a in t.attrs if a.startswith("tag =")), None)
+def flat_target(f):
+    return f.ty[1] if f.ty[0] == "ref" else f.ty[1][1] if f.ty[0] == "opt" and f.ty[1][0] == "ref" else None
 
 
-@rule("an internally tagged newtype variant holds an enum of the same tag name (serde writes the key twice)",
-      *ALL[:3])
-def nested_same_tag(ctx, value):
-    return any(t.kind == "enum" and t.tagging == "internal" and any(
-        v.kind == "newtype" and v.fields[0].ty[0] == "ref" and tag_of(ctx.types[v.fields[0].ty[1]]) == tag_of(t)
-        for v in t.variants) for t in ctx.defs())
+# seed 39 (40 types), T11: `{"renamed": 0, "delta": {}}`
+@rule("known fault: a flattened untagged or internally tagged enum with deny_unknown_fields has a struct "
+      "variant of one field, which is taken for an externally tagged entry (its key counted as taken)", *ALL)
+def one_field_variant_as_entry(ctx, value):
+    def read_fields(v):
+        return [f for f in v.fields if not {"skip", "skip_deserializing"} & set(f.attrs)]
+
+    for _, f in fields_of(ctx):
+        target = flat_target(f) if "flatten" in f.attrs else None
+        e = ctx.types[target] if target is not None else None
+        if e is not None and e.kind == "enum" and e.tagging in ("untagged", "internal") and \
+                "deny_unknown_fields" in e.attrs and \
+                any(v.kind == "struct" and len(read_fields(v)) == 1 for v in e.variants):
+            return True
+    return False

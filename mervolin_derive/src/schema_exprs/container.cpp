@@ -96,18 +96,35 @@ TokenStream schema_object(TokenStream properties) {
     return tmpl.expand_tokens({{"properties", std::move(properties)}});
 }
 
-TokenStream expr_for_field(const model::Field& field, bool allow_ref) {
-    static const Template required(
-        "<#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(#gen)");
-    static const Template by_ref("#gen.subschema_for::<#ty>()");
-    static const Template inline_schema("<#ty as mervolin::JsonSchema>::json_schema(#gen)");
+namespace container_detail {
+
+const Template& non_optional_schema() {
+    static const Template tmpl("<#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(#gen)");
+    return tmpl;
+}
+
+TokenStream field_schema(const model::Field& field, const Template& tmpl) {
     SchemaType st = type_for_field_schema(field);
-    const Template& tmpl = field.validation_attrs.required() ? required : allow_ref ? by_ref : inline_schema;
     TokenStream expr =
         tmpl.expand_tokens({{"ty", std::move(st.ty)}, {"gen", gen_ident()}}, container_detail::field_span(field));
     prepend_type_def(std::move(st.type_def), expr);
     field.validation_attrs.apply_to_schema(expr);
     return expr;
+}
+
+}  // namespace container_detail
+
+TokenStream expr_for_field(const model::Field& field, bool allow_ref) {
+    static const Template by_ref("#gen.subschema_for::<#ty>()");
+    static const Template inline_schema("<#ty as mervolin::JsonSchema>::json_schema(#gen)");
+    const Template& tmpl = field.validation_attrs.required() ? container_detail::non_optional_schema()
+                           : allow_ref                       ? by_ref
+                                                             : inline_schema;
+    return container_detail::field_schema(field, tmpl);
+}
+
+TokenStream expr_for_non_optional_field(const model::Field& field) {
+    return container_detail::field_schema(field, container_detail::non_optional_schema());
 }
 
 TokenStream expr_for_unit_struct() {

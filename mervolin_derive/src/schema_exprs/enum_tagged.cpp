@@ -29,7 +29,8 @@ std::optional<TokenStream> expr_for_untagged_enum_variant_for_flatten(const mode
     }
     switch (variant.style) {
         case model::Style::Unit: return std::nullopt;
-        case model::Style::Newtype: return expr_for_field(variant.fields.front(), false);
+        // The keys besides the tag are always there to read an `Option` from: it reads `Some`.
+        case model::Style::Newtype: return expr_for_non_optional_field(variant.fields.front());
         case model::Style::Tuple: return expr_for_tuple_struct(variant.fields);
         case model::Style::Struct: return expr_for_struct(variant.fields, serde_view::Default{}, deny_unknown_fields);
     }
@@ -42,7 +43,9 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const model::Variant
     static const Template tag_schema(
         "mervolin::_private::new_internally_tagged_enum(#tag_name, #variant_name, #deny_unknown_fields)");
     static const Template with_content("#expr.flatten(#content)");
-    static const Template newtype_content("mervolin::_private::internally_tagged_newtype_content(#content)");
+    static const Template newtype_content(
+        "mervolin::_private::internally_tagged_newtype_content(#content, #tag_name, #gen)");
+    static const Template other_content("mervolin::_private::internally_tagged_content(#content, #tag_name)");
     static const Template other_schema("mervolin::_private::new_internally_tagged_other(#tag_name, &[#(#known),*])");
     std::vector<TokenStream> schemas;
     for (const model::Variant* v : variants) {
@@ -64,9 +67,14 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const model::Variant
                                                          {"deny_unknown_fields", bool_literal(closed)}});
             // The metadata belongs to the tag object the content is merged into.
             as_metadata(v->attrs).apply_to_schema(expr);
+            // Serde reads the content from the keys besides the tag.
             if (std::optional<TokenStream> content = expr_for_untagged_enum_variant_for_flatten(*v, deny_unknown_fields)) {
+                const TokenTree tag_name = make_string_literal(tag);
                 if (v->style == model::Style::Newtype && !v->attrs.with)
-                    *content = newtype_content.expand_tokens({{"content", std::move(*content)}});
+                    *content = newtype_content.expand_tokens(
+                        {{"content", std::move(*content)}, {"tag_name", tag_name}, {"gen", gen_ident()}});
+                else
+                    *content = other_content.expand_tokens({{"content", std::move(*content)}, {"tag_name", tag_name}});
                 expr = with_content.expand_tokens({{"expr", std::move(expr)}, {"content", std::move(*content)}});
             }
             schemas.push_back(std::move(expr));

@@ -42,6 +42,9 @@ TokenStream expr_for_enum(const std::vector<model::Variant>& variants, const ser
 // One field standing alone (newtype and tuple positions); `allow_ref` lets
 // the generator answer with a reference to a shared definition.
 TokenStream expr_for_field(const model::Field& field, bool allow_ref);
+// One field where serde reads an `Option` only as `Some`: inline, an `Option`'s
+// schema is its inner type's.
+TokenStream expr_for_non_optional_field(const model::Field& field);
 
 // `mervolin::schema::Schema::Object(mervolin::schema::SchemaObject { #properties ..Default::default() })`
 TokenStream schema_object(TokenStream properties);

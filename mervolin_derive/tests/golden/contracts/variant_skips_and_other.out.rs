@@ -10,7 +10,7 @@ const _: () = {
             if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
                 return mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                     subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                        one_of: Some(vec![mervolin::_private::new_internally_tagged_enum("kind", "Generated", false).flatten({
+                        one_of: Some(vec![mervolin::_private::new_internally_tagged_enum("kind", "Generated", false).flatten(mervolin::_private::internally_tagged_content({
                             let mut schema_object = mervolin::schema::SchemaObject {
                                 instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
                             };
@@ -19,7 +19,7 @@ const _: () = {
                                 mervolin::_private::insert_object_property::<u64>(object_validation, "at", false, false, r#gen.subschema_for::<u64>());
                             }
                             mervolin::schema::Schema::Object(schema_object)
-                        }), mervolin::_private::new_internally_tagged_enum("kind", "Click", false).flatten({
+                        }, "kind")), mervolin::_private::new_internally_tagged_enum("kind", "Click", false).flatten(mervolin::_private::internally_tagged_content({
                             let mut schema_object = mervolin::schema::SchemaObject {
                                 instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
                             };
@@ -28,13 +28,13 @@ const _: () = {
                                 mervolin::_private::insert_object_property::<i32>(object_validation, "x", false, false, r#gen.subschema_for::<i32>());
                             }
                             mervolin::schema::Schema::Object(schema_object)
-                        }), mervolin::_private::new_internally_tagged_enum("kind", "Unknown", false)]), ..Default::default()
+                        }, "kind")), mervolin::_private::new_internally_tagged_enum("kind", "Unknown", false)]), ..Default::default()
                     })), ..Default::default()
                 });
             }
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: Some(vec![mervolin::_private::new_internally_tagged_enum("kind", "Legacy", false), mervolin::_private::new_internally_tagged_enum("kind", "click", false).flatten({
+                    one_of: Some(vec![mervolin::_private::new_internally_tagged_enum("kind", "Legacy", false), mervolin::_private::new_internally_tagged_enum("kind", "click", false).flatten(mervolin::_private::internally_tagged_content({
                         let mut schema_object = mervolin::schema::SchemaObject {
                             instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
                         };
@@ -43,7 +43,7 @@ const _: () = {
                             mervolin::_private::insert_object_property::<i32>(object_validation, "x", false, false, r#gen.subschema_for::<i32>());
                         }
                         mervolin::schema::Schema::Object(schema_object)
-                    }), mervolin::_private::new_internally_tagged_enum("kind", "press", false).flatten({
+                    }, "kind")), mervolin::_private::new_internally_tagged_enum("kind", "press", false).flatten(mervolin::_private::internally_tagged_content({
                         let mut schema_object = mervolin::schema::SchemaObject {
                             instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
                         };
@@ -52,7 +52,7 @@ const _: () = {
                             mervolin::_private::insert_object_property::<i32>(object_validation, "x", false, false, r#gen.subschema_for::<i32>());
                         }
                         mervolin::schema::Schema::Object(schema_object)
-                    }), mervolin::_private::new_internally_tagged_other("kind", &["Legacy", "click", "press"])]), ..Default::default()
+                    }, "kind")), mervolin::_private::new_internally_tagged_other("kind", &["Legacy", "click", "press"])]), ..Default::default()
                 })), ..Default::default()
             })
         }

@@ -10,7 +10,7 @@ const _: () = {
             if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
                 return mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                     subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                        one_of: Some(vec![mervolin::_private::new_internally_tagged_enum("t", "S", false).flatten({
+                        one_of: Some(vec![mervolin::_private::new_internally_tagged_enum("t", "S", false).flatten(mervolin::_private::internally_tagged_content({
                             let mut schema_object = mervolin::schema::SchemaObject {
                                 instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
                             };
@@ -19,13 +19,13 @@ const _: () = {
                                 mervolin::_private::insert_object_property::<u8>(object_validation, "x", false, false, r#gen.subschema_for::<u8>());
                             }
                             mervolin::schema::Schema::Object(schema_object)
-                        }), mervolin::_private::new_internally_tagged_enum("t", "Rest", false)]), ..Default::default()
+                        }, "t")), mervolin::_private::new_internally_tagged_enum("t", "Rest", false)]), ..Default::default()
                     })), ..Default::default()
                 });
             }
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: Some(vec![mervolin::_private::new_internally_tagged_enum("t", "S", false).flatten({
+                    one_of: Some(vec![mervolin::_private::new_internally_tagged_enum("t", "S", false).flatten(mervolin::_private::internally_tagged_content({
                         let mut schema_object = mervolin::schema::SchemaObject {
                             instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
                         };
@@ -34,7 +34,7 @@ const _: () = {
                             mervolin::_private::insert_object_property::<u8>(object_validation, "x", false, false, r#gen.subschema_for::<u8>());
                         }
                         mervolin::schema::Schema::Object(schema_object)
-                    }), mervolin::_private::new_internally_tagged_enum("t", "s", false).flatten({
+                    }, "t")), mervolin::_private::new_internally_tagged_enum("t", "s", false).flatten(mervolin::_private::internally_tagged_content({
                         let mut schema_object = mervolin::schema::SchemaObject {
                             instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
                         };
@@ -43,7 +43,7 @@ const _: () = {
                             mervolin::_private::insert_object_property::<u8>(object_validation, "x", false, false, r#gen.subschema_for::<u8>());
                         }
                         mervolin::schema::Schema::Object(schema_object)
-                    }), mervolin::_private::new_internally_tagged_other("t", &["S", "s"])]), ..Default::default()
+                    }, "t")), mervolin::_private::new_internally_tagged_other("t", &["S", "s"])]), ..Default::default()
                 })), ..Default::default()
             })
         }

@@ -9,7 +9,7 @@ const _: () = {
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: Some(vec![mervolin::_private::new_internally_tagged_enum("kind", "Ping", false), mervolin::_private::metadata::add_description(mervolin::_private::new_internally_tagged_enum("kind", "Request", false), "A request.").flatten({
+                    one_of: Some(vec![mervolin::_private::new_internally_tagged_enum("kind", "Ping", false), mervolin::_private::metadata::add_description(mervolin::_private::new_internally_tagged_enum("kind", "Request", false), "A request.").flatten(mervolin::_private::internally_tagged_content({
                         let mut schema_object = mervolin::schema::SchemaObject {
                             instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
                         };
@@ -21,7 +21,7 @@ const _: () = {
                             mervolin::_private::insert_object_property::<String>(object_validation, "body", false, false, r#gen.subschema_for::<String>());
                         }
                         mervolin::schema::Schema::Object(schema_object)
-                    }), mervolin::_private::new_internally_tagged_enum("kind", "Wrapped", false).flatten(mervolin::_private::internally_tagged_newtype_content(<Inner as mervolin::JsonSchema>::json_schema(r#gen))), mervolin::_private::new_internally_tagged_enum("kind", "Tagged", false).flatten(<Extra as mervolin::JsonSchema>::json_schema(r#gen)), mervolin::_private::new_internally_tagged_enum("kind", "Custom", false).flatten({
+                    }, "kind")), mervolin::_private::new_internally_tagged_enum("kind", "Wrapped", false).flatten(mervolin::_private::internally_tagged_newtype_content(<Inner as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen), "kind", r#gen)), mervolin::_private::new_internally_tagged_enum("kind", "Tagged", false).flatten(mervolin::_private::internally_tagged_content(<Extra as mervolin::JsonSchema>::json_schema(r#gen), "kind")), mervolin::_private::new_internally_tagged_enum("kind", "Custom", false).flatten(mervolin::_private::internally_tagged_content({
                         struct _MervolinSchemaWithFunction;
                         impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
                             fn is_referenceable() -> bool {
@@ -38,7 +38,7 @@ const _: () = {
                             }
                         }
                         <_MervolinSchemaWithFunction as mervolin::JsonSchema>::json_schema(r#gen)
-                    })]), ..Default::default()
+                    }, "kind"))]), ..Default::default()
                 })), ..Default::default()
             })
         }

@@ -9,7 +9,7 @@ const _: () = {
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                    any_of: Some(vec![mervolin::_private::new_internally_tagged_enum("t", "A", true).flatten({
+                    any_of: Some(vec![mervolin::_private::new_internally_tagged_enum("t", "A", true).flatten(mervolin::_private::internally_tagged_content({
                         let mut schema_object = mervolin::schema::SchemaObject {
                             instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
                         };
@@ -19,7 +19,7 @@ const _: () = {
                             mervolin::_private::insert_object_property::<u8>(object_validation, "x", false, false, r#gen.subschema_for::<u8>());
                         }
                         mervolin::schema::Schema::Object(schema_object)
-                    }), mervolin::_private::new_internally_tagged_enum("t", "A", false)]), ..Default::default()
+                    }, "t")), mervolin::_private::new_internally_tagged_enum("t", "A", false)]), ..Default::default()
                 })), ..Default::default()
             })
         }
