@@ -612,10 +612,9 @@ pub fn deny_unknown_fields_with_flatten(schema: Schema) -> Schema {
         return obj.into();
     }
     let keys = match crate::gen::current_contract() {
-        Contract::Deserialize => obj.object.as_ref().map(|o| o.properties.keys().cloned().collect()),
-        Contract::Serialize => Some(known_keys(&obj)),
+        Contract::Deserialize => crate::flatten::property_names(&obj),
+        Contract::Serialize => known_keys(&obj),
     };
-    let keys: Vec<String> = keys.unwrap_or_default();
     let mut closed = ObjectValidation::default();
     for key in keys {
         closed.properties.insert(key, Schema::Bool(true));

@@ -104,7 +104,8 @@ fn admit_properties(b: &mut SchemaObject, mut names: Vec<String>) {
     }
 }
 
-fn property_names(obj: &SchemaObject) -> Vec<String> {
+/// The names of the object's own properties, in their order.
+pub(crate) fn property_names(obj: &SchemaObject) -> Vec<String> {
     obj.object.as_ref().map(|object| object.properties.keys().cloned().collect()).unwrap_or_default()
 }
 
