@@ -47,11 +47,12 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const model::Variant
         "mervolin::_private::internally_tagged_newtype_content(#content, #tag_name, #gen)");
     static const Template other_content("mervolin::_private::internally_tagged_content(#content, #tag_name)");
     static const Template other_schema("mervolin::_private::new_internally_tagged_other(#tag_name, &[#(#known),*])");
+    const TokenTree tag_name = make_string_literal(tag);
     std::vector<TokenStream> schemas;
     for (const model::Variant* v : variants) {
         if (is_other_variant(*v)) {
             TokenStream expr = other_schema.expand_tokens(
-                {{"tag_name", make_string_literal(tag)}, {"known", names_besides_other(variants)}});
+                {{"tag_name", tag_name}, {"known", names_besides_other(variants)}});
             as_metadata(v->attrs).apply_to_schema(expr);
             schemas.push_back(std::move(expr));
             continue;
@@ -62,14 +63,13 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const model::Variant
         const bool closed = deny_unknown_fields && v->style == model::Style::Struct && !has_flattened_field(*v);
         // One schema per name serde reads the tag as.
         for (const auto& name : variant_read_names(*v)) {
-            TokenStream expr = tag_schema.expand_tokens({{"tag_name", make_string_literal(tag)},
+            TokenStream expr = tag_schema.expand_tokens({{"tag_name", tag_name},
                                                          {"variant_name", make_string_literal(name)},
                                                          {"deny_unknown_fields", bool_literal(closed)}});
             // The metadata belongs to the tag object the content is merged into.
             as_metadata(v->attrs).apply_to_schema(expr);
             // Serde reads the content from the keys besides the tag.
             if (std::optional<TokenStream> content = expr_for_untagged_enum_variant_for_flatten(*v, deny_unknown_fields)) {
-                const TokenTree tag_name = make_string_literal(tag);
                 if (v->style == model::Style::Newtype && !v->attrs.with)
                     *content = newtype_content.expand_tokens(
                         {{"content", std::move(*content)}, {"tag_name", tag_name}, {"gen", gen_ident()}});
