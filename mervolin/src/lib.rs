@@ -57,7 +57,7 @@
 pub use mervolin_core::{gen, schema, schema_for, schema_for_value, visit, JsonSchema, Map, Set};
 
 #[doc(hidden)]
-pub use mervolin_core::{_mervolin_maybe_to_value, _private, _serde_json};
+pub use mervolin_core::{_mervolin_default_to_value, _mervolin_maybe_to_value, _private, _serde_json};
 
 #[cfg(feature = "derive")]
 #[doc = include_str!("derive.md")]

@@ -76,7 +76,7 @@ const _: () = {
                             false,
                             mervolin::_private::metadata::add_default(
                                 r#gen.subschema_for::<Option<String>>(),
-                                Some(<Option<String>>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                mervolin::_mervolin_default_to_value!(<Option<String>>::default()),
                             ),
                         );
                     }
@@ -106,7 +106,7 @@ const _: () = {
                         false,
                         mervolin::_private::metadata::add_default(
                             r#gen.subschema_for::<Option<String>>(),
-                            Some(<Option<String>>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                            mervolin::_mervolin_default_to_value!(<Option<String>>::default()),
                         ),
                     );
                 }
@@ -337,7 +337,7 @@ const _: () = {
                             false,
                             mervolin::_private::metadata::add_default(
                                 r#gen.subschema_for::<u8>(),
-                                Some(<u8>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                mervolin::_mervolin_default_to_value!(<u8>::default()),
                             ),
                         );
                     }
@@ -358,7 +358,7 @@ const _: () = {
                         false,
                         mervolin::_private::metadata::add_default(
                             r#gen.subschema_for::<u8>(),
-                            Some(<u8>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                            mervolin::_mervolin_default_to_value!(<u8>::default()),
                         ),
                     );
                 }
@@ -822,7 +822,7 @@ const _: () = {
                             false,
                             mervolin::_private::metadata::add_default(
                                 mervolin::_private::metadata::add_read_only(r#gen.subschema_for::<u32>(), true),
-                                Some(<u32>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                mervolin::_mervolin_default_to_value!(<u32>::default()),
                             ),
                         );
                     }
@@ -852,7 +852,7 @@ const _: () = {
                         false,
                         mervolin::_private::metadata::add_default(
                             mervolin::_private::metadata::add_read_only(r#gen.subschema_for::<u32>(), true),
-                            Some(<u32>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                            mervolin::_mervolin_default_to_value!(<u32>::default()),
                         ),
                     );
                 }
@@ -1626,8 +1626,7 @@ const _: () = {
                                                         .into_iter()
                                                         .flatten(),
                                                 ),
-                                                Some(<u8>::default())
-                                                    .and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                                mervolin::_mervolin_default_to_value!(<u8>::default()),
                                             ),
                                         );
                                     }
@@ -1639,8 +1638,7 @@ const _: () = {
                                             false,
                                             mervolin::_private::metadata::add_default(
                                                 r#gen.subschema_for::<NotSerialize>(),
-                                                Some(<NotSerialize>::default())
-                                                    .and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                                mervolin::_mervolin_default_to_value!(<NotSerialize>::default()),
                                             ),
                                         );
                                     }
@@ -1689,7 +1687,7 @@ const _: () = {
                                                     .into_iter()
                                                     .flatten(),
                                             ),
-                                            Some(<u8>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                            mervolin::_mervolin_default_to_value!(<u8>::default()),
                                         ),
                                     );
                                 }
@@ -1701,8 +1699,7 @@ const _: () = {
                                         false,
                                         mervolin::_private::metadata::add_default(
                                             r#gen.subschema_for::<NotSerialize>(),
-                                            Some(<NotSerialize>::default())
-                                                .and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                            mervolin::_mervolin_default_to_value!(<NotSerialize>::default()),
                                         ),
                                     );
                                 }

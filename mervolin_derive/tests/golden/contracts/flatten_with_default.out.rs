@@ -14,7 +14,7 @@ const _: () = {
                     };
                     let object_validation = schema_object.object();
                     {
-                        mervolin::_private::insert_object_property::<u8>(object_validation, "id", false, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<u8>(), Some(<u8>::default()).and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                        mervolin::_private::insert_object_property::<u8>(object_validation, "id", false, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<u8>(), mervolin::_mervolin_default_to_value!(<u8>::default())));
                     }
                     mervolin::schema::Schema::Object(schema_object).flatten(mervolin::_private::json_schema_for_flatten::<std::collections::BTreeMap<String, u8>>(r#gen, false))
                 });
@@ -25,7 +25,7 @@ const _: () = {
                 };
                 let object_validation = schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u8>(object_validation, "id", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<u8>(), Some(<u8>::default()).and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                    mervolin::_private::insert_object_property::<u8>(object_validation, "id", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<u8>(), mervolin::_mervolin_default_to_value!(<u8>::default())));
                 }
                 mervolin::schema::Schema::Object(schema_object).flatten(mervolin::_private::json_schema_for_flatten::<std::collections::BTreeMap<String, u8>>(r#gen, false))
             })

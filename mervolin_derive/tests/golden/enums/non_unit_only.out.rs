@@ -23,7 +23,7 @@ const _: () = {
                                 mervolin::_private::insert_object_property::<i32>(object_validation, "x", false, false, r#gen.subschema_for::<i32>());
                             }
                             {
-                                mervolin::_private::insert_object_property::<i32>(object_validation, "y", false, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<i32>(), Some(<i32>::default()).and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                                mervolin::_private::insert_object_property::<i32>(object_validation, "y", false, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<i32>(), mervolin::_mervolin_default_to_value!(<i32>::default())));
                             }
                             mervolin::schema::Schema::Object(schema_object)
                         })]), ..Default::default()
@@ -45,7 +45,7 @@ const _: () = {
                             mervolin::_private::insert_object_property::<i32>(object_validation, "x", false, false, r#gen.subschema_for::<i32>());
                         }
                         {
-                            mervolin::_private::insert_object_property::<i32>(object_validation, "y", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<i32>(), Some(<i32>::default()).and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                            mervolin::_private::insert_object_property::<i32>(object_validation, "y", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<i32>(), mervolin::_mervolin_default_to_value!(<i32>::default())));
                         }
                         mervolin::schema::Schema::Object(schema_object)
                     })]), ..Default::default()

@@ -15,14 +15,14 @@ const _: () = {
                     let object_validation = schema_object.object();
                     {
                         mervolin::_private::insert_object_property::<Vec<u8>>(object_validation, "items", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<Vec<u8>>(), {
-                            let default = <Vec<u8>>::default();
-                            if Vec::is_empty(&default) {
-                                None
+                            let __mervolin_default = <Vec<u8>>::default();
+                            if Vec::is_empty(&__mervolin_default) {
+                                ::core::option::Option::None
                             }
                             else {
-                                Some(default)
+                                mervolin::_mervolin_default_to_value!(__mervolin_default)
                             }
-                        }.and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                        }));
                     }
                     {
                         mervolin::_private::insert_object_property::<u64>(object_validation, "id", false, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<u64>(), {
@@ -64,14 +64,14 @@ const _: () = {
                 let object_validation = schema_object.object();
                 {
                     mervolin::_private::insert_object_property::<Vec<u8>>(object_validation, "items", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<Vec<u8>>(), {
-                        let default = <Vec<u8>>::default();
-                        if Vec::is_empty(&default) {
-                            None
+                        let __mervolin_default = <Vec<u8>>::default();
+                        if Vec::is_empty(&__mervolin_default) {
+                            ::core::option::Option::None
                         }
                         else {
-                            Some(default)
+                            mervolin::_mervolin_default_to_value!(__mervolin_default)
                         }
-                    }.and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                    }));
                 }
                 {
                     mervolin::_private::insert_object_property::<u64>(object_validation, "id", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<u64>(), {

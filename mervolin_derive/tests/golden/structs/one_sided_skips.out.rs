@@ -14,7 +14,7 @@ const _: () = {
                     };
                     let object_validation = schema_object.object();
                     {
-                        mervolin::_private::insert_object_property::<u32>(object_validation, "computed", false, false, mervolin::_private::metadata::add_default(mervolin::_private::metadata::add_read_only(r#gen.subschema_for::<u32>(), true), Some(<u32>::default()).and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                        mervolin::_private::insert_object_property::<u32>(object_validation, "computed", false, false, mervolin::_private::metadata::add_default(mervolin::_private::metadata::add_read_only(r#gen.subschema_for::<u32>(), true), mervolin::_mervolin_default_to_value!(<u32>::default())));
                     }
                     mervolin::schema::Schema::Object(schema_object)
                 };
@@ -25,7 +25,7 @@ const _: () = {
                 };
                 let object_validation = schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u32>(object_validation, "computed", true, false, mervolin::_private::metadata::add_default(mervolin::_private::metadata::add_read_only(r#gen.subschema_for::<u32>(), true), Some(<u32>::default()).and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                    mervolin::_private::insert_object_property::<u32>(object_validation, "computed", true, false, mervolin::_private::metadata::add_default(mervolin::_private::metadata::add_read_only(r#gen.subschema_for::<u32>(), true), mervolin::_mervolin_default_to_value!(<u32>::default())));
                 }
                 {
                     mervolin::_private::insert_object_property::<String>(object_validation, "secret", false, false, mervolin::_private::metadata::add_write_only(r#gen.subschema_for::<String>(), true));

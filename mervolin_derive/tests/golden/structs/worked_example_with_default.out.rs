@@ -17,7 +17,7 @@ const _: () = {
                         mervolin::_private::insert_object_property::<i32>(object_validation, "x", false, false, r#gen.subschema_for::<i32>());
                     }
                     {
-                        mervolin::_private::insert_object_property::<Option<String>>(object_validation, "y", false, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<Option<String>>(), Some(<Option<String>>::default()).and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                        mervolin::_private::insert_object_property::<Option<String>>(object_validation, "y", false, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<Option<String>>(), mervolin::_mervolin_default_to_value!(<Option<String>>::default())));
                     }
                     mervolin::schema::Schema::Object(schema_object)
                 };
@@ -31,7 +31,7 @@ const _: () = {
                     mervolin::_private::insert_object_property::<i32>(object_validation, "x", false, false, r#gen.subschema_for::<i32>());
                 }
                 {
-                    mervolin::_private::insert_object_property::<Option<String>>(object_validation, "y", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<Option<String>>(), Some(<Option<String>>::default()).and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                    mervolin::_private::insert_object_property::<Option<String>>(object_validation, "y", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<Option<String>>(), mervolin::_mervolin_default_to_value!(<Option<String>>::default())));
                 }
                 mervolin::schema::Schema::Object(schema_object)
             }
