@@ -150,7 +150,7 @@ fn dump<T: Mk + Serialize + JsonSchema>(name: &str, seed: u64, count: u64) -> se
 }
 
 fn schemas<T: JsonSchema>(name: &str) -> serde_json::Value {
-    use mervolin::gen::{Contract, SchemaSettings};
+    use mervolin::generator::{Contract, SchemaSettings};
     let mut all = serde_json::Map::new();
     for contract in [Contract::Deserialize, Contract::Serialize] {
         for (dialect, settings) in [

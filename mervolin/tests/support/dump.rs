@@ -2,7 +2,7 @@
 //! `DIR/<test>/<type>.json` in both contracts and every dialect, so that two versions of the
 //! derive can be compared by `diff -r` (`scripts/dump-schemas.sh`).
 use super::Dialect;
-use mervolin::gen::Contract;
+use mervolin::generator::Contract;
 use mervolin::JsonSchema;
 use serde_json::{Map, Value};
 use std::collections::BTreeSet;

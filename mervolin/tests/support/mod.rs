@@ -9,7 +9,7 @@
 pub mod dump;
 pub mod oracle;
 
-use mervolin::gen::{Contract, SchemaSettings};
+use mervolin::generator::{Contract, SchemaSettings};
 use mervolin::JsonSchema;
 use serde::Serialize;
 use serde_json::Value;
