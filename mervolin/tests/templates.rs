@@ -51,8 +51,8 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Point"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
                     let mut __schema_object = mervolin::schema::SchemaObject {
                         instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
@@ -160,7 +160,7 @@ const _: () = {
                 <T as mervolin::JsonSchema>::schema_id()
             ))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
@@ -207,7 +207,7 @@ const _: () = {
                 B = <B as mervolin::JsonSchema>::schema_id()
             ))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
@@ -257,7 +257,7 @@ const _: () = {
                 N
             ))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
@@ -310,11 +310,11 @@ const _: () = {
                 || ::std::borrow::Cow::Borrowed(::core::any::type_name::<Self>()),
             )
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             <f64 as mervolin::JsonSchema>::json_schema(__gen)
         }
         fn _mervolin_private_non_optional_json_schema(
-            __gen: &mut mervolin::r#gen::SchemaGenerator,
+            __gen: &mut mervolin::generator::SchemaGenerator,
         ) -> mervolin::schema::Schema {
             <f64 as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen)
         }
@@ -346,8 +346,8 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Aliased"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
                     let mut __schema_object = mervolin::schema::SchemaObject {
                         instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
@@ -438,7 +438,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Marker"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::_private::metadata::add_description(__gen.subschema_for::<()>(), "A marker.")
         }
     };
@@ -460,7 +460,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Id"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema = __gen.subschema_for::<u64>();
                 if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
@@ -491,7 +491,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Triple"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()),
                 array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
@@ -521,7 +521,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Nothing"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()),
                 array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
@@ -566,7 +566,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Coord"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 struct _MervolinSchemaWithFunction;
                 impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
@@ -584,7 +584,7 @@ const _: () = {
                             "point"
                         ))
                     }
-                    fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+                    fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
                         schemas::point(__gen)
                     }
                 }
@@ -656,8 +656,8 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Settings"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
                     let __container_default = <Self as ::core::default::Default>::default();
                     let mut __schema_object = mervolin::schema::SchemaObject {
@@ -848,8 +848,8 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Account"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
                     let mut __schema_object = mervolin::schema::SchemaObject {
                         instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
@@ -952,7 +952,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Inner"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
@@ -989,7 +989,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Extra"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
@@ -1032,7 +1032,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Outer"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
@@ -1085,7 +1085,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Bag"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
@@ -1125,7 +1125,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Strict"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
@@ -1196,7 +1196,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Shape"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: ::core::option::Option::Some(::std::boxed::Box::new(
                     mervolin::schema::SubschemaValidation {
@@ -1289,7 +1289,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Job"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
@@ -1365,7 +1365,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Event"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: ::core::option::Option::Some(::std::boxed::Box::new(
                     mervolin::schema::SubschemaValidation {
@@ -1431,7 +1431,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Msg"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::_private::adjacently_tagged_keys(
                 mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                     subschemas: ::core::option::Option::Some(::std::boxed::Box::new(
@@ -1538,7 +1538,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Loose"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: ::core::option::Option::Some(::std::boxed::Box::new(
                     mervolin::schema::SubschemaValidation {
@@ -1571,7 +1571,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Never"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Bool(false)
         }
     };
@@ -1633,7 +1633,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Level"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Integer.into()),
                 enum_values: ::core::option::Option::Some(::std::vec![
@@ -1725,8 +1725,8 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Documented"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return mervolin::_private::metadata::add_examples(
                     mervolin::_private::metadata::add_deprecated(
                         mervolin::_private::metadata::add_description(
@@ -1885,7 +1885,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Holder"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
@@ -1973,7 +1973,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Form"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),

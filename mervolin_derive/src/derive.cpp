@@ -131,8 +131,8 @@ TokenStream transparent_impl(const model::Container& cont, const model::Field& f
                 fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
                     mervolin::_private::transparent_forward("schema_id", ::core::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::schema_id(), || ::std::borrow::Cow::Borrowed(::core::any::type_name::<Self>()))
                 }
-                fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::json_schema(__gen) }
-                fn _mervolin_private_non_optional_json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen) }
+                fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::json_schema(__gen) }
+                fn _mervolin_private_non_optional_json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen) }
                 fn _mervolin_private_is_option() -> ::core::primitive::bool { <#ty as mervolin::JsonSchema>::_mervolin_private_is_option() }
             };
         };
@@ -162,7 +162,7 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
                 fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
                     #schema_id
                 }
-                fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+                fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
                     #schema_expr
                 }
                 #read_as_methods

@@ -65,7 +65,7 @@ SchemaType type_for_schema(const attr::WithAttr& with) {
                     #fun_name
                 ))
             }
-            fn json_schema(#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+            fn json_schema(#gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
                 #fun(#gen)
             }
         }
@@ -213,7 +213,7 @@ TokenStream expr_for_container(const model::Container& cont) {
 
 TokenStream expr_by_contract(TokenStream serialize, TokenStream deserialize) {
     static const Template tmpl(R"(
-        if #gen.contract() == mervolin::r#gen::Contract::Serialize {
+        if #gen.contract() == mervolin::generator::Contract::Serialize {
             return #serialize;
         }
         #deserialize

@@ -1,6 +1,6 @@
 // Schema expressions: the code that, in the body of the generated
 // `json_schema`, builds the schema of the type. Inside it `__gen` names the
-// method's `&mut mervolin::r#gen::SchemaGenerator`.
+// method's `&mut mervolin::generator::SchemaGenerator`.
 //
 // Hygiene, for every template of the derive: the locals it binds have names
 // no user writes (`__gen`, `__schema_object`, ...; macro_rules-like mixed-site

@@ -45,7 +45,7 @@ macro_rules! shapes {
         fn doubled<S: serde::Serializer>(value: &u8, serializer: S) -> ::core::result::Result<S::Ok, S::Error> {
             serializer.serialize_u16(u16::from(*value) * 2)
         }
-        fn any_schema(generator: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn any_schema(generator: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             <u8 as JsonSchema>::json_schema(generator)
         }
         fn sample() -> Named {

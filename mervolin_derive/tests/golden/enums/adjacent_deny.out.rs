@@ -6,7 +6,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Adj"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::_private::adjacently_tagged_keys(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
                     one_of: ::core::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {

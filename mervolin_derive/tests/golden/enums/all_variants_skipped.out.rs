@@ -6,8 +6,8 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Gone"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["B".into()]), ..::core::default::Default::default()
                 });

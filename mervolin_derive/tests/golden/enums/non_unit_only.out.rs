@@ -6,8 +6,8 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Payload"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                     subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
                         one_of: ::core::option::Option::Some(::std::vec![mervolin::_private::new_externally_tagged_enum("Text", __gen.subschema_for::<String>()), mervolin::_private::new_externally_tagged_enum("Pair", mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {

@@ -6,7 +6,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Wrapped"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
                     one_of: ::core::option::Option::Some(::std::vec![mervolin::_private::new_externally_tagged_enum("Unit", __gen.subschema_for::<u32>()), mervolin::_private::new_externally_tagged_enum("Custom", {
@@ -21,7 +21,7 @@ const _: () = {
                             fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
                                 ::std::borrow::Cow::Borrowed(::core::concat!("_MervolinSchemaWithFunction/", ::core::module_path!(), "/", "custom"))
                             }
-                            fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+                            fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
                                 schemas::custom(__gen)
                             }
                         }

@@ -9,10 +9,10 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             mervolin::_private::transparent_forward("schema_id", ::core::any::type_name::<Self>(), || <f64 as mervolin::JsonSchema>::schema_id(), || ::std::borrow::Cow::Borrowed(::core::any::type_name::<Self>()))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             <f64 as mervolin::JsonSchema>::json_schema(__gen)
         }
-        fn _mervolin_private_non_optional_json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn _mervolin_private_non_optional_json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             <f64 as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen)
         }
         fn _mervolin_private_is_option() -> ::core::primitive::bool {

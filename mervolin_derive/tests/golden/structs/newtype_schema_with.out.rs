@@ -6,7 +6,7 @@ const _: () = {
         fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Point"))
         }
-        fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 struct _MervolinSchemaWithFunction;
                 impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
@@ -19,7 +19,7 @@ const _: () = {
                     fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
                         ::std::borrow::Cow::Borrowed(::core::concat!("_MervolinSchemaWithFunction/", ::core::module_path!(), "/", "point"))
                     }
-                    fn json_schema(__gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+                    fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
                         schemas::point(__gen)
                     }
                 }
