@@ -42,9 +42,9 @@ TokenStream bound_statement(const Template& tmpl, const syn::Expr& value) {
 
 std::optional<TokenStream> wrap_validation(const ValidationPart& part, std::vector<TokenStream> statements) {
     static const Template tmpl(R"(
-        if schema_object.has_type(mervolin::schema::InstanceType::#instance_type)
-            #(|| schema_object.has_type(mervolin::schema::InstanceType::#also_type))* {
-            let validation = schema_object.#part();
+        if __schema_object.has_type(mervolin::schema::InstanceType::#instance_type)
+            #(|| __schema_object.has_type(mervolin::schema::InstanceType::#also_type))* {
+            let __validation = __schema_object.#part();
             #(#statement)*
         }
     )");
@@ -59,25 +59,25 @@ std::optional<TokenStream> wrap_validation(const ValidationPart& part, std::vect
 
 std::optional<TokenStream> validation_statements(const own_attrs::ValidationAttrs& set) {
     using validation_detail::statement;
-    static const Template min_length("validation.min_length = Some(#value as u32);");
-    static const Template min_items("validation.min_items = Some(#value as u32);");
-    static const Template max_length("validation.max_length = Some(#value as u32);");
-    static const Template max_items("validation.max_items = Some(#value as u32);");
-    static const Template minimum("validation.minimum = Some(#value as f64);");
-    static const Template maximum("validation.maximum = Some(#value as f64);");
-    static const Template pattern("validation.pattern = Some(#value.to_string());");
-    static const Template required_key("validation.required.insert(#value.to_string());");
-    static const Template format_tmpl("schema_object.format = Some(#value.to_string());");
+    static const Template min_length("__validation.min_length = ::core::option::Option::Some(#value as ::core::primitive::u32);");
+    static const Template min_items("__validation.min_items = ::core::option::Option::Some(#value as ::core::primitive::u32);");
+    static const Template max_length("__validation.max_length = ::core::option::Option::Some(#value as ::core::primitive::u32);");
+    static const Template max_items("__validation.max_items = ::core::option::Option::Some(#value as ::core::primitive::u32);");
+    static const Template minimum("__validation.minimum = ::core::option::Option::Some(#value as ::core::primitive::f64);");
+    static const Template maximum("__validation.maximum = ::core::option::Option::Some(#value as ::core::primitive::f64);");
+    static const Template pattern("__validation.pattern = ::core::option::Option::Some(#value.to_string());");
+    static const Template required_key("__validation.required.insert(#value.to_string());");
+    static const Template format_tmpl("__schema_object.format = ::core::option::Option::Some(#value.to_string());");
     static const Template inner_tmpl(R"(
-        if schema_object.has_type(mervolin::schema::InstanceType::Array) {
-            if let Some(mervolin::schema::SingleOrVec::Single(inner_schema)) = &mut schema_object.array().items {
-                let mut schema = &mut **inner_schema;
+        if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+            if let ::core::option::Option::Some(mervolin::schema::SingleOrVec::Single(__inner_schema)) = &mut __schema_object.array().items {
+                let mut __schema = &mut **__inner_schema;
                 #inner_apply
             }
         }
     )");
     static const Template whole(R"(
-        if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
+        if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
             #array
             #number
             #object
@@ -131,9 +131,9 @@ std::optional<TokenStream> validation_statements(const own_attrs::ValidationAttr
 void apply_validation(const own_attrs::ValidationAttrs& set, TokenStream& expr) {
     static const Template tmpl(R"(
         {
-            let mut schema = #expr;
+            let mut __schema = #expr;
             #apply
-            schema
+            __schema
         }
     )");
     auto apply = validation_statements(set);
