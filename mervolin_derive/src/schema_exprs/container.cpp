@@ -1,6 +1,6 @@
 // Container dispatch, unit / newtype / tuple structs, and the schema types and
 // expressions of single fields.
-#include "metadata.hpp"
+#include "schema_exprs/metadata.hpp"
 #include "schema_exprs/schema_exprs.hpp"
 #include "syntax/print.hpp"
 #include "syntax/quote.hpp"
@@ -54,8 +54,8 @@ SchemaType type_for_field_schema(const model::Field& field) {
 
 // A `schema_with` function becomes a unit struct whose impl calls it, so that
 // every later step can treat the field as having an ordinary type.
-SchemaType type_for_schema(const attr::WithAttr& with) {
-    if (with.kind == attr::WithAttr::Kind::Type) return SchemaType{syn::tokens_of(with.type), std::nullopt};
+SchemaType type_for_schema(const own_attrs::WithAttr& with) {
+    if (with.kind == own_attrs::WithAttr::Kind::Type) return SchemaType{syn::tokens_of(with.type), std::nullopt};
     static const Template wrapper(R"(
         struct _MervolinSchemaWithFunction;
         #allows
@@ -117,7 +117,7 @@ TokenStream field_schema(const model::Field& field, const Template& tmpl) {
     TokenStream expr =
         tmpl.expand_tokens({{"ty", std::move(st.ty)}, {"gen", gen_ident()}}, container_detail::field_span(field));
     prepend_type_def(std::move(st.type_def), expr);
-    field.validation_attrs.apply_to_schema(expr);
+    apply_validation(field.validation_attrs, expr);
     return expr;
 }
 

@@ -1,5 +1,5 @@
 // `JsonSchema_repr`: a field-less enum written as its integer discriminant.
-#include "metadata.hpp"
+#include "schema_exprs/metadata.hpp"
 #include "schema_exprs/schema_exprs.hpp"
 #include "syntax/print.hpp"
 #include "syntax/quote.hpp"
@@ -10,7 +10,7 @@ namespace repr_detail {
 
 std::string integer_list() {
     std::string out;
-    for (std::string_view k : attr::REPR_INTEGERS) {
+    for (std::string_view k : own_attrs::REPR_INTEGERS) {
         if (!out.empty()) out += ", ";
         out += k;
     }
