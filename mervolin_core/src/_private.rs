@@ -6,6 +6,9 @@ use crate::JsonSchema;
 use serde_json::Value;
 use std::cell::RefCell;
 
+// For the wrappers the derive writes around a `serialize_with` function.
+pub use serde::{Serialize, Serializer};
+
 /// A string schema that allows only `variant`.
 pub fn new_unit_enum(variant: &str) -> Schema {
     SchemaObject {
