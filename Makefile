@@ -71,8 +71,7 @@ corpus-test: $(BUILD)/gcc/build.ninja
 # The docs of the three crates (every feature's impls included) without a warning, their
 # examples run (as edition 2024), and README's snippets built and run in a fresh 2024 crate.
 doc-test:
-	RUSTDOCFLAGS=-Dwarnings $(CARGO) doc $(CARGO_FLAGS) --no-deps -p mervolin -p mervolin_core -p mervolin_derive \
-	  --features mervolin/preserve_order,$(subst $(space),$(comma),$(addprefix mervolin/,$(CRATE_FEATURES)))
+	RUSTDOCFLAGS=-Dwarnings $(CARGO) doc $(CARGO_FLAGS) --no-deps -p mervolin -p mervolin_core -p mervolin_derive --all-features
 	$(CARGO) test $(CARGO_FLAGS) --doc -p mervolin -p mervolin_core -p mervolin_derive
 	python3 scripts/check_examples.py --target-dir $(BUILD)/readme-target
 
