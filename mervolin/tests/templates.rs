@@ -52,40 +52,8 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Point"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::generator::Contract::Serialize {
-                return {
-                    let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                        ..::core::default::Default::default()
-                    };
-                    let __object_validation = __schema_object.object();
-                    {
-                        mervolin::_private::insert_object_property::<i32>(
-                            __object_validation,
-                            "x",
-                            false,
-                            false,
-                            __gen.subschema_for::<i32>(),
-                        );
-                    }
-                    {
-                        mervolin::_private::insert_object_property::<Option<String>>(
-                            __object_validation,
-                            "y",
-                            false,
-                            false,
-                            mervolin::_private::metadata::add_default(
-                                __gen.subschema_for::<Option<String>>(),
-                                mervolin::_mervolin_default_to_value!(
-                                    <Option<String> as ::core::default::Default>::default()
-                                ),
-                            ),
-                        );
-                    }
-                    mervolin::schema::Schema::Object(__schema_object)
-                };
-            }
             {
+                let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
                     ..::core::default::Default::default()
@@ -104,7 +72,7 @@ const _: () = {
                     mervolin::_private::insert_object_property::<Option<String>>(
                         __object_validation,
                         "y",
-                        true,
+                        !__serialize,
                         false,
                         mervolin::_private::metadata::add_default(
                             __gen.subschema_for::<Option<String>>(),
@@ -350,29 +318,8 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Aliased"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::generator::Contract::Serialize {
-                return {
-                    let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                        ..::core::default::Default::default()
-                    };
-                    let __object_validation = __schema_object.object();
-                    {
-                        mervolin::_private::insert_object_property::<u8>(
-                            __object_validation,
-                            "n",
-                            false,
-                            false,
-                            mervolin::_private::metadata::add_default(
-                                __gen.subschema_for::<u8>(),
-                                mervolin::_mervolin_default_to_value!(<u8 as ::core::default::Default>::default()),
-                            ),
-                        );
-                    }
-                    mervolin::schema::Schema::Object(__schema_object)
-                };
-            }
             {
+                let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
                     ..::core::default::Default::default()
@@ -382,7 +329,7 @@ const _: () = {
                     mervolin::_private::insert_object_property::<u8>(
                         __object_validation,
                         "n",
-                        true,
+                        !__serialize,
                         false,
                         mervolin::_private::metadata::add_default(
                             __gen.subschema_for::<u8>(),
@@ -659,93 +606,9 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Settings"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::generator::Contract::Serialize {
-                return {
-                    let __container_default = <Self as ::core::default::Default>::default();
-                    let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                        ..::core::default::Default::default()
-                    };
-                    let __object_validation = __schema_object.object();
-                    {
-                        mervolin::_private::insert_object_property::<String>(
-                            __object_validation,
-                            "name",
-                            false,
-                            false,
-                            mervolin::_private::metadata::add_default(
-                                __gen.subschema_for::<String>(),
-                                ::core::option::Option::Some(__container_default.name)
-                                    .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
-                            ),
-                        );
-                    }
-                    {
-                        mervolin::_private::insert_object_property::<u32>(
-                            __object_validation,
-                            "limit",
-                            false,
-                            false,
-                            mervolin::_private::metadata::add_default(
-                                __gen.subschema_for::<u32>(),
-                                ::core::option::Option::Some(make_limit())
-                                    .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
-                            ),
-                        );
-                    }
-                    {
-                        mervolin::_private::insert_object_property::<Vec<String>>(
-                            __object_validation,
-                            "tags",
-                            true,
-                            false,
-                            mervolin::_private::metadata::add_default(
-                                __gen.subschema_for::<Vec<String>>(),
-                                {
-                                    let __default = __container_default.tags;
-                                    if Vec::is_empty(&__default) {
-                                        ::core::option::Option::None
-                                    } else {
-                                        ::core::option::Option::Some(__default)
-                                    }
-                                }
-                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
-                            ),
-                        );
-                    }
-                    {
-                        mervolin::_private::insert_object_property::<u8>(
-                            __object_validation,
-                            "level",
-                            false,
-                            false,
-                            mervolin::_private::metadata::add_default(
-                                __gen.subschema_for::<u8>(),
-                                {
-                                    struct _MervolinDefaultSerialize<__T>(__T);
-                                    impl mervolin::_private::Serialize for _MervolinDefaultSerialize<u8> {
-                                        fn serialize<__S>(
-                                            &self,
-                                            __serializer: __S,
-                                        ) -> ::core::result::Result<__S::Ok, __S::Error>
-                                        where
-                                            __S: mervolin::_private::Serializer,
-                                        {
-                                            clamp_level(&self.0, __serializer)
-                                        }
-                                    }
-                                    ::core::option::Option::Some(__container_default.level)
-                                        .map(_MervolinDefaultSerialize)
-                                }
-                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
-                            ),
-                        );
-                    }
-                    mervolin::schema::Schema::Object(__schema_object)
-                };
-            }
             {
                 let __container_default = <Self as ::core::default::Default>::default();
+                let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
                     ..::core::default::Default::default()
@@ -755,7 +618,7 @@ const _: () = {
                     mervolin::_private::insert_object_property::<String>(
                         __object_validation,
                         "name",
-                        true,
+                        !__serialize,
                         false,
                         mervolin::_private::metadata::add_default(
                             __gen.subschema_for::<String>(),
@@ -768,7 +631,7 @@ const _: () = {
                     mervolin::_private::insert_object_property::<u32>(
                         __object_validation,
                         "limit",
-                        true,
+                        !__serialize,
                         false,
                         mervolin::_private::metadata::add_default(
                             __gen.subschema_for::<u32>(),
@@ -801,7 +664,7 @@ const _: () = {
                     mervolin::_private::insert_object_property::<u8>(
                         __object_validation,
                         "level",
-                        true,
+                        !__serialize,
                         false,
                         mervolin::_private::metadata::add_default(
                             __gen.subschema_for::<u8>(),
@@ -851,35 +714,14 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Account"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::generator::Contract::Serialize {
-                return {
-                    let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                        ..::core::default::Default::default()
-                    };
-                    let __object_validation = __schema_object.object();
-                    {
-                        mervolin::_private::insert_object_property::<u32>(
-                            __object_validation,
-                            "computed",
-                            false,
-                            false,
-                            mervolin::_private::metadata::add_default(
-                                mervolin::_private::metadata::add_read_only(__gen.subschema_for::<u32>(), true),
-                                mervolin::_mervolin_default_to_value!(<u32 as ::core::default::Default>::default()),
-                            ),
-                        );
-                    }
-                    mervolin::schema::Schema::Object(__schema_object)
-                };
-            }
             {
+                let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
                     ..::core::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
-                {
+                if !__serialize {
                     mervolin::_private::insert_object_property::<String>(
                         __object_validation,
                         "secret",
@@ -892,7 +734,7 @@ const _: () = {
                     mervolin::_private::insert_object_property::<u32>(
                         __object_validation,
                         "computed",
-                        true,
+                        !__serialize,
                         false,
                         mervolin::_private::metadata::add_default(
                             mervolin::_private::metadata::add_read_only(__gen.subschema_for::<u32>(), true),
@@ -1437,75 +1279,20 @@ const _: () = {
                     subschemas: ::core::option::Option::Some(::std::boxed::Box::new(
                         mervolin::schema::SubschemaValidation {
                             one_of: ::core::option::Option::Some(::std::vec![
-                                mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(
-                                        mervolin::schema::InstanceType::Object.into()
-                                    ),
-                                    object: ::core::option::Option::Some(::std::boxed::Box::new(
-                                        mervolin::schema::ObjectValidation {
-                                            properties: {
-                                                let mut __props = mervolin::Map::new();
-                                                __props.insert(
-                                                    "t".to_owned(),
-                                                    mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                                        instance_type: ::core::option::Option::Some(
-                                                            mervolin::schema::InstanceType::String.into(),
-                                                        ),
-                                                        enum_values: ::core::option::Option::Some(::std::vec![
-                                                            "Ping".into()
-                                                        ]),
-                                                        ..::core::default::Default::default()
-                                                    }),
-                                                );
-                                                __props.insert("c".to_owned(), __gen.subschema_for::<()>());
-                                                __props
-                                            },
-                                            required: {
-                                                let mut __required = mervolin::Set::new();
-                                                __required.insert("t".to_owned());
-                                                __required
-                                            },
-                                            ..::core::default::Default::default()
-                                        }
-                                    )),
-                                    ..::core::default::Default::default()
-                                }),
-                                mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(
-                                        mervolin::schema::InstanceType::Object.into()
-                                    ),
-                                    object: ::core::option::Option::Some(::std::boxed::Box::new(
-                                        mervolin::schema::ObjectValidation {
-                                            properties: {
-                                                let mut __props = mervolin::Map::new();
-                                                __props.insert(
-                                                    "t".to_owned(),
-                                                    mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                                        instance_type: ::core::option::Option::Some(
-                                                            mervolin::schema::InstanceType::String.into(),
-                                                        ),
-                                                        enum_values: ::core::option::Option::Some(::std::vec![
-                                                            "Text".into()
-                                                        ]),
-                                                        ..::core::default::Default::default()
-                                                    }),
-                                                );
-                                                __props.insert("c".to_owned(), __gen.subschema_for::<String>());
-                                                __props
-                                            },
-                                            required: {
-                                                let mut __required = mervolin::Set::new();
-                                                __required.insert("t".to_owned());
-                                                if !<String as mervolin::JsonSchema>::_mervolin_private_is_option() {
-                                                    __required.insert("c".to_owned());
-                                                }
-                                                __required
-                                            },
-                                            ..::core::default::Default::default()
-                                        }
-                                    )),
-                                    ..::core::default::Default::default()
-                                })
+                                mervolin::_private::new_adjacently_tagged_variant(
+                                    "t",
+                                    mervolin::_private::new_string_enum(&["Ping"]),
+                                    "c",
+                                    __gen.subschema_for::<()>(),
+                                    false
+                                ),
+                                mervolin::_private::new_adjacently_tagged_variant(
+                                    "t",
+                                    mervolin::_private::new_string_enum(&["Text"]),
+                                    "c",
+                                    __gen.subschema_for::<String>(),
+                                    !<String as mervolin::JsonSchema>::_mervolin_private_is_option()
+                                )
                             ]),
                             ..::core::default::Default::default()
                         },
@@ -1726,79 +1513,12 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Documented"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::generator::Contract::Serialize {
-                return mervolin::_private::metadata::add_examples(
-                    mervolin::_private::metadata::add_deprecated(
-                        mervolin::_private::metadata::add_description(
-                            mervolin::_private::metadata::add_title(
-                                {
-                                    let mut __schema_object = mervolin::schema::SchemaObject {
-                                        instance_type: ::core::option::Option::Some(
-                                            mervolin::schema::InstanceType::Object.into(),
-                                        ),
-                                        ..::core::default::Default::default()
-                                    };
-                                    let __object_validation = __schema_object.object();
-                                    {
-                                        mervolin::_private::insert_object_property::<u8>(
-                                            __object_validation,
-                                            "size",
-                                            false,
-                                            false,
-                                            mervolin::_private::metadata::add_default(
-                                                mervolin::_private::metadata::add_examples(
-                                                    mervolin::_private::metadata::add_deprecated(
-                                                        mervolin::_private::metadata::add_description(
-                                                            mervolin::_private::metadata::add_title(
-                                                                __gen.subschema_for::<u8>(),
-                                                                "Size",
-                                                            ),
-                                                            "How big.",
-                                                        ),
-                                                        true,
-                                                    ),
-                                                    [mervolin::_serde_json::value::to_value(example_size())]
-                                                        .into_iter()
-                                                        .flatten(),
-                                                ),
-                                                mervolin::_mervolin_default_to_value!(
-                                                    <u8 as ::core::default::Default>::default()
-                                                ),
-                                            ),
-                                        );
-                                    }
-                                    {
-                                        mervolin::_private::insert_object_property::<NotSerialize>(
-                                            __object_validation,
-                                            "hint",
-                                            false,
-                                            false,
-                                            mervolin::_private::metadata::add_default(
-                                                __gen.subschema_for::<NotSerialize>(),
-                                                mervolin::_mervolin_default_to_value!(
-                                                    <NotSerialize as ::core::default::Default>::default()
-                                                ),
-                                            ),
-                                        );
-                                    }
-                                    mervolin::schema::Schema::Object(__schema_object)
-                                },
-                                "Sized thing",
-                            ),
-                            "Has a size.",
-                        ),
-                        true,
-                    ),
-                    [mervolin::_serde_json::value::to_value(example_doc())]
-                        .into_iter()
-                        .flatten(),
-                );
-            }
             mervolin::_private::metadata::add_examples(
                 mervolin::_private::metadata::add_deprecated(
                     mervolin::_private::metadata::add_description(
                         mervolin::_private::metadata::add_title(
                             {
+                                let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
                                 let mut __schema_object = mervolin::schema::SchemaObject {
                                     instance_type: ::core::option::Option::Some(
                                         mervolin::schema::InstanceType::Object.into(),
@@ -1810,7 +1530,7 @@ const _: () = {
                                     mervolin::_private::insert_object_property::<u8>(
                                         __object_validation,
                                         "size",
-                                        true,
+                                        !__serialize,
                                         false,
                                         mervolin::_private::metadata::add_default(
                                             mervolin::_private::metadata::add_examples(
@@ -1838,7 +1558,7 @@ const _: () = {
                                     mervolin::_private::insert_object_property::<NotSerialize>(
                                         __object_validation,
                                         "hint",
-                                        true,
+                                        !__serialize,
                                         false,
                                         mervolin::_private::metadata::add_default(
                                             __gen.subschema_for::<NotSerialize>(),

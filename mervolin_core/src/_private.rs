@@ -112,6 +112,36 @@ pub fn adjacently_tagged_keys(schema: Schema, tag: &str, content: &str, deny_unk
     obj.into()
 }
 
+/// A string schema that allows only `names`: the tag of an adjacently tagged variant, under any
+/// of the names serde reads it as.
+pub fn new_string_enum(names: &[&str]) -> Schema {
+    SchemaObject {
+        instance_type: Some(InstanceType::String.into()),
+        enum_values: Some(names.iter().map(|name| Value::from(*name)).collect()),
+        ..Default::default()
+    }
+    .into()
+}
+
+/// A variant of an adjacently tagged enum: the object of the keys `tag` and `content`, the tag
+/// required, the content where `content_required` says.
+pub fn new_adjacently_tagged_variant(
+    tag: &str,
+    tag_schema: Schema,
+    content: &str,
+    content_schema: Schema,
+    content_required: bool,
+) -> Schema {
+    let mut object = ObjectValidation::default();
+    object.properties.insert(tag.to_owned(), tag_schema);
+    object.properties.insert(content.to_owned(), content_schema);
+    object.required.insert(tag.to_owned());
+    if content_required {
+        object.required.insert(content.to_owned());
+    }
+    object_schema(object)
+}
+
 /// A string that is none of `known`: the tag serde reads into the `other` variant.
 pub fn new_other_tag(known: &[&str]) -> Schema {
     let mut schema = SchemaObject {

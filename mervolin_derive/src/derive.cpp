@@ -295,11 +295,10 @@ Result<TokenStream> derive_json_schema(const syn::DeriveInput& input, bool repr)
         if (!expr) return std::move(expr).error();
         return main_impl(cont, std::move(expr).value());
     }
-    TokenStream expr = schema_exprs::expr_for_container(cont);
     // Only a type serde writes otherwise than it reads has a second schema;
     // every other expansion stays the one schema.
-    if (cont.sides_differ())
-        expr = schema_exprs::expr_by_contract(schema_exprs::expr_for_container(cont.serialize_side()), std::move(expr));
+    TokenStream expr = cont.sides_differ() ? schema_exprs::expr_for_container_by_contract(cont)
+                                           : schema_exprs::expr_for_container(cont);
     return main_impl(cont, std::move(expr));
 }
 

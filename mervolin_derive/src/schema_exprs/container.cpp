@@ -231,4 +231,21 @@ TokenStream expr_by_contract(TokenStream serialize, TokenStream deserialize) {
         {{"gen", gen_ident()}, {"serialize", std::move(serialize)}, {"deserialize", std::move(deserialize)}});
 }
 
+TokenStream expr_for_container_by_contract(const model::Container& cont) {
+    model::Container serialize = cont.serialize_side();
+    const auto converted = [](const model::Container& c) {
+        return c.serde_attrs.type_from || c.serde_attrs.type_try_from;
+    };
+    const bool named_struct = !cont.data.is_enum && cont.data.style == model::Style::Struct;
+    if (named_struct && !converted(cont) && !converted(serialize)) {
+        if (auto expr = expr_for_struct_by_contract(serialize.data.fields, cont.data.fields,
+                                                    cont.serde_attrs.default_value,
+                                                    cont.serde_attrs.deny_unknown_fields)) {
+            as_metadata(cont.attrs).apply_to_schema(*expr);
+            return std::move(*expr);
+        }
+    }
+    return expr_by_contract(expr_for_container(serialize), expr_for_container(cont));
+}
+
 }  // namespace mv::schema_exprs

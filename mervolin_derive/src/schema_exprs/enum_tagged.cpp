@@ -85,50 +85,37 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const model::Variant
 
 namespace enum_tagged_detail {
 
-// The statements that add the content key of an adjacently tagged variant
-// to the properties and to the required names.
+// The content of an adjacently tagged variant: its schema, and whether the
+// key is required (an expression of `bool`).
 struct AdjacentContent {
-    TokenStream add_to_props, add_to_required;
+    TokenStream schema, required;
 };
 
-AdjacentContent adjacent_content(const model::Variant& v, const TokenTree& content_name, bool deny_unknown_fields) {
-    static const Template add_to_props("__props.insert(#content_name.to_owned(), #content_schema);");
-    static const Template add_to_required("__required.insert(#content_name.to_owned());");
-    static const Template add_unless_option(R"(
-        if !<#ty as mervolin::JsonSchema>::_mervolin_private_is_option() {
-            __required.insert(#content_name.to_owned());
-        }
-    )");
+AdjacentContent adjacent_content(const model::Variant& v, bool deny_unknown_fields) {
+    static const Template unless_option("!<#ty as mervolin::JsonSchema>::_mervolin_private_is_option()");
     // Serde reads a unit variant's content only when it is missing or null.
-    if (v.is_unit() && !v.attrs.with)
-        return {add_to_props.expand_tokens({{"content_name", content_name}, {"content_schema", expr_for_unit_struct()}}),
-                {}};
+    if (v.is_unit() && !v.attrs.with) return {expr_for_unit_struct(), {bool_literal(false)}};
     AdjacentContent out;
-    out.add_to_props = add_to_props.expand_tokens(
-        {{"content_name", content_name}, {"content_schema", expr_for_untagged_enum_variant(v, deny_unknown_fields)}});
+    out.schema = expr_for_untagged_enum_variant(v, deny_unknown_fields);
     // A missing content is a missing field to the newtype's type: an
     // `Option` reads it as `None`.
     const bool may_be_missing = v.style == model::Style::Newtype && !v.attrs.with &&
                                 !v.serde_attrs.deserialize_with && !v.fields.front().attrs.with &&
                                 !v.fields.front().validation_attrs.required();
-    out.add_to_required = may_be_missing ? add_unless_option.expand_tokens({{"ty", type_for_field_schema(v.fields.front()).ty},
-                                                                            {"content_name", content_name}})
-                                         : add_to_required.expand_tokens({{"content_name", content_name}});
+    out.required = may_be_missing ? unless_option.expand_tokens({{"ty", type_for_field_schema(v.fields.front()).ty}})
+                                  : TokenStream{bool_literal(true)};
     return out;
 }
 
 // The schema of an adjacently tagged variant's tag: one of its names, or,
 // for the `other` variant, none of the others' names.
 TokenStream adjacent_tag_schema(const model::Variant& v, const std::vector<const model::Variant*>& variants) {
-    static const Template tag_enum(R"(
-        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()),
-        enum_values: ::core::option::Option::Some(::std::vec![#(#variant_name.into()),*]),
-    )");
+    static const Template tag_enum("mervolin::_private::new_string_enum(&[#(#variant_name),*])");
     static const Template other_tag("mervolin::_private::new_other_tag(&[#(#known),*])");
     if (is_other_variant(v)) return other_tag.expand_tokens({{"known", names_besides_other(variants)}});
     std::vector<TokenStream> names;
     for (const auto& n : variant_read_names(v)) names.push_back({make_string_literal(n)});
-    return schema_object(tag_enum.expand_tokens({{"variant_name", std::move(names)}}));
+    return tag_enum.expand_tokens({{"variant_name", std::move(names)}});
 }
 
 }  // namespace enum_tagged_detail
@@ -140,34 +127,18 @@ TokenStream expr_for_adjacent_tagged_enum(const std::vector<const model::Variant
     // the enum takes its two keys and sees no other, like a struct.
     static const Template keys(
         "mervolin::_private::adjacently_tagged_keys(#schema, #tag_name, #content_name, #deny_unknown_fields)");
-    static const Template object(R"(
-        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-        object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
-            properties: {
-                let mut __props = mervolin::Map::new();
-                __props.insert(#tag_name.to_owned(), #tag_schema);
-                #add_content_to_props
-                __props
-            },
-            required: {
-                let mut __required = mervolin::Set::new();
-                __required.insert(#tag_name.to_owned());
-                #add_content_to_required
-                __required
-            },
-            ..::core::default::Default::default()
-        })),
-    )");
+    static const Template variant(
+        "mervolin::_private::new_adjacently_tagged_variant(#tag_name, #tag_schema, #content_name, #content_schema, #content_required)");
     const TokenTree tag_name = make_string_literal(tag);
     const TokenTree content_name = make_string_literal(content);
     std::vector<TokenStream> schemas;
     for (const model::Variant* v : variants) {
-        AdjacentContent c = adjacent_content(*v, content_name, deny_unknown_fields);
-        TokenStream expr = schema_object(object.expand_tokens(
-            {{"tag_name", tag_name},
-             {"tag_schema", adjacent_tag_schema(*v, variants)},
-             {"add_content_to_props", std::move(c.add_to_props)},
-             {"add_content_to_required", std::move(c.add_to_required)}}));
+        AdjacentContent c = adjacent_content(*v, deny_unknown_fields);
+        TokenStream expr = variant.expand_tokens({{"tag_name", tag_name},
+                                                  {"tag_schema", adjacent_tag_schema(*v, variants)},
+                                                  {"content_name", content_name},
+                                                  {"content_schema", std::move(c.schema)},
+                                                  {"content_required", std::move(c.required)}});
         as_metadata(v->attrs).apply_to_schema(expr);
         schemas.push_back(std::move(expr));
     }

@@ -36,6 +36,10 @@ TokenStream expr_for_container(const model::Container& cont);
 // the generator's contract asks for. The serialize side comes first and
 // returns, so the deserialize side's code is the expansion of today.
 TokenStream expr_by_contract(TokenStream serialize, TokenStream deserialize);
+// The schema of a container whose sides differ, for both contracts: one body
+// with a choice only where the sides differ where the generators allow it
+// (named-field structs), else `expr_by_contract` of the two.
+TokenStream expr_for_container_by_contract(const model::Container& cont);
 
 TokenStream expr_for_unit_struct();
 TokenStream expr_for_newtype_struct(const model::Field& field);
@@ -44,6 +48,13 @@ TokenStream expr_for_tuple_struct(const std::vector<model::Field>& fields, bool 
 // A named-field struct (or struct variant: no container default).
 TokenStream expr_for_struct(const std::vector<model::Field>& fields, const serde_view::Default& container_default,
                             bool deny_unknown_fields);
+// The same struct's two sides (the fields of each side's model) in one body,
+// each field's statement shared where the sides agree; absent when the
+// sides' flattened fields differ.
+std::optional<TokenStream> expr_for_struct_by_contract(const std::vector<model::Field>& serialize,
+                                                       const std::vector<model::Field>& deserialize,
+                                                       const serde_view::Default& container_default,
+                                                       bool deny_unknown_fields);
 TokenStream expr_for_enum(const std::vector<model::Variant>& variants, const serde_view::ContainerAttrs& attrs);
 
 // One field standing alone (newtype and tuple positions); `allow_ref` lets

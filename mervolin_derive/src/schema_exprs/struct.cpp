@@ -100,23 +100,18 @@ std::vector<std::string> read_names(const model::Field& field) {
     return names;
 }
 
-TokenStream property(const model::Field& field, bool container_has_default) {
+// What a property statement is made of: the field's schema type (and the
+// definition of a wrapper type it needs), its names, its flags and schema.
+struct PropertyParts {
+    TokenStream type_def, ty;
+    std::vector<std::string> names;
+    TokenStream has_default, required, schema;
+};
+
+PropertyParts property_parts(const model::Field& field, bool container_has_default) {
     static const Template required_schema(
         "<#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(#gen)");
     static const Template ref_schema("#gen.subschema_for::<#ty>()");
-    static const Template block(R"(
-        {
-            #type_def
-            mervolin::_private::insert_object_property::<#ty>(__object_validation, #name, #has_default, #required, #schema);
-        }
-    )");
-    // Serde reads an aliased field under any one of its names.
-    static const Template aliased_block(R"(
-        {
-            #type_def
-            __alias_rules.push(mervolin::_private::insert_aliased_object_property::<#ty>(__object_validation, &[#(#name),*], #has_default, #required, #schema));
-        }
-    )");
 
     std::optional<TokenStream> default_value = field_default_expr(field, container_has_default);
     // A field that is never serialized states no default value, but is still
@@ -135,27 +130,46 @@ TokenStream property(const model::Field& field, bool container_has_default) {
 
     Span ty_span = first_span(st.ty);
     const Template& schema_tmpl = required || written_only_as_some ? required_schema : ref_schema;
-    TokenStream schema = schema_tmpl.expand_tokens({{"ty", st.ty}, {"gen", gen_ident()}},
-                                                                                 ty_span);
+    TokenStream schema = schema_tmpl.expand_tokens({{"ty", st.ty}, {"gen", gen_ident()}}, ty_span);
     metadata.apply_to_schema(schema);
     apply_validation(field.validation_attrs, schema);
+    return {st.type_def.value_or(TokenStream{}), std::move(st.ty), read_names(field), {bool_literal(has_default)},
+            {bool_literal(required)}, std::move(schema)};
+}
 
-    std::vector<std::string> names = read_names(field);
-    if (names.size() == 1)
-        return block.expand_tokens({{"type_def", st.type_def.value_or(TokenStream{})},
-                                    {"ty", std::move(st.ty)},
-                                    {"name", make_string_literal(field.name())},
-                                    {"has_default", bool_literal(has_default)},
-                                    {"required", bool_literal(required)},
-                                    {"schema", std::move(schema)}});
+TokenStream render_property(PropertyParts p, std::optional<TokenStream> name = std::nullopt) {
+    static const Template block(R"(
+        {
+            #type_def
+            mervolin::_private::insert_object_property::<#ty>(__object_validation, #name, #has_default, #required, #schema);
+        }
+    )");
+    // Serde reads an aliased field under any one of its names.
+    static const Template aliased_block(R"(
+        {
+            #type_def
+            __alias_rules.push(mervolin::_private::insert_aliased_object_property::<#ty>(__object_validation, &[#(#name),*], #has_default, #required, #schema));
+        }
+    )");
+    if (p.names.size() == 1 || name)
+        return block.expand_tokens({{"type_def", std::move(p.type_def)},
+                                    {"ty", std::move(p.ty)},
+                                    {"name", name ? std::move(*name) : TokenStream{make_string_literal(p.names[0])}},
+                                    {"has_default", std::move(p.has_default)},
+                                    {"required", std::move(p.required)},
+                                    {"schema", std::move(p.schema)}});
     std::vector<TokenStream> name_list;
-    for (const auto& n : names) name_list.push_back({make_string_literal(n)});
-    return aliased_block.expand_tokens({{"type_def", st.type_def.value_or(TokenStream{})},
-                                        {"ty", std::move(st.ty)},
+    for (const auto& n : p.names) name_list.push_back({make_string_literal(n)});
+    return aliased_block.expand_tokens({{"type_def", std::move(p.type_def)},
+                                        {"ty", std::move(p.ty)},
                                         {"name", std::move(name_list)},
-                                        {"has_default", bool_literal(has_default)},
-                                        {"required", bool_literal(required)},
-                                        {"schema", std::move(schema)}});
+                                        {"has_default", std::move(p.has_default)},
+                                        {"required", std::move(p.required)},
+                                        {"schema", std::move(p.schema)}});
+}
+
+TokenStream property(const model::Field& field, bool container_has_default) {
+    return render_property(property_parts(field, container_has_default));
 }
 
 TokenStream flattened(const model::Field& field) {
@@ -174,12 +188,37 @@ TokenStream flattened(const model::Field& field) {
 
 }  // namespace struct_detail
 
-TokenStream expr_for_struct(const std::vector<model::Field>& fields, const serde_view::Default& container_default,
-                            bool deny_unknown_fields) {
-    using namespace struct_detail;
+namespace struct_detail {
+
+// A struct's pieces on one side: the property of each field (absent where
+// the field is no property there), the flattened fields.
+struct StructPieces {
+    std::vector<std::optional<PropertyParts>> properties;
+    std::vector<TokenStream> flattens;
+    bool any_aliased = false;
+};
+
+StructPieces struct_pieces(const std::vector<model::Field>& fields, bool container_has_default) {
+    StructPieces out;
+    for (const auto& f : fields) {
+        if (f.left_out_of_object() || f.serde_attrs.flatten) {
+            out.properties.emplace_back();
+            if (!f.left_out_of_object()) out.flattens.push_back(flattened(f));
+            continue;
+        }
+        out.properties.push_back(property_parts(f, container_has_default));
+        out.any_aliased |= out.properties.back()->names.size() > 1;
+    }
+    return out;
+}
+
+TokenStream assemble_struct(const serde_view::Default& container_default, bool deny_unknown_fields, bool any_aliased,
+                            std::vector<TokenStream> properties, std::vector<TokenStream> flattens,
+                            TokenStream prelude = {}) {
     static const Template tmpl(R"(
         {
             #set_container_default
+            #prelude
             let mut __schema_object = mervolin::schema::SchemaObject {
                 instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
                 ..::core::default::Default::default()
@@ -194,33 +233,108 @@ TokenStream expr_for_struct(const std::vector<model::Field>& fields, const serde
         }
     )");
     static const Template deny("__object_validation.additional_properties = ::core::option::Option::Some(::std::boxed::Box::new(false.into()));");
-
     static const Template declare_alias_rules("let mut __alias_rules = ::std::vec::Vec::new();");
     static const Template add_alias_rules("mervolin::_private::add_alias_rules(&mut __schema_object, __alias_rules);");
-    const bool has_default = !container_default.is_none();
-    std::vector<TokenStream> properties, flattens;
-    bool any_aliased = false;
-    for (const auto& f : fields) {
-        if (f.left_out_of_object()) continue;
-        if (f.serde_attrs.flatten) {
-            flattens.push_back(flattened(f));
-        } else {
-            properties.push_back(property(f, has_default));
-            any_aliased |= read_names(f).size() > 1;
-        }
-    }
     // With flattened fields, the keys serde does not take are known only
     // once the flattened schemas are merged in.
     static const Template deny_after_flatten("mervolin::_private::deny_unknown_fields_with_flatten(#schema)");
     const bool deny_after = deny_unknown_fields && !flattens.empty();
     const bool deny_here = deny_unknown_fields && flattens.empty();
     TokenStream expr = tmpl.expand_tokens({{"set_container_default", set_container_default(container_default)},
+                                           {"prelude", std::move(prelude)},
                                            {"set_additional_properties", deny_here ? deny.expand_tokens({}) : TokenStream{}},
                                            {"declare_alias_rules", any_aliased ? declare_alias_rules.expand_tokens({}) : TokenStream{}},
                                            {"add_alias_rules", any_aliased ? add_alias_rules.expand_tokens({}) : TokenStream{}},
                                            {"property", std::move(properties)},
                                            {"flattened", std::move(flattens)}});
     return deny_after ? deny_after_flatten.expand_tokens({{"schema", std::move(expr)}}) : expr;
+}
+
+bool same_tokens(const std::vector<TokenStream>& a, const std::vector<TokenStream>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!mv::same_tokens(a[i], b[i])) return false;
+    return true;
+}
+
+// The local that holds whether the generator describes the serialize side.
+TokenTree serialize_flag() { return make_ident("__serialize"); }
+
+// `if __serialize { serialize } else { deserialize }`, or the one of them
+// when the two are alike.
+TokenStream choice(TokenStream serialize, TokenStream deserialize) {
+    if (same_tokens(serialize, deserialize)) return deserialize;
+    static const Template tmpl("if #flag { #serialize } else { #deserialize }");
+    return tmpl.expand_tokens({{"flag", serialize_flag()}, {"serialize", std::move(serialize)}, {"deserialize", std::move(deserialize)}});
+}
+
+// A flag of the two sides: the literal both share, else the side's flag.
+TokenStream bool_choice(const TokenStream& serialize, const TokenStream& deserialize) {
+    if (same_tokens(serialize, deserialize)) return deserialize;
+    static const Template on_serialize("#flag");
+    static const Template on_deserialize("!#flag");
+    return (serialize.front().is_ident("true") ? on_serialize : on_deserialize).expand_tokens({{"flag", serialize_flag()}});
+}
+
+// One field's statement for both sides: one statement whose arguments are
+// chosen by side where they differ, or, where the statements differ in
+// more than the arguments (aliases, the schema type), each side's own.
+std::optional<TokenStream> property_by_contract(std::optional<PropertyParts> serialize,
+                                                std::optional<PropertyParts> deserialize) {
+    static const Template both("if #flag #serialize else #deserialize");
+    static const Template only("if #negation #flag #statement");
+    if (!serialize && !deserialize) return std::nullopt;
+    if (!serialize || !deserialize) {
+        TokenStream negation = serialize ? TokenStream{} : TokenStream{make_punct('!')};
+        return only.expand_tokens({{"negation", std::move(negation)},
+                                   {"flag", serialize_flag()},
+                                   {"statement", render_property(serialize ? std::move(*serialize) : std::move(*deserialize))}});
+    }
+    PropertyParts& ser = *serialize;
+    PropertyParts& de = *deserialize;
+    const bool one_statement = ser.names.size() == 1 && de.names.size() == 1 && same_tokens(ser.type_def, de.type_def) &&
+                               same_tokens(ser.ty, de.ty) && same_tokens(ser.required, de.required);
+    if (!one_statement)
+        return both.expand_tokens(
+            {{"flag", serialize_flag()}, {"serialize", render_property(std::move(ser))}, {"deserialize", render_property(std::move(de))}});
+    TokenStream name = choice({make_string_literal(ser.names[0])}, {make_string_literal(de.names[0])});
+    de.has_default = bool_choice(ser.has_default, de.has_default);
+    de.schema = choice(std::move(ser.schema), std::move(de.schema));
+    return render_property(std::move(de), std::move(name));
+}
+
+}  // namespace struct_detail
+
+TokenStream expr_for_struct(const std::vector<model::Field>& fields, const serde_view::Default& container_default,
+                            bool deny_unknown_fields) {
+    using namespace struct_detail;
+    StructPieces pieces = struct_pieces(fields, !container_default.is_none());
+    std::vector<TokenStream> properties;
+    for (auto& p : pieces.properties)
+        if (p) properties.push_back(render_property(std::move(*p)));
+    return assemble_struct(container_default, deny_unknown_fields, pieces.any_aliased, std::move(properties),
+                           std::move(pieces.flattens));
+}
+
+std::optional<TokenStream> expr_for_struct_by_contract(const std::vector<model::Field>& serialize,
+                                                       const std::vector<model::Field>& deserialize,
+                                                       const serde_view::Default& container_default,
+                                                       bool deny_unknown_fields) {
+    using namespace struct_detail;
+    static const Template flag("let #flag = #gen.contract() == mervolin::generator::Contract::Serialize;");
+    const bool has_default = !container_default.is_none();
+    StructPieces ser = struct_pieces(serialize, has_default);
+    StructPieces de = struct_pieces(deserialize, has_default);
+    // The flattened fields are merged after every property: they must agree.
+    if (ser.properties.size() != de.properties.size() || !same_tokens(ser.flattens, de.flattens)) return std::nullopt;
+    std::vector<TokenStream> properties;
+    for (std::size_t i = 0; i < de.properties.size(); ++i)
+        if (auto p = property_by_contract(std::move(ser.properties[i]), std::move(de.properties[i])))
+            properties.push_back(std::move(*p));
+    // The serialize side reads no alias: its statements push no alias rule.
+    return assemble_struct(container_default, deny_unknown_fields, ser.any_aliased || de.any_aliased,
+                           std::move(properties), std::move(de.flattens),
+                           flag.expand_tokens({{"flag", serialize_flag()}, {"gen", gen_ident()}}));
 }
 
 }  // namespace mv::schema_exprs

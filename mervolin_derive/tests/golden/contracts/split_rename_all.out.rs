@@ -7,31 +7,25 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Settings"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::generator::Contract::Serialize {
-                return {
-                    let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
-                    };
-                    let __object_validation = __schema_object.object();
-                    {
-                        mervolin::_private::insert_object_property::<u8>(__object_validation, "maxSize", false, false, __gen.subschema_for::<u8>());
-                    }
-                    {
-                        mervolin::_private::insert_object_property::<String>(__object_validation, "fileName", false, false, __gen.subschema_for::<String>());
-                    }
-                    mervolin::schema::Schema::Object(__schema_object)
-                };
-            }
             {
+                let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 let mut __alias_rules = ::std::vec::Vec::new();
                 {
-                    mervolin::_private::insert_object_property::<u8>(__object_validation, "max-size", false, false, __gen.subschema_for::<u8>());
+                    mervolin::_private::insert_object_property::<u8>(__object_validation, if __serialize {
+                        "maxSize"
+                    }
+                    else {
+                        "max-size"
+                    }, false, false, __gen.subschema_for::<u8>());
                 }
-                {
+                if __serialize {
+                    mervolin::_private::insert_object_property::<String>(__object_validation, "fileName", false, false, __gen.subschema_for::<String>());
+                }
+                else {
                     __alias_rules.push(mervolin::_private::insert_aliased_object_property::<String>(__object_validation, &["file-name", "old"], false, false, __gen.subschema_for::<String>()));
                 }
                 mervolin::_private::add_alias_rules(&mut __schema_object, __alias_rules);

@@ -9,101 +9,20 @@ const _: () = {
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::_private::adjacently_tagged_keys(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: ::core::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
-                            properties: {
-                                let mut __props = mervolin::Map::new();
-                                __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["Unit".into()]), ..::core::default::Default::default()
-                                }));
-                                __props.insert("c".to_owned(), __gen.subschema_for::<()>());
-                                __props
-                            }, required: {
-                                let mut __required = mervolin::Set::new();
-                                __required.insert("t".to_owned());
-                                __required
-                            }, ..::core::default::Default::default()
+                    one_of: ::core::option::Option::Some(::std::vec![mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["Unit"]), "c", __gen.subschema_for::<()>(), false), mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["New"]), "c", __gen.subschema_for::<u8>(), !<u8 as mervolin::JsonSchema>::_mervolin_private_is_option()), mervolin::_private::metadata::add_deprecated(mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["Pair"]), "c", mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                            items: ::core::option::Option::Some(::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<String>()].into()), max_items: ::core::option::Option::Some(2u32), min_items: ::core::option::Option::Some(2u32), ..::core::default::Default::default()
                         })), ..::core::default::Default::default()
-                    }), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
-                            properties: {
-                                let mut __props = mervolin::Map::new();
-                                __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["New".into()]), ..::core::default::Default::default()
-                                }));
-                                __props.insert("c".to_owned(), __gen.subschema_for::<u8>());
-                                __props
-                            }, required: {
-                                let mut __required = mervolin::Set::new();
-                                __required.insert("t".to_owned());
-                                if!<u8 as mervolin::JsonSchema>::_mervolin_private_is_option() {
-                                    __required.insert("c".to_owned());
-                                }
-                                __required
-                            }, ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
-                    }), mervolin::_private::metadata::add_deprecated(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
-                            properties: {
-                                let mut __props = mervolin::Map::new();
-                                __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["Pair".into()]), ..::core::default::Default::default()
-                                }));
-                                __props.insert("c".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
-                                        items: ::core::option::Option::Some(::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<String>()].into()), max_items: ::core::option::Option::Some(2u32), min_items: ::core::option::Option::Some(2u32), ..::core::default::Default::default()
-                                    })), ..::core::default::Default::default()
-                                }));
-                                __props
-                            }, required: {
-                                let mut __required = mervolin::Set::new();
-                                __required.insert("t".to_owned());
-                                __required.insert("c".to_owned());
-                                __required
-                            }, ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
-                    }), true), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
-                            properties: {
-                                let mut __props = mervolin::Map::new();
-                                __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["Named".into()]), ..::core::default::Default::default()
-                                }));
-                                __props.insert("c".to_owned(), {
-                                    let mut __schema_object = mervolin::schema::SchemaObject {
-                                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
-                                    };
-                                    let __object_validation = __schema_object.object();
-                                    {
-                                        mervolin::_private::insert_object_property::<bool>(__object_validation, "a", false, false, __gen.subschema_for::<bool>());
-                                    }
-                                    mervolin::schema::Schema::Object(__schema_object)
-                                });
-                                __props
-                            }, required: {
-                                let mut __required = mervolin::Set::new();
-                                __required.insert("t".to_owned());
-                                __required.insert("c".to_owned());
-                                __required
-                            }, ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
-                    }), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
-                            properties: {
-                                let mut __props = mervolin::Map::new();
-                                __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["WithUnit".into()]), ..::core::default::Default::default()
-                                }));
-                                __props.insert("c".to_owned(), __gen.subschema_for::<u16>());
-                                __props
-                            }, required: {
-                                let mut __required = mervolin::Set::new();
-                                __required.insert("t".to_owned());
-                                __required.insert("c".to_owned());
-                                __required
-                            }, ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
-                    })]), ..::core::default::Default::default()
+                    }), true), true), mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["Named"]), "c", {
+                        let mut __schema_object = mervolin::schema::SchemaObject {
+                            instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                        };
+                        let __object_validation = __schema_object.object();
+                        {
+                            mervolin::_private::insert_object_property::<bool>(__object_validation, "a", false, false, __gen.subschema_for::<bool>());
+                        }
+                        mervolin::schema::Schema::Object(__schema_object)
+                    }, true), mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["WithUnit"]), "c", __gen.subschema_for::<u16>(), true)]), ..::core::default::Default::default()
                 })), ..::core::default::Default::default()
             }), "t", "c", false)
         }

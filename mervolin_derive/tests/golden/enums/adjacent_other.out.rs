@@ -10,77 +10,13 @@ const _: () = {
             if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return mervolin::_private::adjacently_tagged_keys(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                     subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-                        one_of: ::core::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                            instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
-                                properties: {
-                                    let mut __props = mervolin::Map::new();
-                                    __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["N".into()]), ..::core::default::Default::default()
-                                    }));
-                                    __props.insert("c".to_owned(), __gen.subschema_for::<Option<u8> >());
-                                    __props
-                                }, required: {
-                                    let mut __required = mervolin::Set::new();
-                                    __required.insert("t".to_owned());
-                                    if!<Option<u8> as mervolin::JsonSchema>::_mervolin_private_is_option() {
-                                        __required.insert("c".to_owned());
-                                    }
-                                    __required
-                                }, ..::core::default::Default::default()
-                            })), ..::core::default::Default::default()
-                        }), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                            instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
-                                properties: {
-                                    let mut __props = mervolin::Map::new();
-                                    __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["Rest".into()]), ..::core::default::Default::default()
-                                    }));
-                                    __props.insert("c".to_owned(), __gen.subschema_for::<()>());
-                                    __props
-                                }, required: {
-                                    let mut __required = mervolin::Set::new();
-                                    __required.insert("t".to_owned());
-                                    __required
-                                }, ..::core::default::Default::default()
-                            })), ..::core::default::Default::default()
-                        })]), ..::core::default::Default::default()
+                        one_of: ::core::option::Option::Some(::std::vec![mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["N"]), "c", __gen.subschema_for::<Option<u8> >(), !<Option<u8> as mervolin::JsonSchema>::_mervolin_private_is_option()), mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["Rest"]), "c", __gen.subschema_for::<()>(), false)]), ..::core::default::Default::default()
                     })), ..::core::default::Default::default()
                 }), "t", "c", false);
             }
             mervolin::_private::adjacently_tagged_keys(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: ::core::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
-                            properties: {
-                                let mut __props = mervolin::Map::new();
-                                __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["N".into(), "n".into()]), ..::core::default::Default::default()
-                                }));
-                                __props.insert("c".to_owned(), __gen.subschema_for::<Option<u8> >());
-                                __props
-                            }, required: {
-                                let mut __required = mervolin::Set::new();
-                                __required.insert("t".to_owned());
-                                if!<Option<u8> as mervolin::JsonSchema>::_mervolin_private_is_option() {
-                                    __required.insert("c".to_owned());
-                                }
-                                __required
-                            }, ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
-                    }), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
-                            properties: {
-                                let mut __props = mervolin::Map::new();
-                                __props.insert("t".to_owned(), mervolin::_private::new_other_tag(&["N", "n"]));
-                                __props.insert("c".to_owned(), __gen.subschema_for::<()>());
-                                __props
-                            }, required: {
-                                let mut __required = mervolin::Set::new();
-                                __required.insert("t".to_owned());
-                                __required
-                            }, ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
-                    })]), ..::core::default::Default::default()
+                    one_of: ::core::option::Option::Some(::std::vec![mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["N", "n"]), "c", __gen.subschema_for::<Option<u8> >(), !<Option<u8> as mervolin::JsonSchema>::_mervolin_private_is_option()), mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_other_tag(&["N", "n"]), "c", __gen.subschema_for::<()>(), false)]), ..::core::default::Default::default()
                 })), ..::core::default::Default::default()
             }), "t", "c", false)
         }

@@ -7,25 +7,19 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "S"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::generator::Contract::Serialize {
-                return {
-                    let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
-                    };
-                    let __object_validation = __schema_object.object();
-                    {
-                        mervolin::_private::insert_object_property::<u8>(__object_validation, "a", false, false, __gen.subschema_for::<u8>());
-                    }
-                    mervolin::schema::Schema::Object(__schema_object)
-                };
-            }
             {
+                let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u8>(__object_validation, "field", false, false, __gen.subschema_for::<u8>());
+                    mervolin::_private::insert_object_property::<u8>(__object_validation, if __serialize {
+                        "a"
+                    }
+                    else {
+                        "field"
+                    }, false, false, __gen.subschema_for::<u8>());
                 }
                 mervolin::schema::Schema::Object(__schema_object)
             }

@@ -7,57 +7,8 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Opt"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::generator::Contract::Serialize {
-                return {
-                    let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
-                    };
-                    let __object_validation = __schema_object.object();
-                    {
-                        mervolin::_private::insert_object_property::<Vec<u8>>(__object_validation, "items", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Vec<u8>>(), {
-                            let __default = <Vec<u8> as::core::default::Default>::default();
-                            if Vec::is_empty(&__default) {
-                                ::core::option::Option::None
-                            }
-                            else {
-                                mervolin::_mervolin_default_to_value!(__default)
-                            }
-                        }));
-                    }
-                    {
-                        mervolin::_private::insert_object_property::<u64>(__object_validation, "id", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u64>(), {
-                            struct _MervolinDefaultSerialize<__T>(__T);
-                            impl mervolin::_private::Serialize for _MervolinDefaultSerialize<u64> {
-                                fn serialize<__S>(&self, __serializer: __S) -> ::core::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
-                                    as_text(&self.0, __serializer)
-                                }
-                            }
-                            ::core::option::Option::Some(<u64 as::core::default::Default>::default()).map(_MervolinDefaultSerialize)
-                        }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
-                    }
-                    {
-                        mervolin::_private::insert_object_property::<m>(__object_validation, "both", true, false, mervolin::_private::metadata::add_default(<m as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen), {
-                            struct _MervolinDefaultSerialize<__T>(__T);
-                            impl mervolin::_private::Serialize for _MervolinDefaultSerialize<Option<u8>> {
-                                fn serialize<__S>(&self, __serializer: __S) -> ::core::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
-                                    m::serialize(&self.0, __serializer)
-                                }
-                            }
-                            {
-                                let __default = <Option<u8> as::core::default::Default>::default();
-                                if Option::is_none(&__default) {
-                                    ::core::option::Option::None
-                                }
-                                else {
-                                    ::core::option::Option::Some(__default)
-                                }
-                            }.map(_MervolinDefaultSerialize)
-                        }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
-                    }
-                    mervolin::schema::Schema::Object(__schema_object)
-                };
-            }
             {
+                let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                 };
@@ -74,7 +25,7 @@ const _: () = {
                     }));
                 }
                 {
-                    mervolin::_private::insert_object_property::<u64>(__object_validation, "id", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u64>(), {
+                    mervolin::_private::insert_object_property::<u64>(__object_validation, "id", ! __serialize, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u64>(), {
                         struct _MervolinDefaultSerialize<__T>(__T);
                         impl mervolin::_private::Serialize for _MervolinDefaultSerialize<u64> {
                             fn serialize<__S>(&self, __serializer: __S) -> ::core::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
@@ -85,23 +36,44 @@ const _: () = {
                     }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                 }
                 {
-                    mervolin::_private::insert_object_property::<m>(__object_validation, "both", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<m>(), {
-                        struct _MervolinDefaultSerialize<__T>(__T);
-                        impl mervolin::_private::Serialize for _MervolinDefaultSerialize<Option<u8>> {
-                            fn serialize<__S>(&self, __serializer: __S) -> ::core::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
-                                m::serialize(&self.0, __serializer)
+                    mervolin::_private::insert_object_property::<m>(__object_validation, "both", true, false, if __serialize {
+                        mervolin::_private::metadata::add_default(<m as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen), {
+                            struct _MervolinDefaultSerialize<__T>(__T);
+                            impl mervolin::_private::Serialize for _MervolinDefaultSerialize<Option<u8>> {
+                                fn serialize<__S>(&self, __serializer: __S) -> ::core::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
+                                    m::serialize(&self.0, __serializer)
+                                }
                             }
-                        }
-                        {
-                            let __default = <Option<u8> as::core::default::Default>::default();
-                            if Option::is_none(&__default) {
-                                ::core::option::Option::None
+                            {
+                                let __default = <Option<u8> as::core::default::Default>::default();
+                                if Option::is_none(&__default) {
+                                    ::core::option::Option::None
+                                }
+                                else {
+                                    ::core::option::Option::Some(__default)
+                                }
+                            }.map(_MervolinDefaultSerialize)
+                        }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d)))
+                    }
+                    else {
+                        mervolin::_private::metadata::add_default(__gen.subschema_for::<m>(), {
+                            struct _MervolinDefaultSerialize<__T>(__T);
+                            impl mervolin::_private::Serialize for _MervolinDefaultSerialize<Option<u8>> {
+                                fn serialize<__S>(&self, __serializer: __S) -> ::core::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
+                                    m::serialize(&self.0, __serializer)
+                                }
                             }
-                            else {
-                                ::core::option::Option::Some(__default)
-                            }
-                        }.map(_MervolinDefaultSerialize)
-                    }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
+                            {
+                                let __default = <Option<u8> as::core::default::Default>::default();
+                                if Option::is_none(&__default) {
+                                    ::core::option::Option::None
+                                }
+                                else {
+                                    ::core::option::Option::Some(__default)
+                                }
+                            }.map(_MervolinDefaultSerialize)
+                        }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d)))
+                    });
                 }
                 mervolin::schema::Schema::Object(__schema_object)
             }

@@ -7,30 +7,18 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Aliased"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::generator::Contract::Serialize {
-                return {
-                    let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
-                    };
-                    let __object_validation = __schema_object.object();
-                    __object_validation.additional_properties = ::core::option::Option::Some(::std::boxed::Box::new(false.into()));
-                    {
-                        mervolin::_private::insert_object_property::<u8>(__object_validation, "a", false, false, __gen.subschema_for::<u8>());
-                    }
-                    {
-                        mervolin::_private::insert_object_property::<bool>(__object_validation, "plain", false, false, __gen.subschema_for::<bool>());
-                    }
-                    mervolin::schema::Schema::Object(__schema_object)
-                };
-            }
             {
+                let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 __object_validation.additional_properties = ::core::option::Option::Some(::std::boxed::Box::new(false.into()));
                 let mut __alias_rules = ::std::vec::Vec::new();
-                {
+                if __serialize {
+                    mervolin::_private::insert_object_property::<u8>(__object_validation, "a", false, false, __gen.subschema_for::<u8>());
+                }
+                else {
                     __alias_rules.push(mervolin::_private::insert_aliased_object_property::<u8>(__object_validation, &["a", "b"], false, false, __gen.subschema_for::<u8>()));
                 }
                 {

@@ -7,28 +7,8 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Names"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::generator::Contract::Serialize {
-                return {
-                    let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
-                    };
-                    let __object_validation = __schema_object.object();
-                    {
-                        mervolin::_private::insert_object_property::<u8>(__object_validation, "veryTasty", false, false, __gen.subschema_for::<u8>());
-                    }
-                    {
-                        mervolin::_private::insert_object_property::<u8>(__object_validation, "x", false, false, __gen.subschema_for::<u8>());
-                    }
-                    {
-                        mervolin::_private::insert_object_property::<u8>(__object_validation, "b", false, false, __gen.subschema_for::<u8>());
-                    }
-                    {
-                        mervolin::_private::insert_object_property::<u8>(__object_validation, "type", false, false, __gen.subschema_for::<u8>());
-                    }
-                    mervolin::schema::Schema::Object(__schema_object)
-                };
-            }
             {
+                let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                 };
@@ -40,7 +20,12 @@ const _: () = {
                     mervolin::_private::insert_object_property::<u8>(__object_validation, "x", false, false, __gen.subschema_for::<u8>());
                 }
                 {
-                    mervolin::_private::insert_object_property::<u8>(__object_validation, "a", false, false, __gen.subschema_for::<u8>());
+                    mervolin::_private::insert_object_property::<u8>(__object_validation, if __serialize {
+                        "b"
+                    }
+                    else {
+                        "a"
+                    }, false, false, __gen.subschema_for::<u8>());
                 }
                 {
                     mervolin::_private::insert_object_property::<u8>(__object_validation, "type", false, false, __gen.subschema_for::<u8>());
