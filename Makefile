@@ -89,11 +89,11 @@ doc-test:
 PUBLISHED := -p mervolin_core -p mervolin_derive -p mervolin
 package-test:
 	python3 scripts/lock_msrv.py --needs jiff=1.85
-	out=$$({ $(CARGO) package $(CARGO_FLAGS) --allow-dirty $(PUBLISHED) \
+	@out=$$({ $(CARGO) package $(CARGO_FLAGS) --allow-dirty $(PUBLISHED) \
 	  && $(CARGO) publish $(CARGO_FLAGS) --dry-run --no-verify --allow-dirty $(PUBLISHED); } 2>&1) \
 	  || { echo "$$out"; exit 1; }; \
 	if grep 'warning:' <<<"$$out" | grep -v 'aborting upload due to dry run'; then echo "$$out"; exit 1; fi; \
-	@echo "packaged, built alone and checked for publishing: $$(grep -oE 'Packaging [a-z_]+' <<<"$$out" | cut -d' ' -f2 | sort -u | xargs)"
+	echo "packaged, built alone and checked for publishing: $$(grep -oE 'Packaging [a-z_]+' <<<"$$out" | cut -d' ' -f2 | sort -u | xargs)"
 
 # Random serde types, their schemas and serde itself checked against each other (tests/generative);
 # more seeds by hand: make generative SEEDS="$$(seq 100 119)" [TYPES=40]
