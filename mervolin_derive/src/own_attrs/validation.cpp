@@ -16,7 +16,6 @@ using attr::NodeItems;
 using attr::PathKind;
 using attr::Source;
 using attr::expr_as_lit_str;
-using attr::is_validation_keyword;
 using attr::keyword_of;
 using attr::lit_str_value;
 using attr::parse_lit_into_path;
@@ -138,7 +137,8 @@ public:
     // The items of `inner(...)`: only validation keywords.
     void inner_item(const syn::Meta& meta) {
         auto key = keyword_of(meta);
-        if (key && (is_validation_keyword(*key) || *key == sym::INNER || *key == sym::REQUIRED_NESTED))
+        if (key && (attr::reader_of(*key, Source::Mervolin) == attr::Reader::Validation ||
+                    attr::reader_of(*key, Source::Validate) == attr::Reader::Validation))
             return item(meta);
         unknown(meta, sym::INNER);
     }

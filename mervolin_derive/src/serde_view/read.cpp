@@ -118,15 +118,19 @@ void unknown_attribute(Ctxt& cx, const char* node, const syn::Meta& m) {
 }
 
 // Runs `each` over a node's serde settings, in order, until it returns false
-// for an item: then the rest of that item's attribute is not read.
+// for an item: then the rest of that item's attribute is not read. Returns
+// the keywords read.
 template <typename F>
-void for_each_setting(const attr::NodeItems& node, F&& each) {
+KeywordSet for_each_setting(const attr::NodeItems& node, F&& each) {
+    KeywordSet given;
     std::optional<std::size_t> ended;  // the attribute whose reading ended
     for (attr::ItemRef ref : node.serde_settings) {
         const attr::MetaItem& m = node[ref];
         if (ended == m.attr_index) continue;
-        if (!each(Item{m.meta, m.next, m.last, m.source})) ended = m.attr_index;
+        given.add(*keyword_of(m.meta));
+        if (!each(item_of(m))) ended = m.attr_index;
     }
+    return given;
 }
 
 // ---- Container ---------------------------------------------------------------
@@ -391,8 +395,7 @@ struct MemberSettings {
         return true;
     }
 
-    template <typename Attrs>
-    void finish(Attrs& a, std::string source) {
+    void finish(MemberAttrs& a, std::string source) {
         a.name = make_name(std::move(source), names.ser, names.de, std::move(names.aliases));
         a.skip_serializing = skip.serializing.on();
         a.skip_deserializing = skip.deserializing.on();
@@ -486,9 +489,10 @@ std::vector<FieldAttrs> read_fields(Ctxt& cx, const syn::Fields& fields, const s
     for (std::size_t i = 0; i < list.size(); ++i) {
         const syn::Field& f = list[i];
         FieldReader r{cx};
-        for_each_setting(items[i], [&](const Item& it) { return r.item(it); });
+        KeywordSet given = for_each_setting(items[i], [&](const Item& it) { return r.item(it); });
         std::string source = f.ident ? std::string(f.ident->unraw()) : std::to_string(i);
         out.push_back(r.finish(std::move(source), container_has_default));
+        out.back().given = given;
     }
     return out;
 }
@@ -534,9 +538,10 @@ std::vector<VariantSettings> read_variants(Ctxt& cx, const syn::DataEnum& data,
     for (std::size_t i = 0; i < data.variants.size(); ++i) {
         const syn::Variant& sv = data.variants[i];
         VariantReader r{cx};
-        for_each_setting(items[i].attrs, [&](const Item& it) { return r.item(it); });
+        KeywordSet given = for_each_setting(items[i].attrs, [&](const Item& it) { return r.item(it); });
         VariantSettings v;
         v.attrs = r.finish(sv.ident);
+        v.attrs.given = given;
         // An enum has no container default.
         v.fields = read_fields(cx, sv.fields, items[i].fields, false);
         out.push_back(std::move(v));
@@ -558,9 +563,10 @@ std::vector<VariantSettings> read_variants(Ctxt& cx, const syn::DataEnum& data,
 std::optional<InputSettings> read_settings(attr::Ctxt& cx, const syn::DeriveInput& input, const attr::InputItems& items) {
     using namespace read_detail;
     ContainerReader r{cx, input, body_of(input)};
-    for_each_setting(items.container, [&](const Item& it) { return r.item(it); });
+    KeywordSet given = for_each_setting(items.container, [&](const Item& it) { return r.item(it); });
     InputSettings out;
     out.container = r.finish();
+    out.container.given = given;
 
     if (r.body == Body::Union) {
         error_at(cx, span_of(input), diag::format(diag::union_unsupported));
