@@ -121,6 +121,7 @@ TokenStream transparent_impl(const model::Container& cont, const model::Field& f
             #crate_alias
             #type_def
             #[automatically_derived]
+            #allows
             impl #impl_generics mervolin::JsonSchema for #type_name #ty_generics #where_clause {
                 fn is_referenceable() -> ::core::primitive::bool {
                     mervolin::_private::transparent_forward("is_referenceable", ::core::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::is_referenceable(), || true)
@@ -140,6 +141,7 @@ TokenStream transparent_impl(const model::Container& cont, const model::Field& f
     schema_exprs::SchemaType st = schema_exprs::type_for_field_schema(field);
     ImplHeader h = impl_header(cont);
     return tmpl.expand_tokens({{"crate_alias", crate_alias(cont)},
+                               {"allows", schema_exprs::lint_allows()},
                                {"own_name", make_string_literal(schema_base_name(cont))},
                                {"type_def", st.type_def.value_or(TokenStream{})},
                                {"impl_generics", std::move(h.impl_generics)},
@@ -154,7 +156,7 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
         const _: () = {
             #crate_alias
             #[automatically_derived]
-            #[allow(unused_braces)]
+            #allows
             impl #impl_generics mervolin::JsonSchema for #type_name #ty_generics #where_clause {
                 fn schema_name() -> ::std::string::String {
                     #schema_name
@@ -181,6 +183,7 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
     NameAndId names = schema_name_and_id(cont);
     ImplHeader h = impl_header(cont);
     return tmpl.expand_tokens({{"crate_alias", crate_alias(cont)},
+                               {"allows", schema_exprs::lint_allows()},
                                {"impl_generics", std::move(h.impl_generics)},
                                {"type_name", std::move(h.type_name)},
                                {"ty_generics", std::move(h.ty_generics)},
