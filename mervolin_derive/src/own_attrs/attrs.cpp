@@ -170,9 +170,11 @@ void read_serde_settings(const NodeItems& items, Attrs& a) {
         // #[serde(with = "module")]: the module's type, unless `mervolin` names one.
         if (*key == sym::WITH && !a.with)
             a.with = with_type_of(nv->value);
-        // #[serde(rename = "name")]
-        else if (*key == sym::RENAME)
+        // #[serde(rename = "name")]: the first one given (`mervolin`'s come first)
+        else if (*key == sym::RENAME && !a.has_rename) {
             a.has_rename = true;
+            a.rename_span = first_span(syn::tokens_of(nv->value));
+        }
     }
 }
 

@@ -48,6 +48,7 @@ struct Attrs {
     // `JsonSchema` bound on every type parameter (read on the container).
     std::optional<syn::Punctuated<syn::WherePredicate>> bound;
     bool has_rename = false;
+    Span rename_span = call_site;  // the string of the rename that counts
     // The keywords of `mervolin(...)` read into this set.
     attr::KeywordSet given;
 
