@@ -8,9 +8,11 @@
 // that the reader takes it on every node the row lists.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -75,6 +77,20 @@ const Keyword* keyword_row(std::string_view name);
 // `crate`, `bound`, ...) change nothing the derive describes.
 Reader reader_of(std::string_view keyword, Source attribute);
 
+// The names of the rows read by `reader` in the attribute `column` stands
+// for, in table order: the candidates of "did you mean".
+struct NameList {
+    std::array<std::string_view, KEYWORD_COUNT> names{};
+    std::size_t size = 0;
+    constexpr operator std::span<const std::string_view>() const { return {names.data(), size}; }
+};
+constexpr NameList names_read_by(Reader Keyword::*column, Reader reader) {
+    NameList out;
+    for (const Keyword& row : KEYWORDS)
+        if (row.*column == reader) out.names[out.size++] = row.name;
+    return out;
+}
+
 // A set of keywords, by row: those a reader took for one node.
 class KeywordSet {
 public:
@@ -107,5 +123,21 @@ namespace mv::attr::sym {
 #include "attr/keywords.def"
 #undef KEYWORD
 #undef NAME
+
+inline constexpr NameList SERDE_KEYWORDS = names_read_by(&Keyword::in_serde, Reader::Serde);
+inline constexpr NameList OWN_KEYWORDS = names_read_by(&Keyword::in_mervolin, Reader::Own);
+inline constexpr NameList VALIDATION_KEYWORDS = names_read_by(&Keyword::in_mervolin, Reader::Validation);
+inline constexpr NameList VALIDATE_KEYWORDS = names_read_by(&Keyword::in_validate, Reader::Validation);
+
+// serde's keywords this derive does not read: known to serde, never a typo.
+inline constexpr std::array<std::string_view, 7> SERDE_IGNORED_KEYWORDS = {
+    "borrow", "crate", DESERIALIZE_WITH, "expecting", "field_identifier", "getter", "variant_identifier",
+};
+
+// Keywords of `validate(...)` that another derive reads and this one ignores.
+inline constexpr std::array<std::string_view, 9> VALIDATE_IGNORED_KEYWORDS = {
+    "custom", "nested", "schema", "does_not_contain", "must_match", "credit_card", "non_control_character",
+    "ip", "skip_on_field_errors",
+};
 
 }  // namespace mv::attr::sym
