@@ -3,27 +3,27 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Adj".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Adj"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Adj"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::_private::adjacently_tagged_keys(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: ::core::option::Option::Some(::std::vec![mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["Unit"]), "c", __gen.subschema_for::<()>(), false), mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["New"]), "c", __gen.subschema_for::<u8>(), !<u8 as mervolin::JsonSchema>::_mervolin_private_is_option()), mervolin::_private::metadata::add_deprecated(mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["Pair"]), "c", mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
-                            items: ::core::option::Option::Some(::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<String>()].into()), max_items: ::core::option::Option::Some(2u32), min_items: ::core::option::Option::Some(2u32), ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
+                subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+                    one_of: ::std::option::Option::Some(::std::vec![mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["Unit"]), "c", __gen.subschema_for::<()>(), false), mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["New"]), "c", __gen.subschema_for::<u8>(), !<u8 as mervolin::JsonSchema>::_mervolin_private_is_option()), mervolin::_private::metadata::add_deprecated(mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["Pair"]), "c", mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                            items: ::std::option::Option::Some(::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<String>()].into()), max_items: ::std::option::Option::Some(2u32), min_items: ::std::option::Option::Some(2u32), ..::std::default::Default::default()
+                        })), ..::std::default::Default::default()
                     }), true), true), mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["Named"]), "c", {
                         let mut __schema_object = mervolin::schema::SchemaObject {
-                            instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                            instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                         };
                         let __object_validation = __schema_object.object();
                         {
                             mervolin::_private::insert_object_property::<bool>(__object_validation, "a", false, false, __gen.subschema_for::<bool>());
                         }
                         mervolin::schema::Schema::Object(__schema_object)
-                    }, true), mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["WithUnit"]), "c", __gen.subschema_for::<u16>(), true)]), ..::core::default::Default::default()
-                })), ..::core::default::Default::default()
+                    }, true), mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["WithUnit"]), "c", __gen.subschema_for::<u16>(), true)]), ..::std::default::Default::default()
+                })), ..::std::default::Default::default()
             }), "t", "c", false)
         }
     };
