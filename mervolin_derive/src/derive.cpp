@@ -220,7 +220,7 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
             <#ty as mervolin::JsonSchema>::_mervolin_private_is_option()
         }
     )");
-    const auto& from = cont.serde_attrs.type_from ? cont.serde_attrs.type_from : cont.serde_attrs.type_try_from;
+    const auto& from = cont.converted_as();
     TokenStream read_as_methods = from ? read_as.expand_tokens({{"ty", syn::tokens_of(*from)}}) : TokenStream{};
     NameAndId names = schema_name_and_id(cont);
     ImplHeader h = impl_header(cont);

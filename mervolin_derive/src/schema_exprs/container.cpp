@@ -195,7 +195,7 @@ TokenStream expr_for_container(const model::Container& cont) {
     TokenStream expr;
     // Serde reads the `from` type and converts it (the serialize side holds
     // the `into` type there, which serde writes): the body plays no part.
-    const auto& read_as = cont.serde_attrs.type_from ? cont.serde_attrs.type_from : cont.serde_attrs.type_try_from;
+    const auto& read_as = cont.converted_as();
     if (read_as) {
         static const Template by_ref("#gen.subschema_for::<#ty>()");
         TokenStream ty = syn::tokens_of(*read_as);

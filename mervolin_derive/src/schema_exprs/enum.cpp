@@ -58,7 +58,7 @@ TokenStream expr_for_untagged_enum_variant(const model::Variant& variant, bool d
 
 std::vector<std::string> variant_read_names(const model::Variant& variant) {
     std::vector<std::string> names{variant.name()};
-    for (const auto& alias : variant.serde_attrs.name.deserialize_aliases)
+    for (const auto& alias : variant.aliases())
         if (alias != variant.name()) names.push_back(alias);
     return names;
 }
@@ -74,7 +74,7 @@ bool variant_names_unique(const std::vector<const model::Variant*>& variants) {
     return names.size() == count;
 }
 
-bool is_other_variant(const model::Variant& variant) { return variant.serde_attrs.other && variant.is_unit(); }
+bool is_other_variant(const model::Variant& variant) { return variant.is_other() && variant.is_unit(); }
 
 std::vector<TokenStream> names_besides_other(const std::vector<const model::Variant*>& variants) {
     std::vector<TokenStream> names;

@@ -109,7 +109,7 @@ AdjacentContent adjacent_content(const model::Variant& v, const TokenTree& conte
     // A missing content is a missing field to the newtype's type: an
     // `Option` reads it as `None`.
     const bool may_be_missing = v.style == model::Style::Newtype && !v.attrs.with &&
-                                !v.serde_attrs.deserialize_with && !v.fields.front().attrs.with &&
+                                !v.with_function() && !v.fields.front().attrs.with &&
                                 !v.fields.front().validation_attrs.required();
     out.add_to_required = may_be_missing ? add_unless_option.expand_tokens({{"ty", type_for_field_schema(v.fields.front()).ty},
                                                                             {"content_name", content_name}})

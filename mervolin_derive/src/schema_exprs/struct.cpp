@@ -95,7 +95,7 @@ TokenStream set_container_default(const serde_view::Default& def) {
 std::vector<std::string> read_names(const model::Field& field) {
     std::vector<std::string> names{field.name()};
     if (field.serde_attrs.skip_deserializing) return names;
-    for (const auto& alias : field.serde_attrs.name.deserialize_aliases)
+    for (const auto& alias : field.aliases())
         if (alias != field.name()) names.push_back(alias);
     return names;
 }
