@@ -20,10 +20,8 @@ std::optional<TokenStream> expr_for_untagged_enum_variant_for_flatten(const mode
                                                                       bool deny_unknown_fields) {
     if (variant.attrs.with) {
         // Inline: a reference cannot be merged into the tag object.
-        static const Template inline_schema("<#ty as mervolin::JsonSchema>::json_schema(#gen)");
         SchemaType st = type_for_schema(*variant.attrs.with);
-        TokenStream expr =
-            inline_schema.expand_tokens({{"ty", std::move(st.ty)}, {"gen", gen_ident()}}, variant_span(variant));
+        TokenStream expr = schema_of(SchemaOf::Inline, std::move(st.ty), variant_span(variant));
         prepend_type_def(std::move(st.type_def), expr);
         return expr;
     }
