@@ -59,13 +59,7 @@ Status parse_prec(Cursor& c, int min_prec, bool allow_struct);
 
 // A comma-separated list of expressions filling a group, trailing comma allowed.
 Status parse_expr_list(Cursor& in) {
-    while (!in.eof()) {
-        MV_SYN_CHECK(parse_prec(in, 0, true));
-        if (in.eof()) break;
-        if (!in.is_punct(',')) return in.expected("`,`");
-        in.skip();
-    }
-    return success();
+    return parse_terminated(in, [](Cursor& at) { return parse_prec(at, 0, true); }, [](TokenStream) {});
 }
 
 Status require_block(Cursor& c) {

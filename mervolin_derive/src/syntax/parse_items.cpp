@@ -100,13 +100,7 @@ Result<Field> parse_field(Cursor& c, bool named) {
 
 Result<Punctuated<Field>> parse_field_list(Cursor& in, bool named) {
     Punctuated<Field> fields;
-    while (!in.eof()) {
-        MV_SYN_TRY(Field f, parse_field(in, named));
-        fields.items.push_back(std::move(f));
-        if (in.eof()) break;
-        if (!in.is_punct(',')) return in.expected("`,`");
-        fields.seps.push_back(in.next_n(1));
-    }
+    MV_SYN_CHECK(parse_terminated_into(in, fields, [named](Cursor& at) { return parse_field(at, named); }));
     return fields;
 }
 
@@ -218,13 +212,7 @@ Result<DeriveInput> parse_derive_input_at(Cursor& c) {
         const TokenTree& g = c.advance();
         d.brace = Delim{Delimiter::Brace, g.span};
         Cursor in = c.enter(g);
-        while (!in.eof()) {
-            MV_SYN_TRY(Variant v, parse_variant(in));
-            d.variants.items.push_back(std::move(v));
-            if (in.eof()) break;
-            if (!in.is_punct(',')) return in.expected("`,`");
-            d.variants.seps.push_back(in.next_n(1));
-        }
+        MV_SYN_CHECK(parse_terminated_into(in, d.variants, parse_variant));
         input.data = std::move(d);
     } else {
         DataUnion d;
@@ -416,13 +404,7 @@ Result<Punctuated<Meta>> parse_meta_list(const TokenStream& tokens, Span eof_spa
     int depth = 0;
     Cursor c(tokens, eof_span, &depth);
     Punctuated<Meta> metas;
-    while (!c.eof()) {
-        MV_SYN_TRY(Meta m, parse_meta_at(c));
-        metas.items.push_back(std::move(m));
-        if (c.eof()) break;
-        if (!c.is_punct(',')) return c.expected("`,`");
-        metas.seps.push_back(c.next_n(1));
-    }
+    MV_SYN_CHECK(parse_terminated_into(c, metas, parse_meta_at));
     return metas;
 }
 

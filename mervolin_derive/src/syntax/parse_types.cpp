@@ -18,13 +18,7 @@ Result<ParenthesizedArgs> parse_parenthesized_args(Cursor& c) {
     const TokenTree& g = c.advance();
     args.paren = Delim{Delimiter::Parenthesis, g.span};
     Cursor in = c.enter(g);
-    while (!in.eof()) {
-        MV_SYN_TRY(Type ty, parse_type_at(in));
-        args.inputs.items.push_back(std::move(ty));
-        if (in.eof()) break;
-        if (!in.is_punct(',')) return in.expected("`,`");
-        args.inputs.seps.push_back(in.next_n(1));
-    }
+    MV_SYN_CHECK(parse_terminated_into(in, args.inputs, [](Cursor& at) { return parse_type_at(at); }));
     if (c.is_op("->")) {
         args.output.arrow = c.next_op("->");
         MV_SYN_TRY(args.output.ty, parse_type_at(c, false));
@@ -114,7 +108,8 @@ Result<TypeBareFn> parse_bare_fn(Cursor& c, Box<BoundLifetimes> lifetimes) {
     const TokenTree& g = c.advance();
     f.paren = Delim{Delimiter::Parenthesis, g.span};
     Cursor in = c.enter(g);
-    while (!in.eof()) {
+    // The variadic `...` comes last, its comma included.
+    auto input = [&f](Cursor& in) -> Status {
         MV_SYN_TRY(auto attrs, parse_attributes_at(in));
         std::optional<Ident> name;
         std::optional<Token> colon;
@@ -132,7 +127,7 @@ Result<TypeBareFn> parse_bare_fn(Cursor& c, Box<BoundLifetimes> lifetimes) {
             if (in.is_punct(',')) v.comma = in.next_n(1);
             if (!in.eof()) return in.unexpected();
             f.variadic = std::move(v);
-            break;
+            return success();
         }
         BareFnArg arg;
         arg.attrs = std::move(attrs);
@@ -140,10 +135,9 @@ Result<TypeBareFn> parse_bare_fn(Cursor& c, Box<BoundLifetimes> lifetimes) {
         arg.colon = std::move(colon);
         MV_SYN_TRY(arg.ty, parse_type_at(in));
         f.inputs.items.push_back(std::move(arg));
-        if (in.eof()) break;
-        if (!in.is_punct(',')) return in.expected("`,`");
-        f.inputs.seps.push_back(in.next_n(1));
-    }
+        return success();
+    };
+    MV_SYN_CHECK(parse_terminated(in, input, [&f](TokenStream comma) { f.inputs.seps.push_back(std::move(comma)); }));
     if (c.is_op("->")) {
         f.output.arrow = c.next_op("->");
         MV_SYN_TRY(f.output.ty, parse_type_at(c, false));
@@ -160,14 +154,9 @@ Result<Type> parse_paren_type(Cursor& c) {
     if (in.eof()) return Type{TypeParen{paren, Box<Type>(std::move(first))}};
     TypeTuple tuple{paren, {}};
     tuple.elems.items.push_back(std::move(first));
-    for (;;) {
-        if (!in.is_punct(',')) return in.expected("`,`");
-        tuple.elems.seps.push_back(in.next_n(1));
-        if (in.eof()) break;
-        MV_SYN_TRY(Type ty, parse_type_at(in));
-        tuple.elems.items.push_back(std::move(ty));
-        if (in.eof()) break;
-    }
+    if (!in.is_punct(',')) return in.expected("`,`");
+    tuple.elems.seps.push_back(in.next_n(1));
+    MV_SYN_CHECK(parse_terminated_into(in, tuple.elems, [](Cursor& at) { return parse_type_at(at); }));
     return Type{std::move(tuple)};
 }
 
