@@ -76,6 +76,12 @@ struct Field {
     bool may_be_transparent() const;
 };
 
+// A field holds its settings of every reader by value and is copied for the
+// serialize side (64-bit libstdc++ and libc++).
+#if defined(__GLIBCXX__) || defined(_LIBCPP_VERSION)
+static_assert(sizeof(void*) != 8 || sizeof(Field) <= 2736, "model::Field grew");
+#endif
+
 struct Variant {
     syn::Ident ident;
     Style style = Style::Unit;
