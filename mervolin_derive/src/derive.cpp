@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "attr/diagnostics.hpp"
+#include "syntax/diagnostics.hpp"
 #include "attr/items.hpp"
 #include "bound.hpp"
 #include "model/container.hpp"
