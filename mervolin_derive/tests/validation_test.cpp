@@ -159,6 +159,12 @@ TEST(ValidationRead, Messages) {
         {"#[mervolin(regex(flags = \"i\"))]", {{"unknown item in mervolin regex attribute", "flags = \"i\""}}, ""},
         {"#[mervolin(length(min))]", {{"unknown item in mervolin length attribute", "min"}}, ""},
         {"#[mervolin(range(step = 2))]", {{"unknown item in mervolin range attribute", "step = 2"}}, ""},
+        // A misspelt key is named with the one meant.
+        {"#[mervolin(length(mn = 1))]", {{"unknown item in mervolin length attribute; help: did you mean `min`?", "mn = 1"}}, ""},
+        {"#[mervolin(regex(patern = \"a\"))]",
+         {{"unknown item in mervolin regex attribute; help: did you mean `pattern`?", "patern = \"a\""}}, ""},
+        {"#[mervolin(inner(lenght(min = 1)))]",
+         {{"unknown item in mervolin inner attribute; help: did you mean `length`?", "lenght(min = 1)"}}, "inner{}"},
         {"#[mervolin(contains(path = \"a\"))]",
          {{"unknown item in mervolin contains attribute", "path = \"a\""}},
          ""},
