@@ -95,7 +95,7 @@ TokenStream set_container_default(const serde_view::Default& def) {
 std::vector<std::string> read_names(const model::Field& field) {
     std::vector<std::string> names{field.name()};
     if (field.serde_attrs.skip_deserializing) return names;
-    for (const auto& alias : field.serde_attrs.name.deserialize_aliases)
+    for (const auto& alias : field.aliases())
         if (alias != field.name()) names.push_back(alias);
     return names;
 }
@@ -109,10 +109,6 @@ struct PropertyParts {
 };
 
 PropertyParts property_parts(const model::Field& field, bool container_has_default) {
-    static const Template required_schema(
-        "<#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(#gen)");
-    static const Template ref_schema("#gen.subschema_for::<#ty>()");
-
     std::optional<TokenStream> default_value = field_default_expr(field, container_has_default);
     // A field that is never serialized states no default value, but is still
     // optional when reading.
@@ -129,8 +125,8 @@ PropertyParts property_parts(const model::Field& field, bool container_has_defau
     metadata.default_value = std::move(default_value);
 
     Span ty_span = first_span(st.ty);
-    const Template& schema_tmpl = required || written_only_as_some ? required_schema : ref_schema;
-    TokenStream schema = schema_tmpl.expand_tokens({{"ty", st.ty}, {"gen", gen_ident()}}, ty_span);
+    TokenStream schema = schema_of(required || written_only_as_some ? SchemaOf::NonOptional : SchemaOf::Reference, st.ty,
+                                   ty_span);
     metadata.apply_to_schema(schema);
     apply_validation(field.validation_attrs, schema);
     return {st.type_def.value_or(TokenStream{}), std::move(st.ty), read_names(field), {bool_literal(has_default)},
