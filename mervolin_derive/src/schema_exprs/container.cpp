@@ -223,11 +223,8 @@ TokenStream expr_by_contract(TokenStream serialize, TokenStream deserialize) {
 
 TokenStream expr_for_container_by_contract(const model::Container& cont) {
     model::Container serialize = cont.serialize_side();
-    const auto converted = [](const model::Container& c) {
-        return c.serde_attrs.type_from || c.serde_attrs.type_try_from;
-    };
     const bool named_struct = !cont.data.is_enum && cont.data.style == model::Style::Struct;
-    if (named_struct && !converted(cont) && !converted(serialize)) {
+    if (named_struct && !cont.converted_as() && !serialize.converted_as()) {
         if (auto expr = expr_for_struct_by_contract(serialize.data.fields, cont.data.fields,
                                                     cont.serde_attrs.default_value,
                                                     cont.serde_attrs.deny_unknown_fields)) {

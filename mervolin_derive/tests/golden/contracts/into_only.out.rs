@@ -7,8 +7,10 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Tag"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
+                return __gen.subschema_for::<String>();
+            }
             {
-                let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
                 let mut __schema_object = mervolin::schema::SchemaObject {
                     instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                 };
