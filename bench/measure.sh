@@ -6,6 +6,8 @@
 #   bench/measure.sh check       cargo check of 1000 derives vs the same crate with the expansion pasted in
 #   bench/measure.sh build       clean build of mervolin_derive vs a crate depending on serde with derive
 #   bench/measure.sh peers       clean build of a serde crate, then the added seconds of each schema derive
+#   bench/measure.sh scale       cargo check added by the derive on one enum of N unit variants and one
+#                                struct of N fields, N = 2000 and 20000 (SCALE overrides the list)
 #
 # `peers` takes ROUNDS (default 2, best of), CPUS (cores for taskset; default the first JOBS cores
 # unless already pinned), MERVOLIN (default this checkout) and MERVOLIN_BEFORE (a second checkout
@@ -88,6 +90,52 @@ PY
     rm -rf "$OUT/synbased/target"
     t2=$(seconds bash -c "cd '$OUT/synbased' && cargo build -q -j $JOBS")
     echo "clean build on $JOBS jobs: mervolin_derive ${t1} s, serde with derive ${t2} s"
+    ;;
+
+  scale)
+    # One type per crate, checked with and without the derive; the difference is what the
+    # expansion costs rustc. Best of three, the two forms alternating.
+    SCALE=${SCALE:-2000 20000}
+    cargo build -q -j "$JOBS" -p mervolin
+    python3 - "$OUT/scale" "$ROOT" "$JOBS" $SCALE <<'PY'
+import os, subprocess, sys, time
+out, root, jobs, sizes = sys.argv[1], sys.argv[2], sys.argv[3], [int(n) for n in sys.argv[4:]]
+shapes = {
+    "unit variants": lambda n: "pub enum Big {\n" + "".join(f"    Variant{i},\n" for i in range(n)) + "}\n",
+    "fields": lambda n: "pub struct Big {\n" + "".join(f"    pub field_{i}: {('u32', 'String', 'Option<bool>')[i % 3]},\n" for i in range(n)) + "}\n",
+}
+def write(d, text, derive):
+    os.makedirs(os.path.join(d, "src"), exist_ok=True)
+    with open(os.path.join(d, "Cargo.toml"), "w") as f:
+        f.write(f'[package]\nname = "scale"\nversion = "0.0.0"\nedition = "2021"\npublish = false\n[workspace]\n'
+                f'[dependencies]\nmervolin = {{ path = "{root}/mervolin" }}\n')
+    with open(os.path.join(d, "src", "lib.rs"), "w") as f:
+        f.write("#![allow(dead_code)]\n" + ("#[derive(mervolin::JsonSchema)]\n" if derive else "") + text)
+    subprocess.run(["cargo", "check", "-q", "-j", jobs], cwd=d, check=True, stderr=subprocess.DEVNULL,
+                   env={**os.environ, "CARGO_TARGET_DIR": os.path.join(out, "target")})
+def check(d):
+    with open(os.path.join(d, "src", "lib.rs"), "a") as f:
+        f.write("\n// rebuild\n")
+    t = time.monotonic()
+    subprocess.run(["cargo", "check", "-q", "-j", jobs], cwd=d, check=True, stderr=subprocess.DEVNULL,
+                   env={**os.environ, "CARGO_TARGET_DIR": os.path.join(out, "target")})
+    return time.monotonic() - t
+for name, shape in shapes.items():
+    added = {}
+    for n in sizes:
+        with_d, without = os.path.join(out, "derive"), os.path.join(out, "plain")
+        write(with_d, shape(n), True)
+        write(without, shape(n), False)
+        a, b = [], []
+        for _ in range(3):
+            a.append(check(with_d))
+            b.append(check(without))
+        added[n] = min(a) - min(b)
+        print(f"{n} {name}: check {min(a):.2f} s with the derive, {min(b):.2f} s without, adds {added[n]:.2f} s", flush=True)
+    if len(sizes) == 2:
+        lo, hi = sizes
+        print(f"{name}: {hi} adds {added[hi] / max(added[lo], 1e-3):.1f}x what {lo} adds")
+PY
     ;;
 
   peers)
