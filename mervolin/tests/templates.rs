@@ -1119,7 +1119,10 @@ const _: () = {
                     one_of: Some(vec![
                         mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                             instance_type: Some(mervolin::schema::InstanceType::String.into()),
-                            enum_values: Some(vec!["Empty".into()]),
+                            enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
+                                static VALUES: &[&::core::primitive::str] = &["Empty"];
+                                VALUES
+                            })),
                             ..Default::default()
                         }),
                         mervolin::_private::new_externally_tagged_enum("Circle", r#gen.subschema_for::<f64>()),
@@ -1339,7 +1342,12 @@ const _: () = {
                                             "t".to_owned(),
                                             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                                                 instance_type: Some(mervolin::schema::InstanceType::String.into()),
-                                                enum_values: Some(vec!["Ping".into()]),
+                                                enum_values: ::core::option::Option::Some(
+                                                    mervolin::_private::string_values({
+                                                        static VALUES: &[&::core::primitive::str] = &["Ping"];
+                                                        VALUES
+                                                    }),
+                                                ),
                                                 ..Default::default()
                                             }),
                                         );
@@ -1364,7 +1372,12 @@ const _: () = {
                                             "t".to_owned(),
                                             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                                                 instance_type: Some(mervolin::schema::InstanceType::String.into()),
-                                                enum_values: Some(vec!["Text".into()]),
+                                                enum_values: ::core::option::Option::Some(
+                                                    mervolin::_private::string_values({
+                                                        static VALUES: &[&::core::primitive::str] = &["Text"];
+                                                        VALUES
+                                                    }),
+                                                ),
                                                 ..Default::default()
                                             }),
                                         );
@@ -1506,7 +1519,10 @@ const _: () = {
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 instance_type: Some(mervolin::schema::InstanceType::Integer.into()),
-                enum_values: Some(vec![(Level::Low as u8).into(), (Level::High as u8).into()]),
+                enum_values: ::core::option::Option::Some(mervolin::_private::integer_values({
+                    static VALUES: &[u8] = &[Level::Low as u8, Level::High as u8];
+                    VALUES
+                })),
                 ..Default::default()
             })
         }

@@ -181,6 +181,12 @@ TokenStream expr_for_tuple_struct(const std::vector<model::Field>& fields, bool 
     return tmpl.expand_tokens({{"field_schema", std::move(schemas)}, {"len", len}, {"min_len", min_len}});
 }
 
+ImplGenerics impl_generics_of(const model::Container& cont) {
+    TokenStream self_type{make_ident(cont.ident.text, cont.ident.span)};
+    for (TokenTree& t : syn::ty_generics(cont.generics)) self_type.push_back(std::move(t));
+    return {syn::impl_generics(cont.generics), syn::where_clause_tokens(cont.generics), std::move(self_type)};
+}
+
 TokenStream expr_for_container(const model::Container& cont) {
     const model::Data& data = cont.data;
     TokenStream expr;
@@ -196,10 +202,12 @@ TokenStream expr_for_container(const model::Container& cont) {
         expr = expr_for_enum(data.variants, cont.serde_attrs);
     } else {
         switch (data.style) {
-            case model::Style::Struct:
+            case model::Style::Struct: {
+                const ImplGenerics generics = impl_generics_of(cont);
                 expr = expr_for_struct(data.fields, cont.serde_attrs.default_value,
-                                       cont.serde_attrs.deny_unknown_fields);
+                                       cont.serde_attrs.deny_unknown_fields, &generics);
                 break;
+            }
             case model::Style::Tuple:
                 expr = expr_for_tuple_struct(data.fields, !cont.serde_attrs.default_value.is_none());
                 break;

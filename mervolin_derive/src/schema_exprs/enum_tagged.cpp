@@ -122,7 +122,7 @@ AdjacentContent adjacent_content(const model::Variant& v, const TokenTree& conte
 TokenStream adjacent_tag_schema(const model::Variant& v, const std::vector<const model::Variant*>& variants) {
     static const Template tag_enum(R"(
         instance_type: Some(mervolin::schema::InstanceType::String.into()),
-        enum_values: Some(vec![#(#variant_name.into()),*]),
+        enum_values: ::core::option::Option::Some(mervolin::_private::string_values({ static VALUES: &[&::core::primitive::str] = &[#(#variant_name),*]; VALUES })),
     )");
     static const Template other_tag("mervolin::_private::new_other_tag(&[#(#known),*])");
     if (is_other_variant(v)) return other_tag.expand_tokens({{"known", names_besides_other(variants)}});

@@ -14,7 +14,10 @@ const _: () = {
                             properties: {
                                 let mut props = mervolin::Map::new();
                                 props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["Unit".into()]), ..Default::default()
+                                    instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
+                                        static VALUES: &[&::core::primitive::str] = &["Unit"];
+                                        VALUES
+                                    })), ..Default::default()
                                 }));
                                 props.insert("c".to_owned(), r#gen.subschema_for::<()>());
                                 props
@@ -29,7 +32,10 @@ const _: () = {
                             properties: {
                                 let mut props = mervolin::Map::new();
                                 props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["Named".into()]), ..Default::default()
+                                    instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
+                                        static VALUES: &[&::core::primitive::str] = &["Named"];
+                                        VALUES
+                                    })), ..Default::default()
                                 }));
                                 props.insert("c".to_owned(), {
                                     let mut schema_object = mervolin::schema::SchemaObject {

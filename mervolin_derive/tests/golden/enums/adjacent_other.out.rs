@@ -15,7 +15,10 @@ const _: () = {
                                 properties: {
                                     let mut props = mervolin::Map::new();
                                     props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                        instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["N".into()]), ..Default::default()
+                                        instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
+                                            static VALUES: &[&::core::primitive::str] = &["N"];
+                                            VALUES
+                                        })), ..Default::default()
                                     }));
                                     props.insert("c".to_owned(), r#gen.subschema_for::<Option<u8> >());
                                     props
@@ -33,7 +36,10 @@ const _: () = {
                                 properties: {
                                     let mut props = mervolin::Map::new();
                                     props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                        instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["Rest".into()]), ..Default::default()
+                                        instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
+                                            static VALUES: &[&::core::primitive::str] = &["Rest"];
+                                            VALUES
+                                        })), ..Default::default()
                                     }));
                                     props.insert("c".to_owned(), r#gen.subschema_for::<()>());
                                     props
@@ -54,7 +60,10 @@ const _: () = {
                             properties: {
                                 let mut props = mervolin::Map::new();
                                 props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["N".into(), "n".into()]), ..Default::default()
+                                    instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
+                                        static VALUES: &[&::core::primitive::str] = &["N", "n"];
+                                        VALUES
+                                    })), ..Default::default()
                                 }));
                                 props.insert("c".to_owned(), r#gen.subschema_for::<Option<u8> >());
                                 props

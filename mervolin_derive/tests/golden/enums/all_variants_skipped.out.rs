@@ -9,11 +9,17 @@ const _: () = {
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
                 return mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["B".into()]), ..Default::default()
+                    instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
+                        static VALUES: &[&::core::primitive::str] = &["B"];
+                        VALUES
+                    })), ..Default::default()
                 });
             }
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec![]), ..Default::default()
+                instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
+                    static VALUES: &[&::core::primitive::str] = &[];
+                    VALUES
+                })), ..Default::default()
             })
         }
     };

@@ -10,7 +10,10 @@ const _: () = {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
                     one_of: Some(vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["Unit".into()]), ..Default::default()
+                        instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
+                            static VALUES: &[&::core::primitive::str] = &["Unit"];
+                            VALUES
+                        })), ..Default::default()
                     }), mervolin::_private::new_externally_tagged_enum("New", r#gen.subschema_for::<Inner>()), mervolin::_private::new_externally_tagged_enum("Named", {
                         let mut schema_object = mervolin::schema::SchemaObject {
                             instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()

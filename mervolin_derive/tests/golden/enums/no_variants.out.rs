@@ -8,7 +8,10 @@ const _: () = {
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec![]), ..Default::default()
+                instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
+                    static VALUES: &[&::core::primitive::str] = &[];
+                    VALUES
+                })), ..Default::default()
             })
         }
     };

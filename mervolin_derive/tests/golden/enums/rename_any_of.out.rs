@@ -11,7 +11,10 @@ const _: () = {
                 return mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                     subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
                         any_of: Some(vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                            instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["a".into()]), ..Default::default()
+                            instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
+                                static VALUES: &[&::core::primitive::str] = &["a"];
+                                VALUES
+                            })), ..Default::default()
                         }), mervolin::_private::new_externally_tagged_enum("a", r#gen.subschema_for::<u8>())]), ..Default::default()
                     })), ..Default::default()
                 });
@@ -19,7 +22,10 @@ const _: () = {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
                     any_of: Some(vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["a".into()]), ..Default::default()
+                        instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
+                            static VALUES: &[&::core::primitive::str] = &["a"];
+                            VALUES
+                        })), ..Default::default()
                     }), mervolin::_private::new_externally_tagged_enum("a", r#gen.subschema_for::<u8>()), mervolin::_private::new_externally_tagged_enum("only_read", {
                         let mut schema_object = mervolin::schema::SchemaObject {
                             instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()

@@ -8,7 +8,10 @@ const _: () = {
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::_private::metadata::add_description(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: Some(mervolin::schema::InstanceType::Integer.into()), enum_values: Some(vec![(Level::Low as u8).into(), (Level::High as u8).into()]), ..Default::default()
+                instance_type: Some(mervolin::schema::InstanceType::Integer.into()), enum_values: ::core::option::Option::Some(mervolin::_private::integer_values({
+                    static VALUES: &[u8] = &[Level::Low as u8, Level::High as u8];
+                    VALUES
+                })), ..Default::default()
             }), "How loud.")
         }
     };

@@ -8,7 +8,10 @@ const _: () = {
         }
         fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: Some(mervolin::schema::InstanceType::Integer.into()), enum_values: Some(vec![]), ..Default::default()
+                instance_type: Some(mervolin::schema::InstanceType::Integer.into()), enum_values: ::core::option::Option::Some(mervolin::_private::integer_values({
+                    static VALUES: &[i32] = &[];
+                    VALUES
+                })), ..Default::default()
             })
         }
     };

@@ -10,7 +10,10 @@ const _: () = {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
                     one_of: Some(vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["Empty".into()]), ..Default::default()
+                        instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
+                            static VALUES: &[&::core::primitive::str] = &["Empty"];
+                            VALUES
+                        })), ..Default::default()
                     }), mervolin::_private::new_externally_tagged_enum("Circle", r#gen.subschema_for::<f64>())]), ..Default::default()
                 })), ..Default::default()
             })
