@@ -6,7 +6,7 @@
 
 mod support;
 
-use mervolin::gen::Contract;
+use mervolin::generator::Contract;
 use serde_json::Value;
 use support::{schema_json_for, Dialect};
 

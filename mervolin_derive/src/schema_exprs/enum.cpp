@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "metadata.hpp"
+#include "schema_exprs/metadata.hpp"
 #include "schema_exprs/schema_exprs.hpp"
 #include "syntax/print.hpp"
 #include "syntax/quote.hpp"
@@ -19,15 +19,15 @@ Span variant_span(const model::Variant& variant) {
 
 TokenStream variant_subschemas(bool unique, std::vector<TokenStream> schemas) {
     static const Template one_of(R"(
-        subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-            one_of: Some(vec![#(#schema),*]),
-            ..Default::default()
+        subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+            one_of: ::core::option::Option::Some(::std::vec![#(#schema),*]),
+            ..::core::default::Default::default()
         })),
     )");
     static const Template any_of(R"(
-        subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-            any_of: Some(vec![#(#schema),*]),
-            ..Default::default()
+        subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+            any_of: ::core::option::Option::Some(::std::vec![#(#schema),*]),
+            ..::core::default::Default::default()
         })),
     )");
     // An empty `oneOf`/`anyOf` is not a valid schema; with no variant to
@@ -105,7 +105,7 @@ TokenStream external_variant_schema(const model::Variant& variant, const std::st
 TokenStream expr_for_external_tagged_enum(const std::vector<const model::Variant*>& variants,
                                           bool deny_unknown_fields) {
     static const Template folded(R"(
-        instance_type: Some(mervolin::schema::InstanceType::String.into()),
+        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()),
         enum_values: ::core::option::Option::Some(mervolin::_private::string_values({ static VALUES: &[&::core::primitive::str] = &[#(#unit_name),*]; VALUES })),
     )");
     static const Template other_tag("mervolin::_private::new_other_tag(&[#(#known),*])");

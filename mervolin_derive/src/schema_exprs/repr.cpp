@@ -1,5 +1,5 @@
 // `JsonSchema_repr`: a field-less enum written as its integer discriminant.
-#include "metadata.hpp"
+#include "schema_exprs/metadata.hpp"
 #include "schema_exprs/schema_exprs.hpp"
 #include "syntax/print.hpp"
 #include "syntax/quote.hpp"
@@ -10,7 +10,7 @@ namespace repr_detail {
 
 std::string integer_list() {
     std::string out;
-    for (std::string_view k : attr::REPR_INTEGERS) {
+    for (std::string_view k : own_attrs::REPR_INTEGERS) {
         if (!out.empty()) out += ", ";
         out += k;
     }
@@ -80,12 +80,12 @@ Result<TokenStream> expr_for_repr(const model::Container& cont) {
     // a long expression in the function's not); wide ones are values each
     // checked to fit.
     static const Template narrow(R"(
-        instance_type: Some(mervolin::schema::InstanceType::Integer.into()),
+        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Integer.into()),
         enum_values: ::core::option::Option::Some(mervolin::_private::integer_values({ static VALUES: &[#repr_type] = &[#(#value),*]; VALUES })),
     )");
     static const Template wide(R"(
-        instance_type: Some(mervolin::schema::InstanceType::Integer.into()),
-        enum_values: Some(vec![#(#value),*]),
+        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Integer.into()),
+        enum_values: ::core::option::Option::Some(::std::vec![#(#value),*]),
     )");
     const TokenStream enum_ident = syn::tokens_of(cont.ident);
     const TokenStream repr_type = syn::tokens_of(*cont.attrs.repr->integer);

@@ -1,11 +1,18 @@
 // Schema expressions: the code that, in the body of the generated
-// `json_schema`, builds the schema of the type. Inside it `r#gen` names the
-// method's `&mut mervolin::r#gen::SchemaGenerator` (raw, because `gen` is a
-// reserved word from the 2024 edition on, and generated tokens take the
-// user's edition).
+// `json_schema`, builds the schema of the type. Inside it `__gen` names the
+// method's `&mut mervolin::generator::SchemaGenerator`.
+//
+// Hygiene, for every template of the derive: the locals it binds have names
+// no user writes (`__gen`, `__schema_object`, ...; macro_rules-like mixed-site
+// spans would not do, since an identifier pattern still resolves to a const or
+// unit struct of the user's scope), and every path it names is absolute
+// (`::core::option::Option::Some`) or goes through the runtime crate
+// (`mervolin::...`), so that no name of the user's scope changes its meaning.
+// The user's own paths are used as written.
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "model/container.hpp"
@@ -21,7 +28,7 @@ struct SchemaType {
 };
 
 SchemaType type_for_field_schema(const model::Field& field);
-SchemaType type_for_schema(const attr::WithAttr& with);
+SchemaType type_for_schema(const own_attrs::WithAttr& with);
 
 // The schema of a non-transparent container, with its metadata applied.
 TokenStream expr_for_container(const model::Container& cont);
@@ -107,5 +114,29 @@ bool is_other_variant(const model::Variant& variant);
 std::vector<TokenStream> names_besides_other(const std::vector<const model::Variant*>& variants);
 // The span of a variant as written: its first token after the attributes.
 Span variant_span(const model::Variant& variant);
+
+// ---- Validation -------------------------------------------------------------
+
+// One instance type's part of a schema's validation: the instance types that
+// have it (two for numbers) and the `SchemaObject` method that gives it.
+struct ValidationPart {
+    std::string_view instance_type;
+    std::string_view also_type;  // empty for one type
+    std::string_view accessor;
+};
+inline constexpr ValidationPart ARRAY_PART{"Array", "", "array"};
+inline constexpr ValidationPart NUMBER_PART{"Integer", "Number", "number"};
+inline constexpr ValidationPart OBJECT_PART{"Object", "", "object"};
+inline constexpr ValidationPart STRING_PART{"String", "", "string"};
+
+// `statements` run on the part where the schema admits its instance type;
+// nothing for no statements.
+std::optional<TokenStream> wrap_validation(const ValidationPart& part, std::vector<TokenStream> statements);
+// The statements that apply a validation set to a local `schema`; nothing
+// when there is nothing to apply (`required` is not applied here).
+std::optional<TokenStream> validation_statements(const own_attrs::ValidationAttrs& set);
+// Wraps a field's schema expression in the code that applies the set;
+// leaves it as it is when there is nothing to apply.
+void apply_validation(const own_attrs::ValidationAttrs& set, TokenStream& expr);
 
 }  // namespace mv::schema_exprs

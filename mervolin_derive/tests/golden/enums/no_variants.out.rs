@@ -1,17 +1,17 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Never {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Never".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Never"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Never"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
+                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
                     static VALUES: &[&::core::primitive::str] = &[];
                     VALUES
-                })), ..Default::default()
+                })), ..::core::default::Default::default()
             })
         }
     };

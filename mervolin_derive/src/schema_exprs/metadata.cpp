@@ -1,11 +1,11 @@
-#include "metadata.hpp"
+#include "schema_exprs/metadata.hpp"
 
 #include "syntax/print.hpp"
 #include "syntax/quote.hpp"
 
-namespace mv {
+namespace mv::schema_exprs {
 
-SchemaMetadata as_metadata(const attr::Attrs& attrs) {
+SchemaMetadata as_metadata(const own_attrs::Attrs& attrs) {
     SchemaMetadata m;
     if (attrs.title && !attrs.title->empty()) m.title = *attrs.title;
     if (attrs.description && !attrs.description->empty()) m.description = *attrs.description;
@@ -25,7 +25,7 @@ void SchemaMetadata::apply_to_schema(TokenStream& expr) const {
     static const Template add_examples(
         "mervolin::_private::metadata::add_examples(#expr, [#(mervolin::_serde_json::value::to_value(#example())),*].into_iter().flatten())");
     static const Template add_default(
-        "mervolin::_private::metadata::add_default(#expr, #value.and_then(|d| mervolin::_mervolin_maybe_to_value!(d)))");
+        "mervolin::_private::metadata::add_default(#expr, #value.and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)))");
 
     auto wrap = [&expr](const Template& t, std::optional<TokenStream> value = std::nullopt) {
         expr = value ? t.expand_tokens({{"expr", std::move(expr)}, {"value", std::move(*value)}})
@@ -44,4 +44,4 @@ void SchemaMetadata::apply_to_schema(TokenStream& expr) const {
     if (default_value) wrap(add_default, *default_value);
 }
 
-}  // namespace mv
+}  // namespace mv::schema_exprs
