@@ -69,10 +69,10 @@ fn a_wide_struct_has_the_properties_of_its_halves() {
             union.extend(right_props.clone());
             assert_eq!(wide_props, &union, "{dialect:?} {contract:?}");
             assert_eq!(wide_props.len(), 80 + 3 + usize::from(contract == Contract::Deserialize));
-            let mut required: Vec<&Value> = left_required.into_iter().chain(right_required).collect();
-            required.sort_by_key(|v| v.to_string());
-            required.dedup();
-            assert_eq!(wide_required, required, "{dialect:?} {contract:?}");
+            // Compared as sets: with `preserve_order` the lists keep insertion order.
+            let as_set = |list: Vec<&Value>| list.into_iter().map(Value::to_string).collect::<std::collections::BTreeSet<_>>();
+            let halves = as_set(left_required.into_iter().chain(right_required).collect());
+            assert_eq!(as_set(wide_required), halves, "{dialect:?} {contract:?}");
             assert_eq!(wide_rules, left_rules, "{dialect:?} {contract:?}");
             assert_eq!(wide_props["label"]["default"], "none");
         }
