@@ -9,7 +9,7 @@
 #   bench/measure.sh scale       cargo check added by the derive on one enum of N unit variants and one
 #                                struct of N fields, N = 2000 and 20000 (SCALE overrides the list)
 #
-# `peers` takes ROUNDS (default 2, best of), CPUS (cores for taskset; default the first JOBS cores
+# `peers` takes ROUNDS (default 2; min and median), RELEASE=1 (a release build), CPUS (cores for taskset; default the first JOBS cores
 # unless already pinned), MERVOLIN (default this checkout) and MERVOLIN_BEFORE (a second checkout
 # measured beside it) from the environment. Cargo compiles a path dependency incrementally, a
 # registry one not: mervolin's crates are built the registry's way, as a user gets them, unless
@@ -203,31 +203,37 @@ RS
     if [ -n "$cpus" ] && command -v taskset >/dev/null && taskset -c "$cpus" true 2>/dev/null; then
       pin=(taskset -c "$cpus")
     fi
-    declare -A best
+    # RELEASE=1 measures `cargo build --release`.
+    profile_flag=(); profile_dir=debug
+    if [ "${RELEASE:-0}" = 1 ]; then profile_flag=(--release); profile_dir=release; fi
+    declare -A times
     for round in $(seq "$ROUNDS"); do
       # Variants alternate within a round, so that none profits from a quieter moment.
       for v in "${variants[@]}"; do
         rm -rf "$dir/target-$v"
-        t=$(seconds env CARGO_TARGET_DIR="$dir/target-$v" "${pin[@]}" cargo build -q --offline -j "$JOBS" --manifest-path "$dir/$v/Cargo.toml")
-        [ -f "$dir/target-$v/debug/libpeer_${v//-/_}.rlib" ] || { echo "build of $v failed" >&2; exit 1; }
-        if [ -z "${best[$v]:-}" ] || (( $(echo "$t < ${best[$v]}" | bc) )); then best[$v]=$t; fi
+        t=$(seconds env CARGO_TARGET_DIR="$dir/target-$v" "${pin[@]}" cargo build -q --offline "${profile_flag[@]}" -j "$JOBS" --manifest-path "$dir/$v/Cargo.toml")
+        [ -f "$dir/target-$v/$profile_dir/libpeer_${v//-/_}.rlib" ] || { echo "build of $v failed" >&2; exit 1; }
+        times[$v]="${times[$v]:-}${times[$v]:+,}$t"
       done
     done
     results=()
-    for v in "${variants[@]}"; do results+=("$v=${best[$v]}"); done
+    for v in "${variants[@]}"; do results+=("$v=${times[$v]}"); done
     pinned=${pin[*]:-cores $(taskset -pc $$ 2>/dev/null | sed 's/.*: //')}
     mode="mervolin as from the registry"
     [ "${MERVOLIN_INCREMENTAL:-0}" = 1 ] && mode="mervolin as a path dependency (incremental)"
+    mode="$mode, $profile_dir"
     python3 - "$JOBS" "$ROUNDS" "$pinned" "$mode" "${results[@]}" <<'PY'
-import sys
+import statistics, sys
 jobs, rounds, pin, mode = sys.argv[1:5]
-best = {name: float(secs) for name, secs in (arg.split("=") for arg in sys.argv[5:])}
-base = best.pop("baseline")
-added = {name: secs - base for name, secs in best.items()}
-lightest = min(added["utoipa"], added["ts-rs"])
-print(f"clean builds on {jobs} jobs ({pin}), best of {rounds}, {mode}: serde + serde_json {base:.1f} s")
-for name, secs in added.items():
-    print(f"  {name:<15} adds {secs:5.1f} s  ({secs / lightest:.2f}x the lightest peer)")
+times = {name: [float(t) for t in secs.split(",")] for name, secs in (arg.split("=") for arg in sys.argv[5:])}
+base = times.pop("baseline")
+# What each variant adds to the baseline: best against best, median against median.
+added = {name: (min(t) - min(base), statistics.median(t) - statistics.median(base)) for name, t in times.items()}
+lightest = min(added["utoipa"][0], added["ts-rs"][0])
+print(f"clean builds on {jobs} jobs ({pin}), {rounds} rounds, {mode}: serde + serde_json "
+      f"{min(base):.1f} s (min) / {statistics.median(base):.1f} s (median)")
+for name, (best, median) in added.items():
+    print(f"  {name:<15} adds {best:5.1f} s (min) / {median:5.1f} s (median)  ({best / lightest:.2f}x the lightest peer's min)")
 PY
     ;;
 esac
