@@ -11,6 +11,14 @@ TokenTree gen_ident() { return make_ident("__gen"); }
 
 TokenTree bool_literal(bool value) { return make_ident(value ? "true" : "false"); }
 
+// The impls name the user's types, fields and variants, deprecated ones too (as serde's do),
+// and pass blocks as arguments. Lints of the user's own kind (clippy's, `unused_qualifications`)
+// need no exemption: the template tokens are generated code wherever they are placed.
+TokenStream lint_allows() {
+    static const Template tmpl("#[allow(deprecated, unused_braces)]");
+    return tmpl.expand_tokens({});
+}
+
 namespace container_detail {
 
 // The span of a field as written: its first token after the attributes.
@@ -50,6 +58,7 @@ SchemaType type_for_schema(const own_attrs::WithAttr& with) {
     if (with.kind == own_attrs::WithAttr::Kind::Type) return SchemaType{syn::tokens_of(with.type), std::nullopt};
     static const Template wrapper(R"(
         struct _MervolinSchemaWithFunction;
+        #allows
         impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
             fn is_referenceable() -> ::core::primitive::bool {
                 false
@@ -74,7 +83,7 @@ SchemaType type_for_schema(const own_attrs::WithAttr& with) {
     const syn::Ident* last = syn::last_segment_ident(with.function);
     TokenTree fun_name = make_string_literal(last ? std::string(last->unraw()) : std::string());
     Span span = first_span(fun);
-    TokenStream def = wrapper.expand_tokens({{"fun_name", fun_name}, {"gen", gen_ident()}, {"fun", std::move(fun)}},
+    TokenStream def = wrapper.expand_tokens({{"fun_name", fun_name}, {"gen", gen_ident()}, {"fun", std::move(fun)}, {"allows", lint_allows()}},
                                             span);
     return SchemaType{{make_ident("_MervolinSchemaWithFunction")}, std::move(def)};
 }

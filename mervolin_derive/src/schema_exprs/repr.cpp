@@ -64,7 +64,11 @@ Result<TokenStream> expr_for_repr(const model::Container& cont) {
         return Error("JsonSchema_repr is for field-less enums with an integer #[repr]; derive JsonSchema for a "
                      "struct",
                      call_site);
-    if (!cont.attrs.repr) return Error("JsonSchema_repr: missing #[repr(...)] attribute", call_site);
+    if (!cont.attrs.repr)
+        return Error("JsonSchema_repr: missing #[repr(...)] attribute; add the integer type the enum is written as, "
+                     "as in #[repr(u8)] (one of " +
+                         repr_detail::integer_list() + ")",
+                     call_site);
     if (!cont.attrs.repr->integer)
         return Error::spanned(cont.attrs.repr->first, "JsonSchema_repr: the enum's #[repr] names no integer type; "
                                                       "add one of " +

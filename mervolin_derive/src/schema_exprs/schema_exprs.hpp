@@ -75,6 +75,8 @@ Result<TokenStream> expr_for_repr(const model::Container& cont);
 
 // The generator parameter of the generated method.
 TokenTree gen_ident();
+// The one list of lints every impl the derive writes allows.
+TokenStream lint_allows();
 // `true` or `false`, for the flags a template passes to the runtime.
 TokenTree bool_literal(bool value);
 
