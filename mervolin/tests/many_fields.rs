@@ -16,7 +16,7 @@ macro_rules! fields_struct {
     ($name:ident: $($field:ident)*) => {
         #[derive(Default, serde::Serialize, serde::Deserialize, mervolin::JsonSchema)]
         #[serde(default, rename_all = "camelCase")]
-        pub struct $name<'a, T: Default> {
+        pub struct $name<'a, T> {
             $(pub $field: Option<T>,)*
             #[serde(alias = "formerName", skip_serializing_if = "Option::is_none")]
             pub aliased: Option<u8>,

@@ -190,7 +190,7 @@ macro_rules! shapes {
         /// default made in each.
         #[derive(Serialize, Deserialize, JsonSchema, ::core::default::Default)]
         #[serde(default)]
-        pub struct ManyFields<T: ::core::default::Default> {
+        pub struct ManyFields<T> {
             #[serde(alias = "first")]
             pub f0: Maybe<T>,
             pub f1: Maybe<T>,

@@ -239,7 +239,7 @@ pub enum OldLevel {
 /// functions, with the container's default made in each.
 #[derive(Default, Serialize, Deserialize, JsonSchema)]
 #[serde(default)]
-pub struct ManyFields<T: Default> {
+pub struct ManyFields<T> {
     /// An aliased field.
     #[serde(alias = "first")]
     /// Field 0.
