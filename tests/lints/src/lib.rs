@@ -235,6 +235,17 @@ pub enum OldLevel {
     High = 1,
 }
 
+/// A container default read from a deprecated field.
+#[derive(Serialize, Deserialize, JsonSchema, Default)]
+#[serde(default)]
+pub struct Defaults {
+    /// Gone.
+    #[deprecated = "unused"]
+    pub old: u8,
+    /// Kept.
+    pub kept: Option<u8>,
+}
+
 /// More fields than one body of the derive takes: its properties are built in nested
 /// functions, with the container's default made in each.
 #[derive(Default, Serialize, Deserialize, JsonSchema)]

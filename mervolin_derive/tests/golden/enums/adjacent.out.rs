@@ -3,21 +3,21 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Adj".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Adj"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Adj"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::_private::adjacently_tagged_keys(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: ::core::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
+                subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+                    one_of: ::std::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
-                                        static VALUES: &[&::core::primitive::str] = &["Unit"];
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                                        static VALUES: &[&::std::primitive::str] = &["Unit"];
                                         VALUES
-                                    })), ..::core::default::Default::default()
+                                    })), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), __gen.subschema_for::<()>());
                                 __props
@@ -25,17 +25,17 @@ const _: () = {
                                 let mut __required = mervolin::Set::new();
                                 __required.insert("t".to_owned());
                                 __required
-                            }, ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
+                            }, ..::std::default::Default::default()
+                        })), ..::std::default::Default::default()
                     }), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
-                                        static VALUES: &[&::core::primitive::str] = &["New"];
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                                        static VALUES: &[&::std::primitive::str] = &["New"];
                                         VALUES
-                                    })), ..::core::default::Default::default()
+                                    })), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), __gen.subschema_for::<u8>());
                                 __props
@@ -46,22 +46,22 @@ const _: () = {
                                     __required.insert("c".to_owned());
                                 }
                                 __required
-                            }, ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
+                            }, ..::std::default::Default::default()
+                        })), ..::std::default::Default::default()
                     }), mervolin::_private::metadata::add_deprecated(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
-                                        static VALUES: &[&::core::primitive::str] = &["Pair"];
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                                        static VALUES: &[&::std::primitive::str] = &["Pair"];
                                         VALUES
-                                    })), ..::core::default::Default::default()
+                                    })), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
-                                        items: ::core::option::Option::Some(::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<String>()].into()), max_items: ::core::option::Option::Some(2u32), min_items: ::core::option::Option::Some(2u32), ..::core::default::Default::default()
-                                    })), ..::core::default::Default::default()
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                                        items: ::std::option::Option::Some(::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<String>()].into()), max_items: ::std::option::Option::Some(2u32), min_items: ::std::option::Option::Some(2u32), ..::std::default::Default::default()
+                                    })), ..::std::default::Default::default()
                                 }));
                                 __props
                             }, required: {
@@ -69,21 +69,21 @@ const _: () = {
                                 __required.insert("t".to_owned());
                                 __required.insert("c".to_owned());
                                 __required
-                            }, ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
+                            }, ..::std::default::Default::default()
+                        })), ..::std::default::Default::default()
                     }), true), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
-                                        static VALUES: &[&::core::primitive::str] = &["Named"];
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                                        static VALUES: &[&::std::primitive::str] = &["Named"];
                                         VALUES
-                                    })), ..::core::default::Default::default()
+                                    })), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), {
                                     let mut __schema_object = mervolin::schema::SchemaObject {
-                                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                                     };
                                     let __object_validation = __schema_object.object();
                                     {
@@ -97,17 +97,17 @@ const _: () = {
                                 __required.insert("t".to_owned());
                                 __required.insert("c".to_owned());
                                 __required
-                            }, ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
+                            }, ..::std::default::Default::default()
+                        })), ..::std::default::Default::default()
                     }), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(mervolin::_private::string_values({
-                                        static VALUES: &[&::core::primitive::str] = &["WithUnit"];
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                                        static VALUES: &[&::std::primitive::str] = &["WithUnit"];
                                         VALUES
-                                    })), ..::core::default::Default::default()
+                                    })), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), __gen.subschema_for::<u16>());
                                 __props
@@ -116,10 +116,10 @@ const _: () = {
                                 __required.insert("t".to_owned());
                                 __required.insert("c".to_owned());
                                 __required
-                            }, ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
-                    })]), ..::core::default::Default::default()
-                })), ..::core::default::Default::default()
+                            }, ..::std::default::Default::default()
+                        })), ..::std::default::Default::default()
+                    })]), ..::std::default::Default::default()
+                })), ..::std::default::Default::default()
             }), "t", "c", false)
         }
     };
