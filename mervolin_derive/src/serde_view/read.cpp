@@ -1,7 +1,9 @@
 // serde's reader: every node's serde settings, read the way serde's derive
 // reads them, rename rules applied. Readers record and go on; only an unknown
 // keyword or a syntax error ends the reading of the rest of that attribute.
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "attr/forms.hpp"
 #include "attr/keywords.hpp"
@@ -120,12 +122,16 @@ void unknown_attribute(Ctxt& cx, const char* node, const syn::Meta& m) {
 }
 
 // A `serde` keyword serde does not know, but close to one it does, is reported with the
-// one meant; others this derive leaves to serde's own derive, which knows its keywords.
-void report_misspelled(Ctxt& cx, const attr::NodeItems& node, const char* kind) {
+// one meant (among those of the node's kind); others this derive leaves to serde's own
+// derive, which knows its keywords.
+void report_misspelled(Ctxt& cx, const attr::NodeItems& node, const char* kind, std::uint8_t node_kind) {
+    std::vector<std::string_view> candidates;
+    for (const attr::Keyword& row : attr::KEYWORDS)
+        if (row.in_serde == Reader::Serde && (row.nodes & node_kind)) candidates.push_back(row.name);
     for (const attr::MetaItem& m : node.serde) {
         auto key = attr::keyword_of(m.meta);
         if (!key || attr::reader_of(*key, Source::Serde) == Reader::Serde) continue;
-        std::string help = attr::did_you_mean(*key, {sym::SERDE_KEYWORDS, sym::SERDE_IGNORED_KEYWORDS});
+        std::string help = attr::did_you_mean(*key, {candidates, sym::SERDE_IGNORED_KEYWORDS});
         if (!help.empty())
             error_at(cx, path_range(m.meta.path()), diag::format(diag::unknown_serde_attribute, {kind, *key}) + help);
     }
@@ -527,7 +533,7 @@ std::vector<FieldAttrs> read_fields(Ctxt& cx, const syn::Fields& fields, const s
     for (std::size_t i = 0; i < list.size(); ++i) {
         const syn::Field& f = list[i];
         FieldReader r{cx};
-        report_misspelled(cx, items[i], "field");
+        report_misspelled(cx, items[i], "field", attr::node_kinds::F);
         KeywordSet given = for_each_setting(items[i], [&](const Item& it) { return r.item(it); });
         std::string source = f.ident ? std::string(f.ident->unraw()) : std::to_string(i);
         out.push_back(r.finish(std::move(source), container_has_default));
@@ -577,7 +583,7 @@ std::vector<VariantSettings> read_variants(Ctxt& cx, const syn::DataEnum& data,
     for (std::size_t i = 0; i < data.variants.size(); ++i) {
         const syn::Variant& sv = data.variants[i];
         VariantReader r{cx};
-        report_misspelled(cx, items[i].attrs, "variant");
+        report_misspelled(cx, items[i].attrs, "variant", attr::node_kinds::V);
         KeywordSet given = for_each_setting(items[i].attrs, [&](const Item& it) { return r.item(it); });
         VariantSettings v;
         v.attrs = r.finish(sv.ident);
@@ -603,7 +609,7 @@ std::vector<VariantSettings> read_variants(Ctxt& cx, const syn::DataEnum& data,
 std::optional<InputSettings> read_settings(attr::Ctxt& cx, const syn::DeriveInput& input, const attr::InputItems& items) {
     using namespace read_detail;
     ContainerReader r{cx, input, body_of(input)};
-    report_misspelled(cx, items.container, "container");
+    report_misspelled(cx, items.container, "container", attr::node_kinds::C);
     KeywordSet given = for_each_setting(items.container, [&](const Item& it) { return r.item(it); });
     InputSettings out;
     out.container = r.finish();
