@@ -984,16 +984,32 @@ const _: () = {
                 };
                 let object_validation = schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u32>(object_validation, "id", false, false, r#gen.subschema_for::<u32>());
+                    mervolin::_private::insert_object_property::<u32>(
+                        object_validation,
+                        "id",
+                        false,
+                        false,
+                        r#gen.subschema_for::<u32>(),
+                    );
                 }
                 {
-                    mervolin::_private::insert_object_property::<Option<String>>(object_validation, "must", false, true,
-                        <Option<String> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen));
+                    mervolin::_private::insert_object_property::<Option<String>>(
+                        object_validation,
+                        "must",
+                        false,
+                        true,
+                        <Option<String> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen),
+                    );
                 }
                 mervolin::schema::Schema::Object(schema_object)
                     .flatten(mervolin::_private::json_schema_for_flatten::<Inner>(r#gen, false))
-                    .flatten(mervolin::_private::json_schema_for_flatten::<Option<Extra>>(r#gen, false))
+                    .flatten(mervolin::_private::json_schema_for_flatten::<Option<Extra>>(
+                        r#gen, false,
+                    ))
             }
+        }
+        fn _mervolin_private_flatten_takes_keys() -> bool {
+            false
         }
     };
 };
@@ -1024,11 +1040,21 @@ const _: () = {
                 };
                 let object_validation = schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<String>(object_validation, "name", false, false, r#gen.subschema_for::<String>());
+                    mervolin::_private::insert_object_property::<String>(
+                        object_validation,
+                        "name",
+                        false,
+                        false,
+                        r#gen.subschema_for::<String>(),
+                    );
                 }
-                mervolin::schema::Schema::Object(schema_object)
-                    .flatten(mervolin::_private::json_schema_for_flatten::<HashMap<String, u8>>(r#gen, false))
+                mervolin::schema::Schema::Object(schema_object).flatten(mervolin::_private::json_schema_for_flatten::<
+                    HashMap<String, u8>,
+                >(r#gen, false))
             }
+        }
+        fn _mervolin_private_flatten_takes_keys() -> bool {
+            false
         }
     };
 };
@@ -1201,11 +1227,20 @@ const _: () = {
                 };
                 let object_validation = schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u8>(object_validation, "id", false, false, r#gen.subschema_for::<u8>());
+                    mervolin::_private::insert_object_property::<u8>(
+                        object_validation,
+                        "id",
+                        false,
+                        false,
+                        r#gen.subschema_for::<u8>(),
+                    );
                 }
                 mervolin::schema::Schema::Object(schema_object)
                     .flatten(mervolin::_private::json_schema_for_flatten::<Shape>(r#gen, false))
             }
+        }
+        fn _mervolin_private_flatten_takes_keys() -> bool {
+            false
         }
     };
 };
@@ -1374,7 +1409,7 @@ const _: () = {
                                     required: {
                                         let mut required = mervolin::Set::new();
                                         required.insert("t".to_owned());
-                                        if !<String as mervolin::JsonSchema>::_mervolin_private_is_option() {
+                                        if mervolin::_private::adjacent_content_required::<String>() {
                                             required.insert("c".to_owned());
                                         }
                                         required

@@ -425,6 +425,12 @@ pub fn transparent_forward<R>(
     forward()
 }
 
+/// Whether the content key of an adjacently tagged newtype variant must be there: reading,
+/// serde reads a missing content as `None` for an `Option`; writing, it always writes the key.
+pub fn adjacent_content_required<T: ?Sized + JsonSchema>() -> bool {
+    property_required::<T>(false, false)
+}
+
 /// Whether a property must be there. Reading, serde can do without it when the field has a
 /// default or its type reads a missing field as `None` (and the field is not marked required).
 /// Writing, serde writes every field it does not skip, an empty `Option` as `null`: for the
@@ -495,15 +501,18 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
     gen: &mut SchemaGenerator,
     required: bool,
 ) -> Schema {
-    let mut schema = T::_mervolin_private_non_optional_json_schema(gen);
+    let mut schema = gen.inline_non_optional_schema_for::<T>();
     // A `$ref` cannot be merged into the container; use the definition it points to.
     if let Some(definition) = gen.dereference(&schema) {
         schema = definition.clone();
     }
+    let takes_keys = T::_mervolin_private_flatten_takes_keys();
     unit_variants_as_entries(&mut schema);
-    let mut taken = Vec::new();
-    open_variant_entries(&mut schema, Some(&mut taken));
-    take_keys(&mut schema, taken);
+    if takes_keys {
+        let mut taken = Vec::new();
+        open_variant_entries(&mut schema, Some(&mut taken));
+        take_keys(&mut schema, taken);
+    }
     inline_variant_references(gen, &mut schema, &mut Vec::new());
     // A flattened struct only ever sees its own keys, so its
     // `deny_unknown_fields` must not close the container.
@@ -513,6 +522,9 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
                 object.additional_properties = None;
             }
         }
+    }
+    if !takes_keys && crate::gen::current_contract() == Contract::Deserialize {
+        leave_keys(&mut schema);
     }
     if T::_mervolin_private_is_option() && !required {
         // The definition is still being built (the type reaches itself through this field):
@@ -534,6 +546,24 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
         }
     }
     schema
+}
+
+/// Serde reads a flattened struct that flattens in turn as a map, taking none of the keys: its
+/// object rules move into `allOf`, where its properties are not the container's (which are the
+/// keys taken) and so stay unknown to the container's `deny_unknown_fields` and seen by the
+/// maps and enums flattened after it.
+fn leave_keys(schema: &mut Schema) {
+    let Schema::Object(obj) = schema else {
+        return;
+    };
+    if obj.object.as_ref().map_or(true, |object| object.properties.is_empty()) {
+        return;
+    }
+    let rules = SchemaObject {
+        object: obj.object.take(),
+        ..Default::default()
+    };
+    obj.subschemas().all_of.get_or_insert_with(Vec::new).push(rules.into());
 }
 
 /// Serde hands a flattened externally tagged enum its entry, which the fields flattened after

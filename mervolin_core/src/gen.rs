@@ -362,7 +362,27 @@ impl SchemaGenerator {
         self.pending.contains(id)
     }
 
+    /// The schema of `T` built inline, marked as being built meanwhile: where the type reaches
+    /// itself again (through a field whose schema is also inline), it is referred to.
+    pub(crate) fn inline_schema_for<T: ?Sized + JsonSchema>(&mut self) -> Schema {
+        self.build_schema::<T>(T::schema_id(), T::json_schema)
+    }
+
+    /// Like [`inline_schema_for`](Self::inline_schema_for), the schema of the value inside when
+    /// `T` is an `Option`.
+    pub(crate) fn inline_non_optional_schema_for<T: ?Sized + JsonSchema>(&mut self) -> Schema {
+        self.build_schema::<T>(T::schema_id(), T::_mervolin_private_non_optional_json_schema)
+    }
+
     fn json_schema_of<T: ?Sized + JsonSchema>(&mut self, id: Cow<'static, str>) -> Schema {
+        self.build_schema::<T>(id, T::json_schema)
+    }
+
+    fn build_schema<T: ?Sized + JsonSchema>(
+        &mut self,
+        id: Cow<'static, str>,
+        build: fn(&mut SchemaGenerator) -> Schema,
+    ) -> Schema {
         let added = self.pending.insert(id.clone());
         let outer_chain = if T::is_referenceable() {
             Some(std::mem::take(&mut self.inline_chain))
@@ -372,7 +392,7 @@ impl SchemaGenerator {
         };
         let schema = {
             let _contract = ContractScope::enter(self.settings.contract);
-            T::json_schema(self)
+            build(self)
         };
         match outer_chain {
             Some(chain) => self.inline_chain = chain,

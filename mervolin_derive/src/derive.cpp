@@ -149,6 +149,24 @@ TokenStream transparent_impl(const model::Container& cont, const model::Field& f
                                {"ty", std::move(st.ty)}});
 }
 
+// Whether serde, reading the type flattened, takes none of the keys its
+// schema names at its top level or as closed one-key objects: a struct that
+// flattens in turn is read as a map; an internally tagged or untagged enum
+// with `deny_unknown_fields` takes nothing, though its closed variants look
+// like an externally tagged enum's entries. Other types' expansions stay as
+// they are: the runtime's default is right for them.
+bool read_flattened_as_map(const model::Container& cont) {
+    using Tag = serde_view::TagRepr::Kind;
+    if (cont.data.is_enum) {
+        const Tag kind = cont.serde_attrs.tag.kind;
+        return cont.serde_attrs.deny_unknown_fields && (kind == Tag::Internal || kind == Tag::Untagged);
+    }
+    if (cont.data.style != model::Style::Struct) return false;
+    for (const auto& f : cont.data.fields)
+        if (f.serde_attrs.flatten && !f.serde_attrs.skip_deserializing) return true;
+    return false;
+}
+
 TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
     static const Template tmpl(R"(
         const _: () = {
@@ -166,6 +184,7 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
                     #schema_expr
                 }
                 #read_as_methods
+                #flatten_method
             };
         };
     )");
@@ -178,9 +197,16 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
     )");
     const auto& from = cont.serde_attrs.type_from ? cont.serde_attrs.type_from : cont.serde_attrs.type_try_from;
     TokenStream read_as_methods = from ? read_as.expand_tokens({{"ty", syn::tokens_of(*from)}}) : TokenStream{};
+    static const Template takes_no_keys(R"(
+        fn _mervolin_private_flatten_takes_keys() -> bool {
+            false
+        }
+    )");
+    TokenStream flatten_method = !from && read_flattened_as_map(cont) ? takes_no_keys.expand_tokens({}) : TokenStream{};
     NameAndId names = schema_name_and_id(cont);
     ImplHeader h = impl_header(cont);
     return tmpl.expand_tokens({{"crate_alias", crate_alias(cont)},
+                               {"flatten_method", std::move(flatten_method)},
                                {"impl_generics", std::move(h.impl_generics)},
                                {"type_name", std::move(h.type_name)},
                                {"ty_generics", std::move(h.ty_generics)},

@@ -95,7 +95,7 @@ AdjacentContent adjacent_content(const model::Variant& v, const TokenTree& conte
     static const Template add_to_props("props.insert(#content_name.to_owned(), #content_schema);");
     static const Template add_to_required("required.insert(#content_name.to_owned());");
     static const Template add_unless_option(R"(
-        if !<#ty as mervolin::JsonSchema>::_mervolin_private_is_option() {
+        if mervolin::_private::adjacent_content_required::<#ty>() {
             required.insert(#content_name.to_owned());
         }
     )");
@@ -107,7 +107,7 @@ AdjacentContent adjacent_content(const model::Variant& v, const TokenTree& conte
     out.add_to_props = add_to_props.expand_tokens(
         {{"content_name", content_name}, {"content_schema", expr_for_untagged_enum_variant(v, deny_unknown_fields)}});
     // A missing content is a missing field to the newtype's type: an
-    // `Option` reads it as `None`.
+    // `Option` reads it as `None` (serde always writes the key).
     const bool may_be_missing = v.style == model::Style::Newtype && !v.attrs.with &&
                                 !v.serde_attrs.deserialize_with && !v.fields.front().attrs.with &&
                                 !v.fields.front().validation_attrs.required();

@@ -105,6 +105,10 @@ TokenStream property(const model::Field& field, bool container_has_default) {
     // optional when reading.
     const bool has_default = field.may_be_missing(container_has_default);
     const bool required = field.validation_attrs.required();
+    // Serde reads a missing field as `None` through the type's own `Deserialize`
+    // only: with a `deserialize_with` function it requires the key.
+    const bool key_required =
+        required || (field.side == model::Side::Deserialize && field.serde_attrs.deserialize_with.has_value());
     // Serde writes a field it skips when `None` only as the value inside.
     const bool written_only_as_some = field.side == model::Side::Serialize && field.serde_attrs.skip_serializing_if &&
                                       syn::path_to_string(*field.serde_attrs.skip_serializing_if) == "Option::is_none";
@@ -128,7 +132,7 @@ TokenStream property(const model::Field& field, bool container_has_default) {
                                     {"ty", std::move(st.ty)},
                                     {"name", make_string_literal(field.name())},
                                     {"has_default", bool_literal(has_default)},
-                                    {"required", bool_literal(required)},
+                                    {"required", bool_literal(key_required)},
                                     {"schema", std::move(schema)}});
     std::vector<TokenStream> name_list;
     for (const auto& n : names) name_list.push_back({make_string_literal(n)});
@@ -136,7 +140,7 @@ TokenStream property(const model::Field& field, bool container_has_default) {
                                         {"ty", std::move(st.ty)},
                                         {"name", std::move(name_list)},
                                         {"has_default", bool_literal(has_default)},
-                                        {"required", bool_literal(required)},
+                                        {"required", bool_literal(key_required)},
                                         {"schema", std::move(schema)}});
 }
 

@@ -36,7 +36,7 @@ const _: () = {
                             }, required: {
                                 let mut required = mervolin::Set::new();
                                 required.insert("t".to_owned());
-                                if!<u8 as mervolin::JsonSchema>::_mervolin_private_is_option() {
+                                if mervolin::_private::adjacent_content_required::<u8>() {
                                     required.insert("c".to_owned());
                                 }
                                 required

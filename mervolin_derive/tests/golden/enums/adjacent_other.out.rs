@@ -22,7 +22,7 @@ const _: () = {
                                 }, required: {
                                     let mut required = mervolin::Set::new();
                                     required.insert("t".to_owned());
-                                    if!<Option<u8> as mervolin::JsonSchema>::_mervolin_private_is_option() {
+                                    if mervolin::_private::adjacent_content_required::<Option<u8> >() {
                                         required.insert("c".to_owned());
                                     }
                                     required
@@ -61,7 +61,7 @@ const _: () = {
                             }, required: {
                                 let mut required = mervolin::Set::new();
                                 required.insert("t".to_owned());
-                                if!<Option<u8> as mervolin::JsonSchema>::_mervolin_private_is_option() {
+                                if mervolin::_private::adjacent_content_required::<Option<u8> >() {
                                     required.insert("c".to_owned());
                                 }
                                 required

@@ -23,5 +23,8 @@ const _: () = {
                 })), ..Default::default()
             })
         }
+        fn _mervolin_private_flatten_takes_keys() -> bool {
+            false
+        }
     };
 };

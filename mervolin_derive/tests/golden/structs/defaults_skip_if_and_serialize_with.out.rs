@@ -85,7 +85,7 @@ const _: () = {
                     }.and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
                 }
                 {
-                    mervolin::_private::insert_object_property::<m>(object_validation, "both", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<m>(), {
+                    mervolin::_private::insert_object_property::<m>(object_validation, "both", true, true, mervolin::_private::metadata::add_default(r#gen.subschema_for::<m>(), {
                         struct _MervolinDefaultSerialize<T>(T);
                         impl serde::Serialize for _MervolinDefaultSerialize<Option<u8>> {
                             fn serialize<S>(&self, serializer: S) -> Result<S::Ok, S::Error> where S: serde::Serializer {

@@ -21,5 +21,8 @@ const _: () = {
                 mervolin::schema::Schema::Object(schema_object).flatten(mervolin::_private::json_schema_for_flatten::<Inner>(r#gen, false)).flatten(mervolin::_private::json_schema_for_flatten::<Option<Extra>>(r#gen, false))
             }
         }
+        fn _mervolin_private_flatten_takes_keys() -> bool {
+            false
+        }
     };
 };
