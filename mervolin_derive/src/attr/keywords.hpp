@@ -73,11 +73,11 @@ inline constexpr std::string_view REQUIRED_NESTED = "required_nested";
 inline constexpr std::string_view URL = "url";
 
 // The serde keywords this derive reads; serde's other items (`borrow`,
-// `crate`, `deserialize_with`, ...) change nothing it describes.
-inline constexpr std::array<std::string_view, 23> SERDE_KEYWORDS = {
+// `crate`, ...) change nothing it describes.
+inline constexpr std::array<std::string_view, 24> SERDE_KEYWORDS = {
     RENAME,  RENAME_ALL, DENY_UNKNOWN_FIELDS, TAG,      CONTENT,        UNTAGGED, DEFAULT, SKIP,
     SKIP_SERIALIZING, SKIP_SERIALIZING_IF, SKIP_DESERIALIZING, FLATTEN, REMOTE, TRANSPARENT, BOUND,
-    SERIALIZE_WITH, WITH, ALIAS, RENAME_ALL_FIELDS, OTHER, FROM, TRY_FROM, INTO,
+    SERIALIZE_WITH, DESERIALIZE_WITH, WITH, ALIAS, RENAME_ALL_FIELDS, OTHER, FROM, TRY_FROM, INTO,
 };
 
 inline constexpr std::array<std::string_view, 8> VALIDATION_KEYWORDS = {

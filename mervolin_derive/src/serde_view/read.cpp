@@ -621,6 +621,8 @@ struct MemberSettings {
             *ok = read_with(cx, it, serialize_with, deserialize_with);
         else if (kw == sym::SERIALIZE_WITH)
             *ok = read_path_value(cx, it, sym::SERIALIZE_WITH, serialize_with);
+        else if (kw == sym::DESERIALIZE_WITH)
+            *ok = read_path_value(cx, it, sym::DESERIALIZE_WITH, deserialize_with);
         else
             return false;
         return true;
