@@ -2,7 +2,7 @@
 //! capacity counts UTF-8 bytes, `maxLength` characters: a string of fewer characters than the
 //! capacity but more bytes is refused by serde only.
 
-use crate::gen::SchemaGenerator;
+use crate::generator::SchemaGenerator;
 use crate::schema::Schema;
 use crate::JsonSchema;
 use std::borrow::Cow;

@@ -1,7 +1,7 @@
 //! bytes: `serde_json` writes byte buffers as arrays of numbers; serde reads those and strings
 //! too (their UTF-8 bytes).
 
-use crate::gen::{Contract, SchemaGenerator};
+use crate::generator::{Contract, SchemaGenerator};
 use crate::schema::{InstanceType, Schema};
 #[allow(unused_imports)]
 use crate::JsonSchema;

@@ -8,7 +8,7 @@
 //! separators, a leading `+`).
 
 use super::{reads_json, serializes_as_string, string_schema};
-use crate::gen::{Contract, SchemaGenerator};
+use crate::generator::{Contract, SchemaGenerator};
 use crate::schema::{InstanceType, Schema, SingleOrVec};
 #[allow(unused_imports)]
 use crate::JsonSchema;

@@ -4,7 +4,7 @@
 //! `Date`'s format `date` holds for the years 0000 to 9999, the ones RFC 3339 can write.
 
 use super::{serializes_as_string, string_enum, string_schema};
-use crate::gen::{Contract, SchemaGenerator};
+use crate::generator::{Contract, SchemaGenerator};
 use crate::schema::Schema;
 use crate::JsonSchema;
 use ::time::{Date, Duration, Month, OffsetDateTime, PrimitiveDateTime, Time, UtcOffset, Weekday};
