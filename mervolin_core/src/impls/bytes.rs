@@ -2,17 +2,22 @@
 //! too (their UTF-8 bytes).
 
 use crate::generator::{Contract, SchemaGenerator};
-use crate::schema::{InstanceType, Schema};
+use crate::schema::{InstanceType, Schema, SchemaObject};
 #[allow(unused_imports)]
 use crate::JsonSchema;
 
 fn bytes_schema(gen: &mut SchemaGenerator) -> Schema {
-    let mut schema = gen.subschema_for::<Vec<u8>>().into_object();
-    if gen.contract() == Contract::Deserialize {
-        // `items` applies to arrays only.
-        schema.instance_type = Some(vec![InstanceType::Array, InstanceType::String].into());
+    let array = gen.subschema_for::<Vec<u8>>();
+    match gen.contract() {
+        Contract::Serialize => array,
+        Contract::Deserialize => {
+            let string = SchemaObject {
+                instance_type: Some(InstanceType::String.into()),
+                ..Default::default()
+            };
+            crate::_private::any_of(vec![array, string.into()])
+        }
     }
-    schema.into()
 }
 
 inline_impl! {

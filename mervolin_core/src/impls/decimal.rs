@@ -7,9 +7,9 @@
 //! form the crates write, and their readers also take a few others (rust_decimal's `_`
 //! separators, a leading `+`).
 
-use super::{reads_json, serializes_as_string, string_schema};
+use super::{reads_json, serializes_as_string, string_schema, typed};
 use crate::generator::{Contract, SchemaGenerator};
-use crate::schema::{InstanceType, Schema, SingleOrVec};
+use crate::schema::{InstanceType, Schema};
 #[allow(unused_imports)]
 use crate::JsonSchema;
 
@@ -25,17 +25,13 @@ fn decimal_schema<T: serde::Serialize + serde::de::DeserializeOwned>(gen: &Schem
         }
         Contract::Deserialize => (reads_json::<T>("\"1.5\""), reads_json::<T>("1.5")),
     };
-    let mut schema = string_schema(None, Some(DECIMAL_PATTERN)).into_object();
-    // The pattern applies to strings only, so it stays next to the type `number`.
-    schema.instance_type = Some(match (string, number) {
-        (true, true) => SingleOrVec::Vec(vec![InstanceType::Number, InstanceType::String]),
-        (false, true) => InstanceType::Number.into(),
-        _ => InstanceType::String.into(),
-    });
-    if !string {
-        schema.string = None;
+    let number = number.then(|| typed(InstanceType::Number).into());
+    let string = string.then(|| string_schema(None, Some(DECIMAL_PATTERN)));
+    match (string, number) {
+        (Some(string), Some(number)) => crate::_private::any_of(vec![number, string]),
+        (None, Some(number)) => number,
+        (string, None) => string.unwrap_or_else(|| string_schema(None, Some(DECIMAL_PATTERN))),
     }
-    schema.into()
 }
 
 #[cfg(feature = "rust_decimal")]
