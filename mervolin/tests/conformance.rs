@@ -20,7 +20,7 @@ use std::borrow::Cow;
 use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet, VecDeque};
 use std::marker::PhantomData;
 use support::oracle::Table;
-use support::schema_json;
+use support::{schema_json, Batch};
 
 /// An object with these keys, in order, and these values.
 fn object<'a>(pairs: impl IntoIterator<Item = (&'a str, Value)>) -> Value {
@@ -1420,6 +1420,37 @@ struct OptionWithFunctions {
     b: u8,
 }
 
+// serde's own expansion warns of the match arm no key reaches.
+#[allow(unreachable_patterns)]
+mod colliding_names {
+    use super::*;
+
+    // serde reads key `b` into the first field naming it; the second reads nothing (an `Option`:
+    // `None`). Written, both are there under `b`, of which a JSON reader keeps the last.
+    #[derive(Serialize, Deserialize, JsonSchema)]
+    pub struct RenamedOntoAnother {
+        #[serde(rename = "b")]
+        pub a: u8,
+        pub b: Option<String>,
+    }
+
+    #[derive(Serialize, Deserialize, JsonSchema)]
+    pub struct AliasedOntoAnother {
+        #[serde(alias = "b")]
+        pub a: u8,
+        pub b: Option<String>,
+    }
+
+    // The second field can never be read, so neither can the struct.
+    #[derive(Serialize, Deserialize, JsonSchema)]
+    pub struct NeverRead {
+        #[serde(rename = "b")]
+        pub a: u8,
+        pub b: String,
+    }
+}
+use colliding_names::{AliasedOntoAnother, NeverRead, RenamedOntoAnother};
+
 #[test]
 fn flattening_in_turn_recursion_and_functions() {
     let mut t = Table::new();
@@ -1450,5 +1481,20 @@ fn flattening_in_turn_recursion_and_functions() {
         vec![json!({"a": 1, "c": null, "b": 1})],
         vec![json!({"b": 1, "c": null}), json!({"a": null, "b": 1})],
     );
+    t.case(
+        vec![RenamedOntoAnother { a: 1, b: None }],
+        vec![json!({"b": 1})],
+        vec![json!({"b": "s"}), json!({}), json!({"a": 1})],
+    );
+    t.case(
+        vec![AliasedOntoAnother { a: 1, b: None }],
+        vec![json!({"a": 1}), json!({"b": 2})],
+        vec![json!({"b": "s"}), json!({"a": 1, "b": 2}), json!({})],
+    );
     t.check();
+    let never = [json!({"b": 1}), json!({"b": "s"}), json!({})];
+    assert!(never.iter().all(|v| serde_json::from_value::<NeverRead>(v.clone()).is_err()));
+    let mut b = Batch::new();
+    b.of::<NeverRead>("NeverRead").reject_all(never);
+    b.check();
 }

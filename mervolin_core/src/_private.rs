@@ -490,6 +490,12 @@ pub fn insert_aliased_object_property<T: ?Sized + JsonSchema>(
     self::one_of(one_of)
 }
 
+/// The rule of a field serde never reads, as every name of it is an earlier field's: serde
+/// reads the object only where it can do without the field (see `property_required`).
+pub fn unread_field<T: ?Sized + JsonSchema>(has_default: bool, required: bool) -> Schema {
+    Schema::Bool(!property_required::<T>(has_default, required))
+}
+
 /// Adds the rules of the aliased fields to a struct's schema.
 pub fn add_alias_rules(schema: &mut SchemaObject, rules: Vec<Schema>) {
     if !rules.is_empty() {

@@ -2,6 +2,9 @@
 // from one set of attributes, of which some apply to one side only; the
 // serialize side's model puts the writing form where the generators read the
 // reading one, so one set of generators serves both.
+#include <algorithm>
+#include <string_view>
+
 #include "model/container.hpp"
 
 namespace mv::model {
@@ -27,7 +30,24 @@ bool field_differs(const Field& f, bool container_has_default) {
            !a.default_value.is_none() || container_has_default;
 }
 
+// Whether a field reads a name (or alias) an earlier field reads too: serde
+// reads that key into the first only, but writes every field.
+bool read_names_collide(const std::vector<Field>& fields) {
+    std::vector<std::string_view> seen;
+    for (const Field& f : fields) {
+        if (f.serde_attrs.flatten || f.serde_attrs.skip_deserializing) continue;
+        const serde_view::Name& name = f.serde_attrs.name;
+        std::vector<std::string_view> own{name.deserialize};
+        own.insert(own.end(), name.deserialize_aliases.begin(), name.deserialize_aliases.end());
+        for (std::string_view n : own)
+            if (std::find(seen.begin(), seen.end(), n) != seen.end()) return true;
+        seen.insert(seen.end(), own.begin(), own.end());
+    }
+    return false;
+}
+
 bool fields_differ(const std::vector<Field>& fields, bool container_has_default) {
+    if (read_names_collide(fields)) return true;
     for (const Field& f : fields)
         if (field_differs(f, container_has_default)) return true;
     return false;
