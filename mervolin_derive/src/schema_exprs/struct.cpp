@@ -2,7 +2,7 @@
 // per field, flattened fields merged in after the properties.
 #include <algorithm>
 
-#include "metadata.hpp"
+#include "schema_exprs/metadata.hpp"
 #include "schema_exprs/schema_exprs.hpp"
 #include "syntax/print.hpp"
 #include "syntax/quote.hpp"
@@ -151,7 +151,7 @@ TokenStream property(const model::Field& field, bool container_has_default, cons
     TokenStream schema = schema_tmpl.expand_tokens({{"ty", st.ty}, {"gen", gen_ident()}},
                                                                                  ty_span);
     metadata.apply_to_schema(schema);
-    field.validation_attrs.apply_to_schema(schema);
+    apply_validation(field.validation_attrs, schema);
 
     if (names.empty())
         return unread_block.expand_tokens({{"type_def", st.type_def.value_or(TokenStream{})},

@@ -1,11 +1,11 @@
-#include "metadata.hpp"
+#include "schema_exprs/metadata.hpp"
 
 #include "syntax/print.hpp"
 #include "syntax/quote.hpp"
 
-namespace mv {
+namespace mv::schema_exprs {
 
-SchemaMetadata as_metadata(const attr::Attrs& attrs) {
+SchemaMetadata as_metadata(const own_attrs::Attrs& attrs) {
     SchemaMetadata m;
     if (attrs.title && !attrs.title->empty()) m.title = *attrs.title;
     if (attrs.description && !attrs.description->empty()) m.description = *attrs.description;
@@ -44,4 +44,4 @@ void SchemaMetadata::apply_to_schema(TokenStream& expr) const {
     if (default_value) wrap(add_default, *default_value);
 }
 
-}  // namespace mv
+}  // namespace mv::schema_exprs

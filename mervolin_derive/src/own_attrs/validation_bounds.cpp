@@ -1,6 +1,6 @@
 // The values of literal bounds, where the derive can judge them: a length
 // bound must be a count, and no lower bound may exceed its upper bound.
-#include "attr/validation.hpp"
+#include "own_attrs/validation.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -9,7 +9,9 @@
 #include "syntax/literal.hpp"
 #include "syntax/print.hpp"
 
-namespace mv::attr {
+namespace mv::own_attrs {
+
+using attr::Ctxt;
 
 namespace validation_bounds_detail {
 
@@ -36,7 +38,7 @@ std::optional<long double> literal_value(const syn::Expr& bound) {
     return lit.negative() ? -v : v;
 }
 
-void check_pair(serde_view::Ctxt& cx, std::string_view what, const std::optional<syn::Expr>& min,
+void check_pair(Ctxt& cx, std::string_view what, const std::optional<syn::Expr>& min,
                 const std::optional<syn::Expr>& max) {
     if (!min || !max) return;
     auto lo = literal_value(*min), hi = literal_value(*max);
@@ -58,10 +60,10 @@ bool is_exact_count(const syn::Expr& bound) {
     return v && *v >= 0 && *v <= 4294967295.0L && std::floor(*v) == *v;
 }
 
-void check_bound_order(serde_view::Ctxt& cx, const ValidationAttrs& set) {
+void check_bound_order(Ctxt& cx, const ValidationAttrs& set) {
     validation_bounds_detail::check_pair(cx, "length", set.length_min, set.length_max);
     validation_bounds_detail::check_pair(cx, "range", set.range_min, set.range_max);
     if (set.inner) check_bound_order(cx, *set.inner);
 }
 
-}  // namespace mv::attr
+}  // namespace mv::own_attrs

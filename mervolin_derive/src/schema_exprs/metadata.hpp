@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "attr/attrs.hpp"
+#include "own_attrs/attrs.hpp"
 #include "syntax/token.hpp"
 
-namespace mv {
+namespace mv::schema_exprs {
 
 struct SchemaMetadata {
     std::optional<std::string_view> title;
@@ -27,6 +27,6 @@ struct SchemaMetadata {
 
 // Title, description, deprecation and examples of a node (empty texts count
 // as absent).
-SchemaMetadata as_metadata(const attr::Attrs& attrs);
+SchemaMetadata as_metadata(const own_attrs::Attrs& attrs);
 
-}  // namespace mv
+}  // namespace mv::schema_exprs
