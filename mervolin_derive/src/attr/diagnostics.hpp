@@ -79,6 +79,9 @@ inline constexpr Diagnostic duplicate_mervolin_attribute{"duplicate mervolin att
 inline constexpr Diagnostic mervolin_conflict{"mervolin attribute cannot contain both `{}` and `{}`"};
 inline constexpr Diagnostic unknown_mervolin_attribute{"unknown mervolin attribute `{}`"};
 inline constexpr Diagnostic failed_to_parse_in_lit{"failed to parse {}: `{} = {}`"};
+// The name of a generic type, built with `format!` from its parameters.
+inline constexpr Diagnostic rename_unknown_parameter{"`{}` names no type or const parameter of `{}`; the name may use {}"};
+inline constexpr Diagnostic rename_unmatched_brace{"unmatched `{}` in the name of `{}`: write `{{` or `}}` for a brace itself"};
 
 // ---- Validation keywords ----
 inline constexpr Diagnostic flag_with_value{"mervolin attribute `{}` takes no value: write `{}` alone"};
