@@ -24,8 +24,7 @@ void SchemaMetadata::apply_to_schema(TokenStream& expr) const {
     static const Template add_write_only("mervolin::_private::metadata::add_write_only(#expr, true)");
     static const Template add_examples(
         "mervolin::_private::metadata::add_examples(#expr, [#(mervolin::_serde_json::value::to_value(#example())),*].into_iter().flatten())");
-    static const Template add_default(
-        "mervolin::_private::metadata::add_default(#expr, #value.and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)))");
+    static const Template add_default("mervolin::_private::metadata::add_default(#expr, #value)");
 
     auto wrap = [&expr](const Template& t, std::optional<TokenStream> value = std::nullopt) {
         expr = value ? t.expand_tokens({{"expr", std::move(expr)}, {"value", std::move(*value)}})

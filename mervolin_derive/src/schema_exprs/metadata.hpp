@@ -19,6 +19,7 @@ struct SchemaMetadata {
     bool read_only = false;
     bool write_only = false;
     const std::vector<syn::Path>* examples = nullptr;
+    // An expression of `Option<serde_json::Value>`.
     std::optional<TokenStream> default_value;
 
     // Wraps `expr` in one runtime call per piece that is set.
