@@ -176,8 +176,21 @@ private:
         if (!help.empty())
             cx_.error_spanned_by(syn::tokens_of(meta.path()), diag::format(diag::unknown_validate_attribute, {key}) + help);
     }
+    // The keys of each keyword's list, for the nearest one to a misspelt key.
+    static constexpr std::string_view LENGTH_KEYS[] = {sym::MIN, sym::MAX, sym::EQUAL};
+    static constexpr std::string_view RANGE_KEYS[] = {sym::MIN, sym::MAX};
+    static constexpr std::string_view REGEX_KEYS[] = {sym::PATH, sym::PATTERN};
+    static constexpr std::string_view CONTAINS_KEYS[] = {sym::PATTERN};
+
     void unknown(const syn::Meta& meta, std::string_view what) {
-        error(meta, diag::format(diag::unknown_validation_item, {what}));
+        std::string message = diag::format(diag::unknown_validation_item, {what});
+        auto key = keyword_of(meta);
+        attr::KeywordList keys = what == sym::LENGTH  ? attr::KeywordList(LENGTH_KEYS)
+                                 : what == sym::RANGE ? attr::KeywordList(RANGE_KEYS)
+                                 : what == sym::REGEX ? attr::KeywordList(REGEX_KEYS)
+                                                      : attr::KeywordList(CONTAINS_KEYS);
+        if (key) message += attr::did_you_mean(*key, {keys});
+        error(meta, std::move(message));
     }
     void wrong_form(const syn::Meta& meta, std::string_view key) {
         const KeywordUsage& u = *usage_of(key);
