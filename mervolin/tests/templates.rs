@@ -1064,7 +1064,7 @@ const _: () = {
                     ))
             }
         }
-        fn _mervolin_private_flatten_takes_keys() -> ::core::primitive::bool {
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
             false
         }
     };
@@ -1109,7 +1109,7 @@ const _: () = {
                 )
             }
         }
-        fn _mervolin_private_flatten_takes_keys() -> ::core::primitive::bool {
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
             false
         }
     };
@@ -1315,7 +1315,7 @@ const _: () = {
                     .flatten(mervolin::_private::json_schema_for_flatten::<Shape>(__gen, false))
             }
         }
-        fn _mervolin_private_flatten_takes_keys() -> ::core::primitive::bool {
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
             false
         }
     };

@@ -242,7 +242,7 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
     const auto& from = cont.serde_attrs.type_from ? cont.serde_attrs.type_from : cont.serde_attrs.type_try_from;
     TokenStream read_as_methods = from ? read_as.expand_tokens({{"ty", syn::tokens_of(*from)}}) : TokenStream{};
     static const Template takes_no_keys(R"(
-        fn _mervolin_private_flatten_takes_keys() -> ::core::primitive::bool {
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
             false
         }
     )");

@@ -23,7 +23,7 @@ const _: () = {
                 })), ..::std::default::Default::default()
             })
         }
-        fn _mervolin_private_flatten_takes_keys() -> ::core::primitive::bool {
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
             false
         }
     };

@@ -18,7 +18,7 @@ const _: () = {
                 mervolin::schema::Schema::Object(__schema_object).flatten(mervolin::_private::json_schema_for_flatten::<Leaf>(__gen, false))
             })
         }
-        fn _mervolin_private_flatten_takes_keys() -> ::core::primitive::bool {
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
             false
         }
     };
