@@ -17,8 +17,6 @@ using attr::LitStr;
 using attr::MetaItem;
 using attr::NodeItems;
 using attr::expr_as_lit_str;
-using attr::is_serde_keyword;
-using attr::is_validation_keyword;
 using attr::keyword_of;
 using attr::lit_str_of;
 using attr::parse_lit_into_path;
@@ -41,13 +39,6 @@ void duplicate(Ctxt& cx, const syn::Meta& meta, std::string_view key) {
 
 void conflict(Ctxt& cx, const syn::Meta& meta, std::string_view key, std::string_view other) {
     cx.error_spanned_by(syn::tokens_of(meta.path()), diag::format(diag::mervolin_conflict, {key, other}));
-}
-
-// The keywords read below, all of the form `key = "..."`.
-bool is_string_valued_keyword(std::string_view key) {
-    for (std::string_view k : {sym::WITH, sym::SCHEMA_WITH, sym::TITLE, sym::DESCRIPTION, sym::EXAMPLE, sym::CRATE})
-        if (key == k) return true;
-    return false;
 }
 
 bool is_repr_integer(std::string_view name) {
@@ -104,42 +95,53 @@ void module_as_with(Ctxt& cx, const syn::Expr& value) {
     cx.error_spanned_by(syn::tokens_of(value), diag::format(diag::with_names_module, {to_source(syn::tokens_of(value))}));
 }
 
-// The node's own items: every problem is reported here, but for the
-// keywords the serde view and the validation reader read.
+// The node's `mervolin(...)` items: every problem is reported here, but for
+// the keywords the table gives serde's reader or the validation reader.
 struct OwnReader {
     Ctxt& cx;
     Attrs& a;
 
     void item(const syn::Meta& meta) {
         auto key = keyword_of(meta);
-        if (const syn::MetaNameValue* nv = meta.name_value(); nv && key && value_item(meta, *key, nv->value))
-            return;
-        if (key && *key == sym::INNER && meta.list()) return;
-        if (key && is_string_valued_keyword(*key)) {
-            // Known, but written bare or as a list: say how it is written.
-            cx.error_spanned_by(syn::tokens_of(meta),
-                                diag::format(diag::expected_string, {sym::MERVOLIN, *key, *key}));
-            return;
+        switch (key ? attr::reader_of(*key, attr::Source::Mervolin) : attr::Reader::None) {
+            case attr::Reader::Own: return own_item(meta, *key);
+            case attr::Reader::None: return unknown(meta);
+            default: return;  // serde's reader or the validation reader reads it, or none does
         }
-        if (key && (is_serde_keyword(*key) || is_validation_keyword(*key))) return;
+    }
+
+    void own_item(const syn::Meta& meta, const std::string& key) {
+        // #[mervolin(bound = "T: Trait")]: read with the node's other `bound` items.
+        if (key == sym::BOUND) return a.given.add(key);
+        if (const syn::MetaNameValue* nv = meta.name_value(); nv && value_item(meta, key, nv->value))
+            return a.given.add(key);
+        // Known, but written bare or as a list: say how it is written.
+        cx.error_spanned_by(syn::tokens_of(meta), diag::format(diag::expected_string, {sym::MERVOLIN, key, key}));
+    }
+
+    void unknown(const syn::Meta& meta) {
+        auto key = keyword_of(meta);
         TokenStream path = syn::tokens_of(meta.path());
         std::string message = diag::format(diag::unknown_mervolin_attribute, {without_spaces(path)});
         if (key) message += attr::did_you_mean(*key, {sym::OWN_KEYWORDS, sym::SERDE_KEYWORDS, sym::VALIDATION_KEYWORDS});
         cx.error_spanned_by(path, std::move(message));
     }
 
-    // Whether `key` is one of the keywords read here.
+    // Whether `key` is one of the `key = "..."` keywords read here.
     bool value_item(const syn::Meta& meta, const std::string& key, const syn::Expr& value) {
         const std::string_view attr = sym::MERVOLIN;
         if (key == sym::WITH) {
+            // #[mervolin(with = "Type")]
             if (auto ty = parse_lit_into_ty(cx, attr, key, value)) {
                 if (names_a_module(*ty)) return module_as_with(cx, value), true;
                 set_with(meta, WithAttr{WithAttr::Kind::Type, std::move(*ty), {}});
             }
         } else if (key == sym::SCHEMA_WITH) {
+            // #[mervolin(schema_with = "path::to::function")]
             if (auto path = parse_lit_into_path(cx, attr, key, value))
                 set_with(meta, WithAttr{WithAttr::Kind::Function, {}, std::move(*path)});
         } else if (key == sym::TITLE || key == sym::DESCRIPTION) {
+            // #[mervolin(title = "...")], #[mervolin(description = "...")]
             std::optional<std::string>& field = key == sym::TITLE ? a.title : a.description;
             if (auto lit = expr_as_lit_str(cx, attr, key, value)) {
                 if (field)
@@ -148,17 +150,16 @@ struct OwnReader {
                     field = std::move(lit->value);
             }
         } else if (key == sym::EXAMPLE) {
+            // #[mervolin(example = "path::to::function")]
             if (auto path = parse_lit_into_path(cx, attr, key, value)) a.examples.push_back(std::move(*path));
         } else if (key == sym::CRATE) {
+            // #[mervolin(crate = "path::to::mervolin")]
             if (auto path = parse_lit_into_path(cx, attr, key, value)) {
                 if (a.crate_name)
                     duplicate(cx, meta, key);
                 else
                     a.crate_name = std::move(*path);
             }
-        } else if (key == sym::RENAME) {
-            a.has_rename = true;
-            a.rename_span = first_span(syn::tokens_of(value));
         } else {
             return false;
         }
@@ -197,6 +198,7 @@ void read_serde_settings(Ctxt& cx, const NodeItems& items, Attrs& a) {
         auto key = keyword_of(meta);
         const syn::MetaNameValue* nv = meta.name_value();
         if (!nv || !key) continue;
+        // #[serde(with = "module")]: the module's type, unless `mervolin` names one.
         if (*key == sym::WITH && !a.with) {
             a.with = with_type_of(nv->value);
             if (a.with && names_a_module(a.with->type)) {
@@ -204,6 +206,7 @@ void read_serde_settings(Ctxt& cx, const NodeItems& items, Attrs& a) {
                 a.with.reset();
             }
         }
+        // #[serde(rename = "name")]: the first one given (`mervolin`'s come first)
         else if (*key == sym::RENAME && !a.has_rename) {
             a.has_rename = true;
             a.rename_span = first_span(syn::tokens_of(nv->value));
@@ -229,8 +232,12 @@ Attrs Attrs::read(Ctxt& cx, const std::vector<syn::Attribute>& attrs, const Node
     return result;
 }
 
-bool Attrs::is_default() const {
-    return !with && !title && !description && !repr && !crate_name && !deprecated && examples.empty();
+bool Attrs::is_plain_variant() const {
+    // The keywords the table has this set read on variants shape a variant's schema.
+    bool own_keyword = given.any([](const attr::Keyword& k) {
+        return k.in_mervolin == attr::Reader::Own && (k.nodes & attr::node_kinds::V);
+    });
+    return !own_keyword && !with && !title && !description && !repr && !deprecated;
 }
 
 }  // namespace mv::own_attrs

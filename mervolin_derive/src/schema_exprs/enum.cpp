@@ -115,7 +115,7 @@ TokenStream expr_for_external_tagged_enum(const std::vector<const model::Variant
     for (const model::Variant* v : variants) {
         if (is_other_variant(*v))
             other = v;
-        else if (v->is_unit() && v->attrs.is_default())
+        else if (v->is_unit() && v->attrs.is_plain_variant())
             for (const auto& n : variant_read_names(*v)) unit_names.push_back(TokenStream{make_string_literal(n)});
         else
             others.push_back(v);
