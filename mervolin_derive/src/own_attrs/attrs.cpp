@@ -1,6 +1,6 @@
 #include "own_attrs/attrs.hpp"
 
-#include "attr/diagnostics.hpp"
+#include "syntax/diagnostics.hpp"
 #include "attr/doc.hpp"
 #include "attr/forms.hpp"
 #include "attr/keywords.hpp"

@@ -1,6 +1,6 @@
 #include "own_attrs/validation.hpp"
 
-#include "attr/diagnostics.hpp"
+#include "syntax/diagnostics.hpp"
 #include "attr/keywords.hpp"
 #include "attr/lit_str.hpp"
 #include "attr/suggest.hpp"

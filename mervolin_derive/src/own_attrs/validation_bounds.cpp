@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "attr/diagnostics.hpp"
+#include "syntax/diagnostics.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/print.hpp"
 

@@ -101,6 +101,14 @@ macro_rules! shapes {
         }
 
         #[derive(Serialize, Deserialize, JsonSchema)]
+        #[serde(transparent)]
+        #[mervolin(crate = "::mervolin")]
+        pub struct Aliased {
+            #[mervolin(schema_with = "any_schema")]
+            pub value: u8,
+        }
+
+        #[derive(Serialize, Deserialize, JsonSchema)]
         #[serde(rename = "Pair{A}{B}")]
         pub struct Pair<'a, A, B: ::core::clone::Clone, const N: usize> {
             pub a: A,
@@ -194,6 +202,7 @@ macro_rules! shapes {
                 mervolin::schema_for!(Newtype),
                 mervolin::schema_for!(Unit),
                 mervolin::schema_for!(Wrapper),
+                mervolin::schema_for!(Aliased),
                 mervolin::schema_for!(Pair<'static, u8, bool, 3>),
                 mervolin::schema_for!(Plain<u8>),
                 mervolin::schema_for!(Converted),
@@ -289,7 +298,7 @@ mod tests {
     #[test]
     fn every_shape_builds_in_every_module() {
         for schemas in [super::shadowed::build_all(), super::unit_struct_gen::build_all(), super::theme::build_all()] {
-            assert_eq!(schemas.len(), 14);
+            assert_eq!(schemas.len(), 15);
         }
         let fields = serde_json::to_value(mervolin::schema_for!(super::default_functions::Fields)).unwrap();
         assert_eq!(fields["properties"]["a"]["default"], 1);
