@@ -1211,7 +1211,10 @@ const _: () = {
                                 instance_type: ::std::option::Option::Some(
                                     mervolin::schema::InstanceType::String.into()
                                 ),
-                                enum_values: ::std::option::Option::Some(::std::vec!["Empty".into()]),
+                                enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                                    static VALUES: &[&::std::primitive::str] = &["Empty"];
+                                    VALUES
+                                })),
                                 ..::std::default::Default::default()
                             }),
                             mervolin::_private::new_externally_tagged_enum("Circle", __gen.subschema_for::<f64>()),
@@ -1460,9 +1463,12 @@ const _: () = {
                                                         instance_type: ::std::option::Option::Some(
                                                             mervolin::schema::InstanceType::String.into(),
                                                         ),
-                                                        enum_values: ::std::option::Option::Some(::std::vec![
-                                                            "Ping".into()
-                                                        ]),
+                                                        enum_values: ::std::option::Option::Some(
+                                                            mervolin::_private::string_values({
+                                                                static VALUES: &[&::std::primitive::str] = &["Ping"];
+                                                                VALUES
+                                                            }),
+                                                        ),
                                                         ..::std::default::Default::default()
                                                     }),
                                                 );
@@ -1493,9 +1499,12 @@ const _: () = {
                                                         instance_type: ::std::option::Option::Some(
                                                             mervolin::schema::InstanceType::String.into(),
                                                         ),
-                                                        enum_values: ::std::option::Option::Some(::std::vec![
-                                                            "Text".into()
-                                                        ]),
+                                                        enum_values: ::std::option::Option::Some(
+                                                            mervolin::_private::string_values({
+                                                                static VALUES: &[&::std::primitive::str] = &["Text"];
+                                                                VALUES
+                                                            }),
+                                                        ),
                                                         ..::std::default::Default::default()
                                                     }),
                                                 );
@@ -1645,10 +1654,10 @@ const _: () = {
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Integer.into()),
-                enum_values: ::std::option::Option::Some(::std::vec![
-                    (Level::Low as u8).into(),
-                    (Level::High as u8).into()
-                ]),
+                enum_values: ::std::option::Option::Some(mervolin::_private::integer_values({
+                    static VALUES: &[u8] = &[Level::Low as u8, Level::High as u8];
+                    VALUES
+                })),
                 ..::std::default::Default::default()
             })
         }

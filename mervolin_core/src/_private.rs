@@ -19,6 +19,17 @@ pub fn new_unit_enum(variant: &str) -> Schema {
     .into()
 }
 
+/// The `enum` values of a table of names. The derived code passes a static table: rustc
+/// checks it in linear time, however many variants, unlike a `vec!` of conversions.
+pub fn string_values(names: &[&str]) -> Vec<Value> {
+    names.iter().map(|&name| Value::from(name)).collect()
+}
+
+/// The `enum` values of a table of integer discriminants of a `#[repr]` type.
+pub fn integer_values<T: Copy + Into<Value>>(discriminants: &[T]) -> Vec<Value> {
+    discriminants.iter().map(|&d| d.into()).collect()
+}
+
 /// `{"variant": <sub>}` and nothing else, as serde writes a variant of an externally tagged
 /// enum.
 pub fn new_externally_tagged_enum(variant: &str, sub: Schema) -> Schema {

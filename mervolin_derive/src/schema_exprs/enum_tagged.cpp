@@ -120,7 +120,7 @@ AdjacentContent adjacent_content(const model::Variant& v, const TokenTree& conte
 TokenStream adjacent_tag_schema(const model::Variant& v, const std::vector<const model::Variant*>& variants) {
     static const Template tag_enum(R"(
         instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()),
-        enum_values: ::std::option::Option::Some(::std::vec![#(#variant_name.into()),*]),
+        enum_values: ::std::option::Option::Some(mervolin::_private::string_values({ static VALUES: &[&::std::primitive::str] = &[#(#variant_name),*]; VALUES })),
     )");
     static const Template other_tag("mervolin::_private::new_other_tag(&[#(#known),*])");
     if (is_other_variant(v)) return other_tag.expand_tokens({{"known", names_besides_other(variants)}});

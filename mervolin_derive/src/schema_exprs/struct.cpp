@@ -81,12 +81,15 @@ std::optional<TokenStream> field_default_expr(const model::Field& field, bool co
     return to_value.expand_tokens({{"option", std::move(option)}});
 }
 
-TokenStream set_container_default(const serde_view::Default& def) {
+// `self_type` names the container where `Self` cannot (in a nested function).
+TokenStream set_container_default(const serde_view::Default& def, const TokenStream* self_type = nullptr) {
     static const Template own("let __container_default = <Self as ::std::default::Default>::default();");
+    static const Template named("let __container_default = <#self_type as ::std::default::Default>::default();");
     static const Template by_fn("let __container_default = #default_fn();");
     switch (def.kind) {
         case serde_view::Default::Kind::None: return {};
-        case serde_view::Default::Kind::Default: return own.expand_tokens({});
+        case serde_view::Default::Kind::Default:
+            return self_type ? named.expand_tokens({{"self_type", *self_type}}) : own.expand_tokens({});
         case serde_view::Default::Kind::Path: return by_fn.expand_tokens({{"default_fn", syn::tokens_of(*def.path)}});
     }
     return {};
@@ -203,10 +206,71 @@ TokenStream flattened(const model::Field& field) {
     return expr;
 }
 
+// Above this many properties, they are built in nested functions of this
+// many each: rustc's borrow check of one body grows faster than the body.
+constexpr std::size_t PROPERTIES_PER_FUNCTION = 64;
+
+// Whether the tokens name `Self`, which a nested function cannot.
+bool mentions_self(const TokenStream& tokens) {
+    std::vector<const TokenStream*> pending{&tokens};
+    while (!pending.empty()) {
+        const TokenStream* stream = pending.back();
+        pending.pop_back();
+        for (const TokenTree& t : *stream) {
+            if (t.is_ident("Self")) return true;
+            if (t.is_group()) pending.push_back(&t.stream);
+        }
+    }
+    return false;
+}
+
+// The property blocks in nested functions of `PROPERTIES_PER_FUNCTION` each,
+// with the container's default made again in each; nothing when they name
+// `Self`, and then they stay in the body.
+std::optional<std::vector<TokenStream>> in_functions(const std::vector<TokenStream>& properties,
+                                                     const ImplGenerics& generics,
+                                                     const serde_view::Default& container_default, bool any_aliased) {
+    static const Template call(R"(
+        {
+            fn __mervolin_properties #params (
+                _: ::std::marker::PhantomData<#self_type>,
+                __object_validation: &mut mervolin::schema::ObjectValidation,
+                __gen: &mut mervolin::generator::SchemaGenerator,
+                #alias_param
+            ) #where_clause {
+                #set_container_default
+                #(#property)*
+            }
+            __mervolin_properties(::std::marker::PhantomData::<Self>, __object_validation, __gen, #alias_arg);
+        }
+    )");
+    static const Template alias_param("__alias_rules: &mut ::std::vec::Vec<mervolin::schema::Schema>,");
+    static const Template alias_arg("&mut __alias_rules");
+    const TokenStream set_default = set_container_default(container_default, &generics.self_type);
+    if (mentions_self(generics.params) || mentions_self(generics.where_clause) || mentions_self(set_default))
+        return std::nullopt;
+    for (const TokenStream& p : properties)
+        if (mentions_self(p)) return std::nullopt;
+    std::vector<TokenStream> calls;
+    for (std::size_t start = 0; start < properties.size(); start += PROPERTIES_PER_FUNCTION) {
+        const std::size_t end = std::min(properties.size(), start + PROPERTIES_PER_FUNCTION);
+        calls.push_back(call.expand_tokens(
+            {{"params", generics.params},
+             {"self_type", generics.self_type},
+             {"where_clause", generics.where_clause},
+             {"alias_param", any_aliased ? alias_param.expand_tokens({}) : TokenStream{}},
+             {"alias_arg", any_aliased ? alias_arg.expand_tokens({}) : TokenStream{}},
+             {"set_container_default", set_default},
+             {"property", std::vector<TokenStream>(properties.begin() + static_cast<std::ptrdiff_t>(start),
+                                                   properties.begin() + static_cast<std::ptrdiff_t>(end))}}));
+    }
+    return calls;
+}
+
 }  // namespace struct_detail
 
 TokenStream expr_for_struct(const std::vector<model::Field>& fields, const serde_view::Default& container_default,
-                            bool deny_unknown_fields) {
+                            bool deny_unknown_fields, const ImplGenerics* generics) {
     using namespace struct_detail;
     static const Template tmpl(R"(
         {
@@ -247,7 +311,13 @@ TokenStream expr_for_struct(const std::vector<model::Field>& fields, const serde
     static const Template deny_after_flatten("mervolin::_private::deny_unknown_fields_with_flatten(#schema)");
     const bool deny_after = deny_unknown_fields && !flattens.empty();
     const bool deny_here = deny_unknown_fields && flattens.empty();
-    TokenStream expr = tmpl.expand_tokens({{"set_container_default", set_container_default(container_default)},
+    std::optional<std::vector<TokenStream>> moved;
+    if (generics && properties.size() > PROPERTIES_PER_FUNCTION)
+        moved = in_functions(properties, *generics, container_default, any_aliased);
+    // Flattened fields take no part of the container's default.
+    TokenStream set_default = moved ? TokenStream{} : set_container_default(container_default);
+    if (moved) properties = std::move(*moved);
+    TokenStream expr = tmpl.expand_tokens({{"set_container_default", std::move(set_default)},
                                            {"set_additional_properties", deny_here ? deny.expand_tokens({}) : TokenStream{}},
                                            {"declare_alias_rules", any_aliased ? declare_alias_rules.expand_tokens({}) : TokenStream{}},
                                            {"add_alias_rules", any_aliased ? add_alias_rules.expand_tokens({}) : TokenStream{}},
