@@ -906,6 +906,9 @@ const _: () = {
                     ))
             }
         }
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
+            false
+        }
     };
 };
 
@@ -947,6 +950,9 @@ const _: () = {
                     mervolin::_private::json_schema_for_flatten::<HashMap<String, u8>>(__gen, false),
                 )
             }
+        }
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
+            false
         }
     };
 };
@@ -1154,6 +1160,9 @@ const _: () = {
                     .flatten(mervolin::_private::json_schema_for_flatten::<Shape>(__gen, false))
             }
         }
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
+            false
+        }
     };
 };
 
@@ -1294,7 +1303,7 @@ const _: () = {
                                     mervolin::_private::new_string_enum(&["Text"]),
                                     "c",
                                     __gen.subschema_for::<String>(),
-                                    !<String as mervolin::JsonSchema>::_mervolin_private_is_option()
+                                    mervolin::_private::adjacent_content_required::<String>()
                                 )
                             ]),
                             ..::std::default::Default::default()

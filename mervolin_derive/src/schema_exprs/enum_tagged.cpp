@@ -90,17 +90,17 @@ struct AdjacentContent {
 };
 
 AdjacentContent adjacent_content(const model::Variant& v, bool deny_unknown_fields) {
-    static const Template unless_option("!<#ty as mervolin::JsonSchema>::_mervolin_private_is_option()");
+    static const Template content_required("mervolin::_private::adjacent_content_required::<#ty>()");
     // Serde reads a unit variant's content only when it is missing or null.
     if (v.is_unit() && !v.attrs.with) return {expr_for_unit_struct(), {bool_literal(false)}};
     AdjacentContent out;
     out.schema = expr_for_untagged_enum_variant(v, deny_unknown_fields);
     // A missing content is a missing field to the newtype's type: an
-    // `Option` reads it as `None`.
+    // `Option` reads it as `None` (serde always writes the key).
     const bool may_be_missing = v.style == model::Style::Newtype && !v.attrs.with &&
                                 !v.with_function() && !v.fields.front().attrs.with &&
                                 !v.fields.front().validation_attrs.required();
-    out.required = may_be_missing ? unless_option.expand_tokens({{"ty", type_for_field_schema(v.fields.front()).ty}})
+    out.required = may_be_missing ? content_required.expand_tokens({{"ty", type_for_field_schema(v.fields.front()).ty}})
                                   : TokenStream{bool_literal(true)};
     return out;
 }

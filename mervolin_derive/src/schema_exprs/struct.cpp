@@ -1,5 +1,7 @@
 // Named-field structs and struct variants: an object schema with one property
 // per field, flattened fields merged in after the properties.
+#include <algorithm>
+
 #include "schema_exprs/metadata.hpp"
 #include "schema_exprs/schema_exprs.hpp"
 #include "syntax/print.hpp"
@@ -103,20 +105,44 @@ std::vector<std::string> read_names(const model::Field& field) {
     return names;
 }
 
+// The names serde reads each field under. It matches a key against the
+// fields in order, so a name an earlier field reads (its own or an alias) is
+// never a later one's; a field left without a name is never read.
+std::vector<std::vector<std::string>> names_read_first(const std::vector<model::Field>& fields) {
+    std::vector<std::vector<std::string>> out;
+    std::vector<std::string> claimed;
+    for (const auto& f : fields) {
+        std::vector<std::string> names = read_names(f);
+        if (f.side == model::Side::Deserialize && !f.serde_attrs.flatten) {
+            std::erase_if(names, [&](const std::string& n) {
+                return std::find(claimed.begin(), claimed.end(), n) != claimed.end();
+            });
+            if (!f.serde_attrs.skip_deserializing) claimed.insert(claimed.end(), names.begin(), names.end());
+        }
+        out.push_back(std::move(names));
+    }
+    return out;
+}
+
 // What a property statement is made of: the field's schema type (and the
-// definition of a wrapper type it needs), its names, its flags and schema.
+// definition of a wrapper type it needs), the names serde reads it under (none
+// for a field never read), its flags and schema.
 struct PropertyParts {
     TokenStream type_def, ty;
     std::vector<std::string> names;
     TokenStream has_default, required, schema;
 };
 
-PropertyParts property_parts(const model::Field& field, bool container_has_default) {
+PropertyParts property_parts(const model::Field& field, bool container_has_default, std::vector<std::string> names) {
     std::optional<TokenStream> default_value = field_default_expr(field, container_has_default);
     // A field that is never serialized states no default value, but is still
     // optional when reading.
     const bool has_default = field.may_be_missing(container_has_default);
     const bool required = field.validation_attrs.required();
+    // Serde reads a missing field as `None` through the type's own `Deserialize`
+    // only: with a `deserialize_with` function it requires the key.
+    const bool key_required =
+        required || (field.side == model::Side::Deserialize && field.serde_attrs.deserialize_with.has_value());
     // Serde writes a field it skips when `None` only as the value inside.
     const bool written_only_as_some = field.side == model::Side::Serialize && field.serde_attrs.skip_serializing_if &&
                                       syn::path_to_string(*field.serde_attrs.skip_serializing_if) == "Option::is_none";
@@ -132,10 +158,11 @@ PropertyParts property_parts(const model::Field& field, bool container_has_defau
                                    ty_span);
     metadata.apply_to_schema(schema);
     apply_validation(field.validation_attrs, schema);
-    return {st.type_def.value_or(TokenStream{}), std::move(st.ty), read_names(field), {bool_literal(has_default)},
-            {bool_literal(required)}, std::move(schema)};
+    return {st.type_def.value_or(TokenStream{}), std::move(st.ty), std::move(names), {bool_literal(has_default)},
+            {bool_literal(key_required)}, std::move(schema)};
 }
 
+// The property's statement; `name` stands for its one name when given.
 TokenStream render_property(PropertyParts p, std::optional<TokenStream> name = std::nullopt) {
     static const Template block(R"(
         {
@@ -150,6 +177,17 @@ TokenStream render_property(PropertyParts p, std::optional<TokenStream> name = s
             __alias_rules.push(mervolin::_private::insert_aliased_object_property::<#ty>(__object_validation, &[#(#name),*], #has_default, #required, #schema));
         }
     )");
+    static const Template unread_block(R"(
+        {
+            #type_def
+            __alias_rules.push(mervolin::_private::unread_field::<#ty>(#has_default, #required));
+        }
+    )");
+    if (p.names.empty())
+        return unread_block.expand_tokens({{"type_def", std::move(p.type_def)},
+                                           {"ty", std::move(p.ty)},
+                                           {"has_default", std::move(p.has_default)},
+                                           {"required", std::move(p.required)}});
     if (p.names.size() == 1 || name)
         return block.expand_tokens({{"type_def", std::move(p.type_def)},
                                     {"ty", std::move(p.ty)},
@@ -165,10 +203,6 @@ TokenStream render_property(PropertyParts p, std::optional<TokenStream> name = s
                                         {"has_default", std::move(p.has_default)},
                                         {"required", std::move(p.required)},
                                         {"schema", std::move(p.schema)}});
-}
-
-TokenStream property(const model::Field& field, bool container_has_default) {
-    return render_property(property_parts(field, container_has_default));
 }
 
 TokenStream flattened(const model::Field& field) {
@@ -263,14 +297,17 @@ struct StructPieces {
 
 StructPieces struct_pieces(const std::vector<model::Field>& fields, bool container_has_default) {
     StructPieces out;
-    for (const auto& f : fields) {
+    std::vector<std::vector<std::string>> names = names_read_first(fields);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const model::Field& f = fields[i];
         if (f.left_out_of_object() || f.serde_attrs.flatten) {
             out.properties.emplace_back();
             if (!f.left_out_of_object()) out.flattens.push_back(flattened(f));
             continue;
         }
-        out.properties.push_back(property_parts(f, container_has_default));
-        out.any_aliased |= out.properties.back()->names.size() > 1;
+        // An aliased or unread field pushes a rule.
+        out.any_aliased |= names[i].size() != 1;
+        out.properties.push_back(property_parts(f, container_has_default, std::move(names[i])));
     }
     return out;
 }

@@ -35,45 +35,43 @@ const _: () = {
                         ::std::option::Option::Some(<u64 as::std::default::Default>::default()).map(_MervolinDefaultSerialize)
                     }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                 }
-                {
-                    mervolin::_private::insert_object_property::<M>(__object_validation, "both", true, false, if __serialize {
-                        mervolin::_private::metadata::add_default(<M as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen), {
-                            struct _MervolinDefaultSerialize<__T>(__T);
-                            impl mervolin::_private::Serialize for _MervolinDefaultSerialize<Option<u8>> {
-                                fn serialize<__S>(&self, __serializer: __S) -> ::std::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
-                                    M::serialize(&self.0, __serializer)
-                                }
+                if __serialize {
+                    mervolin::_private::insert_object_property::<M>(__object_validation, "both", true, false, mervolin::_private::metadata::add_default(<M as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen), {
+                        struct _MervolinDefaultSerialize<__T>(__T);
+                        impl mervolin::_private::Serialize for _MervolinDefaultSerialize<Option<u8>> {
+                            fn serialize<__S>(&self, __serializer: __S) -> ::std::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
+                                M::serialize(&self.0, __serializer)
                             }
-                            {
-                                let __default = <Option<u8> as::std::default::Default>::default();
-                                if Option::is_none(&__default) {
-                                    ::std::option::Option::None
-                                }
-                                else {
-                                    ::std::option::Option::Some(__default)
-                                }
-                            }.map(_MervolinDefaultSerialize)
-                        }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d)))
-                    }
-                    else {
-                        mervolin::_private::metadata::add_default(__gen.subschema_for::<M>(), {
-                            struct _MervolinDefaultSerialize<__T>(__T);
-                            impl mervolin::_private::Serialize for _MervolinDefaultSerialize<Option<u8>> {
-                                fn serialize<__S>(&self, __serializer: __S) -> ::std::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
-                                    M::serialize(&self.0, __serializer)
-                                }
+                        }
+                        {
+                            let __default = <Option<u8> as::std::default::Default>::default();
+                            if Option::is_none(&__default) {
+                                ::std::option::Option::None
                             }
-                            {
-                                let __default = <Option<u8> as::std::default::Default>::default();
-                                if Option::is_none(&__default) {
-                                    ::std::option::Option::None
-                                }
-                                else {
-                                    ::std::option::Option::Some(__default)
-                                }
-                            }.map(_MervolinDefaultSerialize)
-                        }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d)))
-                    });
+                            else {
+                                ::std::option::Option::Some(__default)
+                            }
+                        }.map(_MervolinDefaultSerialize)
+                    }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
+                }
+                else {
+                    mervolin::_private::insert_object_property::<M>(__object_validation, "both", true, true, mervolin::_private::metadata::add_default(__gen.subschema_for::<M>(), {
+                        struct _MervolinDefaultSerialize<__T>(__T);
+                        impl mervolin::_private::Serialize for _MervolinDefaultSerialize<Option<u8>> {
+                            fn serialize<__S>(&self, __serializer: __S) -> ::std::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
+                                M::serialize(&self.0, __serializer)
+                            }
+                        }
+                        {
+                            let __default = <Option<u8> as::std::default::Default>::default();
+                            if Option::is_none(&__default) {
+                                ::std::option::Option::None
+                            }
+                            else {
+                                ::std::option::Option::Some(__default)
+                            }
+                        }.map(_MervolinDefaultSerialize)
+                    }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                 }
                 mervolin::schema::Schema::Object(__schema_object)
             }
