@@ -1064,6 +1064,9 @@ const _: () = {
                     ))
             }
         }
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
+            false
+        }
     };
 };
 
@@ -1105,6 +1108,9 @@ const _: () = {
                     mervolin::_private::json_schema_for_flatten::<HashMap<String, u8>>(__gen, false),
                 )
             }
+        }
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
+            false
         }
     };
 };
@@ -1312,6 +1318,9 @@ const _: () = {
                     .flatten(mervolin::_private::json_schema_for_flatten::<Shape>(__gen, false))
             }
         }
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
+            false
+        }
     };
 };
 
@@ -1505,7 +1514,7 @@ const _: () = {
                                             required: {
                                                 let mut __required = mervolin::Set::new();
                                                 __required.insert("t".to_owned());
-                                                if !<String as mervolin::JsonSchema>::_mervolin_private_is_option() {
+                                                if mervolin::_private::adjacent_content_required::<String>() {
                                                     __required.insert("c".to_owned());
                                                 }
                                                 __required

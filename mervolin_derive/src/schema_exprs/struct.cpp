@@ -1,5 +1,7 @@
 // Named-field structs and struct variants: an object schema with one property
 // per field, flattened fields merged in after the properties.
+#include <algorithm>
+
 #include "schema_exprs/metadata.hpp"
 #include "schema_exprs/schema_exprs.hpp"
 #include "syntax/print.hpp"
@@ -103,7 +105,26 @@ std::vector<std::string> read_names(const model::Field& field) {
     return names;
 }
 
-TokenStream property(const model::Field& field, bool container_has_default) {
+// The names serde reads each field under. It matches a key against the
+// fields in order, so a name an earlier field reads (its own or an alias) is
+// never a later one's; a field left without a name is never read.
+std::vector<std::vector<std::string>> names_read_first(const std::vector<model::Field>& fields) {
+    std::vector<std::vector<std::string>> out;
+    std::vector<std::string> claimed;
+    for (const auto& f : fields) {
+        std::vector<std::string> names = read_names(f);
+        if (f.side == model::Side::Deserialize && !f.serde_attrs.flatten) {
+            std::erase_if(names, [&](const std::string& n) {
+                return std::find(claimed.begin(), claimed.end(), n) != claimed.end();
+            });
+            if (!f.serde_attrs.skip_deserializing) claimed.insert(claimed.end(), names.begin(), names.end());
+        }
+        out.push_back(std::move(names));
+    }
+    return out;
+}
+
+TokenStream property(const model::Field& field, bool container_has_default, const std::vector<std::string>& names) {
     static const Template block(R"(
         {
             #type_def
@@ -117,12 +138,22 @@ TokenStream property(const model::Field& field, bool container_has_default) {
             __alias_rules.push(mervolin::_private::insert_aliased_object_property::<#ty>(__object_validation, &[#(#name),*], #has_default, #required, #schema));
         }
     )");
+    static const Template unread_block(R"(
+        {
+            #type_def
+            __alias_rules.push(mervolin::_private::unread_field::<#ty>(#has_default, #required));
+        }
+    )");
 
     std::optional<TokenStream> default_value = field_default_expr(field, container_has_default);
     // A field that is never serialized states no default value, but is still
     // optional when reading.
     const bool has_default = field.may_be_missing(container_has_default);
     const bool required = field.validation_attrs.required();
+    // Serde reads a missing field as `None` through the type's own `Deserialize`
+    // only: with a `deserialize_with` function it requires the key.
+    const bool key_required =
+        required || (field.side == model::Side::Deserialize && field.serde_attrs.deserialize_with.has_value());
     // Serde writes a field it skips when `None` only as the value inside.
     const bool written_only_as_some = field.side == model::Side::Serialize && field.serde_attrs.skip_serializing_if &&
                                       syn::path_to_string(*field.serde_attrs.skip_serializing_if) == "Option::is_none";
@@ -139,13 +170,17 @@ TokenStream property(const model::Field& field, bool container_has_default) {
     metadata.apply_to_schema(schema);
     apply_validation(field.validation_attrs, schema);
 
-    std::vector<std::string> names = read_names(field);
+    if (names.empty())
+        return unread_block.expand_tokens({{"type_def", st.type_def.value_or(TokenStream{})},
+                                           {"ty", std::move(st.ty)},
+                                           {"has_default", bool_literal(has_default)},
+                                           {"required", bool_literal(key_required)}});
     if (names.size() == 1)
         return block.expand_tokens({{"type_def", st.type_def.value_or(TokenStream{})},
                                     {"ty", std::move(st.ty)},
-                                    {"name", make_string_literal(field.name())},
+                                    {"name", make_string_literal(names.front())},
                                     {"has_default", bool_literal(has_default)},
-                                    {"required", bool_literal(required)},
+                                    {"required", bool_literal(key_required)},
                                     {"schema", std::move(schema)}});
     std::vector<TokenStream> name_list;
     for (const auto& n : names) name_list.push_back({make_string_literal(n)});
@@ -153,7 +188,7 @@ TokenStream property(const model::Field& field, bool container_has_default) {
                                         {"ty", std::move(st.ty)},
                                         {"name", std::move(name_list)},
                                         {"has_default", bool_literal(has_default)},
-                                        {"required", bool_literal(required)},
+                                        {"required", bool_literal(key_required)},
                                         {"schema", std::move(schema)}});
 }
 
@@ -260,13 +295,15 @@ TokenStream expr_for_struct(const std::vector<model::Field>& fields, const serde
     const bool has_default = !container_default.is_none();
     std::vector<TokenStream> properties, flattens;
     bool any_aliased = false;
-    for (const auto& f : fields) {
+    const std::vector<std::vector<std::string>> names = names_read_first(fields);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const model::Field& f = fields[i];
         if (f.left_out_of_object()) continue;
         if (f.serde_attrs.flatten) {
             flattens.push_back(flattened(f));
         } else {
-            properties.push_back(property(f, has_default));
-            any_aliased |= read_names(f).size() > 1;
+            properties.push_back(property(f, has_default, names[i]));
+            any_aliased |= names[i].size() != 1;
         }
     }
     // With flattened fields, the keys serde does not take are known only

@@ -42,7 +42,7 @@ const _: () = {
                             }, required: {
                                 let mut __required = mervolin::Set::new();
                                 __required.insert("t".to_owned());
-                                if!<u8 as mervolin::JsonSchema>::_mervolin_private_is_option() {
+                                if mervolin::_private::adjacent_content_required::<u8>() {
                                     __required.insert("c".to_owned());
                                 }
                                 __required
