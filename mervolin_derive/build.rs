@@ -65,6 +65,7 @@ const UNITY_WEIGHTS: &[(&str, Tier, u64, u64)] = &[
     ("model/from_ast.cpp", Cold, 50, 76),
     ("model/sides.cpp", Cold, 234, 186),
     ("model/transparent.cpp", Cold, 4, 5),
+    ("pattern_syntax.cpp", Cold, 60, 60),
     ("regex_syntax.cpp", Cold, 5, 6),
     ("schema_exprs/container.cpp", Hot, 194, 126),
     ("schema_exprs/enum.cpp", Hot, 370, 360),

@@ -90,6 +90,10 @@ inline constexpr Diagnostic bound_not_a_literal{"expected `{}` to be a string or
 inline constexpr Diagnostic string_bound_not_a_path{
     "expected the string of `{}` to hold the path of a constant, not `{}`"};
 inline constexpr Diagnostic string_bound_is_a_number{"; write the number without quotes: `{} = {}`"};
+inline constexpr Diagnostic invalid_pattern{"invalid pattern: {}"};
+inline constexpr Diagnostic not_positive{"expected `{}` to be a number greater than 0, not `{}`"};
+inline constexpr Diagnostic bounds_out_of_order{"`{} = {}` is greater than `{} = {}`: no value satisfies both"};
+inline constexpr Diagnostic exclusive_bounds_meet{"`{} = {}` and `{} = {}` leave no value between them"};
 inline constexpr Diagnostic min_greater_than_max{"{} `min = {}` is greater than `max = {}`: no value satisfies both"};
 
 }  // namespace mv::diag

@@ -60,9 +60,14 @@ inline constexpr std::string_view TITLE = "title";
 inline constexpr std::string_view CONTAINS = "contains";
 inline constexpr std::string_view EMAIL = "email";
 inline constexpr std::string_view EQUAL = "equal";
+inline constexpr std::string_view EXCLUSIVE_MAX = "exclusive_max";
+inline constexpr std::string_view EXCLUSIVE_MIN = "exclusive_min";
 inline constexpr std::string_view LENGTH = "length";
 inline constexpr std::string_view MAX = "max";
+inline constexpr std::string_view MAX_PROPERTIES = "max_properties";
 inline constexpr std::string_view MIN = "min";
+inline constexpr std::string_view MIN_PROPERTIES = "min_properties";
+inline constexpr std::string_view MULTIPLE_OF = "multiple_of";
 inline constexpr std::string_view PATH = "path";
 inline constexpr std::string_view PATTERN = "pattern";
 inline constexpr std::string_view PHONE = "phone";
@@ -80,8 +85,8 @@ inline constexpr std::array<std::string_view, 23> SERDE_KEYWORDS = {
     SERIALIZE_WITH, WITH, ALIAS, RENAME_ALL_FIELDS, OTHER, FROM, TRY_FROM, INTO,
 };
 
-inline constexpr std::array<std::string_view, 8> VALIDATION_KEYWORDS = {
-    RANGE, REGEX, CONTAINS, EMAIL, PHONE, URL, LENGTH, REQUIRED,
+inline constexpr std::array<std::string_view, 11> VALIDATION_KEYWORDS = {
+    RANGE, REGEX, CONTAINS, EMAIL, PHONE, URL, LENGTH, REQUIRED, MULTIPLE_OF, MIN_PROPERTIES, MAX_PROPERTIES,
 };
 
 }  // namespace mv::attr::sym

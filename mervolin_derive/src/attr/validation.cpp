@@ -4,6 +4,7 @@
 #include "attr/diagnostics.hpp"
 #include "attr/keywords.hpp"
 #include "attr/lit_str.hpp"
+#include "pattern_syntax.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/print.hpp"
@@ -70,7 +71,10 @@ struct KeywordUsage {
 };
 constexpr KeywordUsage KEYWORD_USAGES[] = {
     {sym::LENGTH, "a list", "`length(min = ..., max = ...)` or `length(equal = ...)`"},
-    {sym::RANGE, "a list", "`range(min = ..., max = ...)`"},
+    {sym::RANGE, "a list", "`range(min = ..., max = ...)` or `range(exclusive_min = ..., exclusive_max = ...)`"},
+    {sym::MULTIPLE_OF, "a number", "`multiple_of = ...`"},
+    {sym::MIN_PROPERTIES, "a number", "`min_properties = ...`"},
+    {sym::MAX_PROPERTIES, "a number", "`max_properties = ...`"},
     {sym::REGEX, "a path or a pattern", "`regex = \"path\"`, `regex(path = \"...\")` or `regex(pattern = \"...\")`"},
     {sym::CONTAINS, "a string", "`contains = \"...\"` or `contains(pattern = \"...\")`"},
     {sym::INNER, "a list of the constraints of the items", "`inner(...)`"},
@@ -116,6 +120,15 @@ public:
             } else if (k == sym::CONTAINS) {
                 if (contains_taken(meta, k)) return;
                 if (auto lit = expr_as_lit_str(cx_, attr_name_, sym::CONTAINS, nv->value)) set_.contains = lit->value;
+            } else if (k == sym::MULTIPLE_OF) {
+                // #[mervolin(multiple_of = 5)]
+                if (set_.multiple_of) return duplicate(meta, k);
+                set_.multiple_of = positive(k, nv->value);
+            } else if (k == sym::MIN_PROPERTIES || k == sym::MAX_PROPERTIES) {
+                // #[mervolin(min_properties = 1, max_properties = 8)]
+                auto& b = k == sym::MIN_PROPERTIES ? set_.min_properties : set_.max_properties;
+                if (b) return duplicate(meta, k);
+                b = bound(k, nv->value, true);
             } else if (usage_of(k)) {
                 wrong_form(meta, k);
             }
@@ -216,6 +229,8 @@ private:
             Reader reader(inner, source_, cx_);
             for (const auto& m : nested(meta, list, key)) reader.inner_item(m);
             set_.inner = std::make_shared<const ValidationAttrs>(std::move(inner));
+        } else if (key == sym::MULTIPLE_OF || key == sym::MIN_PROPERTIES || key == sym::MAX_PROPERTIES) {
+            wrong_form(meta, key);
         }
     }
 
@@ -252,13 +267,32 @@ private:
         }
     }
 
+    // range(min = 1, max = 9), range(exclusive_min = 0, exclusive_max = 1):
+    // one bound on each side.
     void range_item(const syn::Meta& meta) {
         auto key = keyword_of(meta);
         const syn::MetaNameValue* nv = meta.name_value();
-        if (!nv || !key || (*key != sym::MIN && *key != sym::MAX)) return unknown(meta, sym::RANGE);
-        auto& b = *key == sym::MIN ? set_.range_min : set_.range_max;
-        if (b) return duplicate(meta, *key);
-        b = bound(*key, nv->value, false);
+        if (!nv || !key) return unknown(meta, sym::RANGE);
+        const std::string& k = *key;
+        const bool lower = k == sym::MIN || k == sym::EXCLUSIVE_MIN;
+        if (!lower && k != sym::MAX && k != sym::EXCLUSIVE_MAX) return unknown(meta, sym::RANGE);
+        const bool exclusive = k == sym::EXCLUSIVE_MIN || k == sym::EXCLUSIVE_MAX;
+        auto& inclusive_bound = lower ? set_.range_min : set_.range_max;
+        auto& exclusive_bound = lower ? set_.range_exclusive_min : set_.range_exclusive_max;
+        auto& b = exclusive ? exclusive_bound : inclusive_bound;
+        if (b) return duplicate(meta, k);
+        if (exclusive ? inclusive_bound.has_value() : exclusive_bound.has_value())
+            return conflict(meta, k, exclusive ? (lower ? sym::MIN : sym::MAX)
+                                               : (lower ? sym::EXCLUSIVE_MIN : sym::EXCLUSIVE_MAX));
+        b = bound(k, nv->value, false);
+    }
+
+    // A bound that must be greater than 0 when it is a literal.
+    std::optional<syn::Expr> positive(const std::string& key, const syn::Expr& value) {
+        auto e = bound(key, value, false);
+        if (!e || is_positive(*e)) return e;
+        if (strict_) cx_.error_spanned_by(value.tokens, diag::format(diag::not_positive, {key, bound_text(value)}));
+        return std::nullopt;
     }
 
     // Under the lenient mode the last item counts; under the strict one a
@@ -274,6 +308,11 @@ private:
             set_.regex = parse_lit_into_expr_path(cx_, attr_name_, sym::PATH, nv->value);
         } else {
             auto lit = expr_as_lit_str(cx_, attr_name_, sym::PATTERN, nv->value);
+            // A fault of the pattern is one whatever attribute holds it: the
+            // schema would carry it.
+            if (lit)
+                if (auto fault = check_pattern(lit->value))
+                    return cx_.error_spanned_by(nv->value.tokens, diag::format(diag::invalid_pattern, {describe(*fault)}));
             set_.regex = lit ? std::optional<syn::Expr>(lit_expr(*nv->value.lit)) : std::nullopt;
         }
     }

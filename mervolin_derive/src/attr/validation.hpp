@@ -26,10 +26,14 @@ std::string_view schema_str(Format f);
 // The constraints of one field. A bound is a number literal expression as
 // written or an expression path read from a string literal; `regex` is such a
 // path or a string literal holding the pattern. Never both `length_equal` and
-// `length_min`/`length_max`, never both `regex` and `contains`.
+// `length_min`/`length_max`, never both `regex` and `contains`, never both
+// bounds of one side of a range (`min` and `exclusive_min`).
 struct ValidationAttrs {
     std::optional<syn::Expr> length_min, length_max, length_equal;
     std::optional<syn::Expr> range_min, range_max;
+    std::optional<syn::Expr> range_exclusive_min, range_exclusive_max;
+    std::optional<syn::Expr> multiple_of;  // a literal is greater than 0
+    std::optional<syn::Expr> min_properties, max_properties;
     std::optional<syn::Expr> regex;
     std::optional<std::string> contains;
     bool required_flag = false;
@@ -65,8 +69,11 @@ std::string bound_text(const syn::Expr& bound);
 // Whether a length bound, when a literal, is a count the schema can hold
 // exactly: an integer value from 0 to u32::MAX (`1.9` and `-1` are not).
 bool is_exact_count(const syn::Expr& bound);
-// Records "length/range `min = A` is greater than `max = B`..." for literal
-// bounds that no value can satisfy, in the set and its inner sets.
+// Whether a bound, when a literal, is greater than 0.
+bool is_positive(const syn::Expr& bound);
+// Records "length/range `min = A` is greater than `max = B`..." (and the
+// like for exclusive bounds and property counts) for literal bounds that no
+// value can satisfy, in the set and its inner sets.
 void check_bound_order(serde_view::Ctxt& cx, const ValidationAttrs& set);
 // A path inside a string literal, as a path expression.
 std::optional<syn::Expr> parse_lit_into_expr_path(serde_view::Ctxt& cx, std::string_view attr_name,

@@ -94,6 +94,13 @@ std::optional<TokenStream> ValidationAttrs::apply_to_schema_expr() const {
     static const Template max_items("validation.max_items = Some(#value as u32);");
     static const Template minimum("validation.minimum = Some(#value as f64);");
     static const Template maximum("validation.maximum = Some(#value as f64);");
+    static const Template exclusive_minimum(
+        "validation.exclusive_minimum = ::core::option::Option::Some(#value as f64);");
+    static const Template exclusive_maximum(
+        "validation.exclusive_maximum = ::core::option::Option::Some(#value as f64);");
+    static const Template multiple_of_tmpl("validation.multiple_of = ::core::option::Option::Some(#value as f64);");
+    static const Template min_properties_tmpl("validation.min_properties = ::core::option::Option::Some(#value as u32);");
+    static const Template max_properties_tmpl("validation.max_properties = ::core::option::Option::Some(#value as u32);");
     static const Template pattern("validation.pattern = Some(#value.to_string());");
     static const Template required_key("validation.required.insert(#value.to_string());");
     static const Template format_tmpl("schema_object.format = Some(#value.to_string());");
@@ -127,6 +134,13 @@ std::optional<TokenStream> ValidationAttrs::apply_to_schema_expr() const {
     }
     if (range_min) number.push_back(validation_apply_detail::bound_statement(minimum, *range_min));
     if (range_max) number.push_back(validation_apply_detail::bound_statement(maximum, *range_max));
+    if (range_exclusive_min)
+        number.push_back(validation_apply_detail::bound_statement(exclusive_minimum, *range_exclusive_min));
+    if (range_exclusive_max)
+        number.push_back(validation_apply_detail::bound_statement(exclusive_maximum, *range_exclusive_max));
+    if (multiple_of) number.push_back(validation_apply_detail::bound_statement(multiple_of_tmpl, *multiple_of));
+    if (min_properties) object.push_back(statement(min_properties_tmpl, *min_properties));
+    if (max_properties) object.push_back(statement(max_properties_tmpl, *max_properties));
     if (regex) string.push_back(statement(pattern, *regex));
     if (contains) {
         object.push_back(required_key.expand_tokens({{"value", make_string_literal(*contains)}}));
