@@ -6,6 +6,8 @@ use crate::JsonSchema;
 use serde_json::Value;
 use std::cell::RefCell;
 
+pub mod keywords;
+
 /// A string schema that allows only `variant`.
 pub fn new_unit_enum(variant: &str) -> Schema {
     SchemaObject {

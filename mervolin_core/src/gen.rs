@@ -362,6 +362,13 @@ impl SchemaGenerator {
         self.pending.contains(id)
     }
 
+    /// Whether the non-referenceable type with this id is being built inside its own schema
+    /// with only non-referenceable types in between (which then makes it a definition after
+    /// all).
+    pub(crate) fn recurs_inline(&self, id: &str) -> bool {
+        self.inline_chain.iter().filter(|other| *other == id).count() > 1
+    }
+
     fn json_schema_of<T: ?Sized + JsonSchema>(&mut self, id: Cow<'static, str>) -> Schema {
         let added = self.pending.insert(id.clone());
         let outer_chain = if T::is_referenceable() {

@@ -163,12 +163,24 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
                     #schema_id
                 }
                 fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+                    #inline_check
                     #schema_expr
                 }
                 #read_as_methods
+                #inline_methods
             };
         };
     )");
+    // An inline type is never a definition; one whose schema contains
+    // itself would need one, which the runtime reports.
+    static const Template inline_methods(R"(
+        fn is_referenceable() -> bool {
+            false
+        }
+    )");
+    static const Template inline_check(
+        "mervolin::_private::keywords::check_inline::<Self>(r#gen);");
+    const bool inline_schema = cont.attrs.inline_schema.has_value();
     // Serde reads a `from` type in the container's place, also where a field
     // is missing: a missing `Option` is `None`.
     static const Template read_as(R"(
@@ -188,7 +200,9 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
                                {"schema_name", std::move(names.schema_name)},
                                {"schema_id", std::move(names.schema_id)},
                                {"schema_expr", std::move(schema_expr)},
-                               {"read_as_methods", std::move(read_as_methods)}});
+                               {"read_as_methods", std::move(read_as_methods)},
+                               {"inline_check", inline_schema ? inline_check.expand_tokens({}) : TokenStream{}},
+                               {"inline_methods", inline_schema ? inline_methods.expand_tokens({}) : TokenStream{}}});
 }
 
 }  // namespace derive_detail

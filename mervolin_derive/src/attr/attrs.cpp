@@ -29,7 +29,8 @@ void conflict(serde_view::Ctxt& cx, const syn::Meta& meta, std::string_view key,
 
 // The keywords read below, all of the form `key = "..."`.
 bool is_string_valued_keyword(std::string_view key) {
-    for (std::string_view k : {sym::WITH, sym::SCHEMA_WITH, sym::TITLE, sym::DESCRIPTION, sym::EXAMPLE, sym::CRATE})
+    for (std::string_view k :
+         {sym::WITH, sym::SCHEMA_WITH, sym::TITLE, sym::DESCRIPTION, sym::EXAMPLE, sym::CRATE, sym::FORMAT})
         if (key == k) return true;
     return false;
 }
@@ -86,6 +87,8 @@ struct OwnReader {
         if (const syn::MetaNameValue* nv = meta.name_value(); nv && key && value_item(meta, *key, nv->value))
             return;
         if (key && *key == sym::INNER && meta.list()) return;
+        if (key && (*key == sym::READ_ONLY || *key == sym::WRITE_ONLY || *key == sym::INLINE)) return flag(meta, *key);
+        if (key && (*key == sym::EXAMPLES || *key == sym::EXTEND)) return value_list(meta, *key);
         if (key && is_string_valued_keyword(*key)) {
             // Known, but written bare or as a list: say how it is written.
             cx.error_spanned_by(syn::tokens_of(meta),
@@ -115,7 +118,20 @@ struct OwnReader {
                     field = std::move(lit->value);
             }
         } else if (key == sym::EXAMPLE) {
-            if (auto path = parse_lit_into_path(cx, attr, key, value)) a.examples.push_back(std::move(*path));
+            // #[mervolin(example = "path")] names a function; any other
+            // value is the example itself: #[mervolin(example = 3)]
+            if (!lit_str_of(value))
+                a.examples.push_back(ExampleAttr{std::nullopt, json_value_of(value)});
+            else if (auto path = parse_lit_into_path(cx, attr, key, value))
+                a.examples.push_back(ExampleAttr{std::move(*path), {}});
+        } else if (key == sym::FORMAT) {
+            // #[mervolin(format = "uuid")]
+            if (auto lit = expr_as_lit_str(cx, attr, key, value)) {
+                if (a.format)
+                    duplicate(cx, meta, key);
+                else
+                    a.format = std::move(*lit);
+            }
         } else if (key == sym::CRATE) {
             if (auto path = parse_lit_into_path(cx, attr, key, value)) {
                 if (a.crate_name)
@@ -129,6 +145,45 @@ struct OwnReader {
             return false;
         }
         return true;
+    }
+
+    // #[mervolin(read_only)], #[mervolin(write_only)], #[mervolin(inline)]
+    void flag(const syn::Meta& meta, std::string_view key) {
+        if (!meta.is_path())
+            return cx.error_spanned_by(syn::tokens_of(meta), diag::format(diag::flag_with_value, {key, key}));
+        auto& field = key == sym::READ_ONLY ? a.read_only : key == sym::WRITE_ONLY ? a.write_only : a.inline_schema;
+        if (field) return duplicate(cx, meta, key);
+        field = syn::tokens_of(meta.path());
+    }
+
+    // #[mervolin(examples(3, "text", {"k": [1, null]}))]
+    // #[mervolin(extend("x-internal" = true, "$comment" = "..."))]
+    void value_list(const syn::Meta& meta, std::string_view key) {
+        const syn::MetaList* list = meta.list();
+        if (!list) {
+            const bool examples = key == sym::EXAMPLES;
+            return cx.error_spanned_by(
+                syn::tokens_of(meta),
+                diag::format(diag::expected_value_list,
+                             {key, examples ? "`examples(value, ...)`" : "`extend(\"key\" = value, ...)`"}));
+        }
+        if (key == sym::EXAMPLES) {
+            auto values = parse_json_values(*list);
+            if (!values) return cx.syn_error(std::move(values).error());
+            for (auto& v : *values) a.examples.push_back(ExampleAttr{std::nullopt, std::move(v)});
+            return;
+        }
+        auto extensions = parse_extensions(*list);
+        if (!extensions) return cx.syn_error(std::move(extensions).error());
+        for (auto& ext : *extensions) {
+            bool seen = false;
+            for (const auto& e : a.extensions) seen = seen || e.key.value == ext.key.value;
+            if (seen) {
+                cx.error_spanned_by(ext.key_tokens, diag::format(diag::duplicate_extend_key, {ext.key.value}));
+                continue;
+            }
+            a.extensions.push_back(std::move(ext));
+        }
     }
 
     void set_with(const syn::Meta& meta, WithAttr with) {
@@ -203,13 +258,16 @@ Attrs Attrs::read(serde_view::Ctxt& cx, const std::vector<syn::Attribute>& attrs
         if (syn::path_is_ident(attr.path(), sym::DEPRECATED)) result.deprecated = true;
     result.repr = read_repr(attrs);
     auto doc = get_title_and_desc_from_doc(attrs);
+    result.title_from_doc = !result.title && doc.title;
+    result.description_from_doc = !result.description && doc.description;
     if (!result.title) result.title = std::move(doc.title);
     if (!result.description) result.description = std::move(doc.description);
     return result;
 }
 
 bool Attrs::is_default() const {
-    return !with && !title && !description && !repr && !crate_name && !deprecated && examples.empty();
+    return !with && !title && !description && !repr && !crate_name && !deprecated && examples.empty() && !format &&
+           !read_only && !write_only && !inline_schema && extensions.empty();
 }
 
 }  // namespace mv::attr

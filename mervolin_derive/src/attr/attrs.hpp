@@ -1,5 +1,6 @@
 // The derive's own attribute set of one node (container, variant or field):
-// schema type or function, title, description, examples, deprecation, repr
+// schema type or function, title, description, examples, deprecation,
+// format, read-only and write-only flags, added keywords, inlining, repr
 // type, runtime crate path, impl bounds and the rename flag.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "attr/items.hpp"
+#include "attr/json_values.hpp"
 #include "attr/lit_str.hpp"
 #include "serde_view/ctxt.hpp"
 #include "syntax/ast.hpp"
@@ -36,12 +38,24 @@ struct ReprAttr {
 inline constexpr std::string_view REPR_INTEGERS[] = {"u8",  "u16", "u32", "u64", "u128", "usize",
                                                      "i8",  "i16", "i32", "i64", "i128", "isize"};
 
+// One example: the value a function returns (`example = "path"`) or a value
+// written in place.
+struct ExampleAttr {
+    std::optional<syn::Path> function;
+    JsonValue value;  // when there is no function
+};
+
 struct Attrs {
     std::optional<WithAttr> with;
     std::optional<std::string> title;
     std::optional<std::string> description;
+    bool title_from_doc = false, description_from_doc = false;
     bool deprecated = false;
-    std::vector<syn::Path> examples;
+    std::vector<ExampleAttr> examples;
+    std::optional<LitStr> format;
+    // `read_only`, `write_only`, `inline`: the keyword as written, when given.
+    std::optional<TokenStream> read_only, write_only, inline_schema;
+    std::vector<Extension> extensions;
     std::optional<ReprAttr> repr;
     std::optional<syn::Path> crate_name;
     // `mervolin(bound = "...")`: the impl's where predicates, in place of a
@@ -55,7 +69,8 @@ struct Attrs {
     static Attrs read(serde_view::Ctxt& cx, const std::vector<syn::Attribute>& attrs, const NodeItems& items);
 
     // No schema type or function, title, description, repr, crate path,
-    // examples, and not deprecated. The rename flag does not count.
+    // examples, format, flags or added keywords, and not deprecated. The
+    // rename flag does not count.
     bool is_default() const;
 };
 

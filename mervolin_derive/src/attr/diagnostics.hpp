@@ -79,6 +79,14 @@ inline constexpr Diagnostic duplicate_mervolin_attribute{"duplicate mervolin att
 inline constexpr Diagnostic mervolin_conflict{"mervolin attribute cannot contain both `{}` and `{}`"};
 inline constexpr Diagnostic unknown_mervolin_attribute{"unknown mervolin attribute `{}`"};
 inline constexpr Diagnostic failed_to_parse_in_lit{"failed to parse {}: `{} = {}`"};
+inline constexpr Diagnostic expected_value_list{"expected mervolin {} attribute to be a list: {}"};
+inline constexpr Diagnostic duplicate_extend_key{"duplicate key `{}` in mervolin extend attribute"};
+inline constexpr Diagnostic extend_key_written{"`extend` cannot set `{}`: {} writes it"};
+inline constexpr Diagnostic inline_not_on_type{
+    "`inline` is read on the type: write `#[mervolin(inline)]` on the struct or enum"};
+inline constexpr Diagnostic inline_transparent{
+    "`inline` with `#[serde(transparent)]`: the schema is the field's, which decides whether it is a definition"};
+inline constexpr Diagnostic flag_contradicts{"`{}` contradicts {}"};
 
 // ---- Validation keywords ----
 inline constexpr Diagnostic flag_with_value{"mervolin attribute `{}` takes no value: write `{}` alone"};

@@ -52,9 +52,15 @@ inline constexpr std::string_view WITH = "with";
 inline constexpr std::string_view CRATE = "crate";
 inline constexpr std::string_view DESCRIPTION = "description";
 inline constexpr std::string_view EXAMPLE = "example";
+inline constexpr std::string_view EXAMPLES = "examples";
+inline constexpr std::string_view EXTEND = "extend";
+inline constexpr std::string_view FORMAT = "format";
+inline constexpr std::string_view INLINE = "inline";
 inline constexpr std::string_view INNER = "inner";
+inline constexpr std::string_view READ_ONLY = "read_only";
 inline constexpr std::string_view SCHEMA_WITH = "schema_with";
 inline constexpr std::string_view TITLE = "title";
+inline constexpr std::string_view WRITE_ONLY = "write_only";
 
 // Validation keywords and the keys of their lists.
 inline constexpr std::string_view CONTAINS = "contains";

@@ -120,4 +120,9 @@ struct Container {
     Container serialize_side() const;
 };
 
+// Records where the derive's own keywords do not fit their node: `inline`
+// off the type, contradicting flags, two formats, an `extend` key that
+// another attribute of the node writes.
+void check_own_keywords(serde_view::Ctxt& cx, const Container& cont);
+
 }  // namespace mv::model
