@@ -3,6 +3,8 @@
 //! `inline`, and patterns as the derive checks them. Each schema is checked in every dialect
 //! against its meta-schema and against what serde writes and reads.
 
+#![allow(dead_code)]
+
 mod support;
 
 use mervolin::gen::SchemaSettings;
@@ -131,7 +133,7 @@ fn serde_output_validates_and_the_bounds_refuse() {
 }
 
 /// The annotations change nothing serde reads: the oracle decides every instance.
-#[derive(Serialize, Deserialize, JsonSchema, Clone, Debug)]
+#[derive(Serialize, Deserialize, JsonSchema, Clone)]
 #[mervolin(extend("x-a" = [1, 2]), examples({"Text": "t"}))]
 pub enum Note {
     #[mervolin(format = "email", write_only)]
