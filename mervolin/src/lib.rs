@@ -1,11 +1,11 @@
 //! JSON Schema documents for Rust types (draft-07 by default; 2019-09, 2020-12 and OpenAPI 3.0 through
-//! [`gen::SchemaSettings`]), describing them the way serde writes them.
+//! [`generator::SchemaSettings`]), describing them the way serde writes them.
 //!
 //! A type implements [`JsonSchema`], usually through `#[derive(JsonSchema)]`, which reads the
 //! type's serde attributes. [`schema_for!`] then gives its schema document:
 //!
 //! ```
-//! use mervolin::gen::SchemaGenerator;
+//! use mervolin::generator::SchemaGenerator;
 //! use mervolin::schema::{InstanceType, Schema, SchemaObject};
 //! use mervolin::{schema_for, JsonSchema};
 //! use std::borrow::Cow;
@@ -20,8 +20,8 @@
 //!     fn schema_id() -> Cow<'static, str> {
 //!         Cow::Borrowed(concat!(module_path!(), "::Celsius"))
 //!     }
-//!     fn json_schema(gen: &mut SchemaGenerator) -> Schema {
-//!         gen.subschema_for::<f64>()
+//!     fn json_schema(generator: &mut SchemaGenerator) -> Schema {
+//!         generator.subschema_for::<f64>()
 //!     }
 //! }
 //!
@@ -52,12 +52,13 @@
 
 // The runtime lives in `mervolin_core`, which does not wait for the derive to be built: cargo
 // compiles it while the derive's build script runs, and this crate only puts the two together.
-// Every path users and derived impls name (`mervolin::gen::...`, `mervolin::_private::...`)
+// Every path users and derived impls name (`mervolin::generator::...`, `mervolin::_private::...`)
 // is one of these re-exports.
-pub use mervolin_core::{gen, schema, schema_for, schema_for_value, visit, JsonSchema, Map, Set};
+pub use mervolin_core::{generator, schema, schema_for, schema_for_value, visit, JsonSchema, Map, Set};
 
+// `gen` is the generator's module under its first name, for the code written before it was renamed.
 #[doc(hidden)]
-pub use mervolin_core::{_mervolin_maybe_to_value, _private, _serde_json};
+pub use mervolin_core::{_mervolin_maybe_to_value, _private, _serde_json, gen};
 
 #[cfg(feature = "derive")]
 #[doc = include_str!("derive.md")]

@@ -6,7 +6,7 @@
 
 mod support;
 
-use mervolin::gen::{Contract, SchemaSettings};
+use mervolin::generator::{Contract, SchemaSettings};
 use mervolin::JsonSchema;
 use serde::{Deserialize, Serialize};
 use serde_json::{json, Value};

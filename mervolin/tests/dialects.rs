@@ -8,7 +8,7 @@
 
 mod support;
 
-use mervolin::gen::{SchemaGenerator, SchemaSettings};
+use mervolin::generator::{SchemaGenerator, SchemaSettings};
 use mervolin::schema::{RootSchema, Schema, SchemaObject};
 use mervolin::visit::{self, GenVisitor, Visitor};
 use mervolin::JsonSchema;

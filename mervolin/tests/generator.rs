@@ -2,7 +2,7 @@
 
 mod support;
 
-use mervolin::gen::{SchemaGenerator, SchemaSettings};
+use mervolin::generator::{SchemaGenerator, SchemaSettings};
 use mervolin::schema::{InstanceType, Schema, SchemaObject};
 use mervolin::{schema_for, JsonSchema};
 use serde_json::json;
@@ -187,4 +187,12 @@ fn the_validation_helper_reports_failures() {
     assert!(failures[1].starts_with("instances: refused 1"));
     assert!(failures[2].starts_with("instances: accepted \"s\""));
     assert!(failures[3].starts_with("broken ref: "));
+}
+
+#[test]
+fn the_module_s_first_name_still_resolves() {
+    // Code written before the module was renamed (in editions where `gen` is no keyword).
+    let mut generator: mervolin::gen::SchemaGenerator = mervolin::gen::SchemaSettings::draft07().into_generator();
+    let _: &mut mervolin::generator::SchemaGenerator = &mut generator;
+    assert_eq!(generator.subschema_for::<u8>(), mervolin::generator::SchemaGenerator::default().subschema_for::<u8>());
 }

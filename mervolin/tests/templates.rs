@@ -45,72 +45,74 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Point {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Point".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Point"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Point"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
-                    let mut schema_object = mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                        ..Default::default()
+                    let mut __schema_object = mervolin::schema::SchemaObject {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                        ..::core::default::Default::default()
                     };
-                    let object_validation = schema_object.object();
+                    let __object_validation = __schema_object.object();
                     {
                         mervolin::_private::insert_object_property::<i32>(
-                            object_validation,
+                            __object_validation,
                             "x",
                             false,
                             false,
-                            r#gen.subschema_for::<i32>(),
+                            __gen.subschema_for::<i32>(),
                         );
                     }
                     {
                         mervolin::_private::insert_object_property::<Option<String>>(
-                            object_validation,
+                            __object_validation,
                             "y",
                             false,
                             false,
                             mervolin::_private::metadata::add_default(
-                                r#gen.subschema_for::<Option<String>>(),
-                                Some(<Option<String>>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                __gen.subschema_for::<Option<String>>(),
+                                ::core::option::Option::Some(<Option<String> as ::core::default::Default>::default())
+                                    .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                             ),
                         );
                     }
-                    mervolin::schema::Schema::Object(schema_object)
+                    mervolin::schema::Schema::Object(__schema_object)
                 };
             }
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                    ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
                     mervolin::_private::insert_object_property::<i32>(
-                        object_validation,
+                        __object_validation,
                         "x",
                         false,
                         false,
-                        r#gen.subschema_for::<i32>(),
+                        __gen.subschema_for::<i32>(),
                     );
                 }
                 {
                     mervolin::_private::insert_object_property::<Option<String>>(
-                        object_validation,
+                        __object_validation,
                         "y",
                         true,
                         false,
                         mervolin::_private::metadata::add_default(
-                            r#gen.subschema_for::<Option<String>>(),
-                            Some(<Option<String>>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                            __gen.subschema_for::<Option<String>>(),
+                            ::core::option::Option::Some(<Option<String> as ::core::default::Default>::default())
+                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                         ),
                     );
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };
@@ -149,23 +151,32 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl<T: mervolin::JsonSchema> mervolin::JsonSchema for Wrapper<T> {
-        fn schema_name() -> std::string::String {
-            format!("Wrapper_for_{}", T::schema_name())
+        fn schema_name() -> ::std::string::String {
+            ::std::format!("Wrapper_for_{}", <T as mervolin::JsonSchema>::schema_name())
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", "Wrapper_for_{}"), T::schema_id()))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Owned(::std::format!(
+                ::core::concat!(::core::module_path!(), "::", "Wrapper_for_{}"),
+                <T as mervolin::JsonSchema>::schema_id()
+            ))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                    ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<T>(object_validation, "value", false, false, r#gen.subschema_for::<T>());
+                    mervolin::_private::insert_object_property::<T>(
+                        __object_validation,
+                        "value",
+                        false,
+                        false,
+                        __gen.subschema_for::<T>(),
+                    );
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };
@@ -182,42 +193,46 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl<A: mervolin::JsonSchema, B: mervolin::JsonSchema> mervolin::JsonSchema for Pair<A, B> {
-        fn schema_name() -> std::string::String {
-            format!("Pair_of_{A}{A:.0}{B:.0}", A = A::schema_name(), B = B::schema_name())
+        fn schema_name() -> ::std::string::String {
+            ::std::format!(
+                "Pair_of_{A}{A:.0}{B:.0}",
+                A = <A as mervolin::JsonSchema>::schema_name(),
+                B = <B as mervolin::JsonSchema>::schema_name()
+            )
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Owned(format!(
-                std::concat!(std::module_path!(), "::", "Pair<{A},{B}>"),
-                A = A::schema_id(),
-                B = B::schema_id()
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Owned(::std::format!(
+                ::core::concat!(::core::module_path!(), "::", "Pair<{A},{B}>"),
+                A = <A as mervolin::JsonSchema>::schema_id(),
+                B = <B as mervolin::JsonSchema>::schema_id()
             ))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                    ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
                     mervolin::_private::insert_object_property::<A>(
-                        object_validation,
+                        __object_validation,
                         "a",
                         false,
                         false,
-                        r#gen.subschema_for::<A>(),
+                        __gen.subschema_for::<A>(),
                     );
                 }
                 {
                     mervolin::_private::insert_object_property::<B>(
-                        object_validation,
+                        __object_validation,
                         "b",
                         false,
                         false,
-                        r#gen.subschema_for::<B>(),
+                        __gen.subschema_for::<B>(),
                     );
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };
@@ -232,23 +247,33 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl<T: mervolin::JsonSchema, const N: usize> mervolin::JsonSchema for Arr<T, N> {
-        fn schema_name() -> std::string::String {
-            format!("Arr_for_{}_and_{}", T::schema_name(), N)
+        fn schema_name() -> ::std::string::String {
+            ::std::format!("Arr_for_{}_and_{}", <T as mervolin::JsonSchema>::schema_name(), N)
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", "Arr_for_{}_and_{}"), T::schema_id(), N))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Owned(::std::format!(
+                ::core::concat!(::core::module_path!(), "::", "Arr_for_{}_and_{}"),
+                <T as mervolin::JsonSchema>::schema_id(),
+                N
+            ))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                    ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<[T; N]>(object_validation, "items", false, false, r#gen.subschema_for::<[T; N]>());
+                    mervolin::_private::insert_object_property::<[T; N]>(
+                        __object_validation,
+                        "items",
+                        false,
+                        false,
+                        __gen.subschema_for::<[T; N]>(),
+                    );
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };
@@ -261,39 +286,39 @@ pub struct Meters(f64);
 const _: () = {
     #[automatically_derived]
     impl mervolin::JsonSchema for Meters {
-        fn is_referenceable() -> bool {
+        fn is_referenceable() -> ::core::primitive::bool {
             mervolin::_private::transparent_forward(
                 "is_referenceable",
-                std::any::type_name::<Self>(),
+                ::core::any::type_name::<Self>(),
                 || <f64 as mervolin::JsonSchema>::is_referenceable(),
                 || true,
             )
         }
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             mervolin::_private::transparent_forward(
                 "schema_name",
-                std::any::type_name::<Self>(),
+                ::core::any::type_name::<Self>(),
                 || <f64 as mervolin::JsonSchema>::schema_name(),
                 || "Meters".to_owned(),
             )
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
             mervolin::_private::transparent_forward(
                 "schema_id",
-                std::any::type_name::<Self>(),
+                ::core::any::type_name::<Self>(),
                 || <f64 as mervolin::JsonSchema>::schema_id(),
-                || std::borrow::Cow::Borrowed(std::any::type_name::<Self>()),
+                || ::std::borrow::Cow::Borrowed(::core::any::type_name::<Self>()),
             )
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            <f64 as mervolin::JsonSchema>::json_schema(r#gen)
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            <f64 as mervolin::JsonSchema>::json_schema(__gen)
         }
         fn _mervolin_private_non_optional_json_schema(
-            r#gen: &mut mervolin::r#gen::SchemaGenerator,
+            __gen: &mut mervolin::generator::SchemaGenerator,
         ) -> mervolin::schema::Schema {
-            <f64 as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen)
+            <f64 as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen)
         }
-        fn _mervolin_private_is_option() -> bool {
+        fn _mervolin_private_is_option() -> ::core::primitive::bool {
             <f64 as mervolin::JsonSchema>::_mervolin_private_is_option()
         }
     };
@@ -315,54 +340,56 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Aliased {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Aliased".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Aliased"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Aliased"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
-                    let mut schema_object = mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                        ..Default::default()
+                    let mut __schema_object = mervolin::schema::SchemaObject {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                        ..::core::default::Default::default()
                     };
-                    let object_validation = schema_object.object();
+                    let __object_validation = __schema_object.object();
                     {
                         mervolin::_private::insert_object_property::<u8>(
-                            object_validation,
+                            __object_validation,
                             "n",
                             false,
                             false,
                             mervolin::_private::metadata::add_default(
-                                r#gen.subschema_for::<u8>(),
-                                Some(<u8>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                __gen.subschema_for::<u8>(),
+                                ::core::option::Option::Some(<u8 as ::core::default::Default>::default())
+                                    .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                             ),
                         );
                     }
-                    mervolin::schema::Schema::Object(schema_object)
+                    mervolin::schema::Schema::Object(__schema_object)
                 };
             }
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                    ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
                     mervolin::_private::insert_object_property::<u8>(
-                        object_validation,
+                        __object_validation,
                         "n",
                         true,
                         false,
                         mervolin::_private::metadata::add_default(
-                            r#gen.subschema_for::<u8>(),
-                            Some(<u8>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                            __gen.subschema_for::<u8>(),
+                            ::core::option::Option::Some(<u8 as ::core::default::Default>::default())
+                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                         ),
                     );
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };
@@ -405,14 +432,14 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Marker {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Marker".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Marker"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Marker"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            mervolin::_private::metadata::add_description(r#gen.subschema_for::<()>(), "A marker.")
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            mervolin::_private::metadata::add_description(__gen.subschema_for::<()>(), "A marker.")
         }
     };
 };
@@ -427,22 +454,24 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Id {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Id".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Id"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Id"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema = r#gen.subschema_for::<u64>();
-                if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
-                    if schema_object.has_type(mervolin::schema::InstanceType::Integer) || schema_object.has_type(mervolin::schema::InstanceType::Number) {
-                        let validation = schema_object.number();
-                        validation.minimum = Some(1 as f64);
+                let mut __schema = __gen.subschema_for::<u64>();
+                if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                    if __schema_object.has_type(mervolin::schema::InstanceType::Integer)
+                        || __schema_object.has_type(mervolin::schema::InstanceType::Number)
+                    {
+                        let __validation = __schema_object.number();
+                        __validation.minimum = ::core::option::Option::Some(1 as ::core::primitive::f64);
                     }
                 }
-                schema
+                __schema
             }
         }
     };
@@ -456,22 +485,24 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Triple {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Triple".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Triple"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Triple"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: Some(mervolin::schema::InstanceType::Array.into()),
-                array: Some(Box::new(mervolin::schema::ArrayValidation {
-                    items: Some(vec![r#gen.subschema_for::<u8>(), r#gen.subschema_for::<bool>()].into()),
-                    max_items: Some(2u32),
-                    min_items: Some(2u32),
-                    ..Default::default()
+                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()),
+                array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                    items: ::core::option::Option::Some(
+                        ::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<bool>()].into(),
+                    ),
+                    max_items: ::core::option::Option::Some(2u32),
+                    min_items: ::core::option::Option::Some(2u32),
+                    ..::core::default::Default::default()
                 })),
-                ..Default::default()
+                ..::core::default::Default::default()
             })
         }
     };
@@ -484,22 +515,22 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Nothing {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Nothing".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Nothing"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Nothing"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: Some(mervolin::schema::InstanceType::Array.into()),
-                array: Some(Box::new(mervolin::schema::ArrayValidation {
-                    items: Some(vec![].into()),
-                    max_items: Some(0u32),
-                    min_items: Some(0u32),
-                    ..Default::default()
+                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()),
+                array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                    items: ::core::option::Option::Some(::std::vec![].into()),
+                    max_items: ::core::option::Option::Some(0u32),
+                    min_items: ::core::option::Option::Some(0u32),
+                    ..::core::default::Default::default()
                 })),
-                ..Default::default()
+                ..::core::default::Default::default()
             })
         }
     };
@@ -529,35 +560,35 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Coord {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Coord".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Coord"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Coord"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 struct _MervolinSchemaWithFunction;
                 impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
-                    fn is_referenceable() -> bool {
+                    fn is_referenceable() -> ::core::primitive::bool {
                         false
                     }
-                    fn schema_name() -> std::string::String {
+                    fn schema_name() -> ::std::string::String {
                         "point".to_string()
                     }
-                    fn schema_id() -> std::borrow::Cow<'static, str> {
-                        std::borrow::Cow::Borrowed(std::concat!(
+                    fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+                        ::std::borrow::Cow::Borrowed(::core::concat!(
                             "_MervolinSchemaWithFunction/",
-                            std::module_path!(),
+                            ::core::module_path!(),
                             "/",
                             "point"
                         ))
                     }
-                    fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-                        schemas::point(r#gen)
+                    fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+                        schemas::point(__gen)
                     }
                 }
-                r#gen.subschema_for::<_MervolinSchemaWithFunction>()
+                __gen.subschema_for::<_MervolinSchemaWithFunction>()
             }
         }
     };
@@ -619,168 +650,179 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Settings {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Settings".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Settings"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Settings"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
-                    let container_default = Self::default();
-                    let mut schema_object = mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                        ..Default::default()
+                    let __container_default = <Self as ::core::default::Default>::default();
+                    let mut __schema_object = mervolin::schema::SchemaObject {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                        ..::core::default::Default::default()
                     };
-                    let object_validation = schema_object.object();
+                    let __object_validation = __schema_object.object();
                     {
                         mervolin::_private::insert_object_property::<String>(
-                            object_validation,
+                            __object_validation,
                             "name",
                             false,
                             false,
                             mervolin::_private::metadata::add_default(
-                                r#gen.subschema_for::<String>(),
-                                Some(container_default.name).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                __gen.subschema_for::<String>(),
+                                ::core::option::Option::Some(__container_default.name)
+                                    .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                             ),
                         );
                     }
                     {
                         mervolin::_private::insert_object_property::<u32>(
-                            object_validation,
+                            __object_validation,
                             "limit",
                             false,
                             false,
                             mervolin::_private::metadata::add_default(
-                                r#gen.subschema_for::<u32>(),
-                                Some(make_limit()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                __gen.subschema_for::<u32>(),
+                                ::core::option::Option::Some(make_limit())
+                                    .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                             ),
                         );
                     }
                     {
                         mervolin::_private::insert_object_property::<Vec<String>>(
-                            object_validation,
+                            __object_validation,
                             "tags",
                             true,
                             false,
                             mervolin::_private::metadata::add_default(
-                                r#gen.subschema_for::<Vec<String>>(),
+                                __gen.subschema_for::<Vec<String>>(),
                                 {
-                                    let default = container_default.tags;
-                                    if Vec::is_empty(&default) {
-                                        None
+                                    let __default = __container_default.tags;
+                                    if Vec::is_empty(&__default) {
+                                        ::core::option::Option::None
                                     } else {
-                                        Some(default)
+                                        ::core::option::Option::Some(__default)
                                     }
                                 }
-                                .and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                             ),
                         );
                     }
                     {
                         mervolin::_private::insert_object_property::<u8>(
-                            object_validation,
+                            __object_validation,
                             "level",
                             false,
                             false,
                             mervolin::_private::metadata::add_default(
-                                r#gen.subschema_for::<u8>(),
+                                __gen.subschema_for::<u8>(),
                                 {
-                                    struct _MervolinDefaultSerialize<T>(T);
-                                    impl serde::Serialize for _MervolinDefaultSerialize<u8> {
-                                        fn serialize<S>(&self, serializer: S) -> Result<S::Ok, S::Error>
+                                    struct _MervolinDefaultSerialize<__T>(__T);
+                                    impl mervolin::_private::Serialize for _MervolinDefaultSerialize<u8> {
+                                        fn serialize<__S>(
+                                            &self,
+                                            __serializer: __S,
+                                        ) -> ::core::result::Result<__S::Ok, __S::Error>
                                         where
-                                            S: serde::Serializer
+                                            __S: mervolin::_private::Serializer,
                                         {
-                                            clamp_level(&self.0, serializer)
+                                            clamp_level(&self.0, __serializer)
                                         }
                                     }
-                                    Some(container_default.level).map(|d| _MervolinDefaultSerialize(d))
+                                    ::core::option::Option::Some(__container_default.level)
+                                        .map(_MervolinDefaultSerialize)
                                 }
-                                .and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                             ),
                         );
                     }
-                    mervolin::schema::Schema::Object(schema_object)
+                    mervolin::schema::Schema::Object(__schema_object)
                 };
             }
             {
-                let container_default = Self::default();
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                    ..Default::default()
+                let __container_default = <Self as ::core::default::Default>::default();
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
                     mervolin::_private::insert_object_property::<String>(
-                        object_validation,
+                        __object_validation,
                         "name",
                         true,
                         false,
                         mervolin::_private::metadata::add_default(
-                            r#gen.subschema_for::<String>(),
-                            Some(container_default.name).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                            __gen.subschema_for::<String>(),
+                            ::core::option::Option::Some(__container_default.name)
+                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                         ),
                     );
                 }
                 {
                     mervolin::_private::insert_object_property::<u32>(
-                        object_validation,
+                        __object_validation,
                         "limit",
                         true,
                         false,
                         mervolin::_private::metadata::add_default(
-                            r#gen.subschema_for::<u32>(),
-                            Some(make_limit()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                            __gen.subschema_for::<u32>(),
+                            ::core::option::Option::Some(make_limit())
+                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                         ),
                     );
                 }
                 {
                     mervolin::_private::insert_object_property::<Vec<String>>(
-                        object_validation,
+                        __object_validation,
                         "tags",
                         true,
                         false,
                         mervolin::_private::metadata::add_default(
-                            r#gen.subschema_for::<Vec<String>>(),
+                            __gen.subschema_for::<Vec<String>>(),
                             {
-                                let default = container_default.tags;
-                                if Vec::is_empty(&default) {
-                                    None
+                                let __default = __container_default.tags;
+                                if Vec::is_empty(&__default) {
+                                    ::core::option::Option::None
                                 } else {
-                                    Some(default)
+                                    ::core::option::Option::Some(__default)
                                 }
                             }
-                            .and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                            .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                         ),
                     );
                 }
                 {
                     mervolin::_private::insert_object_property::<u8>(
-                        object_validation,
+                        __object_validation,
                         "level",
                         true,
                         false,
                         mervolin::_private::metadata::add_default(
-                            r#gen.subschema_for::<u8>(),
+                            __gen.subschema_for::<u8>(),
                             {
-                                struct _MervolinDefaultSerialize<T>(T);
-                                impl serde::Serialize for _MervolinDefaultSerialize<u8> {
-                                    fn serialize<S>(&self, serializer: S) -> Result<S::Ok, S::Error>
+                                struct _MervolinDefaultSerialize<__T>(__T);
+                                impl mervolin::_private::Serialize for _MervolinDefaultSerialize<u8> {
+                                    fn serialize<__S>(
+                                        &self,
+                                        __serializer: __S,
+                                    ) -> ::core::result::Result<__S::Ok, __S::Error>
                                     where
-                                        S: serde::Serializer
+                                        __S: mervolin::_private::Serializer,
                                     {
-                                        clamp_level(&self.0, serializer)
+                                        clamp_level(&self.0, __serializer)
                                     }
                                 }
-                                Some(container_default.level).map(|d| _MervolinDefaultSerialize(d))
+                                ::core::option::Option::Some(__container_default.level).map(_MervolinDefaultSerialize)
                             }
-                            .and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                            .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                         ),
                     );
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };
@@ -800,63 +842,65 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Account {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Account".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Account"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Account"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
-                    let mut schema_object = mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                        ..Default::default()
+                    let mut __schema_object = mervolin::schema::SchemaObject {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                        ..::core::default::Default::default()
                     };
-                    let object_validation = schema_object.object();
+                    let __object_validation = __schema_object.object();
                     {
                         mervolin::_private::insert_object_property::<u32>(
-                            object_validation,
+                            __object_validation,
                             "computed",
                             false,
                             false,
                             mervolin::_private::metadata::add_default(
-                                mervolin::_private::metadata::add_read_only(r#gen.subschema_for::<u32>(), true),
-                                Some(<u32>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                mervolin::_private::metadata::add_read_only(__gen.subschema_for::<u32>(), true),
+                                ::core::option::Option::Some(<u32 as ::core::default::Default>::default())
+                                    .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                             ),
                         );
                     }
-                    mervolin::schema::Schema::Object(schema_object)
+                    mervolin::schema::Schema::Object(__schema_object)
                 };
             }
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                    ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
                     mervolin::_private::insert_object_property::<String>(
-                        object_validation,
+                        __object_validation,
                         "secret",
                         false,
                         false,
-                        mervolin::_private::metadata::add_write_only(r#gen.subschema_for::<String>(), true),
+                        mervolin::_private::metadata::add_write_only(__gen.subschema_for::<String>(), true),
                     );
                 }
                 {
                     mervolin::_private::insert_object_property::<u32>(
-                        object_validation,
+                        __object_validation,
                         "computed",
                         true,
                         false,
                         mervolin::_private::metadata::add_default(
-                            mervolin::_private::metadata::add_read_only(r#gen.subschema_for::<u32>(), true),
-                            Some(<u32>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                            mervolin::_private::metadata::add_read_only(__gen.subschema_for::<u32>(), true),
+                            ::core::option::Option::Some(<u32 as ::core::default::Default>::default())
+                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                         ),
                     );
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };
@@ -902,23 +946,29 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Inner {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Inner".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Inner"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Inner"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                    ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<String>(object_validation, "label", false, false, r#gen.subschema_for::<String>());
+                    mervolin::_private::insert_object_property::<String>(
+                        __object_validation,
+                        "label",
+                        false,
+                        false,
+                        __gen.subschema_for::<String>(),
+                    );
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };
@@ -933,23 +983,29 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Extra {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Extra".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Extra"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Extra"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                    ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<String>(object_validation, "note", false, false, r#gen.subschema_for::<String>());
+                    mervolin::_private::insert_object_property::<String>(
+                        __object_validation,
+                        "note",
+                        false,
+                        false,
+                        __gen.subschema_for::<String>(),
+                    );
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };
@@ -970,29 +1026,42 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Outer {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Outer".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Outer"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Outer"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                    ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u32>(object_validation, "id", false, false, r#gen.subschema_for::<u32>());
+                    mervolin::_private::insert_object_property::<u32>(
+                        __object_validation,
+                        "id",
+                        false,
+                        false,
+                        __gen.subschema_for::<u32>(),
+                    );
                 }
                 {
-                    mervolin::_private::insert_object_property::<Option<String>>(object_validation, "must", false, true,
-                        <Option<String> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen));
+                    mervolin::_private::insert_object_property::<Option<String>>(
+                        __object_validation,
+                        "must",
+                        false,
+                        true,
+                        <Option<String> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen),
+                    );
                 }
-                mervolin::schema::Schema::Object(schema_object)
-                    .flatten(mervolin::_private::json_schema_for_flatten::<Inner>(r#gen, false))
-                    .flatten(mervolin::_private::json_schema_for_flatten::<Option<Extra>>(r#gen, false))
+                mervolin::schema::Schema::Object(__schema_object)
+                    .flatten(mervolin::_private::json_schema_for_flatten::<Inner>(__gen, false))
+                    .flatten(mervolin::_private::json_schema_for_flatten::<Option<Extra>>(
+                        __gen, false,
+                    ))
             }
         }
     };
@@ -1010,24 +1079,31 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Bag {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Bag".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Bag"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Bag"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                    ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<String>(object_validation, "name", false, false, r#gen.subschema_for::<String>());
+                    mervolin::_private::insert_object_property::<String>(
+                        __object_validation,
+                        "name",
+                        false,
+                        false,
+                        __gen.subschema_for::<String>(),
+                    );
                 }
-                mervolin::schema::Schema::Object(schema_object)
-                    .flatten(mervolin::_private::json_schema_for_flatten::<HashMap<String, u8>>(r#gen, false))
+                mervolin::schema::Schema::Object(__schema_object).flatten(
+                    mervolin::_private::json_schema_for_flatten::<HashMap<String, u8>>(__gen, false),
+                )
             }
         }
     };
@@ -1043,24 +1119,31 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Strict {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Strict".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Strict"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Strict"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                    ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
-                object_validation.additional_properties = Some(Box::new(false.into()));
+                let __object_validation = __schema_object.object();
+                __object_validation.additional_properties =
+                    ::core::option::Option::Some(::std::boxed::Box::new(false.into()));
                 {
-                    mervolin::_private::insert_object_property::<u8>(object_validation, "a", false, false, r#gen.subschema_for::<u8>());
+                    mervolin::_private::insert_object_property::<u8>(
+                        __object_validation,
+                        "a",
+                        false,
+                        false,
+                        __gen.subschema_for::<u8>(),
+                    );
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };
@@ -1107,69 +1190,82 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Shape {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Shape".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Shape"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Shape"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: Some(vec![
-                        mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                            instance_type: Some(mervolin::schema::InstanceType::String.into()),
-                            enum_values: Some(vec!["Empty".into()]),
-                            ..Default::default()
-                        }),
-                        mervolin::_private::new_externally_tagged_enum("Circle", r#gen.subschema_for::<f64>()),
-                        mervolin::_private::metadata::add_description(
-                            mervolin::_private::new_unit_enum("Square"),
-                            "Four equal sides.",
-                        ),
-                        mervolin::_private::new_externally_tagged_enum("Rect", {
-                            let mut schema_object = mervolin::schema::SchemaObject {
-                                instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                                ..Default::default()
-                            };
-                            let object_validation = schema_object.object();
-                            {
-                                mervolin::_private::insert_object_property::<f64>(
-                                    object_validation,
-                                    "w",
-                                    false,
-                                    false,
-                                    r#gen.subschema_for::<f64>(),
-                                );
-                            }
-                            {
-                                mervolin::_private::insert_object_property::<f64>(
-                                    object_validation,
-                                    "h",
-                                    false,
-                                    false,
-                                    r#gen.subschema_for::<f64>(),
-                                );
-                            }
-                            mervolin::schema::Schema::Object(schema_object)
-                        }),
-                        mervolin::_private::new_externally_tagged_enum(
-                            "Pair",
+                subschemas: ::core::option::Option::Some(::std::boxed::Box::new(
+                    mervolin::schema::SubschemaValidation {
+                        one_of: ::core::option::Option::Some(::std::vec![
                             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                instance_type: Some(mervolin::schema::InstanceType::Array.into()),
-                                array: Some(Box::new(mervolin::schema::ArrayValidation {
-                                    items: Some(vec![r#gen.subschema_for::<u8>(), r#gen.subschema_for::<u8>()].into()),
-                                    max_items: Some(2u32),
-                                    min_items: Some(2u32),
-                                    ..Default::default()
-                                })),
-                                ..Default::default()
+                                instance_type: ::core::option::Option::Some(
+                                    mervolin::schema::InstanceType::String.into()
+                                ),
+                                enum_values: ::core::option::Option::Some(::std::vec!["Empty".into()]),
+                                ..::core::default::Default::default()
                             }),
-                        ),
-                    ]),
-                    ..Default::default()
-                })),
-                ..Default::default()
+                            mervolin::_private::new_externally_tagged_enum("Circle", __gen.subschema_for::<f64>()),
+                            mervolin::_private::metadata::add_description(
+                                mervolin::_private::new_unit_enum("Square"),
+                                "Four equal sides."
+                            ),
+                            mervolin::_private::new_externally_tagged_enum("Rect", {
+                                let mut __schema_object = mervolin::schema::SchemaObject {
+                                    instance_type: ::core::option::Option::Some(
+                                        mervolin::schema::InstanceType::Object.into(),
+                                    ),
+                                    ..::core::default::Default::default()
+                                };
+                                let __object_validation = __schema_object.object();
+                                {
+                                    mervolin::_private::insert_object_property::<f64>(
+                                        __object_validation,
+                                        "w",
+                                        false,
+                                        false,
+                                        __gen.subschema_for::<f64>(),
+                                    );
+                                }
+                                {
+                                    mervolin::_private::insert_object_property::<f64>(
+                                        __object_validation,
+                                        "h",
+                                        false,
+                                        false,
+                                        __gen.subschema_for::<f64>(),
+                                    );
+                                }
+                                mervolin::schema::Schema::Object(__schema_object)
+                            }),
+                            mervolin::_private::new_externally_tagged_enum(
+                                "Pair",
+                                mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                    instance_type: ::core::option::Option::Some(
+                                        mervolin::schema::InstanceType::Array.into()
+                                    ),
+                                    array: ::core::option::Option::Some(::std::boxed::Box::new(
+                                        mervolin::schema::ArrayValidation {
+                                            items: ::core::option::Option::Some(
+                                                ::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<u8>()]
+                                                    .into()
+                                            ),
+                                            max_items: ::core::option::Option::Some(2u32),
+                                            min_items: ::core::option::Option::Some(2u32),
+                                            ..::core::default::Default::default()
+                                        }
+                                    )),
+                                    ..::core::default::Default::default()
+                                })
+                            )
+                        ]),
+                        ..::core::default::Default::default()
+                    },
+                )),
+                ..::core::default::Default::default()
             })
         }
     };
@@ -1187,24 +1283,30 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Job {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Job".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Job"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Job"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                    ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u8>(object_validation, "id", false, false, r#gen.subschema_for::<u8>());
+                    mervolin::_private::insert_object_property::<u8>(
+                        __object_validation,
+                        "id",
+                        false,
+                        false,
+                        __gen.subschema_for::<u8>(),
+                    );
                 }
-                mervolin::schema::Schema::Object(schema_object)
-                    .flatten(mervolin::_private::json_schema_for_flatten::<Shape>(r#gen, false))
+                mervolin::schema::Schema::Object(__schema_object)
+                    .flatten(mervolin::_private::json_schema_for_flatten::<Shape>(__gen, false))
             }
         }
     };
@@ -1257,52 +1359,56 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Event {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Event".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Event"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Event"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: Some(vec![
-                        mervolin::_private::new_internally_tagged_enum("kind", "Start", false),
-                        mervolin::_private::metadata::add_description(
-                            mervolin::_private::new_internally_tagged_enum("kind", "Move", false),
-                            "Moved by `x`.",
-                        )
-                        .flatten(mervolin::_private::internally_tagged_content(
-                            {
-                                let mut schema_object = mervolin::schema::SchemaObject {
-                                    instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                                    ..Default::default()
-                                };
-                                let object_validation = schema_object.object();
+                subschemas: ::core::option::Option::Some(::std::boxed::Box::new(
+                    mervolin::schema::SubschemaValidation {
+                        one_of: ::core::option::Option::Some(::std::vec![
+                            mervolin::_private::new_internally_tagged_enum("kind", "Start", false),
+                            mervolin::_private::metadata::add_description(
+                                mervolin::_private::new_internally_tagged_enum("kind", "Move", false),
+                                "Moved by `x`."
+                            )
+                            .flatten(mervolin::_private::internally_tagged_content(
                                 {
-                                    mervolin::_private::insert_object_property::<i32>(
-                                        object_validation,
-                                        "x",
-                                        false,
-                                        false,
-                                        r#gen.subschema_for::<i32>(),
-                                    );
-                                }
-                                mervolin::schema::Schema::Object(schema_object)
-                            },
-                            "kind",
-                        )),
-                        mervolin::_private::new_internally_tagged_enum("kind", "Data", false).flatten(
-                            mervolin::_private::internally_tagged_newtype_content(
-                                <Inner as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen),
-                                "kind",
-                                r#gen,
-                            ),
-                        ),
-                    ]),
-                    ..Default::default()
-                })),
-                ..Default::default()
+                                    let mut __schema_object = mervolin::schema::SchemaObject {
+                                        instance_type: ::core::option::Option::Some(
+                                            mervolin::schema::InstanceType::Object.into(),
+                                        ),
+                                        ..::core::default::Default::default()
+                                    };
+                                    let __object_validation = __schema_object.object();
+                                    {
+                                        mervolin::_private::insert_object_property::<i32>(
+                                            __object_validation,
+                                            "x",
+                                            false,
+                                            false,
+                                            __gen.subschema_for::<i32>(),
+                                        );
+                                    }
+                                    mervolin::schema::Schema::Object(__schema_object)
+                                },
+                                "kind"
+                            )),
+                            mervolin::_private::new_internally_tagged_enum("kind", "Data", false).flatten(
+                                mervolin::_private::internally_tagged_newtype_content(
+                                    <Inner as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen),
+                                    "kind",
+                                    __gen
+                                )
+                            )
+                        ]),
+                        ..::core::default::Default::default()
+                    },
+                )),
+                ..::core::default::Default::default()
             })
         }
     };
@@ -1319,74 +1425,92 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Msg {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Msg".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Msg"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Msg"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::_private::adjacently_tagged_keys(
                 mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                    subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                        one_of: Some(vec![
-                            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                                object: Some(Box::new(mervolin::schema::ObjectValidation {
-                                    properties: {
-                                        let mut props = mervolin::Map::new();
-                                        props.insert(
-                                            "t".to_owned(),
-                                            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                                instance_type: Some(mervolin::schema::InstanceType::String.into()),
-                                                enum_values: Some(vec!["Ping".into()]),
-                                                ..Default::default()
-                                            }),
-                                        );
-                                        props.insert("c".to_owned(), r#gen.subschema_for::<()>());
-                                        props
-                                    },
-                                    required: {
-                                        let mut required = mervolin::Set::new();
-                                        required.insert("t".to_owned());
-                                        required
-                                    },
-                                    ..Default::default()
-                                })),
-                                ..Default::default()
-                            }),
-                            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                                object: Some(Box::new(mervolin::schema::ObjectValidation {
-                                    properties: {
-                                        let mut props = mervolin::Map::new();
-                                        props.insert(
-                                            "t".to_owned(),
-                                            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                                instance_type: Some(mervolin::schema::InstanceType::String.into()),
-                                                enum_values: Some(vec!["Text".into()]),
-                                                ..Default::default()
-                                            }),
-                                        );
-                                        props.insert("c".to_owned(), r#gen.subschema_for::<String>());
-                                        props
-                                    },
-                                    required: {
-                                        let mut required = mervolin::Set::new();
-                                        required.insert("t".to_owned());
-                                        if !<String as mervolin::JsonSchema>::_mervolin_private_is_option() {
-                                            required.insert("c".to_owned());
+                    subschemas: ::core::option::Option::Some(::std::boxed::Box::new(
+                        mervolin::schema::SubschemaValidation {
+                            one_of: ::core::option::Option::Some(::std::vec![
+                                mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                    instance_type: ::core::option::Option::Some(
+                                        mervolin::schema::InstanceType::Object.into()
+                                    ),
+                                    object: ::core::option::Option::Some(::std::boxed::Box::new(
+                                        mervolin::schema::ObjectValidation {
+                                            properties: {
+                                                let mut __props = mervolin::Map::new();
+                                                __props.insert(
+                                                    "t".to_owned(),
+                                                    mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                                        instance_type: ::core::option::Option::Some(
+                                                            mervolin::schema::InstanceType::String.into(),
+                                                        ),
+                                                        enum_values: ::core::option::Option::Some(::std::vec![
+                                                            "Ping".into()
+                                                        ]),
+                                                        ..::core::default::Default::default()
+                                                    }),
+                                                );
+                                                __props.insert("c".to_owned(), __gen.subschema_for::<()>());
+                                                __props
+                                            },
+                                            required: {
+                                                let mut __required = mervolin::Set::new();
+                                                __required.insert("t".to_owned());
+                                                __required
+                                            },
+                                            ..::core::default::Default::default()
                                         }
-                                        required
-                                    },
-                                    ..Default::default()
-                                })),
-                                ..Default::default()
-                            }),
-                        ]),
-                        ..Default::default()
-                    })),
-                    ..Default::default()
+                                    )),
+                                    ..::core::default::Default::default()
+                                }),
+                                mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                    instance_type: ::core::option::Option::Some(
+                                        mervolin::schema::InstanceType::Object.into()
+                                    ),
+                                    object: ::core::option::Option::Some(::std::boxed::Box::new(
+                                        mervolin::schema::ObjectValidation {
+                                            properties: {
+                                                let mut __props = mervolin::Map::new();
+                                                __props.insert(
+                                                    "t".to_owned(),
+                                                    mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                                        instance_type: ::core::option::Option::Some(
+                                                            mervolin::schema::InstanceType::String.into(),
+                                                        ),
+                                                        enum_values: ::core::option::Option::Some(::std::vec![
+                                                            "Text".into()
+                                                        ]),
+                                                        ..::core::default::Default::default()
+                                                    }),
+                                                );
+                                                __props.insert("c".to_owned(), __gen.subschema_for::<String>());
+                                                __props
+                                            },
+                                            required: {
+                                                let mut __required = mervolin::Set::new();
+                                                __required.insert("t".to_owned());
+                                                if !<String as mervolin::JsonSchema>::_mervolin_private_is_option() {
+                                                    __required.insert("c".to_owned());
+                                                }
+                                                __required
+                                            },
+                                            ..::core::default::Default::default()
+                                        }
+                                    )),
+                                    ..::core::default::Default::default()
+                                })
+                            ]),
+                            ..::core::default::Default::default()
+                        },
+                    )),
+                    ..::core::default::Default::default()
                 }),
                 "t",
                 "c",
@@ -1408,19 +1532,25 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Loose {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Loose".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Loose"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Loose"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                    any_of: Some(vec![r#gen.subschema_for::<u8>(), r#gen.subschema_for::<String>(), r#gen.subschema_for::<()>()]),
-                    ..Default::default()
-                })),
-                ..Default::default()
+                subschemas: ::core::option::Option::Some(::std::boxed::Box::new(
+                    mervolin::schema::SubschemaValidation {
+                        any_of: ::core::option::Option::Some(::std::vec![
+                            __gen.subschema_for::<u8>(),
+                            __gen.subschema_for::<String>(),
+                            __gen.subschema_for::<()>()
+                        ]),
+                        ..::core::default::Default::default()
+                    },
+                )),
+                ..::core::default::Default::default()
             })
         }
     };
@@ -1435,13 +1565,13 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Never {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Never".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Never"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Never"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Bool(false)
         }
     };
@@ -1497,17 +1627,20 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Level {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Level".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Level"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Level"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: Some(mervolin::schema::InstanceType::Integer.into()),
-                enum_values: Some(vec![(Level::Low as u8).into(), (Level::High as u8).into()]),
-                ..Default::default()
+                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Integer.into()),
+                enum_values: ::core::option::Option::Some(::std::vec![
+                    (Level::Low as u8).into(),
+                    (Level::High as u8).into()
+                ]),
+                ..::core::default::Default::default()
             })
         }
     };
@@ -1586,27 +1719,29 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Documented {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Documented".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Documented"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Documented"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return mervolin::_private::metadata::add_examples(
                     mervolin::_private::metadata::add_deprecated(
                         mervolin::_private::metadata::add_description(
                             mervolin::_private::metadata::add_title(
                                 {
-                                    let mut schema_object = mervolin::schema::SchemaObject {
-                                        instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                                        ..Default::default()
+                                    let mut __schema_object = mervolin::schema::SchemaObject {
+                                        instance_type: ::core::option::Option::Some(
+                                            mervolin::schema::InstanceType::Object.into(),
+                                        ),
+                                        ..::core::default::Default::default()
                                     };
-                                    let object_validation = schema_object.object();
+                                    let __object_validation = __schema_object.object();
                                     {
                                         mervolin::_private::insert_object_property::<u8>(
-                                            object_validation,
+                                            __object_validation,
                                             "size",
                                             false,
                                             false,
@@ -1615,7 +1750,7 @@ const _: () = {
                                                     mervolin::_private::metadata::add_deprecated(
                                                         mervolin::_private::metadata::add_description(
                                                             mervolin::_private::metadata::add_title(
-                                                                r#gen.subschema_for::<u8>(),
+                                                                __gen.subschema_for::<u8>(),
                                                                 "Size",
                                                             ),
                                                             "How big.",
@@ -1626,25 +1761,29 @@ const _: () = {
                                                         .into_iter()
                                                         .flatten(),
                                                 ),
-                                                Some(<u8>::default())
-                                                    .and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                                ::core::option::Option::Some(
+                                                    <u8 as ::core::default::Default>::default(),
+                                                )
+                                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                                             ),
                                         );
                                     }
                                     {
                                         mervolin::_private::insert_object_property::<NotSerialize>(
-                                            object_validation,
+                                            __object_validation,
                                             "hint",
                                             false,
                                             false,
                                             mervolin::_private::metadata::add_default(
-                                                r#gen.subschema_for::<NotSerialize>(),
-                                                Some(<NotSerialize>::default())
-                                                    .and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                                __gen.subschema_for::<NotSerialize>(),
+                                                ::core::option::Option::Some(
+                                                    <NotSerialize as ::core::default::Default>::default(),
+                                                )
+                                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                                             ),
                                         );
                                     }
-                                    mervolin::schema::Schema::Object(schema_object)
+                                    mervolin::schema::Schema::Object(__schema_object)
                                 },
                                 "Sized thing",
                             ),
@@ -1662,14 +1801,16 @@ const _: () = {
                     mervolin::_private::metadata::add_description(
                         mervolin::_private::metadata::add_title(
                             {
-                                let mut schema_object = mervolin::schema::SchemaObject {
-                                    instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                                    ..Default::default()
+                                let mut __schema_object = mervolin::schema::SchemaObject {
+                                    instance_type: ::core::option::Option::Some(
+                                        mervolin::schema::InstanceType::Object.into(),
+                                    ),
+                                    ..::core::default::Default::default()
                                 };
-                                let object_validation = schema_object.object();
+                                let __object_validation = __schema_object.object();
                                 {
                                     mervolin::_private::insert_object_property::<u8>(
-                                        object_validation,
+                                        __object_validation,
                                         "size",
                                         true,
                                         false,
@@ -1678,7 +1819,7 @@ const _: () = {
                                                 mervolin::_private::metadata::add_deprecated(
                                                     mervolin::_private::metadata::add_description(
                                                         mervolin::_private::metadata::add_title(
-                                                            r#gen.subschema_for::<u8>(),
+                                                            __gen.subschema_for::<u8>(),
                                                             "Size",
                                                         ),
                                                         "How big.",
@@ -1689,24 +1830,27 @@ const _: () = {
                                                     .into_iter()
                                                     .flatten(),
                                             ),
-                                            Some(<u8>::default()).and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                            ::core::option::Option::Some(<u8 as ::core::default::Default>::default())
+                                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                                         ),
                                     );
                                 }
                                 {
                                     mervolin::_private::insert_object_property::<NotSerialize>(
-                                        object_validation,
+                                        __object_validation,
                                         "hint",
                                         true,
                                         false,
                                         mervolin::_private::metadata::add_default(
-                                            r#gen.subschema_for::<NotSerialize>(),
-                                            Some(<NotSerialize>::default())
-                                                .and_then(|d| mervolin::_mervolin_maybe_to_value!(d)),
+                                            __gen.subschema_for::<NotSerialize>(),
+                                            ::core::option::Option::Some(
+                                                <NotSerialize as ::core::default::Default>::default(),
+                                            )
+                                            .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                                         ),
                                     );
                                 }
-                                mervolin::schema::Schema::Object(schema_object)
+                                mervolin::schema::Schema::Object(__schema_object)
                             },
                             "Sized thing",
                         ),
@@ -1735,24 +1879,29 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Holder {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Holder".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Holder"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Holder"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                    ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<Point>(object_validation, "point", false, false,
-                        mervolin::_private::metadata::add_description(r#gen.subschema_for::<Point>(), "Where."));
+                    mervolin::_private::insert_object_property::<Point>(
+                        __object_validation,
+                        "point",
+                        false,
+                        false,
+                        mervolin::_private::metadata::add_description(__gen.subschema_for::<Point>(), "Where."),
+                    );
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };
@@ -1818,125 +1967,144 @@ const _: () = {
     #[automatically_derived]
     #[allow(unused_braces)]
     impl mervolin::JsonSchema for Form {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Form".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Form"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Form"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                    ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<String>(object_validation, "name", false, false, {
-                        let mut schema = r#gen.subschema_for::<String>();
-                        if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
-                            if schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                                let validation = schema_object.array();
-                                validation.min_items = Some(1 as u32);
-                                validation.max_items = Some(8 as u32);
+                    mervolin::_private::insert_object_property::<String>(__object_validation, "name", false, false, {
+                        let mut __schema = __gen.subschema_for::<String>();
+                        if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                            if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+                                let __validation = __schema_object.array();
+                                __validation.min_items = ::core::option::Option::Some(1 as ::core::primitive::u32);
+                                __validation.max_items = ::core::option::Option::Some(8 as ::core::primitive::u32);
                             }
-                            if schema_object.has_type(mervolin::schema::InstanceType::String) {
-                                let validation = schema_object.string();
-                                validation.min_length = Some(1 as u32);
-                                validation.max_length = Some(8 as u32);
-                                validation.pattern = Some(PATTERN.to_string());
+                            if __schema_object.has_type(mervolin::schema::InstanceType::String) {
+                                let __validation = __schema_object.string();
+                                __validation.min_length = ::core::option::Option::Some(1 as ::core::primitive::u32);
+                                __validation.max_length = ::core::option::Option::Some(8 as ::core::primitive::u32);
+                                __validation.pattern = ::core::option::Option::Some(PATTERN.to_string());
                             }
                         }
-                        schema
+                        __schema
                     });
                 }
                 {
-                    mervolin::_private::insert_object_property::<Vec<String>>(object_validation, "tags", false, false, {
-                        let mut schema = r#gen.subschema_for::<Vec<String>>();
-                        if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
-                            if schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                                let validation = schema_object.array();
-                                validation.min_items = Some(1 as u32);
-                            }
-                            if schema_object.has_type(mervolin::schema::InstanceType::String) {
-                                let validation = schema_object.string();
-                                validation.min_length = Some(1 as u32);
-                            }
-                            if schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                                if let Some(mervolin::schema::SingleOrVec::Single(inner_schema)) = &mut schema_object.array().items {
-                                    let mut schema = &mut **inner_schema;
-                                    if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
-                                        if schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                                            let validation = schema_object.array();
-                                            validation.min_items = Some(2 as u32);
+                    mervolin::_private::insert_object_property::<Vec<String>>(
+                        __object_validation,
+                        "tags",
+                        false,
+                        false,
+                        {
+                            let mut __schema = __gen.subschema_for::<Vec<String>>();
+                            if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                                if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+                                    let __validation = __schema_object.array();
+                                    __validation.min_items = ::core::option::Option::Some(1 as ::core::primitive::u32);
+                                }
+                                if __schema_object.has_type(mervolin::schema::InstanceType::String) {
+                                    let __validation = __schema_object.string();
+                                    __validation.min_length = ::core::option::Option::Some(1 as ::core::primitive::u32);
+                                }
+                                if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+                                    if let ::core::option::Option::Some(mervolin::schema::SingleOrVec::Single(
+                                        __inner_schema,
+                                    )) = &mut __schema_object.array().items
+                                    {
+                                        let mut __schema = &mut **__inner_schema;
+                                        if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                                            if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+                                                let __validation = __schema_object.array();
+                                                __validation.min_items =
+                                                    ::core::option::Option::Some(2 as ::core::primitive::u32);
+                                            }
+                                            if __schema_object.has_type(mervolin::schema::InstanceType::String) {
+                                                let __validation = __schema_object.string();
+                                                __validation.min_length =
+                                                    ::core::option::Option::Some(2 as ::core::primitive::u32);
+                                            }
+                                            __schema_object.format = ::core::option::Option::Some("email".to_string());
                                         }
-                                        if schema_object.has_type(mervolin::schema::InstanceType::String) {
-                                            let validation = schema_object.string();
-                                            validation.min_length = Some(2 as u32);
-                                        }
-                                        schema_object.format = Some("email".to_string());
                                     }
                                 }
                             }
+                            __schema
+                        },
+                    );
+                }
+                {
+                    mervolin::_private::insert_object_property::<f64>(__object_validation, "score", false, false, {
+                        let mut __schema = __gen.subschema_for::<f64>();
+                        if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                            if __schema_object.has_type(mervolin::schema::InstanceType::Integer)
+                                || __schema_object.has_type(mervolin::schema::InstanceType::Number)
+                            {
+                                let __validation = __schema_object.number();
+                                __validation.minimum = ::core::option::Option::Some(-10 as ::core::primitive::f64);
+                                __validation.maximum = ::core::option::Option::Some(1.5 as ::core::primitive::f64);
+                            }
                         }
-                        schema
+                        __schema
                     });
                 }
                 {
-                    mervolin::_private::insert_object_property::<f64>(object_validation, "score", false, false, {
-                        let mut schema = r#gen.subschema_for::<f64>();
-                        if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
-                            if schema_object.has_type(mervolin::schema::InstanceType::Integer) || schema_object.has_type(mervolin::schema::InstanceType::Number) {
-                                let validation = schema_object.number();
-                                validation.minimum = Some(-10 as f64);
-                                validation.maximum = Some(1.5 as f64);
+                    mervolin::_private::insert_object_property::<HashMap<String, u8>>(
+                        __object_validation,
+                        "attrs",
+                        false,
+                        false,
+                        {
+                            let mut __schema = __gen.subschema_for::<HashMap<String, u8>>();
+                            if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                                if __schema_object.has_type(mervolin::schema::InstanceType::Object) {
+                                    let __validation = __schema_object.object();
+                                    __validation.required.insert("a.b".to_string());
+                                }
+                                if __schema_object.has_type(mervolin::schema::InstanceType::String) {
+                                    let __validation = __schema_object.string();
+                                    __validation.pattern = ::core::option::Option::Some("a\\.b".to_string());
+                                }
+                            }
+                            __schema
+                        },
+                    );
+                }
+                {
+                    mervolin::_private::insert_object_property::<String>(__object_validation, "code", false, false, {
+                        let mut __schema = __gen.subschema_for::<String>();
+                        if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                            if __schema_object.has_type(mervolin::schema::InstanceType::Object) {
+                                let __validation = __schema_object.object();
+                                __validation.required.insert("C++ (x)".to_string());
+                            }
+                            if __schema_object.has_type(mervolin::schema::InstanceType::String) {
+                                let __validation = __schema_object.string();
+                                __validation.pattern = ::core::option::Option::Some("C\\+\\+ \\(x\\)".to_string());
                             }
                         }
-                        schema
+                        __schema
                     });
                 }
                 {
-                    mervolin::_private::insert_object_property::<HashMap<String, u8>>(object_validation, "attrs", false, false, {
-                        let mut schema = r#gen.subschema_for::<HashMap<String, u8>>();
-                        if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
-                            if schema_object.has_type(mervolin::schema::InstanceType::Object) {
-                                let validation = schema_object.object();
-                                validation.required.insert("a.b".to_string());
-                            }
-                            if schema_object.has_type(mervolin::schema::InstanceType::String) {
-                                let validation = schema_object.string();
-                                validation.pattern = Some("a\\.b".to_string());
-                            }
+                    mervolin::_private::insert_object_property::<String>(__object_validation, "site", false, false, {
+                        let mut __schema = __gen.subschema_for::<String>();
+                        if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                            __schema_object.format = ::core::option::Option::Some("uri".to_string());
                         }
-                        schema
+                        __schema
                     });
                 }
-                {
-                    mervolin::_private::insert_object_property::<String>(object_validation, "code", false, false, {
-                        let mut schema = r#gen.subschema_for::<String>();
-                        if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
-                            if schema_object.has_type(mervolin::schema::InstanceType::Object) {
-                                let validation = schema_object.object();
-                                validation.required.insert("C++ (x)".to_string());
-                            }
-                            if schema_object.has_type(mervolin::schema::InstanceType::String) {
-                                let validation = schema_object.string();
-                                validation.pattern = Some("C\\+\\+ \\(x\\)".to_string());
-                            }
-                        }
-                        schema
-                    });
-                }
-                {
-                    mervolin::_private::insert_object_property::<String>(object_validation, "site", false, false, {
-                        let mut schema = r#gen.subschema_for::<String>();
-                        if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
-                            schema_object.format = Some("uri".to_string());
-                        }
-                        schema
-                    });
-                }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };

@@ -1,12 +1,15 @@
 //! Helpers that derived impls call. Not a public API: it changes with the derive.
 
-use crate::gen::{Contract, SchemaGenerator};
+use crate::generator::{Contract, SchemaGenerator};
 use crate::schema::{InstanceType, ObjectValidation, Schema, SchemaObject, SubschemaValidation};
 use crate::JsonSchema;
 use serde_json::Value;
 use std::cell::RefCell;
 
 pub mod keywords;
+
+// For the wrappers the derive writes around a `serialize_with` function.
+pub use serde::{Serialize, Serializer};
 
 /// A string schema that allows only `variant`.
 pub fn new_unit_enum(variant: &str) -> Schema {
@@ -432,7 +435,7 @@ pub fn transparent_forward<R>(
 /// Writing, serde writes every field it does not skip, an empty `Option` as `null`: for the
 /// serialize side the derive passes as `has_default` whether the field may be skipped.
 fn property_required<T: ?Sized + JsonSchema>(has_default: bool, required: bool) -> bool {
-    match crate::gen::current_contract() {
+    match crate::generator::current_contract() {
         Contract::Deserialize => !has_default && (required || !T::_mervolin_private_is_option()),
         Contract::Serialize => !has_default,
     }
@@ -610,10 +613,10 @@ pub fn deny_unknown_fields_with_flatten(schema: Schema) -> Schema {
         .as_ref()
         .and_then(|o| o.additional_properties.as_deref())
         .is_some_and(|extra| *extra != Schema::Bool(false));
-    if map_flattened && crate::gen::current_contract() == Contract::Serialize {
+    if map_flattened && crate::generator::current_contract() == Contract::Serialize {
         return obj.into();
     }
-    let keys = match crate::gen::current_contract() {
+    let keys = match crate::generator::current_contract() {
         Contract::Deserialize => crate::flatten::property_names(&obj),
         Contract::Serialize => known_keys(&obj),
     };

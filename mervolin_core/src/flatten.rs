@@ -81,7 +81,7 @@ pub(crate) fn merge(mut a: SchemaObject, mut b: SchemaObject) -> SchemaObject {
         a.subschemas().all_of.get_or_insert_with(Vec::new).push(rest.into());
     }
     // Written, every key is there besides the others, whatever the order of reading.
-    if crate::gen::current_contract() == crate::gen::Contract::Serialize {
+    if crate::generator::current_contract() == crate::generator::Contract::Serialize {
         admit_properties(&mut a, Vec::new());
     }
     a

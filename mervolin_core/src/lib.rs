@@ -8,13 +8,18 @@
 
 mod flatten;
 mod from_value;
-pub mod gen;
+pub mod generator;
 mod impls;
 pub mod schema;
 pub mod visit;
 
 #[doc(hidden)]
 pub mod _private;
+
+// The module's first name, kept for the code written before the 2024 edition made `gen` a
+// keyword (where it reads `r#gen`).
+#[doc(hidden)]
+pub use generator as gen;
 
 use std::borrow::Cow;
 
@@ -62,15 +67,17 @@ pub trait JsonSchema {
     /// their names are equal.
     fn schema_id() -> Cow<'static, str>;
 
-    /// The type's schema, built inline (use [`gen::SchemaGenerator::subschema_for`] for the
-    /// schemas of the types it contains).
-    fn json_schema(gen: &mut gen::SchemaGenerator) -> schema::Schema;
+    /// The type's schema, built inline (use [`generator::SchemaGenerator::subschema_for`] for
+    /// the schemas of the types it contains).
+    fn json_schema(generator: &mut generator::SchemaGenerator) -> schema::Schema;
 
     // The schema of the value inside when the type is an `Option`, for fields that must be
     // present; every other type gives its own schema.
     #[doc(hidden)]
-    fn _mervolin_private_non_optional_json_schema(gen: &mut gen::SchemaGenerator) -> schema::Schema {
-        Self::json_schema(gen)
+    fn _mervolin_private_non_optional_json_schema(
+        generator: &mut generator::SchemaGenerator,
+    ) -> schema::Schema {
+        Self::json_schema(generator)
     }
 
     // Whether serde lets a field of this type be missing (it then reads `None`).
@@ -90,14 +97,14 @@ pub trait JsonSchema {
 #[macro_export]
 macro_rules! schema_for {
     ($type:ty) => {
-        $crate::gen::SchemaGenerator::default().into_root_schema_for::<$type>()
+        $crate::generator::SchemaGenerator::default().into_root_schema_for::<$type>()
     };
 }
 
 /// The [`RootSchema`](schema::RootSchema) of a serializable value whose type has no
 /// [`JsonSchema`] impl, from its serialized JSON: types, properties, array items from the first
 /// element, and the value as the example. Panics when the value does not serialize to JSON;
-/// [`SchemaGenerator::root_schema_for_value`](gen::SchemaGenerator::root_schema_for_value)
+/// [`SchemaGenerator::root_schema_for_value`](generator::SchemaGenerator::root_schema_for_value)
 /// returns the error instead, with a generator of any dialect.
 ///
 /// ```
@@ -110,7 +117,7 @@ macro_rules! schema_for {
 #[macro_export]
 macro_rules! schema_for_value {
     ($value:expr) => {
-        $crate::gen::SchemaGenerator::default()
+        $crate::generator::SchemaGenerator::default()
             .root_schema_for_value(&$value)
             .expect("the value serializes to JSON")
     };

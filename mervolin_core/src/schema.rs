@@ -134,7 +134,7 @@ impl RootSchema {
             .strip_prefix("#/")
             .and_then(|p| p.strip_suffix('/'))
             .filter(|p| !p.is_empty())
-            .map(|p| p.split('/').map(crate::gen::unescape_segment).collect::<Vec<_>>());
+            .map(|p| p.split('/').map(crate::generator::unescape_segment).collect::<Vec<_>>());
         segments.unwrap_or_else(|| vec!["definitions".to_owned()])
     }
 }

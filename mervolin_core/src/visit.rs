@@ -1,6 +1,6 @@
 //! Visitors over the schema tree: a [`Visitor`] sees or changes every schema of a document.
 //!
-//! A generator applies the visitors of its [`SchemaSettings`](crate::gen::SchemaSettings) to
+//! A generator applies the visitors of its [`SchemaSettings`](crate::generator::SchemaSettings) to
 //! every schema it completes: each definition once its generation is done, each root schema,
 //! and a schema that `subschema_for` hands to a caller outside of any `json_schema`. The
 //! dialects are built from the visitors of this module; they are idempotent, so a schema that
@@ -26,7 +26,7 @@
 //!     }
 //! }
 //!
-//! let settings = mervolin::gen::SchemaSettings::draft2020_12().with(|s| s.visitors.push(Box::new(NoDescriptions)));
+//! let settings = mervolin::generator::SchemaSettings::draft2020_12().with(|s| s.visitors.push(Box::new(NoDescriptions)));
 //! let root = settings.into_generator().into_root_schema_for::<Vec<u8>>();
 //! assert!(root.schema.metadata.is_none());
 //! ```

@@ -56,7 +56,7 @@ NameAndId schema_name_and_id(const model::Container& cont) {
     if (param_count == 0) {
         static const Template name("#base.to_owned()");
         static const Template id(
-            R"(std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", #base)))");
+            R"(::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", #base)))");
         return {name.expand_tokens({{"base", make_string_literal(base)}}),
                 id.expand_tokens({{"base", make_string_literal(id_base)}})};
     }
@@ -70,7 +70,7 @@ NameAndId schema_name_and_id(const model::Container& cont) {
     for (std::size_t i = 0; i < params.size(); ++i) id_fmt += (i ? ",{" : "{") + params[i] + "}";
     id_fmt += ">";
     static const Template named_id(
-        R"(std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", #fmt) #( , #type_params = #type_params::schema_id() )* #( , #const_params = #const_params )*)))");
+        R"(::std::borrow::Cow::Owned(::std::format!(::core::concat!(::core::module_path!(), "::", #fmt) #( , #type_params = <#type_params as mervolin::JsonSchema>::schema_id() )* #( , #const_params = #const_params )*)))");
 
     if (renamed && base.find('{') == std::string::npos) {
         static const Template name("#base.to_owned()");
@@ -85,7 +85,7 @@ NameAndId schema_name_and_id(const model::Container& cont) {
         std::string fmt = base;
         for (const auto& p : params) fmt += "{" + p + ":.0}";
         static const Template name(
-            "format!(#fmt #( , #type_params = #type_params::schema_name() )* #( , #const_params = #const_params.to_string() )*)");
+            "::std::format!(#fmt #( , #type_params = <#type_params as mervolin::JsonSchema>::schema_name() )* #( , #const_params = #const_params.to_string() )*)");
         return {name.expand_tokens({{"fmt", make_string_literal(fmt)}, {"type_params", type_params}, {"const_params", const_params}}),
                 named_id.expand_tokens({{"fmt", make_string_literal(id_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
     }
@@ -93,9 +93,9 @@ NameAndId schema_name_and_id(const model::Container& cont) {
     std::string params_fmt = "_for_{}";
     for (std::size_t i = 1; i < param_count; ++i) params_fmt += "_and_{}";
     static const Template name(
-        "format!(#fmt #( , #type_params::schema_name() )* #( , #const_params )*)");
+        "::std::format!(#fmt #( , <#type_params as mervolin::JsonSchema>::schema_name() )* #( , #const_params )*)");
     static const Template id(
-        R"(std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", #fmt) #( , #type_params::schema_id() )* #( , #const_params )*)))");
+        R"(::std::borrow::Cow::Owned(::std::format!(::core::concat!(::core::module_path!(), "::", #fmt) #( , <#type_params as mervolin::JsonSchema>::schema_id() )* #( , #const_params )*)))");
     return {name.expand_tokens({{"fmt", make_string_literal(base + params_fmt)}, {"type_params", type_params}, {"const_params", const_params}}),
             id.expand_tokens({{"fmt", make_string_literal(id_base + params_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
 }
@@ -122,18 +122,18 @@ TokenStream transparent_impl(const model::Container& cont, const model::Field& f
             #type_def
             #[automatically_derived]
             impl #impl_generics mervolin::JsonSchema for #type_name #ty_generics #where_clause {
-                fn is_referenceable() -> bool {
-                    mervolin::_private::transparent_forward("is_referenceable", std::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::is_referenceable(), || true)
+                fn is_referenceable() -> ::core::primitive::bool {
+                    mervolin::_private::transparent_forward("is_referenceable", ::core::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::is_referenceable(), || true)
                 }
-                fn schema_name() -> std::string::String {
-                    mervolin::_private::transparent_forward("schema_name", std::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::schema_name(), || #own_name.to_owned())
+                fn schema_name() -> ::std::string::String {
+                    mervolin::_private::transparent_forward("schema_name", ::core::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::schema_name(), || #own_name.to_owned())
                 }
-                fn schema_id() -> std::borrow::Cow<'static, str> {
-                    mervolin::_private::transparent_forward("schema_id", std::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::schema_id(), || std::borrow::Cow::Borrowed(std::any::type_name::<Self>()))
+                fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+                    mervolin::_private::transparent_forward("schema_id", ::core::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::schema_id(), || ::std::borrow::Cow::Borrowed(::core::any::type_name::<Self>()))
                 }
-                fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::json_schema(r#gen) }
-                fn _mervolin_private_non_optional_json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen) }
-                fn _mervolin_private_is_option() -> bool { <#ty as mervolin::JsonSchema>::_mervolin_private_is_option() }
+                fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::json_schema(__gen) }
+                fn _mervolin_private_non_optional_json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen) }
+                fn _mervolin_private_is_option() -> ::core::primitive::bool { <#ty as mervolin::JsonSchema>::_mervolin_private_is_option() }
             };
         };
     )");
@@ -156,13 +156,13 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
             #[automatically_derived]
             #[allow(unused_braces)]
             impl #impl_generics mervolin::JsonSchema for #type_name #ty_generics #where_clause {
-                fn schema_name() -> std::string::String {
+                fn schema_name() -> ::std::string::String {
                     #schema_name
                 }
-                fn schema_id() -> std::borrow::Cow<'static, str> {
+                fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
                     #schema_id
                 }
-                fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+                fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
                     #inline_check
                     #schema_expr
                 }
@@ -174,17 +174,17 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
     // An inline type is never a definition; one whose schema contains
     // itself would need one, which the runtime reports.
     static const Template inline_methods(R"(
-        fn is_referenceable() -> bool {
+        fn is_referenceable() -> ::core::primitive::bool {
             false
         }
     )");
     static const Template inline_check(
-        "mervolin::_private::keywords::check_inline::<Self>(r#gen);");
+        "mervolin::_private::keywords::check_inline::<Self>(__gen);");
     const bool inline_schema = cont.attrs.inline_schema.has_value();
     // Serde reads a `from` type in the container's place, also where a field
     // is missing: a missing `Option` is `None`.
     static const Template read_as(R"(
-        fn _mervolin_private_is_option() -> bool {
+        fn _mervolin_private_is_option() -> ::core::primitive::bool {
             <#ty as mervolin::JsonSchema>::_mervolin_private_is_option()
         }
     )");

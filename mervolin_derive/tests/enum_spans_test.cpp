@@ -70,7 +70,8 @@ TEST(EnumSpans, WithTypeCallsPointAtTheVariant) {
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls.back(), variant);
         // The generator parameter and the interpolated type keep their own spans.
-        auto gens = positions_of(tokens, "r#gen");
+        auto gens = positions_of(tokens, "__gen");
+        ASSERT_FALSE(gens.empty());
         EXPECT_EQ(gens.back(), call_site_pos);
         auto types = positions_of(tokens, "T");
         ASSERT_EQ(types.size(), 1u);

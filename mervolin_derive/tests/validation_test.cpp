@@ -381,20 +381,20 @@ std::string applied(std::string_view attrs) {
 
 // The whole wrapper around `e` with `body` inside the `if let`.
 std::string wrapped(std::string_view body) {
-    return serde_test::norm("{ let mut schema = e; if let mervolin::schema::Schema::Object(schema_object) = "
-                            "&mut schema { " +
-                            std::string(body) + " } schema }");
+    return serde_test::norm("{ let mut __schema = e; if let mervolin::schema::Schema::Object(__schema_object) = "
+                            "&mut __schema { " +
+                            std::string(body) + " } __schema }");
 }
 
-constexpr const char* kArray = "if schema_object.has_type(mervolin::schema::InstanceType::Array) "
-                               "{ let validation = schema_object.array(); ";
-constexpr const char* kString = "if schema_object.has_type(mervolin::schema::InstanceType::String) "
-                                "{ let validation = schema_object.string(); ";
-constexpr const char* kObject = "if schema_object.has_type(mervolin::schema::InstanceType::Object) "
-                                "{ let validation = schema_object.object(); ";
+constexpr const char* kArray = "if __schema_object.has_type(mervolin::schema::InstanceType::Array) "
+                               "{ let __validation = __schema_object.array(); ";
+constexpr const char* kString = "if __schema_object.has_type(mervolin::schema::InstanceType::String) "
+                                "{ let __validation = __schema_object.string(); ";
+constexpr const char* kObject = "if __schema_object.has_type(mervolin::schema::InstanceType::Object) "
+                                "{ let __validation = __schema_object.object(); ";
 constexpr const char* kNumber =
-    "if schema_object.has_type(mervolin::schema::InstanceType::Integer) || "
-    "schema_object.has_type(mervolin::schema::InstanceType::Number) { let validation = schema_object.number(); ";
+    "if __schema_object.has_type(mervolin::schema::InstanceType::Integer) || "
+    "__schema_object.has_type(mervolin::schema::InstanceType::Number) { let __validation = __schema_object.number(); ";
 
 std::string block(const char* head, std::string_view statements) { return head + std::string(statements) + " }"; }
 
@@ -408,54 +408,54 @@ TEST(ValidationApply, NothingToApplyKeepsTheExpression) {
 TEST(ValidationApply, Statements) {
     const std::pair<const char*, std::string> cases[] = {
         {"#[validate(length(min = 1))]",
-         block(kArray, "validation.min_items = Some(1 as u32);") +
-             block(kString, "validation.min_length = Some(1 as u32);")},
+         block(kArray, "__validation.min_items = ::core::option::Option::Some(1 as ::core::primitive::u32);") +
+             block(kString, "__validation.min_length = ::core::option::Option::Some(1 as ::core::primitive::u32);")},
         {"#[validate(length(equal = 3))]",
-         block(kArray, "validation.min_items = Some(3 as u32); validation.max_items = Some(3 as u32);") +
-             block(kString, "validation.min_length = Some(3 as u32); validation.max_length = Some(3 as u32);")},
+         block(kArray, "__validation.min_items = ::core::option::Option::Some(3 as ::core::primitive::u32); __validation.max_items = ::core::option::Option::Some(3 as ::core::primitive::u32);") +
+             block(kString, "__validation.min_length = ::core::option::Option::Some(3 as ::core::primitive::u32); __validation.max_length = ::core::option::Option::Some(3 as ::core::primitive::u32);")},
         {"#[validate(length(max = \"MAX\"))]",
-         block(kArray, "validation.max_items = Some(MAX as u32);") +
-             block(kString, "validation.max_length = Some(MAX as u32);")},
+         block(kArray, "__validation.max_items = ::core::option::Option::Some(MAX as ::core::primitive::u32);") +
+             block(kString, "__validation.max_length = ::core::option::Option::Some(MAX as ::core::primitive::u32);")},
         {"#[validate(range(max = 1.5, min = -10))]",
-         block(kNumber, "validation.minimum = Some(-10 as f64); validation.maximum = Some(1.5 as f64);")},
+         block(kNumber, "__validation.minimum = ::core::option::Option::Some(-10 as ::core::primitive::f64); __validation.maximum = ::core::option::Option::Some(1.5 as ::core::primitive::f64);")},
         // Beyond `i32`, an unsuffixed integer goes out typed as the `f64` it becomes.
         {"#[validate(range(min = -3000000000, max = 0x1_0000_0000))]",
-         block(kNumber, "validation.minimum = Some(-3000000000f64 as f64); "
-                        "validation.maximum = Some(4294967296f64 as f64);")},
+         block(kNumber, "__validation.minimum = ::core::option::Option::Some(-3000000000f64 as ::core::primitive::f64); "
+                        "__validation.maximum = ::core::option::Option::Some(4294967296f64 as ::core::primitive::f64);")},
         {"#[validate(range(min = 2147483647, max = 3000000000u64))]",
-         block(kNumber, "validation.minimum = Some(2147483647 as f64); "
-                        "validation.maximum = Some(3000000000u64 as f64);")},
-        {"#[validate(regex = \"RE\")]", block(kString, "validation.pattern = Some(RE.to_string());")},
-        {"#[validate(regex(pattern = \"a.b\"))]", block(kString, "validation.pattern = Some(\"a.b\".to_string());")},
+         block(kNumber, "__validation.minimum = ::core::option::Option::Some(2147483647 as ::core::primitive::f64); "
+                        "__validation.maximum = ::core::option::Option::Some(3000000000u64 as ::core::primitive::f64);")},
+        {"#[validate(regex = \"RE\")]", block(kString, "__validation.pattern = ::core::option::Option::Some(RE.to_string());")},
+        {"#[validate(regex(pattern = \"a.b\"))]", block(kString, "__validation.pattern = ::core::option::Option::Some(\"a.b\".to_string());")},
         {"#[validate(contains = \"a.b\")]",
-         block(kObject, "validation.required.insert(\"a.b\".to_string());") +
-             block(kString, "validation.pattern = Some(\"a\\\\.b\".to_string());")},
+         block(kObject, "__validation.required.insert(\"a.b\".to_string());") +
+             block(kString, "__validation.pattern = ::core::option::Option::Some(\"a\\\\.b\".to_string());")},
         {"#[validate(contains = \"C++ (x)\")]",
-         block(kObject, "validation.required.insert(\"C++ (x)\".to_string());") +
-             block(kString, "validation.pattern = Some(\"C\\\\+\\\\+ \\\\(x\\\\)\".to_string());")},
+         block(kObject, "__validation.required.insert(\"C++ (x)\".to_string());") +
+             block(kString, "__validation.pattern = ::core::option::Option::Some(\"C\\\\+\\\\+ \\\\(x\\\\)\".to_string());")},
         {"#[validate(contains = \"a/b!\")]",
-         block(kObject, "validation.required.insert(\"a/b!\".to_string());") +
-             block(kString, "validation.pattern = Some(\"a/b!\".to_string());")},
-        {"#[validate(email)]", "schema_object.format = Some(\"email\".to_string());"},
-        {"#[validate(url)]", "schema_object.format = Some(\"uri\".to_string());"},
+         block(kObject, "__validation.required.insert(\"a/b!\".to_string());") +
+             block(kString, "__validation.pattern = ::core::option::Option::Some(\"a/b!\".to_string());")},
+        {"#[validate(email)]", "__schema_object.format = ::core::option::Option::Some(\"email\".to_string());"},
+        {"#[validate(url)]", "__schema_object.format = ::core::option::Option::Some(\"uri\".to_string());"},
         // Order: array, number, object, string, format, inner; within the
         // string block min, max, pattern.
         {"#[validate(phone, regex = \"R\", length(max = 2, min = 1), range(min = 0))]",
-         block(kArray, "validation.min_items = Some(1 as u32); validation.max_items = Some(2 as u32);") +
-             block(kNumber, "validation.minimum = Some(0 as f64);") +
+         block(kArray, "__validation.min_items = ::core::option::Option::Some(1 as ::core::primitive::u32); __validation.max_items = ::core::option::Option::Some(2 as ::core::primitive::u32);") +
+             block(kNumber, "__validation.minimum = ::core::option::Option::Some(0 as ::core::primitive::f64);") +
              block(kString,
-                   "validation.min_length = Some(1 as u32); validation.max_length = Some(2 as u32); "
-                   "validation.pattern = Some(R.to_string());") +
-             "schema_object.format = Some(\"phone\".to_string());"},
+                   "__validation.min_length = ::core::option::Option::Some(1 as ::core::primitive::u32); __validation.max_length = ::core::option::Option::Some(2 as ::core::primitive::u32); "
+                   "__validation.pattern = ::core::option::Option::Some(R.to_string());") +
+             "__schema_object.format = ::core::option::Option::Some(\"phone\".to_string());"},
         {"#[validate(length(min = 1), inner(length(min = 2)))]",
-         block(kArray, "validation.min_items = Some(1 as u32);") +
-             block(kString, "validation.min_length = Some(1 as u32);") +
-             "if schema_object.has_type(mervolin::schema::InstanceType::Array) {"
-             " if let Some(mervolin::schema::SingleOrVec::Single(inner_schema)) = &mut schema_object.array().items {"
-             " let mut schema = &mut **inner_schema;"
-             " if let mervolin::schema::Schema::Object(schema_object) = &mut schema { " +
-             block(kArray, "validation.min_items = Some(2 as u32);") +
-             block(kString, "validation.min_length = Some(2 as u32);") + " } } }"},
+         block(kArray, "__validation.min_items = ::core::option::Option::Some(1 as ::core::primitive::u32);") +
+             block(kString, "__validation.min_length = ::core::option::Option::Some(1 as ::core::primitive::u32);") +
+             "if __schema_object.has_type(mervolin::schema::InstanceType::Array) {"
+             " if let ::core::option::Option::Some(mervolin::schema::SingleOrVec::Single(__inner_schema)) = &mut __schema_object.array().items {"
+             " let mut __schema = &mut **__inner_schema;"
+             " if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema { " +
+             block(kArray, "__validation.min_items = ::core::option::Option::Some(2 as ::core::primitive::u32);") +
+             block(kString, "__validation.min_length = ::core::option::Option::Some(2 as ::core::primitive::u32);") + " } } }"},
     };
     for (const auto& [attrs, body] : cases) EXPECT_EQ(applied(attrs), wrapped(body)) << attrs;
 }
@@ -463,7 +463,7 @@ TEST(ValidationApply, Statements) {
 // An inner set with nothing to apply adds no inner block.
 TEST(ValidationApply, EmptyInnerAddsNothing) {
     EXPECT_EQ(applied("#[validate(email, inner(required))]"),
-              wrapped("schema_object.format = Some(\"email\".to_string());"));
+              wrapped("__schema_object.format = ::core::option::Option::Some(\"email\".to_string());"));
 }
 
 TEST(ValidationApply, TemplateTokensAtCallSiteBoundsKeepTheirSpans) {

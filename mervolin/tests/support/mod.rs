@@ -8,7 +8,7 @@
 
 pub mod oracle;
 
-use mervolin::gen::{Contract, SchemaSettings};
+use mervolin::generator::{Contract, SchemaSettings};
 use mervolin::JsonSchema;
 use serde::Serialize;
 use serde_json::Value;

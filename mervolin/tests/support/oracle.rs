@@ -3,7 +3,7 @@
 //! value serde's serializer writes must validate, and an output that lacks a key every sample
 //! output has must not (the samples show the keys that may be missing).
 use super::Batch;
-use mervolin::gen::Contract;
+use mervolin::generator::Contract;
 use mervolin::JsonSchema;
 use serde::de::DeserializeOwned;
 use serde::Serialize;

@@ -1,6 +1,6 @@
 //! The keywords a derived impl writes from `format` and `extend(...)`, and the check of `inline`.
 
-use crate::gen::SchemaGenerator;
+use crate::generator::SchemaGenerator;
 use crate::schema::{Schema, SchemaObject};
 use crate::JsonSchema;
 use serde::Serialize;

@@ -1,6 +1,6 @@
 //! arrayvec: a list or a string whose deserializing refuses more than the capacity.
 
-use crate::gen::SchemaGenerator;
+use crate::generator::SchemaGenerator;
 use crate::schema::Schema;
 use crate::JsonSchema;
 use std::borrow::Cow;

@@ -16,7 +16,7 @@ impl<Tz: ::chrono::TimeZone> JsonSchema for ::chrono::DateTime<Tz> {
     fn schema_id() -> std::borrow::Cow<'static, str> {
         std::borrow::Cow::Borrowed("chrono::DateTime")
     }
-    fn json_schema(_: &mut crate::gen::SchemaGenerator) -> crate::schema::Schema {
+    fn json_schema(_: &mut crate::generator::SchemaGenerator) -> crate::schema::Schema {
         string_schema(Some("date-time"), None)
     }
 }

@@ -1,5 +1,5 @@
 use super::typed;
-use crate::gen::SchemaGenerator;
+use crate::generator::SchemaGenerator;
 use crate::schema::{ArrayValidation, InstanceType, ObjectValidation, Schema, SchemaObject};
 use crate::JsonSchema;
 use std::borrow::Cow;

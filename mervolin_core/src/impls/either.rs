@@ -1,7 +1,7 @@
 //! either: serde's derive writes `Either` externally tagged, `{"Left": ...}` or `{"Right": ...}`.
 
 use crate::_private::new_externally_tagged_enum;
-use crate::gen::SchemaGenerator;
+use crate::generator::SchemaGenerator;
 use crate::schema::Schema;
 use crate::JsonSchema;
 use std::borrow::Cow;

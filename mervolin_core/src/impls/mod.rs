@@ -17,11 +17,11 @@ macro_rules! forward_impl {
             fn schema_id() -> std::borrow::Cow<'static, str> {
                 <$target as $crate::JsonSchema>::schema_id()
             }
-            fn json_schema(gen: &mut $crate::gen::SchemaGenerator) -> $crate::schema::Schema {
+            fn json_schema(gen: &mut $crate::generator::SchemaGenerator) -> $crate::schema::Schema {
                 <$target as $crate::JsonSchema>::json_schema(gen)
             }
             fn _mervolin_private_non_optional_json_schema(
-                gen: &mut $crate::gen::SchemaGenerator,
+                gen: &mut $crate::generator::SchemaGenerator,
             ) -> $crate::schema::Schema {
                 <$target as $crate::JsonSchema>::_mervolin_private_non_optional_json_schema(gen)
             }
@@ -50,8 +50,8 @@ macro_rules! inline_impl {
             fn schema_id() -> std::borrow::Cow<'static, str> {
                 std::borrow::Cow::Borrowed($id)
             }
-            fn json_schema(gen: &mut $crate::gen::SchemaGenerator) -> $crate::schema::Schema {
-                let build: fn(&mut $crate::gen::SchemaGenerator) -> $crate::schema::Schema = $schema;
+            fn json_schema(gen: &mut $crate::generator::SchemaGenerator) -> $crate::schema::Schema {
+                let build: fn(&mut $crate::generator::SchemaGenerator) -> $crate::schema::Schema = $schema;
                 build(gen)
             }
         }

@@ -1,6 +1,6 @@
 use super::{closed_object, typed};
 use crate::_private::{new_externally_tagged_enum, new_unit_enum, one_of};
-use crate::gen::SchemaGenerator;
+use crate::generator::SchemaGenerator;
 use crate::schema::{ArrayValidation, InstanceType, Schema, SchemaObject};
 use crate::JsonSchema;
 use std::borrow::Cow;

@@ -3,7 +3,7 @@
 //! `Date`'s format `date` holds for the years 0000 to 9999, the ones RFC 3339 can write.
 
 use super::{serializes_as_string, string_enum, string_schema};
-use crate::gen::SchemaGenerator;
+use crate::generator::SchemaGenerator;
 use crate::schema::Schema;
 use crate::JsonSchema;
 use ::time::{Date, Duration, Month, OffsetDateTime, PrimitiveDateTime, Time, UtcOffset, Weekday};

@@ -47,8 +47,8 @@ TokenStream bound_statement(const Template& tmpl, const syn::Expr& value) {
 
 std::optional<TokenStream> wrap_array_validation(std::vector<TokenStream> statements) {
     static const Template tmpl(R"(
-        if schema_object.has_type(mervolin::schema::InstanceType::Array) {
-            let validation = schema_object.array();
+        if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+            let __validation = __schema_object.array();
             #(#statement)*
         }
     )");
@@ -57,9 +57,9 @@ std::optional<TokenStream> wrap_array_validation(std::vector<TokenStream> statem
 
 std::optional<TokenStream> wrap_number_validation(std::vector<TokenStream> statements) {
     static const Template tmpl(R"(
-        if schema_object.has_type(mervolin::schema::InstanceType::Integer)
-            || schema_object.has_type(mervolin::schema::InstanceType::Number) {
-            let validation = schema_object.number();
+        if __schema_object.has_type(mervolin::schema::InstanceType::Integer)
+            || __schema_object.has_type(mervolin::schema::InstanceType::Number) {
+            let __validation = __schema_object.number();
             #(#statement)*
         }
     )");
@@ -68,8 +68,8 @@ std::optional<TokenStream> wrap_number_validation(std::vector<TokenStream> state
 
 std::optional<TokenStream> wrap_object_validation(std::vector<TokenStream> statements) {
     static const Template tmpl(R"(
-        if schema_object.has_type(mervolin::schema::InstanceType::Object) {
-            let validation = schema_object.object();
+        if __schema_object.has_type(mervolin::schema::InstanceType::Object) {
+            let __validation = __schema_object.object();
             #(#statement)*
         }
     )");
@@ -78,8 +78,8 @@ std::optional<TokenStream> wrap_object_validation(std::vector<TokenStream> state
 
 std::optional<TokenStream> wrap_string_validation(std::vector<TokenStream> statements) {
     static const Template tmpl(R"(
-        if schema_object.has_type(mervolin::schema::InstanceType::String) {
-            let validation = schema_object.string();
+        if __schema_object.has_type(mervolin::schema::InstanceType::String) {
+            let __validation = __schema_object.string();
             #(#statement)*
         }
     )");
@@ -88,32 +88,35 @@ std::optional<TokenStream> wrap_string_validation(std::vector<TokenStream> state
 
 std::optional<TokenStream> ValidationAttrs::apply_to_schema_expr() const {
     using validation_apply_detail::statement;
-    static const Template min_length("validation.min_length = Some(#value as u32);");
-    static const Template min_items("validation.min_items = Some(#value as u32);");
-    static const Template max_length("validation.max_length = Some(#value as u32);");
-    static const Template max_items("validation.max_items = Some(#value as u32);");
-    static const Template minimum("validation.minimum = Some(#value as f64);");
-    static const Template maximum("validation.maximum = Some(#value as f64);");
+    static const Template min_length("__validation.min_length = ::core::option::Option::Some(#value as ::core::primitive::u32);");
+    static const Template min_items("__validation.min_items = ::core::option::Option::Some(#value as ::core::primitive::u32);");
+    static const Template max_length("__validation.max_length = ::core::option::Option::Some(#value as ::core::primitive::u32);");
+    static const Template max_items("__validation.max_items = ::core::option::Option::Some(#value as ::core::primitive::u32);");
+    static const Template minimum("__validation.minimum = ::core::option::Option::Some(#value as ::core::primitive::f64);");
+    static const Template maximum("__validation.maximum = ::core::option::Option::Some(#value as ::core::primitive::f64);");
     static const Template exclusive_minimum(
-        "validation.exclusive_minimum = ::core::option::Option::Some(#value as f64);");
+        "__validation.exclusive_minimum = ::core::option::Option::Some(#value as ::core::primitive::f64);");
     static const Template exclusive_maximum(
-        "validation.exclusive_maximum = ::core::option::Option::Some(#value as f64);");
-    static const Template multiple_of_tmpl("validation.multiple_of = ::core::option::Option::Some(#value as f64);");
-    static const Template min_properties_tmpl("validation.min_properties = ::core::option::Option::Some(#value as u32);");
-    static const Template max_properties_tmpl("validation.max_properties = ::core::option::Option::Some(#value as u32);");
-    static const Template pattern("validation.pattern = Some(#value.to_string());");
-    static const Template required_key("validation.required.insert(#value.to_string());");
-    static const Template format_tmpl("schema_object.format = Some(#value.to_string());");
+        "__validation.exclusive_maximum = ::core::option::Option::Some(#value as ::core::primitive::f64);");
+    static const Template multiple_of_tmpl(
+        "__validation.multiple_of = ::core::option::Option::Some(#value as ::core::primitive::f64);");
+    static const Template min_properties_tmpl(
+        "__validation.min_properties = ::core::option::Option::Some(#value as ::core::primitive::u32);");
+    static const Template max_properties_tmpl(
+        "__validation.max_properties = ::core::option::Option::Some(#value as ::core::primitive::u32);");
+    static const Template pattern("__validation.pattern = ::core::option::Option::Some(#value.to_string());");
+    static const Template required_key("__validation.required.insert(#value.to_string());");
+    static const Template format_tmpl("__schema_object.format = ::core::option::Option::Some(#value.to_string());");
     static const Template inner_tmpl(R"(
-        if schema_object.has_type(mervolin::schema::InstanceType::Array) {
-            if let Some(mervolin::schema::SingleOrVec::Single(inner_schema)) = &mut schema_object.array().items {
-                let mut schema = &mut **inner_schema;
+        if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+            if let ::core::option::Option::Some(mervolin::schema::SingleOrVec::Single(__inner_schema)) = &mut __schema_object.array().items {
+                let mut __schema = &mut **__inner_schema;
                 #inner_apply
             }
         }
     )");
     static const Template whole(R"(
-        if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
+        if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
             #array
             #number
             #object
@@ -174,9 +177,9 @@ std::optional<TokenStream> ValidationAttrs::apply_to_schema_expr() const {
 void ValidationAttrs::apply_to_schema(TokenStream& expr) const {
     static const Template tmpl(R"(
         {
-            let mut schema = #expr;
+            let mut __schema = #expr;
             #apply
-            schema
+            __schema
         }
     )");
     auto apply = apply_to_schema_expr();

@@ -7,7 +7,7 @@
 
 namespace mv::schema_exprs {
 
-TokenTree gen_ident() { return make_ident("r#gen"); }
+TokenTree gen_ident() { return make_ident("__gen"); }
 
 TokenTree bool_literal(bool value) { return make_ident(value ? "true" : "false"); }
 
@@ -51,21 +51,21 @@ SchemaType type_for_schema(const attr::WithAttr& with) {
     static const Template wrapper(R"(
         struct _MervolinSchemaWithFunction;
         impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
-            fn is_referenceable() -> bool {
+            fn is_referenceable() -> ::core::primitive::bool {
                 false
             }
-            fn schema_name() -> std::string::String {
+            fn schema_name() -> ::std::string::String {
                 #fun_name.to_string()
             }
-            fn schema_id() -> std::borrow::Cow<'static, str> {
-                std::borrow::Cow::Borrowed(std::concat!(
+            fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+                ::std::borrow::Cow::Borrowed(::core::concat!(
                     "_MervolinSchemaWithFunction/",
-                    std::module_path!(),
+                    ::core::module_path!(),
                     "/",
                     #fun_name
                 ))
             }
-            fn json_schema(#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+            fn json_schema(#gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
                 #fun(#gen)
             }
         }
@@ -90,7 +90,7 @@ TokenStream schema_object(TokenStream properties) {
     static const Template tmpl(R"(
         mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
             #properties
-            ..Default::default()
+            ..::core::default::Default::default()
         })
     )");
     return tmpl.expand_tokens({{"properties", std::move(properties)}});
@@ -137,14 +137,14 @@ TokenStream expr_for_newtype_struct(const model::Field& field) { return expr_for
 TokenStream expr_for_tuple_struct(const std::vector<model::Field>& fields, bool container_has_default) {
     static const Template tmpl(R"(
         mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-            instance_type: Some(mervolin::schema::InstanceType::Array.into()),
-            array: Some(Box::new(mervolin::schema::ArrayValidation {
-                items: Some(vec![#(#field_schema),*].into()),
-                max_items: Some(#len),
-                min_items: Some(#min_len),
-                ..Default::default()
+            instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()),
+            array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                items: ::core::option::Option::Some(::std::vec![#(#field_schema),*].into()),
+                max_items: ::core::option::Option::Some(#len),
+                min_items: ::core::option::Option::Some(#min_len),
+                ..::core::default::Default::default()
             })),
-            ..Default::default()
+            ..::core::default::Default::default()
         })
     )");
     // Serde reads the elements in order and fills in every one missing at
@@ -162,14 +162,14 @@ TokenStream expr_for_tuple_struct(const std::vector<model::Field>& fields, bool 
     if (container_detail::positions_shift(fields)) {
         static const Template any_position(R"(
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: Some(mervolin::schema::InstanceType::Array.into()),
-                array: Some(Box::new(mervolin::schema::ArrayValidation {
-                    items: Some(mervolin::_private::any_of(vec![#(#field_schema),*]).into()),
-                    max_items: Some(#len),
-                    min_items: Some(#min_len),
-                    ..Default::default()
+                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()),
+                array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                    items: ::core::option::Option::Some(mervolin::_private::any_of(::std::vec![#(#field_schema),*]).into()),
+                    max_items: ::core::option::Option::Some(#len),
+                    min_items: ::core::option::Option::Some(#min_len),
+                    ..::core::default::Default::default()
                 })),
-                ..Default::default()
+                ..::core::default::Default::default()
             })
         )");
         std::size_t always = 0;
@@ -213,7 +213,7 @@ TokenStream expr_for_container(const model::Container& cont) {
 
 TokenStream expr_by_contract(TokenStream serialize, TokenStream deserialize) {
     static const Template tmpl(R"(
-        if #gen.contract() == mervolin::r#gen::Contract::Serialize {
+        if #gen.contract() == mervolin::generator::Contract::Serialize {
             return #serialize;
         }
         #deserialize

@@ -19,15 +19,15 @@ Span variant_span(const model::Variant& variant) {
 
 TokenStream variant_subschemas(bool unique, std::vector<TokenStream> schemas) {
     static const Template one_of(R"(
-        subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-            one_of: Some(vec![#(#schema),*]),
-            ..Default::default()
+        subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+            one_of: ::core::option::Option::Some(::std::vec![#(#schema),*]),
+            ..::core::default::Default::default()
         })),
     )");
     static const Template any_of(R"(
-        subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-            any_of: Some(vec![#(#schema),*]),
-            ..Default::default()
+        subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+            any_of: ::core::option::Option::Some(::std::vec![#(#schema),*]),
+            ..::core::default::Default::default()
         })),
     )");
     // An empty `oneOf`/`anyOf` is not a valid schema; with no variant to
@@ -105,8 +105,8 @@ TokenStream external_variant_schema(const model::Variant& variant, const std::st
 TokenStream expr_for_external_tagged_enum(const std::vector<const model::Variant*>& variants,
                                           bool deny_unknown_fields) {
     static const Template folded(R"(
-        instance_type: Some(mervolin::schema::InstanceType::String.into()),
-        enum_values: Some(vec![#(#unit_name.into()),*]),
+        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()),
+        enum_values: ::core::option::Option::Some(::std::vec![#(#unit_name.into()),*]),
     )");
     static const Template other_tag("mervolin::_private::new_other_tag(&[#(#known),*])");
     std::vector<TokenStream> unit_names;

@@ -92,11 +92,11 @@ struct AdjacentContent {
 };
 
 AdjacentContent adjacent_content(const model::Variant& v, const TokenTree& content_name, bool deny_unknown_fields) {
-    static const Template add_to_props("props.insert(#content_name.to_owned(), #content_schema);");
-    static const Template add_to_required("required.insert(#content_name.to_owned());");
+    static const Template add_to_props("__props.insert(#content_name.to_owned(), #content_schema);");
+    static const Template add_to_required("__required.insert(#content_name.to_owned());");
     static const Template add_unless_option(R"(
         if !<#ty as mervolin::JsonSchema>::_mervolin_private_is_option() {
-            required.insert(#content_name.to_owned());
+            __required.insert(#content_name.to_owned());
         }
     )");
     // Serde reads a unit variant's content only when it is missing or null.
@@ -121,8 +121,8 @@ AdjacentContent adjacent_content(const model::Variant& v, const TokenTree& conte
 // for the `other` variant, none of the others' names.
 TokenStream adjacent_tag_schema(const model::Variant& v, const std::vector<const model::Variant*>& variants) {
     static const Template tag_enum(R"(
-        instance_type: Some(mervolin::schema::InstanceType::String.into()),
-        enum_values: Some(vec![#(#variant_name.into()),*]),
+        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()),
+        enum_values: ::core::option::Option::Some(::std::vec![#(#variant_name.into()),*]),
     )");
     static const Template other_tag("mervolin::_private::new_other_tag(&[#(#known),*])");
     if (is_other_variant(v)) return other_tag.expand_tokens({{"known", names_besides_other(variants)}});
@@ -141,21 +141,21 @@ TokenStream expr_for_adjacent_tagged_enum(const std::vector<const model::Variant
     static const Template keys(
         "mervolin::_private::adjacently_tagged_keys(#schema, #tag_name, #content_name, #deny_unknown_fields)");
     static const Template object(R"(
-        instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-        object: Some(Box::new(mervolin::schema::ObjectValidation {
+        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+        object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
             properties: {
-                let mut props = mervolin::Map::new();
-                props.insert(#tag_name.to_owned(), #tag_schema);
+                let mut __props = mervolin::Map::new();
+                __props.insert(#tag_name.to_owned(), #tag_schema);
                 #add_content_to_props
-                props
+                __props
             },
             required: {
-                let mut required = mervolin::Set::new();
-                required.insert(#tag_name.to_owned());
+                let mut __required = mervolin::Set::new();
+                __required.insert(#tag_name.to_owned());
                 #add_content_to_required
-                required
+                __required
             },
-            ..Default::default()
+            ..::core::default::Default::default()
         })),
     )");
     const TokenTree tag_name = make_string_literal(tag);

@@ -71,8 +71,8 @@ Result<TokenStream> expr_for_repr(const model::Container& cont) {
     }
 
     static const Template tmpl(R"(
-        instance_type: Some(mervolin::schema::InstanceType::Integer.into()),
-        enum_values: Some(vec![#(#value),*]),
+        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Integer.into()),
+        enum_values: ::core::option::Option::Some(::std::vec![#(#value),*]),
     )");
     const TokenStream enum_ident = syn::tokens_of(cont.ident);
     const TokenStream repr_type = syn::tokens_of(*cont.attrs.repr->integer);

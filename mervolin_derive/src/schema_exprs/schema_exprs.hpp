@@ -1,8 +1,14 @@
 // Schema expressions: the code that, in the body of the generated
-// `json_schema`, builds the schema of the type. Inside it `r#gen` names the
-// method's `&mut mervolin::r#gen::SchemaGenerator` (raw, because `gen` is a
-// reserved word from the 2024 edition on, and generated tokens take the
-// user's edition).
+// `json_schema`, builds the schema of the type. Inside it `__gen` names the
+// method's `&mut mervolin::generator::SchemaGenerator`.
+//
+// Hygiene, for every template of the derive: the locals it binds have names
+// no user writes (`__gen`, `__schema_object`, ...; macro_rules-like mixed-site
+// spans would not do, since an identifier pattern still resolves to a const or
+// unit struct of the user's scope), and every path it names is absolute
+// (`::core::option::Option::Some`) or goes through the runtime crate
+// (`mervolin::...`), so that no name of the user's scope changes its meaning.
+// The user's own paths are used as written.
 #pragma once
 
 #include <optional>

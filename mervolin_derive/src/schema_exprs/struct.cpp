@@ -17,29 +17,29 @@ std::optional<TokenStream> field_default_expr(const model::Field& field, bool co
     if (a.skip_serializing) return std::nullopt;
     if (a.default_value.is_none() && !container_has_default) return std::nullopt;
 
-    static const Template from_container("container_default.#member");
-    static const Template type_default("<#ty>::default()");
+    static const Template from_container("__container_default.#member");
+    static const Template type_default("<#ty as ::core::default::Default>::default()");
     static const Template call("#default_fn()");
     static const Template skip_if(R"({
-        let default = #value;
-        if #skip_if(&default) {
-            None
+        let __default = #value;
+        if #skip_if(&__default) {
+            ::core::option::Option::None
         } else {
-            Some(default)
+            ::core::option::Option::Some(__default)
         }
     })");
-    static const Template some("Some(#value)");
+    static const Template some("::core::option::Option::Some(#value)");
     static const Template serialize_with(R"({
-        struct _MervolinDefaultSerialize<T>(T);
-        impl serde::Serialize for _MervolinDefaultSerialize<#ty>
+        struct _MervolinDefaultSerialize<__T>(__T);
+        impl mervolin::_private::Serialize for _MervolinDefaultSerialize<#ty>
         {
-            fn serialize<S>(&self, serializer: S) -> Result<S::Ok, S::Error>
-            where S: serde::Serializer
+            fn serialize<__S>(&self, __serializer: __S) -> ::core::result::Result<__S::Ok, __S::Error>
+            where __S: mervolin::_private::Serializer,
             {
-                #ser_with(&self.0, serializer)
+                #ser_with(&self.0, __serializer)
             }
         }
-        #default.map(|d| _MervolinDefaultSerialize(d))
+        #default.map(_MervolinDefaultSerialize)
     })");
 
     TokenStream ty = syn::tokens_of(*field.ty);
@@ -62,8 +62,8 @@ std::optional<TokenStream> field_default_expr(const model::Field& field, bool co
 }
 
 TokenStream set_container_default(const serde_view::Default& def) {
-    static const Template own("let container_default = Self::default();");
-    static const Template by_fn("let container_default = #default_fn();");
+    static const Template own("let __container_default = <Self as ::core::default::Default>::default();");
+    static const Template by_fn("let __container_default = #default_fn();");
     switch (def.kind) {
         case serde_view::Default::Kind::None: return {};
         case serde_view::Default::Kind::Default: return own.expand_tokens({});
@@ -89,14 +89,14 @@ TokenStream property(const model::Field& field, bool container_has_default) {
     static const Template block(R"(
         {
             #type_def
-            mervolin::_private::insert_object_property::<#ty>(object_validation, #name, #has_default, #required, #schema);
+            mervolin::_private::insert_object_property::<#ty>(__object_validation, #name, #has_default, #required, #schema);
         }
     )");
     // Serde reads an aliased field under any one of its names.
     static const Template aliased_block(R"(
         {
             #type_def
-            alias_rules.push(mervolin::_private::insert_aliased_object_property::<#ty>(object_validation, &[#(#name),*], #has_default, #required, #schema));
+            __alias_rules.push(mervolin::_private::insert_aliased_object_property::<#ty>(__object_validation, &[#(#name),*], #has_default, #required, #schema));
         }
     )");
 
@@ -162,23 +162,23 @@ TokenStream expr_for_struct(const std::vector<model::Field>& fields, const serde
     static const Template tmpl(R"(
         {
             #set_container_default
-            let mut schema_object = mervolin::schema::SchemaObject {
-                instance_type: Some(mervolin::schema::InstanceType::Object.into()),
-                ..Default::default()
+            let mut __schema_object = mervolin::schema::SchemaObject {
+                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                ..::core::default::Default::default()
             };
-            let object_validation = schema_object.object();
+            let __object_validation = __schema_object.object();
             #set_additional_properties
             #declare_alias_rules
             #(#property)*
             #add_alias_rules
-            mervolin::schema::Schema::Object(schema_object)
+            mervolin::schema::Schema::Object(__schema_object)
             #(.flatten(#flattened))*
         }
     )");
-    static const Template deny("object_validation.additional_properties = Some(Box::new(false.into()));");
+    static const Template deny("__object_validation.additional_properties = ::core::option::Option::Some(::std::boxed::Box::new(false.into()));");
 
-    static const Template declare_alias_rules("let mut alias_rules = std::vec::Vec::new();");
-    static const Template add_alias_rules("mervolin::_private::add_alias_rules(&mut schema_object, alias_rules);");
+    static const Template declare_alias_rules("let mut __alias_rules = ::std::vec::Vec::new();");
+    static const Template add_alias_rules("mervolin::_private::add_alias_rules(&mut __schema_object, __alias_rules);");
     const bool has_default = !container_default.is_none();
     std::vector<TokenStream> properties, flattens;
     bool any_aliased = false;

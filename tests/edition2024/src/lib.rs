@@ -26,7 +26,7 @@ pub struct Pair(pub u8, pub String);
 #[serde(transparent)]
 pub struct Id(pub u64);
 
-fn any_schema(generator: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+fn any_schema(generator: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
     <serde_json::Value as JsonSchema>::json_schema(generator)
 }
 

@@ -1,33 +1,33 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Outer {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Outer".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Outer"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Outer"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return mervolin::_private::deny_unknown_fields_with_flatten({
-                    let mut schema_object = mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                    let mut __schema_object = mervolin::schema::SchemaObject {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                     };
-                    let object_validation = schema_object.object();
+                    let __object_validation = __schema_object.object();
                     {
-                        mervolin::_private::insert_object_property::<u8>(object_validation, "id", false, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<u8>(), Some(<u8>::default()).and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                        mervolin::_private::insert_object_property::<u8>(__object_validation, "id", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u8>(), ::core::option::Option::Some(<u8 as::core::default::Default>::default()).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                     }
-                    mervolin::schema::Schema::Object(schema_object).flatten(mervolin::_private::json_schema_for_flatten::<std::collections::BTreeMap<String, u8>>(r#gen, false))
+                    mervolin::schema::Schema::Object(__schema_object).flatten(mervolin::_private::json_schema_for_flatten::<std::collections::BTreeMap<String, u8>>(__gen, false))
                 });
             }
             mervolin::_private::deny_unknown_fields_with_flatten({
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u8>(object_validation, "id", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<u8>(), Some(<u8>::default()).and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                    mervolin::_private::insert_object_property::<u8>(__object_validation, "id", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u8>(), ::core::option::Option::Some(<u8 as::core::default::Default>::default()).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                 }
-                mervolin::schema::Schema::Object(schema_object).flatten(mervolin::_private::json_schema_for_flatten::<std::collections::BTreeMap<String, u8>>(r#gen, false))
+                mervolin::schema::Schema::Object(__schema_object).flatten(mervolin::_private::json_schema_for_flatten::<std::collections::BTreeMap<String, u8>>(__gen, false))
             })
         }
     };

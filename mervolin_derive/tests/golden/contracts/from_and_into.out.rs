@@ -1,18 +1,18 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Id {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Id".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Id"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Id"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
-                return r#gen.subschema_for::<u64>();
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
+                return __gen.subschema_for::<u64>();
             }
-            r#gen.subschema_for::<String>()
+            __gen.subschema_for::<String>()
         }
-        fn _mervolin_private_is_option() -> bool {
+        fn _mervolin_private_is_option() -> ::core::primitive::bool {
             <String as mervolin::JsonSchema>::_mervolin_private_is_option()
         }
     };

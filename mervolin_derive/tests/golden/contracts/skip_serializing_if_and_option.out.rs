@@ -1,67 +1,67 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Reply {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Reply".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Reply"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Reply"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
-                    let mut schema_object = mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                    let mut __schema_object = mervolin::schema::SchemaObject {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                     };
-                    let object_validation = schema_object.object();
+                    let __object_validation = __schema_object.object();
                     {
-                        mervolin::_private::insert_object_property::<u32>(object_validation, "id", false, false, r#gen.subschema_for::<u32>());
+                        mervolin::_private::insert_object_property::<u32>(__object_validation, "id", false, false, __gen.subschema_for::<u32>());
                     }
                     {
-                        mervolin::_private::insert_object_property::<Option<u8>>(object_validation, "plain", false, false, r#gen.subschema_for::<Option<u8>>());
+                        mervolin::_private::insert_object_property::<Option<u8>>(__object_validation, "plain", false, false, __gen.subschema_for::<Option<u8>>());
                     }
                     {
-                        mervolin::_private::insert_object_property::<Option<String>>(object_validation, "note", true, false, <Option<String> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen));
+                        mervolin::_private::insert_object_property::<Option<String>>(__object_validation, "note", true, false, <Option<String> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen));
                     }
                     {
-                        mervolin::_private::insert_object_property::<Vec<u8>>(object_validation, "tags", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<Vec<u8>>(), {
-                            let default = <Vec<u8>>::default();
-                            if Vec::is_empty(&default) {
-                                None
+                        mervolin::_private::insert_object_property::<Vec<u8>>(__object_validation, "tags", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Vec<u8>>(), {
+                            let __default = <Vec<u8> as::core::default::Default>::default();
+                            if Vec::is_empty(&__default) {
+                                ::core::option::Option::None
                             }
                             else {
-                                Some(default)
+                                ::core::option::Option::Some(__default)
                             }
-                        }.and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                        }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                     }
-                    mervolin::schema::Schema::Object(schema_object)
+                    mervolin::schema::Schema::Object(__schema_object)
                 };
             }
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u32>(object_validation, "id", false, false, r#gen.subschema_for::<u32>());
+                    mervolin::_private::insert_object_property::<u32>(__object_validation, "id", false, false, __gen.subschema_for::<u32>());
                 }
                 {
-                    mervolin::_private::insert_object_property::<Option<u8>>(object_validation, "plain", false, false, r#gen.subschema_for::<Option<u8>>());
+                    mervolin::_private::insert_object_property::<Option<u8>>(__object_validation, "plain", false, false, __gen.subschema_for::<Option<u8>>());
                 }
                 {
-                    mervolin::_private::insert_object_property::<Option<String>>(object_validation, "note", false, false, r#gen.subschema_for::<Option<String>>());
+                    mervolin::_private::insert_object_property::<Option<String>>(__object_validation, "note", false, false, __gen.subschema_for::<Option<String>>());
                 }
                 {
-                    mervolin::_private::insert_object_property::<Vec<u8>>(object_validation, "tags", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<Vec<u8>>(), {
-                        let default = <Vec<u8>>::default();
-                        if Vec::is_empty(&default) {
-                            None
+                    mervolin::_private::insert_object_property::<Vec<u8>>(__object_validation, "tags", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Vec<u8>>(), {
+                        let __default = <Vec<u8> as::core::default::Default>::default();
+                        if Vec::is_empty(&__default) {
+                            ::core::option::Option::None
                         }
                         else {
-                            Some(default)
+                            ::core::option::Option::Some(__default)
                         }
-                    }.and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                    }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };

@@ -1,110 +1,110 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Adj {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Adj".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Adj"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Adj"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::_private::adjacently_tagged_keys(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: Some(vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Object.into()), object: Some(Box::new(mervolin::schema::ObjectValidation {
+                subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+                    one_of: ::core::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
-                                let mut props = mervolin::Map::new();
-                                props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["Unit".into()]), ..Default::default()
+                                let mut __props = mervolin::Map::new();
+                                __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["Unit".into()]), ..::core::default::Default::default()
                                 }));
-                                props.insert("c".to_owned(), r#gen.subschema_for::<()>());
-                                props
+                                __props.insert("c".to_owned(), __gen.subschema_for::<()>());
+                                __props
                             }, required: {
-                                let mut required = mervolin::Set::new();
-                                required.insert("t".to_owned());
-                                required
-                            }, ..Default::default()
-                        })), ..Default::default()
+                                let mut __required = mervolin::Set::new();
+                                __required.insert("t".to_owned());
+                                __required
+                            }, ..::core::default::Default::default()
+                        })), ..::core::default::Default::default()
                     }), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Object.into()), object: Some(Box::new(mervolin::schema::ObjectValidation {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
-                                let mut props = mervolin::Map::new();
-                                props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["New".into()]), ..Default::default()
+                                let mut __props = mervolin::Map::new();
+                                __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["New".into()]), ..::core::default::Default::default()
                                 }));
-                                props.insert("c".to_owned(), r#gen.subschema_for::<u8>());
-                                props
+                                __props.insert("c".to_owned(), __gen.subschema_for::<u8>());
+                                __props
                             }, required: {
-                                let mut required = mervolin::Set::new();
-                                required.insert("t".to_owned());
+                                let mut __required = mervolin::Set::new();
+                                __required.insert("t".to_owned());
                                 if!<u8 as mervolin::JsonSchema>::_mervolin_private_is_option() {
-                                    required.insert("c".to_owned());
+                                    __required.insert("c".to_owned());
                                 }
-                                required
-                            }, ..Default::default()
-                        })), ..Default::default()
+                                __required
+                            }, ..::core::default::Default::default()
+                        })), ..::core::default::Default::default()
                     }), mervolin::_private::metadata::add_deprecated(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Object.into()), object: Some(Box::new(mervolin::schema::ObjectValidation {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
-                                let mut props = mervolin::Map::new();
-                                props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["Pair".into()]), ..Default::default()
+                                let mut __props = mervolin::Map::new();
+                                __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["Pair".into()]), ..::core::default::Default::default()
                                 }));
-                                props.insert("c".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: Some(mervolin::schema::InstanceType::Array.into()), array: Some(Box::new(mervolin::schema::ArrayValidation {
-                                        items: Some(vec![r#gen.subschema_for::<u8>(), r#gen.subschema_for::<String>()].into()), max_items: Some(2u32), min_items: Some(2u32), ..Default::default()
-                                    })), ..Default::default()
+                                __props.insert("c".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                                        items: ::core::option::Option::Some(::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<String>()].into()), max_items: ::core::option::Option::Some(2u32), min_items: ::core::option::Option::Some(2u32), ..::core::default::Default::default()
+                                    })), ..::core::default::Default::default()
                                 }));
-                                props
+                                __props
                             }, required: {
-                                let mut required = mervolin::Set::new();
-                                required.insert("t".to_owned());
-                                required.insert("c".to_owned());
-                                required
-                            }, ..Default::default()
-                        })), ..Default::default()
+                                let mut __required = mervolin::Set::new();
+                                __required.insert("t".to_owned());
+                                __required.insert("c".to_owned());
+                                __required
+                            }, ..::core::default::Default::default()
+                        })), ..::core::default::Default::default()
                     }), true), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Object.into()), object: Some(Box::new(mervolin::schema::ObjectValidation {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
-                                let mut props = mervolin::Map::new();
-                                props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["Named".into()]), ..Default::default()
+                                let mut __props = mervolin::Map::new();
+                                __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["Named".into()]), ..::core::default::Default::default()
                                 }));
-                                props.insert("c".to_owned(), {
-                                    let mut schema_object = mervolin::schema::SchemaObject {
-                                        instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                                __props.insert("c".to_owned(), {
+                                    let mut __schema_object = mervolin::schema::SchemaObject {
+                                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                                     };
-                                    let object_validation = schema_object.object();
+                                    let __object_validation = __schema_object.object();
                                     {
-                                        mervolin::_private::insert_object_property::<bool>(object_validation, "a", false, false, r#gen.subschema_for::<bool>());
+                                        mervolin::_private::insert_object_property::<bool>(__object_validation, "a", false, false, __gen.subschema_for::<bool>());
                                     }
-                                    mervolin::schema::Schema::Object(schema_object)
+                                    mervolin::schema::Schema::Object(__schema_object)
                                 });
-                                props
+                                __props
                             }, required: {
-                                let mut required = mervolin::Set::new();
-                                required.insert("t".to_owned());
-                                required.insert("c".to_owned());
-                                required
-                            }, ..Default::default()
-                        })), ..Default::default()
+                                let mut __required = mervolin::Set::new();
+                                __required.insert("t".to_owned());
+                                __required.insert("c".to_owned());
+                                __required
+                            }, ..::core::default::Default::default()
+                        })), ..::core::default::Default::default()
                     }), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Object.into()), object: Some(Box::new(mervolin::schema::ObjectValidation {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
-                                let mut props = mervolin::Map::new();
-                                props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["WithUnit".into()]), ..Default::default()
+                                let mut __props = mervolin::Map::new();
+                                __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["WithUnit".into()]), ..::core::default::Default::default()
                                 }));
-                                props.insert("c".to_owned(), r#gen.subschema_for::<u16>());
-                                props
+                                __props.insert("c".to_owned(), __gen.subschema_for::<u16>());
+                                __props
                             }, required: {
-                                let mut required = mervolin::Set::new();
-                                required.insert("t".to_owned());
-                                required.insert("c".to_owned());
-                                required
-                            }, ..Default::default()
-                        })), ..Default::default()
-                    })]), ..Default::default()
-                })), ..Default::default()
+                                let mut __required = mervolin::Set::new();
+                                __required.insert("t".to_owned());
+                                __required.insert("c".to_owned());
+                                __required
+                            }, ..::core::default::Default::default()
+                        })), ..::core::default::Default::default()
+                    })]), ..::core::default::Default::default()
+                })), ..::core::default::Default::default()
             }), "t", "c", false)
         }
     };

@@ -1,87 +1,87 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Names {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Names".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Names"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Names"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return mervolin::_private::adjacently_tagged_keys(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                    subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                        one_of: Some(vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                            instance_type: Some(mervolin::schema::InstanceType::Object.into()), object: Some(Box::new(mervolin::schema::ObjectValidation {
+                    subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+                        one_of: ::core::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                            instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                                 properties: {
-                                    let mut props = mervolin::Map::new();
-                                    props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                        instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["N".into()]), ..Default::default()
+                                    let mut __props = mervolin::Map::new();
+                                    __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["N".into()]), ..::core::default::Default::default()
                                     }));
-                                    props.insert("c".to_owned(), r#gen.subschema_for::<Option<u8> >());
-                                    props
+                                    __props.insert("c".to_owned(), __gen.subschema_for::<Option<u8> >());
+                                    __props
                                 }, required: {
-                                    let mut required = mervolin::Set::new();
-                                    required.insert("t".to_owned());
+                                    let mut __required = mervolin::Set::new();
+                                    __required.insert("t".to_owned());
                                     if!<Option<u8> as mervolin::JsonSchema>::_mervolin_private_is_option() {
-                                        required.insert("c".to_owned());
+                                        __required.insert("c".to_owned());
                                     }
-                                    required
-                                }, ..Default::default()
-                            })), ..Default::default()
+                                    __required
+                                }, ..::core::default::Default::default()
+                            })), ..::core::default::Default::default()
                         }), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                            instance_type: Some(mervolin::schema::InstanceType::Object.into()), object: Some(Box::new(mervolin::schema::ObjectValidation {
+                            instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                                 properties: {
-                                    let mut props = mervolin::Map::new();
-                                    props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                        instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["Rest".into()]), ..Default::default()
+                                    let mut __props = mervolin::Map::new();
+                                    __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["Rest".into()]), ..::core::default::Default::default()
                                     }));
-                                    props.insert("c".to_owned(), r#gen.subschema_for::<()>());
-                                    props
+                                    __props.insert("c".to_owned(), __gen.subschema_for::<()>());
+                                    __props
                                 }, required: {
-                                    let mut required = mervolin::Set::new();
-                                    required.insert("t".to_owned());
-                                    required
-                                }, ..Default::default()
-                            })), ..Default::default()
-                        })]), ..Default::default()
-                    })), ..Default::default()
+                                    let mut __required = mervolin::Set::new();
+                                    __required.insert("t".to_owned());
+                                    __required
+                                }, ..::core::default::Default::default()
+                            })), ..::core::default::Default::default()
+                        })]), ..::core::default::Default::default()
+                    })), ..::core::default::Default::default()
                 }), "t", "c", false);
             }
             mervolin::_private::adjacently_tagged_keys(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: Some(vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Object.into()), object: Some(Box::new(mervolin::schema::ObjectValidation {
+                subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+                    one_of: ::core::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
-                                let mut props = mervolin::Map::new();
-                                props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["N".into(), "n".into()]), ..Default::default()
+                                let mut __props = mervolin::Map::new();
+                                __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["N".into(), "n".into()]), ..::core::default::Default::default()
                                 }));
-                                props.insert("c".to_owned(), r#gen.subschema_for::<Option<u8> >());
-                                props
+                                __props.insert("c".to_owned(), __gen.subschema_for::<Option<u8> >());
+                                __props
                             }, required: {
-                                let mut required = mervolin::Set::new();
-                                required.insert("t".to_owned());
+                                let mut __required = mervolin::Set::new();
+                                __required.insert("t".to_owned());
                                 if!<Option<u8> as mervolin::JsonSchema>::_mervolin_private_is_option() {
-                                    required.insert("c".to_owned());
+                                    __required.insert("c".to_owned());
                                 }
-                                required
-                            }, ..Default::default()
-                        })), ..Default::default()
+                                __required
+                            }, ..::core::default::Default::default()
+                        })), ..::core::default::Default::default()
                     }), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Object.into()), object: Some(Box::new(mervolin::schema::ObjectValidation {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
-                                let mut props = mervolin::Map::new();
-                                props.insert("t".to_owned(), mervolin::_private::new_other_tag(&["N", "n"]));
-                                props.insert("c".to_owned(), r#gen.subschema_for::<()>());
-                                props
+                                let mut __props = mervolin::Map::new();
+                                __props.insert("t".to_owned(), mervolin::_private::new_other_tag(&["N", "n"]));
+                                __props.insert("c".to_owned(), __gen.subschema_for::<()>());
+                                __props
                             }, required: {
-                                let mut required = mervolin::Set::new();
-                                required.insert("t".to_owned());
-                                required
-                            }, ..Default::default()
-                        })), ..Default::default()
-                    })]), ..Default::default()
-                })), ..Default::default()
+                                let mut __required = mervolin::Set::new();
+                                __required.insert("t".to_owned());
+                                __required
+                            }, ..::core::default::Default::default()
+                        })), ..::core::default::Default::default()
+                    })]), ..::core::default::Default::default()
+                })), ..::core::default::Default::default()
             }), "t", "c", false)
         }
     };

@@ -1,26 +1,26 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Dup {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Dup".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Dup"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Dup"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                    any_of: Some(vec![mervolin::_private::new_internally_tagged_enum("t", "A", true).flatten(mervolin::_private::internally_tagged_content({
-                        let mut schema_object = mervolin::schema::SchemaObject {
-                            instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+                    any_of: ::core::option::Option::Some(::std::vec![mervolin::_private::new_internally_tagged_enum("t", "A", true).flatten(mervolin::_private::internally_tagged_content({
+                        let mut __schema_object = mervolin::schema::SchemaObject {
+                            instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                         };
-                        let object_validation = schema_object.object();
-                        object_validation.additional_properties = Some(Box::new(false.into()));
+                        let __object_validation = __schema_object.object();
+                        __object_validation.additional_properties = ::core::option::Option::Some(::std::boxed::Box::new(false.into()));
                         {
-                            mervolin::_private::insert_object_property::<u8>(object_validation, "x", false, false, r#gen.subschema_for::<u8>());
+                            mervolin::_private::insert_object_property::<u8>(__object_validation, "x", false, false, __gen.subschema_for::<u8>());
                         }
-                        mervolin::schema::Schema::Object(schema_object)
-                    }, "t")), mervolin::_private::new_internally_tagged_enum("t", "A", false)]), ..Default::default()
-                })), ..Default::default()
+                        mervolin::schema::Schema::Object(__schema_object)
+                    }, "t")), mervolin::_private::new_internally_tagged_enum("t", "A", false)]), ..::core::default::Default::default()
+                })), ..::core::default::Default::default()
             })
         }
     };

@@ -1,36 +1,36 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Clash {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Clash".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Clash"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Clash"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                    subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                        any_of: Some(vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                            instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["a".into()]), ..Default::default()
-                        }), mervolin::_private::new_externally_tagged_enum("a", r#gen.subschema_for::<u8>())]), ..Default::default()
-                    })), ..Default::default()
+                    subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+                        any_of: ::core::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                            instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["a".into()]), ..::core::default::Default::default()
+                        }), mervolin::_private::new_externally_tagged_enum("a", __gen.subschema_for::<u8>())]), ..::core::default::Default::default()
+                    })), ..::core::default::Default::default()
                 });
             }
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                    any_of: Some(vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::String.into()), enum_values: Some(vec!["a".into()]), ..Default::default()
-                    }), mervolin::_private::new_externally_tagged_enum("a", r#gen.subschema_for::<u8>()), mervolin::_private::new_externally_tagged_enum("only_read", {
-                        let mut schema_object = mervolin::schema::SchemaObject {
-                            instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+                    any_of: ::core::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["a".into()]), ..::core::default::Default::default()
+                    }), mervolin::_private::new_externally_tagged_enum("a", __gen.subschema_for::<u8>()), mervolin::_private::new_externally_tagged_enum("only_read", {
+                        let mut __schema_object = mervolin::schema::SchemaObject {
+                            instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                         };
-                        let object_validation = schema_object.object();
+                        let __object_validation = __schema_object.object();
                         {
-                            mervolin::_private::insert_object_property::<bool>(object_validation, "value", false, false, r#gen.subschema_for::<bool>());
+                            mervolin::_private::insert_object_property::<bool>(__object_validation, "value", false, false, __gen.subschema_for::<bool>());
                         }
-                        mervolin::schema::Schema::Object(schema_object)
-                    })]), ..Default::default()
-                })), ..Default::default()
+                        mervolin::schema::Schema::Object(__schema_object)
+                    })]), ..::core::default::Default::default()
+                })), ..::core::default::Default::default()
             })
         }
     };

@@ -1,29 +1,29 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Any {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Any".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Any"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Any"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: Some(Box::new(mervolin::schema::SubschemaValidation {
-                    any_of: Some(vec![r#gen.subschema_for::<()>(), mervolin::_private::metadata::add_description(r#gen.subschema_for::<f64>(), "A number."), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Array.into()), array: Some(Box::new(mervolin::schema::ArrayValidation {
-                            items: Some(vec![r#gen.subschema_for::<String>(), r#gen.subschema_for::<String>()].into()), max_items: Some(2u32), min_items: Some(2u32), ..Default::default()
-                        })), ..Default::default()
+                subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+                    any_of: ::core::option::Option::Some(::std::vec![__gen.subschema_for::<()>(), mervolin::_private::metadata::add_description(__gen.subschema_for::<f64>(), "A number."), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                            items: ::core::option::Option::Some(::std::vec![__gen.subschema_for::<String>(), __gen.subschema_for::<String>()].into()), max_items: ::core::option::Option::Some(2u32), min_items: ::core::option::Option::Some(2u32), ..::core::default::Default::default()
+                        })), ..::core::default::Default::default()
                     }), {
-                        let mut schema_object = mervolin::schema::SchemaObject {
-                            instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                        let mut __schema_object = mervolin::schema::SchemaObject {
+                            instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                         };
-                        let object_validation = schema_object.object();
+                        let __object_validation = __schema_object.object();
                         {
-                            mervolin::_private::insert_object_property::<bool>(object_validation, "a", false, false, r#gen.subschema_for::<bool>());
+                            mervolin::_private::insert_object_property::<bool>(__object_validation, "a", false, false, __gen.subschema_for::<bool>());
                         }
-                        mervolin::schema::Schema::Object(schema_object)
-                    }, r#gen.subschema_for::<u16>()]), ..Default::default()
-                })), ..Default::default()
+                        mervolin::schema::Schema::Object(__schema_object)
+                    }, __gen.subschema_for::<u16>()]), ..::core::default::Default::default()
+                })), ..::core::default::Default::default()
             })
         }
     };

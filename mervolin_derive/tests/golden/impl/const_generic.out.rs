@@ -1,21 +1,21 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl<T: mervolin::JsonSchema, const N: usize> mervolin::JsonSchema for Arr<T, N> {
-        fn schema_name() -> std::string::String {
-            format!("Arr_for_{}_and_{}", T::schema_name(), N)
+        fn schema_name() -> ::std::string::String {
+            ::std::format!("Arr_for_{}_and_{}", <T as mervolin::JsonSchema>::schema_name(), N)
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", "Arr_for_{}_and_{}"), T::schema_id(), N))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Owned(::std::format!(::core::concat!(::core::module_path!(), "::", "Arr_for_{}_and_{}"), <T as mervolin::JsonSchema>::schema_id(), N))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<[T; N]>(object_validation, "items", false, false, r#gen.subschema_for::<[T; N]>());
+                    mervolin::_private::insert_object_property::<[T; N]>(__object_validation, "items", false, false, __gen.subschema_for::<[T; N]>());
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };

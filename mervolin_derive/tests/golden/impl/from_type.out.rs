@@ -1,27 +1,27 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl<T: mervolin::JsonSchema> mervolin::JsonSchema for Converted<T> {
-        fn schema_name() -> std::string::String {
-            format!("Converted_for_{}", T::schema_name())
+        fn schema_name() -> ::std::string::String {
+            ::std::format!("Converted_for_{}", <T as mervolin::JsonSchema>::schema_name())
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", "Converted_for_{}"), T::schema_id()))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Owned(::std::format!(::core::concat!(::core::module_path!(), "::", "Converted_for_{}"), <T as mervolin::JsonSchema>::schema_id()))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return mervolin::_private::metadata::add_description({
-                    let mut schema_object = mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                    let mut __schema_object = mervolin::schema::SchemaObject {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                     };
-                    let object_validation = schema_object.object();
+                    let __object_validation = __schema_object.object();
                     {
-                        mervolin::_private::insert_object_property::<T>(object_validation, "value", false, false, r#gen.subschema_for::<T>());
+                        mervolin::_private::insert_object_property::<T>(__object_validation, "value", false, false, __gen.subschema_for::<T>());
                     }
-                    mervolin::schema::Schema::Object(schema_object)
+                    mervolin::schema::Schema::Object(__schema_object)
                 }, "Read as a `Raw`.");
             }
-            mervolin::_private::metadata::add_description(r#gen.subschema_for::<Raw<T> >(), "Read as a `Raw`.")
+            mervolin::_private::metadata::add_description(__gen.subschema_for::<Raw<T> >(), "Read as a `Raw`.")
         }
-        fn _mervolin_private_is_option() -> bool {
+        fn _mervolin_private_is_option() -> ::core::primitive::bool {
             <Raw<T> as mervolin::JsonSchema>::_mervolin_private_is_option()
         }
     };

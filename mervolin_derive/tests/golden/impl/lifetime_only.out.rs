@@ -1,21 +1,21 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl<'a> mervolin::JsonSchema for View<'a> {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "View".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "View"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "View"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::< &'a str>(object_validation, "text", false, false, r#gen.subschema_for::< &'a str>());
+                    mervolin::_private::insert_object_property::< &'a str>(__object_validation, "text", false, false, __gen.subschema_for::< &'a str>());
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };

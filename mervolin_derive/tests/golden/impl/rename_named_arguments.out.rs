@@ -1,24 +1,24 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl<A: mervolin::JsonSchema, B: mervolin::JsonSchema> mervolin::JsonSchema for Pair<A, B> {
-        fn schema_name() -> std::string::String {
-            format!("Pair_of_{A}{A:.0}{B:.0}", A = A::schema_name(), B = B::schema_name())
+        fn schema_name() -> ::std::string::String {
+            ::std::format!("Pair_of_{A}{A:.0}{B:.0}", A = <A as mervolin::JsonSchema>::schema_name(), B = <B as mervolin::JsonSchema>::schema_name())
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Owned(format!(std::concat!(std::module_path!(), "::", "Pair<{A},{B}>"), A = A::schema_id(), B = B::schema_id()))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Owned(::std::format!(::core::concat!(::core::module_path!(), "::", "Pair<{A},{B}>"), A = <A as mervolin::JsonSchema>::schema_id(), B = <B as mervolin::JsonSchema>::schema_id()))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<A>(object_validation, "a", false, false, r#gen.subschema_for::<A>());
+                    mervolin::_private::insert_object_property::<A>(__object_validation, "a", false, false, __gen.subschema_for::<A>());
                 }
                 {
-                    mervolin::_private::insert_object_property::<B>(object_validation, "b", false, false, r#gen.subschema_for::<B>());
+                    mervolin::_private::insert_object_property::<B>(__object_validation, "b", false, false, __gen.subschema_for::<B>());
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };

@@ -1,109 +1,109 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Opt {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Opt".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Opt"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Opt"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
-                    let mut schema_object = mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                    let mut __schema_object = mervolin::schema::SchemaObject {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                     };
-                    let object_validation = schema_object.object();
+                    let __object_validation = __schema_object.object();
                     {
-                        mervolin::_private::insert_object_property::<Vec<u8>>(object_validation, "items", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<Vec<u8>>(), {
-                            let default = <Vec<u8>>::default();
-                            if Vec::is_empty(&default) {
-                                None
+                        mervolin::_private::insert_object_property::<Vec<u8>>(__object_validation, "items", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Vec<u8>>(), {
+                            let __default = <Vec<u8> as::core::default::Default>::default();
+                            if Vec::is_empty(&__default) {
+                                ::core::option::Option::None
                             }
                             else {
-                                Some(default)
+                                ::core::option::Option::Some(__default)
                             }
-                        }.and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                        }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                     }
                     {
-                        mervolin::_private::insert_object_property::<u64>(object_validation, "id", false, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<u64>(), {
-                            struct _MervolinDefaultSerialize<T>(T);
-                            impl serde::Serialize for _MervolinDefaultSerialize<u64> {
-                                fn serialize<S>(&self, serializer: S) -> Result<S::Ok, S::Error> where S: serde::Serializer {
-                                    as_text(&self.0, serializer)
+                        mervolin::_private::insert_object_property::<u64>(__object_validation, "id", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u64>(), {
+                            struct _MervolinDefaultSerialize<__T>(__T);
+                            impl mervolin::_private::Serialize for _MervolinDefaultSerialize<u64> {
+                                fn serialize<__S>(&self, __serializer: __S) -> ::core::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
+                                    as_text(&self.0, __serializer)
                                 }
                             }
-                            Some(<u64>::default()).map(| d | _MervolinDefaultSerialize(d))
-                        }.and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                            ::core::option::Option::Some(<u64 as::core::default::Default>::default()).map(_MervolinDefaultSerialize)
+                        }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                     }
                     {
-                        mervolin::_private::insert_object_property::<m>(object_validation, "both", true, false, mervolin::_private::metadata::add_default(<m as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(r#gen), {
-                            struct _MervolinDefaultSerialize<T>(T);
-                            impl serde::Serialize for _MervolinDefaultSerialize<Option<u8>> {
-                                fn serialize<S>(&self, serializer: S) -> Result<S::Ok, S::Error> where S: serde::Serializer {
-                                    m::serialize(&self.0, serializer)
+                        mervolin::_private::insert_object_property::<m>(__object_validation, "both", true, false, mervolin::_private::metadata::add_default(<m as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen), {
+                            struct _MervolinDefaultSerialize<__T>(__T);
+                            impl mervolin::_private::Serialize for _MervolinDefaultSerialize<Option<u8>> {
+                                fn serialize<__S>(&self, __serializer: __S) -> ::core::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
+                                    m::serialize(&self.0, __serializer)
                                 }
                             }
                             {
-                                let default = <Option<u8>>::default();
-                                if Option::is_none(&default) {
-                                    None
+                                let __default = <Option<u8> as::core::default::Default>::default();
+                                if Option::is_none(&__default) {
+                                    ::core::option::Option::None
                                 }
                                 else {
-                                    Some(default)
+                                    ::core::option::Option::Some(__default)
                                 }
-                            }.map(| d | _MervolinDefaultSerialize(d))
-                        }.and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                            }.map(_MervolinDefaultSerialize)
+                        }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                     }
-                    mervolin::schema::Schema::Object(schema_object)
+                    mervolin::schema::Schema::Object(__schema_object)
                 };
             }
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<Vec<u8>>(object_validation, "items", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<Vec<u8>>(), {
-                        let default = <Vec<u8>>::default();
-                        if Vec::is_empty(&default) {
-                            None
+                    mervolin::_private::insert_object_property::<Vec<u8>>(__object_validation, "items", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Vec<u8>>(), {
+                        let __default = <Vec<u8> as::core::default::Default>::default();
+                        if Vec::is_empty(&__default) {
+                            ::core::option::Option::None
                         }
                         else {
-                            Some(default)
+                            ::core::option::Option::Some(__default)
                         }
-                    }.and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                    }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                 }
                 {
-                    mervolin::_private::insert_object_property::<u64>(object_validation, "id", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<u64>(), {
-                        struct _MervolinDefaultSerialize<T>(T);
-                        impl serde::Serialize for _MervolinDefaultSerialize<u64> {
-                            fn serialize<S>(&self, serializer: S) -> Result<S::Ok, S::Error> where S: serde::Serializer {
-                                as_text(&self.0, serializer)
+                    mervolin::_private::insert_object_property::<u64>(__object_validation, "id", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u64>(), {
+                        struct _MervolinDefaultSerialize<__T>(__T);
+                        impl mervolin::_private::Serialize for _MervolinDefaultSerialize<u64> {
+                            fn serialize<__S>(&self, __serializer: __S) -> ::core::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
+                                as_text(&self.0, __serializer)
                             }
                         }
-                        Some(<u64>::default()).map(| d | _MervolinDefaultSerialize(d))
-                    }.and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                        ::core::option::Option::Some(<u64 as::core::default::Default>::default()).map(_MervolinDefaultSerialize)
+                    }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                 }
                 {
-                    mervolin::_private::insert_object_property::<m>(object_validation, "both", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<m>(), {
-                        struct _MervolinDefaultSerialize<T>(T);
-                        impl serde::Serialize for _MervolinDefaultSerialize<Option<u8>> {
-                            fn serialize<S>(&self, serializer: S) -> Result<S::Ok, S::Error> where S: serde::Serializer {
-                                m::serialize(&self.0, serializer)
+                    mervolin::_private::insert_object_property::<m>(__object_validation, "both", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<m>(), {
+                        struct _MervolinDefaultSerialize<__T>(__T);
+                        impl mervolin::_private::Serialize for _MervolinDefaultSerialize<Option<u8>> {
+                            fn serialize<__S>(&self, __serializer: __S) -> ::core::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
+                                m::serialize(&self.0, __serializer)
                             }
                         }
                         {
-                            let default = <Option<u8>>::default();
-                            if Option::is_none(&default) {
-                                None
+                            let __default = <Option<u8> as::core::default::Default>::default();
+                            if Option::is_none(&__default) {
+                                ::core::option::Option::None
                             }
                             else {
-                                Some(default)
+                                ::core::option::Option::Some(__default)
                             }
-                        }.map(| d | _MervolinDefaultSerialize(d))
-                    }.and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                        }.map(_MervolinDefaultSerialize)
+                    }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };

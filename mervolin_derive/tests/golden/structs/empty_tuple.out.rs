@@ -1,16 +1,16 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Nothing {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Nothing".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Nothing"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Nothing"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: Some(mervolin::schema::InstanceType::Array.into()), array: Some(Box::new(mervolin::schema::ArrayValidation {
-                    items: Some(vec![].into()), max_items: Some(0u32), min_items: Some(0u32), ..Default::default()
-                })), ..Default::default()
+                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                    items: ::core::option::Option::Some(::std::vec![].into()), max_items: ::core::option::Option::Some(0u32), min_items: ::core::option::Option::Some(0u32), ..::core::default::Default::default()
+                })), ..::core::default::Default::default()
             })
         }
     };

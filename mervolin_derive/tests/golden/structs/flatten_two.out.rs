@@ -1,24 +1,24 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Outer {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Outer".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Outer"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Outer"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u64>(object_validation, "id", false, false, r#gen.subschema_for::<u64>());
+                    mervolin::_private::insert_object_property::<u64>(__object_validation, "id", false, false, __gen.subschema_for::<u64>());
                 }
                 {
-                    mervolin::_private::insert_object_property::<String>(object_validation, "name", false, false, r#gen.subschema_for::<String>());
+                    mervolin::_private::insert_object_property::<String>(__object_validation, "name", false, false, __gen.subschema_for::<String>());
                 }
-                mervolin::schema::Schema::Object(schema_object).flatten(mervolin::_private::json_schema_for_flatten::<Inner>(r#gen, false)).flatten(mervolin::_private::json_schema_for_flatten::<Option<Extra>>(r#gen, false))
+                mervolin::schema::Schema::Object(__schema_object).flatten(mervolin::_private::json_schema_for_flatten::<Inner>(__gen, false)).flatten(mervolin::_private::json_schema_for_flatten::<Option<Extra>>(__gen, false))
             }
         }
     };

@@ -1,54 +1,54 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Props {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Props".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Props"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Props"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
                     struct _MervolinSchemaWithFunction;
                     impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
-                        fn is_referenceable() -> bool {
+                        fn is_referenceable() -> ::core::primitive::bool {
                             false
                         }
-                        fn schema_name() -> std::string::String {
+                        fn schema_name() -> ::std::string::String {
                             "custom".to_string()
                         }
-                        fn schema_id() -> std::borrow::Cow<'static, str> {
-                            std::borrow::Cow::Borrowed(std::concat!("_MervolinSchemaWithFunction/", std::module_path!(), "/", "custom"))
+                        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+                            ::std::borrow::Cow::Borrowed(::core::concat!("_MervolinSchemaWithFunction/", ::core::module_path!(), "/", "custom"))
                         }
-                        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-                            custom(r#gen)
+                        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+                            custom(__gen)
                         }
                     }
-                    mervolin::_private::insert_object_property::<_MervolinSchemaWithFunction>(object_validation, "a", false, false, r#gen.subschema_for::<_MervolinSchemaWithFunction>());
+                    mervolin::_private::insert_object_property::<_MervolinSchemaWithFunction>(__object_validation, "a", false, false, __gen.subschema_for::<_MervolinSchemaWithFunction>());
                 }
                 {
                     struct _MervolinSchemaWithFunction;
                     impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
-                        fn is_referenceable() -> bool {
+                        fn is_referenceable() -> ::core::primitive::bool {
                             false
                         }
-                        fn schema_name() -> std::string::String {
+                        fn schema_name() -> ::std::string::String {
                             "custom".to_string()
                         }
-                        fn schema_id() -> std::borrow::Cow<'static, str> {
-                            std::borrow::Cow::Borrowed(std::concat!("_MervolinSchemaWithFunction/", std::module_path!(), "/", "custom"))
+                        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+                            ::std::borrow::Cow::Borrowed(::core::concat!("_MervolinSchemaWithFunction/", ::core::module_path!(), "/", "custom"))
                         }
-                        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-                            custom(r#gen)
+                        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+                            custom(__gen)
                         }
                     }
-                    mervolin::_private::insert_object_property::<_MervolinSchemaWithFunction>(object_validation, "b", false, false, r#gen.subschema_for::<_MervolinSchemaWithFunction>());
+                    mervolin::_private::insert_object_property::<_MervolinSchemaWithFunction>(__object_validation, "b", false, false, __gen.subschema_for::<_MervolinSchemaWithFunction>());
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };

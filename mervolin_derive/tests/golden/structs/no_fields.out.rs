@@ -1,18 +1,18 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Empty {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Empty".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Empty"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Empty"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
-                mervolin::schema::Schema::Object(schema_object)
+                let __object_validation = __schema_object.object();
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };

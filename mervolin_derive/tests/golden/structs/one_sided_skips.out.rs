@@ -1,36 +1,36 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Sides {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Sides".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Sides"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Sides"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
-                    let mut schema_object = mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                    let mut __schema_object = mervolin::schema::SchemaObject {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                     };
-                    let object_validation = schema_object.object();
+                    let __object_validation = __schema_object.object();
                     {
-                        mervolin::_private::insert_object_property::<u32>(object_validation, "computed", false, false, mervolin::_private::metadata::add_default(mervolin::_private::metadata::add_read_only(r#gen.subschema_for::<u32>(), true), Some(<u32>::default()).and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                        mervolin::_private::insert_object_property::<u32>(__object_validation, "computed", false, false, mervolin::_private::metadata::add_default(mervolin::_private::metadata::add_read_only(__gen.subschema_for::<u32>(), true), ::core::option::Option::Some(<u32 as::core::default::Default>::default()).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                     }
-                    mervolin::schema::Schema::Object(schema_object)
+                    mervolin::schema::Schema::Object(__schema_object)
                 };
             }
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u32>(object_validation, "computed", true, false, mervolin::_private::metadata::add_default(mervolin::_private::metadata::add_read_only(r#gen.subschema_for::<u32>(), true), Some(<u32>::default()).and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                    mervolin::_private::insert_object_property::<u32>(__object_validation, "computed", true, false, mervolin::_private::metadata::add_default(mervolin::_private::metadata::add_read_only(__gen.subschema_for::<u32>(), true), ::core::option::Option::Some(<u32 as::core::default::Default>::default()).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                 }
                 {
-                    mervolin::_private::insert_object_property::<String>(object_validation, "secret", false, false, mervolin::_private::metadata::add_write_only(r#gen.subschema_for::<String>(), true));
+                    mervolin::_private::insert_object_property::<String>(__object_validation, "secret", false, false, mervolin::_private::metadata::add_write_only(__gen.subschema_for::<String>(), true));
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };

@@ -1,51 +1,51 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Names {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Names".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Names"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Names"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
-                    let mut schema_object = mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                    let mut __schema_object = mervolin::schema::SchemaObject {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                     };
-                    let object_validation = schema_object.object();
+                    let __object_validation = __schema_object.object();
                     {
-                        mervolin::_private::insert_object_property::<u8>(object_validation, "veryTasty", false, false, r#gen.subschema_for::<u8>());
+                        mervolin::_private::insert_object_property::<u8>(__object_validation, "veryTasty", false, false, __gen.subschema_for::<u8>());
                     }
                     {
-                        mervolin::_private::insert_object_property::<u8>(object_validation, "x", false, false, r#gen.subschema_for::<u8>());
+                        mervolin::_private::insert_object_property::<u8>(__object_validation, "x", false, false, __gen.subschema_for::<u8>());
                     }
                     {
-                        mervolin::_private::insert_object_property::<u8>(object_validation, "b", false, false, r#gen.subschema_for::<u8>());
+                        mervolin::_private::insert_object_property::<u8>(__object_validation, "b", false, false, __gen.subschema_for::<u8>());
                     }
                     {
-                        mervolin::_private::insert_object_property::<u8>(object_validation, "type", false, false, r#gen.subschema_for::<u8>());
+                        mervolin::_private::insert_object_property::<u8>(__object_validation, "type", false, false, __gen.subschema_for::<u8>());
                     }
-                    mervolin::schema::Schema::Object(schema_object)
+                    mervolin::schema::Schema::Object(__schema_object)
                 };
             }
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u8>(object_validation, "veryTasty", false, false, r#gen.subschema_for::<u8>());
+                    mervolin::_private::insert_object_property::<u8>(__object_validation, "veryTasty", false, false, __gen.subschema_for::<u8>());
                 }
                 {
-                    mervolin::_private::insert_object_property::<u8>(object_validation, "x", false, false, r#gen.subschema_for::<u8>());
+                    mervolin::_private::insert_object_property::<u8>(__object_validation, "x", false, false, __gen.subschema_for::<u8>());
                 }
                 {
-                    mervolin::_private::insert_object_property::<u8>(object_validation, "a", false, false, r#gen.subschema_for::<u8>());
+                    mervolin::_private::insert_object_property::<u8>(__object_validation, "a", false, false, __gen.subschema_for::<u8>());
                 }
                 {
-                    mervolin::_private::insert_object_property::<u8>(object_validation, "type", false, false, r#gen.subschema_for::<u8>());
+                    mervolin::_private::insert_object_property::<u8>(__object_validation, "type", false, false, __gen.subschema_for::<u8>());
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };

@@ -1,50 +1,50 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Two {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Two".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Two"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Two"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: Some(mervolin::schema::InstanceType::Array.into()), array: Some(Box::new(mervolin::schema::ArrayValidation {
-                    items: Some(vec![{
+                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                    items: ::core::option::Option::Some(::std::vec![{
                         struct _MervolinSchemaWithFunction;
                         impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
-                            fn is_referenceable() -> bool {
+                            fn is_referenceable() -> ::core::primitive::bool {
                                 false
                             }
-                            fn schema_name() -> std::string::String {
+                            fn schema_name() -> ::std::string::String {
                                 "a".to_string()
                             }
-                            fn schema_id() -> std::borrow::Cow<'static, str> {
-                                std::borrow::Cow::Borrowed(std::concat!("_MervolinSchemaWithFunction/", std::module_path!(), "/", "a"))
+                            fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+                                ::std::borrow::Cow::Borrowed(::core::concat!("_MervolinSchemaWithFunction/", ::core::module_path!(), "/", "a"))
                             }
-                            fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-                                a(r#gen)
+                            fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+                                a(__gen)
                             }
                         }
-                        r#gen.subschema_for::<_MervolinSchemaWithFunction>()
+                        __gen.subschema_for::<_MervolinSchemaWithFunction>()
                     }, {
                         struct _MervolinSchemaWithFunction;
                         impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
-                            fn is_referenceable() -> bool {
+                            fn is_referenceable() -> ::core::primitive::bool {
                                 false
                             }
-                            fn schema_name() -> std::string::String {
+                            fn schema_name() -> ::std::string::String {
                                 "b".to_string()
                             }
-                            fn schema_id() -> std::borrow::Cow<'static, str> {
-                                std::borrow::Cow::Borrowed(std::concat!("_MervolinSchemaWithFunction/", std::module_path!(), "/", "b"))
+                            fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+                                ::std::borrow::Cow::Borrowed(::core::concat!("_MervolinSchemaWithFunction/", ::core::module_path!(), "/", "b"))
                             }
-                            fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-                                b(r#gen)
+                            fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+                                b(__gen)
                             }
                         }
-                        r#gen.subschema_for::<_MervolinSchemaWithFunction>()
-                    }].into()), max_items: Some(2u32), min_items: Some(2u32), ..Default::default()
-                })), ..Default::default()
+                        __gen.subschema_for::<_MervolinSchemaWithFunction>()
+                    }].into()), max_items: ::core::option::Option::Some(2u32), min_items: ::core::option::Option::Some(2u32), ..::core::default::Default::default()
+                })), ..::core::default::Default::default()
             })
         }
     };

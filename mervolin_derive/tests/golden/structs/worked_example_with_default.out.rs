@@ -1,39 +1,39 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Point {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Point".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Point"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Point"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
-            if r#gen.contract() == mervolin::r#gen::Contract::Serialize {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
-                    let mut schema_object = mervolin::schema::SchemaObject {
-                        instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                    let mut __schema_object = mervolin::schema::SchemaObject {
+                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                     };
-                    let object_validation = schema_object.object();
+                    let __object_validation = __schema_object.object();
                     {
-                        mervolin::_private::insert_object_property::<i32>(object_validation, "x", false, false, r#gen.subschema_for::<i32>());
+                        mervolin::_private::insert_object_property::<i32>(__object_validation, "x", false, false, __gen.subschema_for::<i32>());
                     }
                     {
-                        mervolin::_private::insert_object_property::<Option<String>>(object_validation, "y", false, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<Option<String>>(), Some(<Option<String>>::default()).and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                        mervolin::_private::insert_object_property::<Option<String>>(__object_validation, "y", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Option<String>>(), ::core::option::Option::Some(<Option<String> as::core::default::Default>::default()).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                     }
-                    mervolin::schema::Schema::Object(schema_object)
+                    mervolin::schema::Schema::Object(__schema_object)
                 };
             }
             {
-                let mut schema_object = mervolin::schema::SchemaObject {
-                    instance_type: Some(mervolin::schema::InstanceType::Object.into()), ..Default::default()
+                let mut __schema_object = mervolin::schema::SchemaObject {
+                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
                 };
-                let object_validation = schema_object.object();
+                let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<i32>(object_validation, "x", false, false, r#gen.subschema_for::<i32>());
+                    mervolin::_private::insert_object_property::<i32>(__object_validation, "x", false, false, __gen.subschema_for::<i32>());
                 }
                 {
-                    mervolin::_private::insert_object_property::<Option<String>>(object_validation, "y", true, false, mervolin::_private::metadata::add_default(r#gen.subschema_for::<Option<String>>(), Some(<Option<String>>::default()).and_then(| d | mervolin::_mervolin_maybe_to_value!(d))));
+                    mervolin::_private::insert_object_property::<Option<String>>(__object_validation, "y", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Option<String>>(), ::core::option::Option::Some(<Option<String> as::core::default::Default>::default()).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                 }
-                mervolin::schema::Schema::Object(schema_object)
+                mervolin::schema::Schema::Object(__schema_object)
             }
         }
     };

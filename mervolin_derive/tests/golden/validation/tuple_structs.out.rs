@@ -1,38 +1,38 @@
 const _: () = {
     #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Pair {
-        fn schema_name() -> std::string::String {
+        fn schema_name() -> ::std::string::String {
             "Pair".to_owned()
         }
-        fn schema_id() -> std::borrow::Cow<'static, str> {
-            std::borrow::Cow::Borrowed(std::concat!(std::module_path!(), "::", "Pair"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Pair"))
         }
-        fn json_schema(r#gen: &mut mervolin::r#gen::SchemaGenerator) -> mervolin::schema::Schema {
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: Some(mervolin::schema::InstanceType::Array.into()), array: Some(Box::new(mervolin::schema::ArrayValidation {
-                    items: Some(vec![{
-                        let mut schema = r#gen.subschema_for::<String>();
-                        if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
-                            if schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                                let validation = schema_object.array();
-                                validation.max_items = Some(4 as u32);
+                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                    items: ::core::option::Option::Some(::std::vec![{
+                        let mut __schema = __gen.subschema_for::<String>();
+                        if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                            if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+                                let __validation = __schema_object.array();
+                                __validation.max_items = ::core::option::Option::Some(4 as::core::primitive::u32);
                             }
-                            if schema_object.has_type(mervolin::schema::InstanceType::String) {
-                                let validation = schema_object.string();
-                                validation.max_length = Some(4 as u32);
+                            if __schema_object.has_type(mervolin::schema::InstanceType::String) {
+                                let __validation = __schema_object.string();
+                                __validation.max_length = ::core::option::Option::Some(4 as::core::primitive::u32);
                             }
                         }
-                        schema
+                        __schema
                     }, {
-                        let mut schema = r#gen.subschema_for::<i64>();
-                        if let mervolin::schema::Schema::Object(schema_object) = &mut schema {
-                            if schema_object.has_type(mervolin::schema::InstanceType::Integer) || schema_object.has_type(mervolin::schema::InstanceType::Number) {
-                                let validation = schema_object.number();
-                                validation.minimum = Some(0 as f64);
+                        let mut __schema = __gen.subschema_for::<i64>();
+                        if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                            if __schema_object.has_type(mervolin::schema::InstanceType::Integer) || __schema_object.has_type(mervolin::schema::InstanceType::Number) {
+                                let __validation = __schema_object.number();
+                                __validation.minimum = ::core::option::Option::Some(0 as::core::primitive::f64);
                             }
                         }
-                        schema
-                    }].into()), max_items: Some(2u32), min_items: Some(2u32), ..Default::default()
-                })), ..Default::default()
+                        __schema
+                    }].into()), max_items: ::core::option::Option::Some(2u32), min_items: ::core::option::Option::Some(2u32), ..::core::default::Default::default()
+                })), ..::core::default::Default::default()
             })
         }
     };

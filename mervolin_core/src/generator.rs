@@ -17,7 +17,7 @@ use std::collections::{HashMap, HashSet};
 /// schemas describe:
 ///
 /// ```
-/// use mervolin::gen::{Contract, SchemaSettings};
+/// use mervolin::generator::{Contract, SchemaSettings};
 /// #[derive(serde::Serialize, serde::Deserialize, mervolin::JsonSchema)]
 /// struct Reply {
 ///     id: u32,
@@ -55,7 +55,7 @@ pub enum Contract {
 /// Each constructor gives the settings of one dialect; [`with`](Self::with) changes them:
 ///
 /// ```
-/// use mervolin::gen::SchemaSettings;
+/// use mervolin::generator::SchemaSettings;
 ///
 /// let settings = SchemaSettings::openapi3().with(|s| s.inline_subschemas = true);
 /// let schema = settings.into_generator().into_root_schema_for::<Option<u8>>();
