@@ -275,15 +275,15 @@ TEST(Attrs, ExamplesFormatFlagsAndAddedKeywordsMessages) {
          {{"mervolin attribute cannot contain both `format` and `email`", "\"idn-email\""}}},
         {R"(/// Doc.
             #[mervolin(title = "T", extend("title" = "x", "description" = "y", "x-ok" = 1))] struct S;)",
-         {{"`extend` cannot set `title`: `title` writes it", "\"title\""},
+         {{"`extend` cannot set `title`: the attribute `title` writes it", "\"title\""},
           {"`extend` cannot set `description`: the doc comment writes it", "\"description\""}}},
         {R"(#[serde(default)] struct S { #[mervolin(range(exclusive_min = 0), extend("exclusiveMinimum" = 1, "default" = 2, "type" = "x"))] a: u8 })",
-         {{"`extend` cannot set `exclusiveMinimum`: `range` writes it", "\"exclusiveMinimum\""},
-          {"`extend` cannot set `default`: `default` writes it", "\"default\""}}},
+         {{"`extend` cannot set `exclusiveMinimum`: the attribute `range` writes it", "\"exclusiveMinimum\""},
+          {"`extend` cannot set `default`: the attribute `default` writes it", "\"default\""}}},
         {R"(enum E { #[serde(skip_deserializing)] #[mervolin(example = 1, extend("examples" = [], "readOnly" = true))] A })",
-         {{"`extend` cannot set `examples`: `example`/`examples` writes it", "\"examples\""}}},
+         {{"`extend` cannot set `examples`: the attribute `example`/`examples` writes it", "\"examples\""}}},
         {R"(struct S { #[serde(skip_deserializing)] #[mervolin(extend("readOnly" = false))] a: u8 })",
-         {{"`extend` cannot set `readOnly`: `skip_deserializing` writes it", "\"readOnly\""}}},
+         {{"`extend` cannot set `readOnly`: the attribute `skip_deserializing` writes it", "\"readOnly\""}}},
     };
     for (const auto& c : cases) {
         auto b = build(c.code);

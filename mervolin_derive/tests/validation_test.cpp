@@ -436,6 +436,13 @@ TEST(ValidationApply, Statements) {
         {"#[validate(contains = \"a/b!\")]",
          block(kObject, "__validation.required.insert(\"a/b!\".to_string());") +
              block(kString, "__validation.pattern = ::core::option::Option::Some(\"a/b!\".to_string());")},
+        {"#[mervolin(range(exclusive_min = 0, exclusive_max = 3000000000), multiple_of = \"STEP\")]",
+         block(kNumber, "__validation.exclusive_minimum = ::core::option::Option::Some(0 as ::core::primitive::f64); "
+                        "__validation.exclusive_maximum = ::core::option::Option::Some(3000000000f64 as ::core::primitive::f64); "
+                        "__validation.multiple_of = ::core::option::Option::Some(STEP as ::core::primitive::f64);")},
+        {"#[mervolin(min_properties = 1, max_properties = 2)]",
+         block(kObject, "__validation.min_properties = ::core::option::Option::Some(1 as ::core::primitive::u32); "
+                        "__validation.max_properties = ::core::option::Option::Some(2 as ::core::primitive::u32);")},
         {"#[validate(email)]", "__schema_object.format = ::core::option::Option::Some(\"email\".to_string());"},
         {"#[validate(url)]", "__schema_object.format = ::core::option::Option::Some(\"uri\".to_string());"},
         // Order: array, number, object, string, format, inner; within the

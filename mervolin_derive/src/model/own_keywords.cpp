@@ -24,13 +24,13 @@ void add(std::vector<WrittenKey>& keys, std::string by, std::initializer_list<st
     for (std::string_view k : written) keys.push_back({k, by});
 }
 
-std::string quoted(std::string_view keyword) { return "`" + std::string(keyword) + "`"; }
+std::string quoted(std::string_view keyword) { return "the attribute `" + std::string(keyword) + "`"; }
 
 void metadata_keys(const attr::Attrs& a, std::vector<WrittenKey>& keys) {
     if (a.title) add(keys, a.title_from_doc ? "the doc comment" : quoted(attr::sym::TITLE), {"title"});
     if (a.description)
         add(keys, a.description_from_doc ? "the doc comment" : quoted(attr::sym::DESCRIPTION), {"description"});
-    if (!a.examples.empty()) add(keys, "`example`/`examples`", {"examples", "example"});
+    if (!a.examples.empty()) add(keys, "the attribute `example`/`examples`", {"examples", "example"});
     if (a.deprecated) add(keys, "`#[deprecated]`", {"deprecated"});
     if (a.read_only) add(keys, quoted(attr::sym::READ_ONLY), {"readOnly"});
     if (a.write_only) add(keys, quoted(attr::sym::WRITE_ONLY), {"writeOnly"});
@@ -90,9 +90,9 @@ void check_field(Ctxt& cx, const Field& f, bool container_has_default) {
     std::vector<WrittenKey> keys;
     metadata_keys(a, keys);
     validation_keys(f.validation_attrs, keys);
-    if (f.serde_attrs.skip_deserializing) add(keys, "`skip_deserializing`", {"readOnly"});
-    if (f.serde_attrs.skip_serializing) add(keys, "`skip_serializing`", {"writeOnly"});
-    if (!f.serde_attrs.default_value.is_none() || container_has_default) add(keys, "`default`", {"default"});
+    if (f.serde_attrs.skip_deserializing) add(keys, "the attribute `skip_deserializing`", {"readOnly"});
+    if (f.serde_attrs.skip_serializing) add(keys, "the attribute `skip_serializing`", {"writeOnly"});
+    if (!f.serde_attrs.default_value.is_none() || container_has_default) add(keys, "the attribute `default`", {"default"});
     check_extensions(cx, a, keys);
 }
 
