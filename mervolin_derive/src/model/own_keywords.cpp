@@ -84,8 +84,7 @@ void check_field(Ctxt& cx, const Field& f, bool container_has_default) {
                                                         {"write_only", "`skip_deserializing`: serde never reads it"}));
     if (a.format && f.validation_attrs.format) {
         const std::string_view other = attr::attr_str(*f.validation_attrs.format);
-        cx.error_spanned_by(TokenStream{make_literal("\"\"", a.format->span)},
-                            diag::format(diag::mervolin_conflict, {attr::sym::FORMAT, other}));
+        cx.error_at(a.format->span, a.format->span, diag::format(diag::mervolin_conflict, {attr::sym::FORMAT, other}));
     }
     std::vector<WrittenKey> keys;
     metadata_keys(a, keys);
