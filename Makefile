@@ -2,7 +2,8 @@
 #   make demo   builds everything and prints the demo's JSON Schemas
 #   make test   installs what the tests need and is missing (scripts/install-deps.sh), then
 #               runs every test: C++ unit and golden tests (g++, then clang with ASan+UBSan),
-#               the Rust test suites, the parser corpus check, the crate features, the docs,
+#               the Rust test suites, clippy on the lint and hygiene crates, the parser corpus
+#               check, the crate features, the docs,
 #               the generative differential test against serde on its fixed seeds, and a
 #               short run of both fuzz targets
 SHELL := /bin/bash
@@ -12,13 +13,13 @@ BUILD ?= build
 CARGO ?= cargo
 CARGO_FLAGS ?= --locked
 
-.PHONY: demo test deps core-test sanitize-test rust-test corpus-test features-test doc-test generative \
+.PHONY: demo test deps core-test sanitize-test rust-test lint-test corpus-test features-test doc-test generative \
   expand golden-update fuzz fuzz-test clean
 
 demo:
 	$(CARGO) run $(CARGO_FLAGS) -q -p mervolin --example demo
 
-test: deps core-test sanitize-test rust-test corpus-test features-test doc-test generative fuzz-test
+test: deps core-test sanitize-test rust-test lint-test corpus-test features-test doc-test generative fuzz-test
 	@echo "all test suites passed"
 
 $(BUILD)/gcc/build.ninja:
@@ -43,6 +44,11 @@ deps:
 rust-test:
 	$(CARGO) test $(CARGO_FLAGS) --workspace
 	$(CARGO) test $(CARGO_FLAGS) -p mervolin --features preserve_order
+
+# Derived impls add no warning under clippy and strict lints (tests/lints), nor where the user's
+# names shadow the standard library's and the derive's own (tests/hygiene).
+lint-test:
+	$(CARGO) clippy $(CARGO_FLAGS) -q -p mervolin-lints-check -p mervolin-hygiene-check -- -D warnings
 
 # The runtime's optional impls for popular crates, one feature per crate.
 CRATE_FEATURES := chrono time jiff uuid url indexmap smallvec arrayvec either bytes rust_decimal \

@@ -3,8 +3,8 @@
 
     bench/unity_weights.py [--cxx g++] [--jobs 4]
 
-Each source is compiled at its tier's flags (the tiers are read from build.rs's
-table). A source's weight is what it adds to one unity file holding every
+Each source is compiled at its tier's flags (the sources and their tiers are
+read from mervolin_derive/core_sources.txt, the list build.rs and CMake take). A source's weight is what it adds to one unity file holding every
 source of its tier: that file's cost minus the cost of the same file without
 it, so what the sources share (headers, common template instances) is counted
 for none. Times vary too much with the load of a shared machine to tell small
@@ -15,9 +15,9 @@ memory allocated after parsing (-ftime-report; also template instantiation).
 Each count is taken as a share of its tier's whole, the two shares averaged;
 the tiers are then put on one scale by the CPU time of their whole files (the
 best of two). The same is measured with every source at -O1 in one file, the
-weights for compilers that build both tiers alike. Prints the table
-`UNITY_WEIGHTS` of build.rs (parts in 10000 of the whole core), and the
-compile times to compare.
+weights for compilers that build both tiers alike. Prints the lines of
+core_sources.txt (parts in 10000 of the whole core), and the compile times to
+compare.
 """
 import argparse
 import concurrent.futures
@@ -28,10 +28,9 @@ import tempfile
 
 ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "mervolin_derive")
 SRC = os.path.join(ROOT, "src")
-BUILD_RS = os.path.join(ROOT, "build.rs")
+SOURCE_LIST = os.path.join(ROOT, "core_sources.txt")
 # The optimisation of each tier of build.rs, as it configures g++.
-TIER_FLAGS = {"Hot": "-O1", "Cold": "-Og"}
-TABLE_ROW = re.compile(r'^\s*\("([^"]+)", (Hot|Cold), \d+\),$', re.M)
+TIER_FLAGS = {"hot": "-O1", "cold": "-Og"}
 # The flags cc gives g++ on x86_64 Linux for build.rs's settings, plus build.rs's own.
 FLAGS = ["-ffunction-sections", "-fdata-sections", "-fPIC", "-m64", "-Wall", "-Wextra", "-std=c++20",
          "-fvisibility=hidden", "-fvisibility-inlines-hidden",
@@ -63,11 +62,11 @@ def unity_cost(cxx, opt, sources, tmp, name):
     return instructions, sum(int(n) * UNIT[u] for _, n, u in phases), usage.ru_utime + usage.ru_stime
 
 
-def tiers_of(sources):
-    """Each source's tier from build.rs's table; a source not in it is hot, as build.rs takes it."""
-    with open(BUILD_RS) as f:
-        table = dict(TABLE_ROW.findall(f.read()))
-    return {src: table.get(os.path.relpath(src, SRC).replace(os.sep, "/"), "Hot") for src in sources}
+def listed_tiers():
+    """{source path: tier} of the lines of core_sources.txt."""
+    with open(SOURCE_LIST) as f:
+        rows = [line.split() for line in f if line.strip() and not line.startswith("#")]
+    return {os.path.join(SRC, row[0]): row[1] for row in rows}
 
 
 def measure_group(pool, cxx, name, opt, sources, tmp):
@@ -88,24 +87,23 @@ def main():
     ap.add_argument("--cxx", default=os.environ.get("CXX", "g++"))
     ap.add_argument("--jobs", type=int, default=4)
     args = ap.parse_args()
-    sources = sorted(os.path.join(d, f) for d, _, fs in os.walk(SRC) for f in fs if f.endswith(".cpp"))
-    tiers = tiers_of(sources)
+    tiers = listed_tiers()
+    sources = sorted(tiers)
     with tempfile.TemporaryDirectory() as tmp, concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         measured = {tier: measure_group(pool, args.cxx, tier, TIER_FLAGS[tier],
                                         [s for s in sources if tiers[s] == tier], tmp)
                     for tier in TIER_FLAGS if tier in tiers.values()}
         untiered_seconds, untiered = measure_group(pool, args.cxx, "all", "-O1", sources, tmp)
     total_seconds = sum(seconds for seconds, _ in measured.values())
-    print("const UNITY_WEIGHTS: &[(&str, Tier, u64, u64)] = &[")
     for src in sources:
         seconds, shares = measured[tiers[src]]
         weight = max(1, round(10000 * seconds / total_seconds * shares[src]))
         at_o1 = max(1, round(10000 * untiered[src]))
-        print(f'    ("{os.path.relpath(src, SRC).replace(os.sep, "/")}", {tiers[src]}, {weight}, {at_o1}),')
-    print("];")
+        name = os.path.relpath(src, SRC).replace(os.sep, "/")
+        print(f"{name:<32} {tiers[src]:<4} {weight:>4} {at_o1:>4}")
     for tier, (seconds, _) in measured.items():
-        print(f"// every {tier.lower()} source in one file at {TIER_FLAGS[tier]}: {seconds:.1f} s of CPU")
-    print(f"// every source in one file at -O1: {untiered_seconds:.1f} s of CPU")
+        print(f"# every {tier} source in one file at {TIER_FLAGS[tier]}: {seconds:.1f} s of CPU")
+    print(f"# every source in one file at -O1: {untiered_seconds:.1f} s of CPU")
 
 if __name__ == "__main__":
     main()

@@ -22,9 +22,6 @@ use std::time::{Duration, Instant};
 
 use Tier::{Cold, Hot};
 
-/// Folders of the core; `src/` itself holds lib.rs too, so it is not watched whole.
-const SOURCE_DIRS: &[&str] = &["src/syntax", "src/serde_view", "src/model", "src/attr", "src/schema_exprs"];
-
 /// How hard the compiler works on a source. Most of the core runs once per
 /// derive over the few tokens of the user's type (parsing it, reading its
 /// attributes): there GCC's -O1 costs seconds of every first build and saves
@@ -42,64 +39,58 @@ enum Tier {
 
 const TIERS: [Tier; 2] = [Tier::Hot, Tier::Cold];
 
-/// Each source's tier, what it adds to the compile of a unity batch of its
-/// tier (in parts of 10000 of the whole core's compile with every source at
-/// its tier's flags), and what it adds with every source at -O1 (the weight
-/// for compilers that build both tiers alike), as g++ measures
-/// (`bench/unity_weights.py` prints this table). A source missing here is
-/// hot, weighed by its size at the hot sources' average per byte.
-const UNITY_WEIGHTS: &[(&str, Tier, u64, u64)] = &[
-    ("attr/attrs.cpp", Cold, 181, 170),
-    ("attr/diagnostics.cpp", Cold, 4, 2),
-    ("attr/doc.cpp", Cold, 141, 102),
-    ("attr/items.cpp", Cold, 269, 382),
-    ("attr/json_values.cpp", Cold, 100, 100),
-    ("attr/keywords.cpp", Cold, 9, 1),
-    ("attr/lit_str.cpp", Cold, 35, 29),
-    ("attr/validation.cpp", Cold, 289, 443),
-    ("attr/validation_apply.cpp", Hot, 261, 166),
-    ("attr/validation_bounds.cpp", Cold, 86, 179),
-    ("bound.cpp", Cold, 12, 14),
-    ("bridge.cpp", Hot, 282, 153),
-    ("derive.cpp", Hot, 542, 206),
-    ("metadata.cpp", Hot, 94, 59),
-    ("model/from_ast.cpp", Cold, 50, 76),
-    ("model/own_keywords.cpp", Cold, 100, 100),
-    ("model/sides.cpp", Cold, 234, 186),
-    ("model/transparent.cpp", Cold, 4, 5),
-    ("pattern_syntax.cpp", Cold, 50, 50),
-    ("regex_syntax.cpp", Cold, 5, 6),
-    ("schema_exprs/container.cpp", Hot, 194, 126),
-    ("schema_exprs/enum.cpp", Hot, 370, 360),
-    ("schema_exprs/enum_tagged.cpp", Hot, 250, 157),
-    ("schema_exprs/repr.cpp", Hot, 95, 58),
-    ("schema_exprs/struct.cpp", Hot, 272, 170),
-    ("serde_view/case.cpp", Cold, 51, 64),
-    ("serde_view/check.cpp", Cold, 109, 110),
-    ("serde_view/read.cpp", Cold, 1026, 1123),
-    ("syntax/ast.cpp", Cold, 929, 1062),
-    ("syntax/cursor.cpp", Cold, 149, 129),
-    ("syntax/lexer.cpp", Hot, 566, 494),
-    ("syntax/list.cpp", Hot, 32, 1),
-    ("syntax/literal.cpp", Cold, 209, 221),
-    ("syntax/parse_expr.cpp", Cold, 385, 563),
-    ("syntax/parse_items.cpp", Cold, 766, 1001),
-    ("syntax/parse_types.cpp", Cold, 839, 1064),
-    ("syntax/pretty.cpp", Cold, 51, 50),
-    ("syntax/print.cpp", Cold, 388, 489),
-    ("syntax/quote.cpp", Hot, 532, 454),
-    ("syntax/token.cpp", Hot, 275, 119),
-    ("syntax/utf8.cpp", Hot, 13, 9),
-];
+/// The core's sources, each with its tier, what it adds to the compile of a
+/// unity batch of its tier (in parts of 10000 of the whole core's compile
+/// with every source at its tier's flags), and what it adds with every source
+/// at -O1 (the weight for compilers that build both tiers alike), as g++
+/// measures (`bench/unity_weights.py` prints the lines). CMakeLists.txt reads
+/// the same list.
+const CORE_SOURCES: &str = include_str!("core_sources.txt");
 
+struct Source {
+    path: PathBuf,
+    tier: Tier,
+    weight: u64,
+    at_o1: u64,
+}
+
+/// The sources of `CORE_SOURCES`; a malformed line or a missing file is a
+/// fault of the crate, reported as such.
+fn read_sources(src: &Path) -> Vec<Source> {
+    let mut sources: Vec<Source> = CORE_SOURCES
+        .lines()
+        .map(str::trim)
+        .filter(|line| !line.is_empty() && !line.starts_with('#'))
+        .map(|line| {
+            let cols: Vec<&str> = line.split_whitespace().collect();
+            let (tier, weight, at_o1) = match cols[..] {
+                [_, tier, weight, at_o1] => (tier, weight.parse().ok(), at_o1.parse().ok()),
+                _ => ("", None, None),
+            };
+            let tier = match tier {
+                "hot" => Some(Hot),
+                "cold" => Some(Cold),
+                _ => None,
+            };
+            let (Some(tier), Some(weight), Some(at_o1)) = (tier, weight, at_o1) else {
+                panic!("core_sources.txt: malformed line `{line}`");
+            };
+            let path = src.join(cols[0]);
+            assert!(path.is_file(), "core_sources.txt names {}, which does not exist", cols[0]);
+            Source { path, tier, weight, at_o1 }
+        })
+        .collect();
+    sources.sort_by(|a, b| a.path.cmp(&b.path));
+    sources
+}
 
 fn main() {
     let manifest_dir = PathBuf::from(env::var("CARGO_MANIFEST_DIR").unwrap());
     let out_dir = PathBuf::from(env::var("OUT_DIR").unwrap());
     let target = env::var("TARGET").unwrap_or_default();
     let src = manifest_dir.join("src");
-    let sources = collect_sources(&manifest_dir);
-    emit_rerun_triggers(&manifest_dir);
+    let sources = read_sources(&src);
+    emit_rerun_triggers(&manifest_dir, &sources);
 
     let jobs = env::var("NUM_JOBS").ok().and_then(|n| n.parse::<usize>().ok()).unwrap_or(1).clamp(1, 16);
     let hot = configure(&src, &target, Tier::Hot);
@@ -109,7 +100,7 @@ fn main() {
     // balanced across both tiers.
     let tiered = hot_compiler.is_like_gnu();
     let cold_compiler = tiered.then(|| configure(&src, &target, Tier::Cold).get_compiler());
-    let batches = write_unity_batches(&sources, &src, jobs, tiered, &out_dir);
+    let batches = write_unity_batches(&sources, jobs, tiered, &out_dir);
     let objects = compile_batches(&batches, jobs, &target, |tier| match tier {
         Tier::Hot => &hot_compiler,
         Tier::Cold => cold_compiler.as_ref().unwrap_or(&hot_compiler),
@@ -156,15 +147,20 @@ fn configure(src: &Path, target: &str, tier: Tier) -> cc::Build {
 }
 
 /// Tells cargo to rerun this script when a source of the core changes, in a
-/// fixed order.
-fn emit_rerun_triggers(manifest_dir: &Path) {
+/// fixed order: the folders of the sources (their headers live beside them)
+/// and the files in `src/` itself, which holds lib.rs too and so is not
+/// watched whole.
+fn emit_rerun_triggers(manifest_dir: &Path, sources: &[Source]) {
     println!("cargo:rerun-if-changed=build.rs");
-    for dir in SOURCE_DIRS {
-        if manifest_dir.join(dir).is_dir() {
-            println!("cargo:rerun-if-changed={dir}");
-        }
+    println!("cargo:rerun-if-changed=core_sources.txt");
+    let src = manifest_dir.join("src");
+    let mut dirs: Vec<&Path> = sources.iter().filter_map(|s| s.path.parent()).filter(|d| *d != src).collect();
+    dirs.sort();
+    dirs.dedup();
+    for dir in dirs {
+        println!("cargo:rerun-if-changed={}", dir.strip_prefix(manifest_dir).unwrap().display());
     }
-    let mut files: Vec<String> = fs::read_dir(manifest_dir.join("src"))
+    let mut files: Vec<String> = fs::read_dir(&src)
         .unwrap()
         .flatten()
         .map(|entry| entry.path())
@@ -177,24 +173,6 @@ fn emit_rerun_triggers(manifest_dir: &Path) {
     }
 }
 
-/// Every .cpp of the core: the files in `src/` and in its C++ folders.
-fn collect_sources(manifest_dir: &Path) -> Vec<PathBuf> {
-    let mut dirs = vec![manifest_dir.join("src")];
-    dirs.extend(SOURCE_DIRS.iter().map(|d| manifest_dir.join(d)));
-    let mut sources = Vec::new();
-    for dir in dirs {
-        let Ok(entries) = fs::read_dir(&dir) else { continue };
-        for entry in entries.flatten() {
-            let path = entry.path();
-            if path.extension().and_then(|e| e.to_str()) == Some("cpp") {
-                sources.push(path);
-            }
-        }
-    }
-    sources.sort();
-    sources
-}
-
 /// A unity batch: the sources it includes, all of one tier.
 struct Batch {
     tier: Tier,
@@ -202,36 +180,10 @@ struct Batch {
     file: PathBuf,
 }
 
-/// Each source's tier and compile weight: its measured weight from the table,
-/// or a hot source's weight at the hot sources' average per byte. Unless
-/// `tiered`, every source is hot, weighed as compiled at -O1.
-fn tiers_and_weights(sources: &[PathBuf], src: &Path, tiered: bool) -> Vec<(Tier, u64)> {
-    let sizes: Vec<u64> = sources.iter().map(|p| fs::metadata(p).map(|m| m.len()).unwrap_or(0)).collect();
-    let measured: Vec<Option<(Tier, u64)>> = sources
-        .iter()
-        .map(|path| {
-            let name = path.strip_prefix(src).ok()?.to_string_lossy().replace('\\', "/");
-            let &(_, tier, weight, at_o1) = UNITY_WEIGHTS.iter().find(|(file, ..)| *file == name)?;
-            Some(if tiered { (tier, weight) } else { (Tier::Hot, at_o1) })
-        })
-        .collect();
-    let (hot_weight, hot_bytes) = measured
-        .iter()
-        .zip(&sizes)
-        .filter_map(|(m, &bytes)| match *m {
-            Some((Tier::Hot, weight)) => Some((weight, bytes)),
-            _ => None,
-        })
-        .fold((0, 0), |(w, b), (weight, bytes)| (w + weight, b + bytes));
-    measured
-        .iter()
-        .zip(&sizes)
-        .map(|(m, &bytes)| match *m {
-            Some(known) => known,
-            None if hot_bytes > 0 => (Tier::Hot, bytes * hot_weight / hot_bytes),
-            None => (Tier::Hot, bytes),
-        })
-        .collect()
+/// Each source's tier and compile weight. Unless `tiered`, every source is
+/// hot, weighed as compiled at -O1.
+fn tiers_and_weights(sources: &[Source], tiered: bool) -> Vec<(Tier, u64)> {
+    sources.iter().map(|s| if tiered { (s.tier, s.weight) } else { (Hot, s.at_o1) }).collect()
 }
 
 /// How many of `count` batches each tier gets: one each, the rest to the tier
@@ -252,8 +204,8 @@ fn batches_per_tier(tier_weights: &[u64], count: usize) -> Vec<usize> {
 /// (both when `tiered`, else all are compiled as hot) and as many in all as
 /// cargo gives us jobs; within a tier, heaviest first onto the
 /// lightest batch, so the batches take about the same time to compile.
-fn write_unity_batches(sources: &[PathBuf], src: &Path, jobs: usize, tiered: bool, out_dir: &Path) -> Vec<Batch> {
-    let weighed = tiers_and_weights(sources, src, tiered);
+fn write_unity_batches(sources: &[Source], jobs: usize, tiered: bool, out_dir: &Path) -> Vec<Batch> {
+    let weighed = tiers_and_weights(sources, tiered);
     // A tier with sources weighs at least one per source, so it gets a batch.
     let tier_weights: Vec<u64> = TIERS
         .iter()
@@ -263,7 +215,7 @@ fn write_unity_batches(sources: &[PathBuf], src: &Path, jobs: usize, tiered: boo
     let mut files = Vec::new();
     for (&tier, &count) in TIERS.iter().zip(&counts) {
         let mut members: Vec<(u64, &PathBuf)> =
-            weighed.iter().zip(sources).filter(|((t, _), _)| *t == tier).map(|(&(_, w), p)| (w, p)).collect();
+            weighed.iter().zip(sources).filter(|((t, _), _)| *t == tier).map(|(&(_, w), s)| (w, &s.path)).collect();
         members.sort_by(|a, b| b.0.cmp(&a.0).then_with(|| a.1.cmp(b.1)));
         let mut batches: Vec<(u64, Vec<&PathBuf>)> = vec![(0, Vec::new()); count];
         for (weight, path) in members {

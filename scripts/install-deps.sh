@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what `make test` needs beyond Rust and a C++ compiler: cmake, ninja, clang 14 with
-# its sanitizer runtime, GoogleTest and python3's jsonschema. Checks first and installs only
+# its sanitizer runtime, GoogleTest, python3's jsonschema and rustup's clippy. Checks first and installs only
 # what is missing, so a run on a machine that has everything takes a moment.
 # Used by `make test` (its first step) and by .ci/run.
 set -euo pipefail
@@ -40,4 +40,9 @@ if ! python3 -c 'import jsonschema' 2>/dev/null; then
     || python3 -m pip install -q --break-system-packages jsonschema 2>/dev/null \
     || apt_install --no-install-recommends python3-jsonschema
   python3 -c 'import jsonschema'
+fi
+
+if ! cargo clippy --version >/dev/null 2>&1; then
+  echo "install-deps: installing clippy" >&2
+  rustup component add clippy
 fi

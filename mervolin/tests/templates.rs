@@ -43,7 +43,7 @@ pub struct Point {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Point {
         fn schema_name() -> ::std::string::String {
             "Point".to_owned()
@@ -149,7 +149,7 @@ pub struct Wrapper<T> {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl<T: mervolin::JsonSchema> mervolin::JsonSchema for Wrapper<T> {
         fn schema_name() -> ::std::string::String {
             ::std::format!("Wrapper_for_{}", <T as mervolin::JsonSchema>::schema_name())
@@ -191,7 +191,7 @@ pub struct Pair<A, B> {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl<A: mervolin::JsonSchema, B: mervolin::JsonSchema> mervolin::JsonSchema for Pair<A, B> {
         fn schema_name() -> ::std::string::String {
             ::std::format!(
@@ -245,7 +245,7 @@ pub struct Arr<T, const N: usize> {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl<T: mervolin::JsonSchema, const N: usize> mervolin::JsonSchema for Arr<T, N> {
         fn schema_name() -> ::std::string::String {
             ::std::format!("Arr_for_{}_and_{}", <T as mervolin::JsonSchema>::schema_name(), N)
@@ -285,6 +285,7 @@ pub struct Meters(f64);
 
 const _: () = {
     #[automatically_derived]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Meters {
         fn is_referenceable() -> ::core::primitive::bool {
             mervolin::_private::transparent_forward(
@@ -338,7 +339,7 @@ pub struct Aliased {
 const _: () = {
     use crate::reexport::runtime as mervolin;
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Aliased {
         fn schema_name() -> ::std::string::String {
             "Aliased".to_owned()
@@ -430,7 +431,7 @@ pub struct Marker;
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Marker {
         fn schema_name() -> ::std::string::String {
             "Marker".to_owned()
@@ -452,7 +453,7 @@ pub struct Id(
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Id {
         fn schema_name() -> ::std::string::String {
             "Id".to_owned()
@@ -483,7 +484,7 @@ pub struct Triple(u8, #[serde(skip)] String, bool);
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Triple {
         fn schema_name() -> ::std::string::String {
             "Triple".to_owned()
@@ -513,7 +514,7 @@ pub struct Nothing();
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Nothing {
         fn schema_name() -> ::std::string::String {
             "Nothing".to_owned()
@@ -558,7 +559,7 @@ pub struct Coord(
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Coord {
         fn schema_name() -> ::std::string::String {
             "Coord".to_owned()
@@ -569,6 +570,7 @@ const _: () = {
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 struct _MervolinSchemaWithFunction;
+                #[allow(deprecated, unused_braces)]
                 impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
                     fn is_referenceable() -> ::core::primitive::bool {
                         false
@@ -648,7 +650,7 @@ pub struct Settings {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Settings {
         fn schema_name() -> ::std::string::String {
             "Settings".to_owned()
@@ -840,7 +842,7 @@ pub struct Account {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Account {
         fn schema_name() -> ::std::string::String {
             "Account".to_owned()
@@ -944,7 +946,7 @@ pub struct Inner {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Inner {
         fn schema_name() -> ::std::string::String {
             "Inner".to_owned()
@@ -981,7 +983,7 @@ pub struct Extra {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Extra {
         fn schema_name() -> ::std::string::String {
             "Extra".to_owned()
@@ -1024,7 +1026,7 @@ pub struct Outer {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Outer {
         fn schema_name() -> ::std::string::String {
             "Outer".to_owned()
@@ -1077,7 +1079,7 @@ pub struct Bag {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Bag {
         fn schema_name() -> ::std::string::String {
             "Bag".to_owned()
@@ -1117,7 +1119,7 @@ pub struct Strict {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Strict {
         fn schema_name() -> ::std::string::String {
             "Strict".to_owned()
@@ -1188,7 +1190,7 @@ pub enum Shape {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Shape {
         fn schema_name() -> ::std::string::String {
             "Shape".to_owned()
@@ -1281,7 +1283,7 @@ pub struct Job {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Job {
         fn schema_name() -> ::std::string::String {
             "Job".to_owned()
@@ -1357,7 +1359,7 @@ pub enum Event {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Event {
         fn schema_name() -> ::std::string::String {
             "Event".to_owned()
@@ -1423,7 +1425,7 @@ pub enum Msg {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Msg {
         fn schema_name() -> ::std::string::String {
             "Msg".to_owned()
@@ -1530,7 +1532,7 @@ pub enum Loose {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Loose {
         fn schema_name() -> ::std::string::String {
             "Loose".to_owned()
@@ -1563,7 +1565,7 @@ pub enum Never {}
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Never {
         fn schema_name() -> ::std::string::String {
             "Never".to_owned()
@@ -1625,7 +1627,7 @@ pub enum Level {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Level {
         fn schema_name() -> ::std::string::String {
             "Level".to_owned()
@@ -1717,7 +1719,7 @@ pub struct Documented {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Documented {
         fn schema_name() -> ::std::string::String {
             "Documented".to_owned()
@@ -1877,7 +1879,7 @@ pub struct Holder {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Holder {
         fn schema_name() -> ::std::string::String {
             "Holder".to_owned()
@@ -1965,7 +1967,7 @@ pub struct Form {
 
 const _: () = {
     #[automatically_derived]
-    #[allow(unused_braces)]
+    #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Form {
         fn schema_name() -> ::std::string::String {
             "Form".to_owned()

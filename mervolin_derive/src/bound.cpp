@@ -18,7 +18,7 @@ syn::TypeParamBound json_schema_bound() {
 
 }  // namespace bound_detail
 
-void add_trait_bounds(syn::Generics& generics, const attr::Attrs& attrs) {
+void add_trait_bounds(syn::Generics& generics, const own_attrs::Attrs& attrs) {
     // An explicit bound replaces the default entirely; the where clause is
     // created even for an empty list, and an empty one prints nothing.
     if (attrs.bound) {

@@ -2,11 +2,11 @@
 // parameter, or the predicates of `mervolin(bound = "...")` instead.
 #pragma once
 
-#include "attr/attrs.hpp"
+#include "own_attrs/attrs.hpp"
 #include "syntax/ast.hpp"
 
 namespace mv {
 
-void add_trait_bounds(syn::Generics& generics, const attr::Attrs& attrs);
+void add_trait_bounds(syn::Generics& generics, const own_attrs::Attrs& attrs);
 
 }  // namespace mv

@@ -1,7 +1,9 @@
 #include "derive.hpp"
 
 #include "model/container.hpp"
+#include "attr/items.hpp"
 #include "bound.hpp"
+#include "own_attrs/attrs.hpp"
 #include "schema_exprs/schema_exprs.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/print.hpp"
@@ -12,13 +14,15 @@ namespace mv {
 namespace derive_detail {
 
 // `use <path> as mervolin;`, spanned by the path, when `mervolin(crate = ...)` is given.
-TokenStream crate_alias(const model::Container& cont) {
-    if (!cont.attrs.crate_name) return {};
+TokenStream crate_alias(const std::optional<syn::Path>& crate_name) {
+    if (!crate_name) return {};
     static const Template alias("use #path as mervolin;");
-    TokenStream path = syn::tokens_of(*cont.attrs.crate_name);
+    TokenStream path = syn::tokens_of(*crate_name);
     Span span = first_span(path);
     return alias.expand_tokens({{"path", std::move(path)}}, span);
 }
+
+TokenStream crate_alias(const model::Container& cont) { return crate_alias(cont.attrs.crate_name); }
 
 std::string schema_base_name(const model::Container& cont) {
     if (!cont.attrs.has_rename && cont.serde_attrs.remote && !cont.serde_attrs.remote->segments.empty())
@@ -121,6 +125,7 @@ TokenStream transparent_impl(const model::Container& cont, const model::Field& f
             #crate_alias
             #type_def
             #[automatically_derived]
+            #allows
             impl #impl_generics mervolin::JsonSchema for #type_name #ty_generics #where_clause {
                 fn is_referenceable() -> ::core::primitive::bool {
                     mervolin::_private::transparent_forward("is_referenceable", ::core::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::is_referenceable(), || true)
@@ -140,6 +145,7 @@ TokenStream transparent_impl(const model::Container& cont, const model::Field& f
     schema_exprs::SchemaType st = schema_exprs::type_for_field_schema(field);
     ImplHeader h = impl_header(cont);
     return tmpl.expand_tokens({{"crate_alias", crate_alias(cont)},
+                               {"allows", schema_exprs::lint_allows()},
                                {"own_name", make_string_literal(schema_base_name(cont))},
                                {"type_def", st.type_def.value_or(TokenStream{})},
                                {"impl_generics", std::move(h.impl_generics)},
@@ -154,7 +160,7 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
         const _: () = {
             #crate_alias
             #[automatically_derived]
-            #[allow(unused_braces)]
+            #allows
             impl #impl_generics mervolin::JsonSchema for #type_name #ty_generics #where_clause {
                 fn schema_name() -> ::std::string::String {
                     #schema_name
@@ -193,6 +199,7 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
     NameAndId names = schema_name_and_id(cont);
     ImplHeader h = impl_header(cont);
     return tmpl.expand_tokens({{"crate_alias", crate_alias(cont)},
+                               {"allows", schema_exprs::lint_allows()},
                                {"impl_generics", std::move(h.impl_generics)},
                                {"type_name", std::move(h.type_name)},
                                {"ty_generics", std::move(h.ty_generics)},
@@ -205,9 +212,51 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
                                {"inline_methods", inline_schema ? inline_methods.expand_tokens({}) : TokenStream{}}});
 }
 
+// The runtime's path for the fallback impl: `mervolin(crate = "...")` read alone, absent
+// when the container's attributes do not parse.
+std::optional<syn::Path> fallback_crate_path(const syn::DeriveInput& input) {
+    attr::Ctxt parsing;
+    attr::InputItems items = attr::read_input_items(parsing, input);
+    if (!parsing.check()) return std::nullopt;
+    attr::Ctxt cx;
+    own_attrs::Attrs attrs = own_attrs::Attrs::read(cx, input.attrs, items.container);
+    (void)cx.check();  // its messages are among those the derive reports
+    return std::move(attrs.crate_name);
+}
+
+// An impl that compiles, written next to the derive's errors so that they are the only ones:
+// the type used as a field of another derived type, or in `schema_for!`, finds an impl. Its
+// bodies never run (the crate does not compile); it has the type's own bounds only.
+TokenStream fallback_impl(const syn::DeriveInput& input) {
+    static const Template tmpl(R"(
+        const _: () = {
+            #crate_alias
+            #[automatically_derived]
+            #allows
+            impl #impl_generics mervolin::JsonSchema for #type_name #ty_generics #where_clause {
+                fn schema_name() -> ::std::string::String {
+                    ::core::unreachable!()
+                }
+                fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+                    ::core::unreachable!()
+                }
+                fn json_schema(_: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+                    ::core::unreachable!()
+                }
+            };
+        };
+    )");
+    return tmpl.expand_tokens({{"crate_alias", crate_alias(fallback_crate_path(input))},
+                               {"allows", schema_exprs::lint_allows()},
+                               {"impl_generics", syn::impl_generics(input.generics)},
+                               {"type_name", make_ident(input.ident.text, input.ident.span)},
+                               {"ty_generics", syn::ty_generics(input.generics)},
+                               {"where_clause", syn::where_clause_tokens(input.generics)}});
+}
+
 }  // namespace derive_detail
 
-Result<TokenStream> derive_json_schema(syn::DeriveInput input, bool repr) {
+Result<TokenStream> derive_json_schema(const syn::DeriveInput& input, bool repr) {
     using namespace derive_detail;
     auto built = model::Container::from_ast(input);
     if (!built) return std::move(built).error();
@@ -233,7 +282,7 @@ Expansion expand_derive(const TokenStream& input, bool repr) {
     Expansion out;
     TemplateErrorScope template_errors;
     auto parsed = syn::parse_derive_input(input);
-    Result<TokenStream> result = parsed ? derive_json_schema(std::move(parsed).value(), repr)
+    Result<TokenStream> result = parsed ? derive_json_schema(parsed.value(), repr)
                                         : Result<TokenStream>(std::move(parsed).error());
     std::optional<Error> error = template_errors.take();
     if (!result) {
@@ -243,6 +292,7 @@ Expansion expand_derive(const TokenStream& input, bool repr) {
     if (error) {
         out.error = std::move(error);
         out.tokens = out.error->to_compile_error();
+        if (parsed) extend(out.tokens, derive_detail::fallback_impl(parsed.value()));
     } else {
         out.tokens = std::move(result).value();
     }

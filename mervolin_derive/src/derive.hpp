@@ -11,7 +11,7 @@
 namespace mv {
 
 struct Expansion {
-    TokenStream tokens;           // the impl, or the compile errors
+    TokenStream tokens;           // the impl, or the compile errors and a fallback impl
     std::optional<Error> error;   // set when `tokens` are compile errors
 };
 
@@ -19,7 +19,8 @@ struct Expansion {
 // JsonSchema_repr instead of JsonSchema.
 Expansion expand_derive(const TokenStream& input, bool repr);
 
-// The impl for a parsed input (whose attributes it rewrites), or the errors.
-Result<TokenStream> derive_json_schema(syn::DeriveInput input, bool repr);
+// The impl for a parsed input, or the errors. (`expand_derive` adds a fallback impl to
+// the errors.)
+Result<TokenStream> derive_json_schema(const syn::DeriveInput& input, bool repr);
 
 }  // namespace mv

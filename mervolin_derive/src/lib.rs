@@ -43,6 +43,9 @@ mod bridge {
     const GROUP_CLOSE: u8 = 4;
     const TEXT: u8 = 5;
 
+    /// The bit of an output span that marks a generated token placed at an input span.
+    const LOCATED: u32 = 0x8000_0000;
+
     const FLAG_REPR: u32 = 1;
     /// Every output token built one by one; set by MERVOLIN_BRIDGE_PER_TOKEN,
     /// only to measure what the call-site text runs save.
@@ -84,7 +87,7 @@ mod bridge {
         let result = Decoder { buf: output, pos: 0, spans: &spans }.decode();
         // SAFETY: returned exactly once, with the length the core gave.
         unsafe { mervolin_derive_free(out_ptr, out_len) };
-        result.unwrap_or_else(|message| internal_error(message))
+        result.unwrap_or_else(internal_error)
     }
 
     fn internal_error(message: &str) -> TokenStream {
@@ -209,10 +212,16 @@ mod bridge {
             self.pos += len;
             std::str::from_utf8(bytes).map_err(|_| "output is not UTF-8")
         }
+        // Span 0 is the call site; with LOCATED set, the call site placed at
+        // the input span the other bits name: generated code that the compiler
+        // reports there, but that lints do not take for the user's.
         fn span(&mut self) -> Result<Span, &'static str> {
-            match self.u32()? {
-                0 => Ok(Span::call_site()),
-                n => self.spans.get(n as usize - 1).copied().ok_or("unknown span in output"),
+            let n = self.u32()?;
+            let input = |i: u32| self.spans.get(i as usize - 1).copied().ok_or("unknown span in output");
+            match (n & LOCATED, n & !LOCATED) {
+                (_, 0) => Ok(Span::call_site()),
+                (0, i) => input(i),
+                (_, i) => Ok(Span::call_site().located_at(input(i)?)),
             }
         }
 

@@ -13,9 +13,9 @@ struct BoundCase {
 };
 
 // The container's own attribute set, as the derive reads it.
-mv::attr::Attrs container_attrs(const serde_test::ReadResult& r) {
-    mv::serde_view::Ctxt cx;
-    auto attrs = mv::attr::Attrs::read(cx, r.parsed->input.attrs, r.items.container);
+mv::own_attrs::Attrs container_attrs(const serde_test::ReadResult& r) {
+    mv::attr::Ctxt cx;
+    auto attrs = mv::own_attrs::Attrs::read(cx, r.parsed->input.attrs, r.items.container);
     EXPECT_TRUE(cx.check().ok());
     return attrs;
 }

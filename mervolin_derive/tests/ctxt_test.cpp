@@ -4,11 +4,11 @@
 
 #include <stdexcept>
 
-#include "serde_view/ctxt.hpp"
+#include "attr/ctxt.hpp"
 
 namespace {
 
-using mv::serde_view::Ctxt;
+using mv::attr::Ctxt;
 
 TEST(Ctxt, DroppedUncheckedThrows) {
     EXPECT_THROW({ Ctxt cx; }, std::logic_error);

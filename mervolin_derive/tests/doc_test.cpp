@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "attr/doc.hpp"
-#include "regex_syntax.hpp"
+#include "syntax/regex_syntax.hpp"
 
 namespace {
 

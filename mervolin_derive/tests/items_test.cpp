@@ -21,7 +21,7 @@ std::string settings_source(const NodeItems& node) {
     return out;
 }
 
-NodeItems field_items(const serde_test::Parsed& p, serde_view::Ctxt& cx) {
+NodeItems field_items(const serde_test::Parsed& p, attr::Ctxt& cx) {
     return read_node_items(cx, syn::get<syn::DataStruct>(p.input.data).fields.list().front().attrs);
 }
 
@@ -59,7 +59,7 @@ TEST(SerdeSettings, MervolinOverSerdeOnOneNode) {
     for (const auto& c : cases) {
         std::string code = std::string("struct S { ") + c.attrs + " a: u8 }";
         auto p = serde_test::parse(code);
-        serde_view::Ctxt cx;
+        attr::Ctxt cx;
         NodeItems node = field_items(*p, cx);
         EXPECT_TRUE(cx.check().ok()) << code;
         EXPECT_EQ(settings_source(node), norm(c.settings)) << code;
@@ -68,7 +68,7 @@ TEST(SerdeSettings, MervolinOverSerdeOnOneNode) {
 
 TEST(SerdeSettings, ItemsKnowWhatFollowsThem) {
     auto p = serde_test::parse(R"(struct S { #[serde(deserialize_with = "z", rename = "a")] #[mervolin(default)] a: u8 })");
-    serde_view::Ctxt cx;
+    attr::Ctxt cx;
     NodeItems node = field_items(*p, cx);
     ASSERT_TRUE(cx.check().ok());
     ASSERT_EQ(node.serde.size(), 2u);
@@ -96,7 +96,7 @@ TEST(SerdeSettings, EveryNodeInOrder) {
             W(#[serde(skip)] u8),
         }
     )");
-    serde_view::Ctxt cx;
+    attr::Ctxt cx;
     InputItems items = read_input_items(cx, p->input);
     ASSERT_TRUE(cx.check().ok());
     EXPECT_EQ(settings_source(items.container), norm(R"(rename = "C", tag = "t")"));
@@ -107,7 +107,7 @@ TEST(SerdeSettings, EveryNodeInOrder) {
     EXPECT_EQ(settings_source(items.variants[1].fields.at(0)), "skip");
 
     auto u = serde_test::parse(R"(union U { #[serde(rename = "x", borrow)] a: u8 })");
-    serde_view::Ctxt ucx;
+    attr::Ctxt ucx;
     InputItems union_items = read_input_items(ucx, u->input);
     ASSERT_TRUE(ucx.check().ok());
     ASSERT_EQ(union_items.fields.size(), 1u);
@@ -123,7 +123,7 @@ TEST(SerdeSettings, ParseErrorsAreAllReported) {
             C(#[mervolin(a b)] u8, #[validate(a b)] u8),
         }
     )");
-    serde_view::Ctxt cx;
+    attr::Ctxt cx;
     InputItems items = read_input_items(cx, p->input);
     auto st = cx.check();
     ASSERT_FALSE(st.ok());
@@ -187,7 +187,7 @@ TEST(SerdeSettings, NodeItemsByAttribute) {
         #[validate(i j)]
         struct S;
     )");
-    serde_view::Ctxt cx;
+    attr::Ctxt cx;
     NodeItems node = read_node_items(cx, p->input.attrs);
     auto st = cx.check();
     ASSERT_FALSE(st.ok());

@@ -134,7 +134,7 @@ TEST(Attrs, ValuesTheyRead) {
     ASSERT_TRUE(v[0].attrs.with);
     EXPECT_EQ(tokens(v[0].attrs.with->type), "Vec < u8 >");
     ASSERT_TRUE(v[1].attrs.with);
-    EXPECT_EQ(v[1].attrs.with->kind, mv::attr::WithAttr::Kind::Function);
+    EXPECT_EQ(v[1].attrs.with->kind, mv::own_attrs::WithAttr::Kind::Function);
     EXPECT_EQ(tokens(v[1].attrs.with->function), "make :: it");
     EXPECT_FALSE(v[1].attrs.is_default());  // an empty description still counts as written
     EXPECT_TRUE(v[2].attrs.is_default());   // a rename alone does not

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "pattern_syntax.hpp"
-#include "regex_syntax.hpp"
+#include "syntax/pattern_syntax.hpp"
+#include "syntax/regex_syntax.hpp"
 
 namespace {
 

@@ -135,9 +135,12 @@ TEST(QuoteSpacing, PunctBeforeAnInterpolationIsAlone) {
 
 TEST(QuoteSpans, TemplateTokensGetTheSpanInterpolatedKeepTheirs) {
     static const Template t("fn f() -> #ty { #(#vals)+* }");
-    const Span template_span = 7, ty_span = 11, val_span = 12;
+    const Span ty_span = 11, val_span = 12;
+    // Template tokens are placed at the span given, but stay generated code.
+    const Span template_span = mv::located_at(7);
+    ASSERT_EQ(mv::location_of(template_span), 7u);
     auto r = t.expand({{"ty", quote_lex("Vec<u8>", ty_span)}, {"vals", std::vector<TokenStream>{quote_lex("1", val_span), quote_lex("2", val_span)}}},
-                      template_span);
+                      7);
     ASSERT_TRUE(r);
     const TokenStream& ts = *r;
     // fn f () -> Vec < u8 > { 1 + 2 }

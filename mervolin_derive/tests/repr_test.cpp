@@ -48,7 +48,8 @@ TEST(Repr, NoIntegerReprIsAClearError) {
         {"#[repr(transparent)] enum E { A }", no_integer},
         {"#[repr(packed)] #[repr(align(2))] enum E { A }", no_integer},
         {"#[repr(u8::x)] enum E { A }", no_integer},
-        {"enum E { A }", "JsonSchema_repr: missing #[repr(...)] attribute"},
+        {"enum E { A }", "JsonSchema_repr: missing #[repr(...)] attribute; add the integer type the enum is written as, "
+                        "as in #[repr(u8)] (one of u8, u16, u32, u64, u128, usize, i8, i16, i32, i64, i128, isize)"},
         {"#[repr(u8)] struct S;",
          "JsonSchema_repr is for field-less enums with an integer #[repr]; derive JsonSchema for a struct"},
         {"struct S;", "JsonSchema_repr is for field-less enums with an integer #[repr]; derive JsonSchema for a struct"},

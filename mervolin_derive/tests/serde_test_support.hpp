@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "attr/items.hpp"
-#include "serde_view/view.hpp"
+#include "model/container.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/print.hpp"
@@ -110,10 +110,10 @@ inline void read_every_serde_item(mv::attr::InputItems& items) {
 inline ReadResult read(std::string_view code, bool as_derive = false) {
     ReadResult r;
     r.parsed = parse(code);
-    mv::serde_view::Ctxt cx;
+    mv::attr::Ctxt cx;
     r.items = mv::attr::read_input_items(cx, r.parsed->input);
     if (!as_derive) read_every_serde_item(r.items);
-    r.view = mv::serde_view::read_container(cx, r.parsed->input, r.items);
+    r.view = mv::model::read_serde_model(cx, r.parsed->input, r.items);
     auto st = cx.check();
     if (!st) r.errors = r.parsed->messages(st.error());
     return r;

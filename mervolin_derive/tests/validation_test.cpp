@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "attr/validation.hpp"
+#include "own_attrs/validation.hpp"
+#include "schema_exprs/schema_exprs.hpp"
 #include "serde_test_support.hpp"
 #include "syntax/literal.hpp"
 
 namespace {
 
-using mv::attr::Format;
-using mv::attr::ValidationAttrs;
+using mv::own_attrs::Format;
+using mv::own_attrs::ValidationAttrs;
 using serde_test::Msg;
 
 const std::vector<mv::syn::Attribute>& first_field_attrs(const serde_test::Parsed& p) {
@@ -29,7 +30,7 @@ struct Read {
 Read read_field(std::string_view attrs) {
     Read r;
     r.parsed = serde_test::parse("struct S { " + std::string(attrs) + " f: T }");
-    mv::serde_view::Ctxt cx;
+    mv::attr::Ctxt cx;
     r.set = ValidationAttrs::read(cx, mv::attr::read_node_items(cx, first_field_attrs(*r.parsed)));
     auto st = cx.check();
     if (!st) r.messages = r.parsed->messages(st.error());
@@ -55,7 +56,7 @@ std::string describe(const ValidationAttrs& v) {
     add("regex", v.regex);
     if (v.contains) out += "contains=" + *v.contains + " ";
     if (v.required()) out += "required ";
-    if (v.format) out += "format=" + std::string(mv::attr::schema_str(*v.format)) + " ";
+    if (v.format) out += "format=" + std::string(mv::own_attrs::schema_str(*v.format)) + " ";
     if (v.inner) out += "inner{" + describe(*v.inner) + "} ";
     if (!out.empty()) out.pop_back();
     return out;
@@ -363,10 +364,10 @@ TEST(ValidationRead, PathsFromStringsCarryTheLiteralSpan) {
 }
 
 TEST(ValidationRead, FormatNames) {
-    EXPECT_EQ(mv::attr::attr_str(Format::Uri), "url");
-    EXPECT_EQ(mv::attr::schema_str(Format::Uri), "uri");
-    EXPECT_EQ(mv::attr::attr_str(Format::Email), mv::attr::schema_str(Format::Email));
-    EXPECT_EQ(mv::attr::attr_str(Format::Phone), mv::attr::schema_str(Format::Phone));
+    EXPECT_EQ(mv::own_attrs::attr_str(Format::Uri), "url");
+    EXPECT_EQ(mv::own_attrs::schema_str(Format::Uri), "uri");
+    EXPECT_EQ(mv::own_attrs::attr_str(Format::Email), mv::own_attrs::schema_str(Format::Email));
+    EXPECT_EQ(mv::own_attrs::attr_str(Format::Phone), mv::own_attrs::schema_str(Format::Phone));
 }
 
 // ---- Applying ---------------------------------------------------------------
@@ -375,7 +376,7 @@ std::string applied(std::string_view attrs) {
     Read r = read_field(attrs);
     EXPECT_TRUE(r.messages.empty()) << attrs;
     mv::TokenStream expr = mv::lex("e").value();
-    r.set.apply_to_schema(expr);
+    mv::schema_exprs::apply_validation(r.set, expr);
     return mv::to_source(expr);
 }
 
@@ -475,7 +476,7 @@ TEST(ValidationApply, EmptyInnerAddsNothing) {
 
 TEST(ValidationApply, TemplateTokensAtCallSiteBoundsKeepTheirSpans) {
     Read r = read_field("#[validate(length(min = 7))]");
-    auto stmts = r.set.apply_to_schema_expr();
+    auto stmts = mv::schema_exprs::validation_statements(r.set);
     ASSERT_TRUE(stmts);
     std::vector<mv::Span> spans;
     auto walk = [&](auto& self, const mv::TokenStream& ts) -> void {
@@ -494,10 +495,9 @@ TEST(ValidationApply, TemplateTokensAtCallSiteBoundsKeepTheirSpans) {
 }
 
 TEST(ValidationApply, WrappersAreAbsentForNoStatements) {
-    EXPECT_FALSE(mv::attr::wrap_array_validation({}));
-    EXPECT_FALSE(mv::attr::wrap_number_validation({}));
-    EXPECT_FALSE(mv::attr::wrap_object_validation({}));
-    EXPECT_FALSE(mv::attr::wrap_string_validation({}));
+    using namespace mv::schema_exprs;
+    for (const ValidationPart* part : {&ARRAY_PART, &NUMBER_PART, &OBJECT_PART, &STRING_PART})
+        EXPECT_FALSE(wrap_validation(*part, {})) << part->accessor;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ std::vector<MetaItem>& list_of(NodeItems& node, Source source) {
 }
 
 // The items of every attribute `#[name(...)]` of `attrs`, in order.
-void read_attributes(serde_view::Ctxt& cx, const std::vector<syn::Attribute>& attrs, const Attribute& which,
+void read_attributes(Ctxt& cx, const std::vector<syn::Attribute>& attrs, const Attribute& which,
                      std::vector<MetaItem>& out) {
     for (std::size_t a = 0; a < attrs.size(); ++a) {
         if (!syn::path_is_ident(attrs[a].path(), which.name)) continue;
@@ -84,7 +84,7 @@ std::vector<ItemRef> serde_settings(const NodeItems& node) {
     return out;
 }
 
-std::vector<NodeItems> read_fields(serde_view::Ctxt& cx, std::span<const syn::Field> fields) {
+std::vector<NodeItems> read_fields(Ctxt& cx, std::span<const syn::Field> fields) {
     std::vector<NodeItems> out(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) out[i] = read_node_items(cx, fields[i].attrs);
     return out;
@@ -118,7 +118,7 @@ const MetaItem& NodeItems::operator[](ItemRef r) const {
     return list[r.index];
 }
 
-NodeItems read_node_items(serde_view::Ctxt& cx, const std::vector<syn::Attribute>& attrs) {
+NodeItems read_node_items(Ctxt& cx, const std::vector<syn::Attribute>& attrs) {
     using namespace items_detail;
     NodeItems node;
     for (const Attribute& which : ATTRIBUTES) read_attributes(cx, attrs, which, list_of(node, which.source));
@@ -126,7 +126,7 @@ NodeItems read_node_items(serde_view::Ctxt& cx, const std::vector<syn::Attribute
     return node;
 }
 
-InputItems read_input_items(serde_view::Ctxt& cx, const syn::DeriveInput& input) {
+InputItems read_input_items(Ctxt& cx, const syn::DeriveInput& input) {
     using namespace items_detail;
     InputItems out;
     out.container = read_node_items(cx, input.attrs);

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "serde_view/ctxt.hpp"
+#include "attr/ctxt.hpp"
 #include "syntax/ast.hpp"
 
 namespace mv::attr {
@@ -65,9 +65,9 @@ ParsedItems parse_meta_items(const TokenStream& tokens, Span eof_span, Source so
 // An attribute whose arguments do not parse gives the items before the
 // error, and the error is recorded; but `validate(...)`, which belongs to
 // another derive, then gives nothing and no error.
-NodeItems read_node_items(serde_view::Ctxt& cx, const std::vector<syn::Attribute>& attrs);
+NodeItems read_node_items(Ctxt& cx, const std::vector<syn::Attribute>& attrs);
 
 // Records every parse error met, in the order of the nodes.
-InputItems read_input_items(serde_view::Ctxt& cx, const syn::DeriveInput& input);
+InputItems read_input_items(Ctxt& cx, const syn::DeriveInput& input);
 
 }  // namespace mv::attr

@@ -1,10 +1,28 @@
 #include "attr/lit_str.hpp"
 
+#include "attr/diagnostics.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/parse.hpp"
+#include "syntax/print.hpp"
 
 namespace mv::attr {
+
+namespace lit_str_detail {
+
+// `what` is "type" or "path"; `parse` turns the literal into the node.
+template <typename Node, typename Parse>
+std::optional<Node> parse_lit_into(Ctxt& cx, std::string_view attr_name, std::string_view key,
+                                   const syn::Expr& value, std::string_view what, Parse parse) {
+    auto lit = expr_as_lit_str(cx, attr_name, key, value);
+    if (!lit) return std::nullopt;
+    if (auto node = parse(*lit)) return std::move(node).value();
+    cx.error_spanned_by(value.tokens,
+                        diag::format(diag::failed_to_parse_in_lit, {what, key, debug_string(lit->value)}));
+    return std::nullopt;
+}
+
+}  // namespace lit_str_detail
 
 std::optional<LitStr> lit_str_of(const syn::Expr& value) {
     if (value.kind != syn::Expr::Kind::Lit || !value.lit || value.lit->negative() ||
@@ -37,6 +55,26 @@ Result<syn::Type> parse_lit_type(const LitStr& lit) {
     auto tokens = lit_tokens(lit);
     if (!tokens) return std::move(tokens).error();
     return syn::parse_type(*tokens);
+}
+
+std::optional<LitStr> expr_as_lit_str(Ctxt& cx, std::string_view attr_name, std::string_view key,
+                                      const syn::Expr& value) {
+    if (auto lit = lit_str_of(value)) return lit;
+    cx.error_spanned_by(value.tokens, diag::format(diag::expected_string, {attr_name, key, key}));
+    return std::nullopt;
+}
+
+std::optional<syn::Type> parse_lit_into_ty(Ctxt& cx, std::string_view attr_name, std::string_view key,
+                                           const syn::Expr& value) {
+    return lit_str_detail::parse_lit_into<syn::Type>(cx, attr_name, key, value, "type",
+                                                   [](const LitStr& lit) { return parse_lit_type(lit); });
+}
+
+std::optional<syn::Path> parse_lit_into_path(Ctxt& cx, std::string_view attr_name,
+                                             std::string_view key, const syn::Expr& value) {
+    return lit_str_detail::parse_lit_into<syn::Path>(cx, attr_name, key, value, "path", [](const LitStr& lit) {
+        return parse_lit_path(lit, PathKind::Type);
+    });
 }
 
 }  // namespace mv::attr

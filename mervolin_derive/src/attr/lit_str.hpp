@@ -1,11 +1,14 @@
 // String literals as attribute values, for every reader alike: the literal of
 // a value, its contents, and the type or path written inside it, every token
-// of which carries the literal's span so that rustc points into the literal.
+// of which carries the literal's span so that rustc points into the literal;
+// and the same with the derive's own messages recorded.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "attr/ctxt.hpp"
 #include "syntax/ast.hpp"
 
 namespace mv::attr {
@@ -28,5 +31,16 @@ enum class PathKind { Expr, Type };
 Result<TokenStream> lit_tokens(const LitStr& lit);
 Result<syn::Path> parse_lit_path(const LitStr& lit, PathKind kind);
 Result<syn::Type> parse_lit_type(const LitStr& lit);
+
+// The value when it is a string literal; otherwise records "expected {attr}
+// {key} attribute to be a string: `{key} = \"...\"`" at the value.
+std::optional<LitStr> expr_as_lit_str(Ctxt& cx, std::string_view attr_name, std::string_view key,
+                                      const syn::Expr& value);
+// A type or path written inside a string literal, every token spanned by the
+// literal; records "failed to parse type/path: ..." when it does not parse.
+std::optional<syn::Type> parse_lit_into_ty(Ctxt& cx, std::string_view attr_name, std::string_view key,
+                                           const syn::Expr& value);
+std::optional<syn::Path> parse_lit_into_path(Ctxt& cx, std::string_view attr_name, std::string_view key,
+                                             const syn::Expr& value);
 
 }  // namespace mv::attr

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "attr/attrs.hpp"
-#include "attr/validation.hpp"
+#include "attr/ctxt.hpp"
+#include "attr/items.hpp"
+#include "own_attrs/attrs.hpp"
+#include "own_attrs/validation.hpp"
 #include "serde_view/attr.hpp"
 #include "syntax/ast.hpp"
 
@@ -39,8 +41,8 @@ struct Field {
     const syn::Type* ty = nullptr;
     const syn::Field* syntax = nullptr;
     serde_view::FieldAttrs serde_attrs;
-    attr::Attrs attrs;
-    attr::ValidationAttrs validation_attrs;
+    own_attrs::Attrs attrs;
+    own_attrs::ValidationAttrs validation_attrs;
     Side side = Side::Deserialize;
 
     // The name on this side (the serialize side's model holds it as the
@@ -75,7 +77,7 @@ struct Variant {
     std::vector<Field> fields;
     const syn::Variant* syntax = nullptr;
     serde_view::VariantAttrs serde_attrs;
-    attr::Attrs attrs;
+    own_attrs::Attrs attrs;
     Side side = Side::Deserialize;
 
     const std::string& name() const { return serde_attrs.name.deserialize; }
@@ -99,7 +101,7 @@ struct Container {
     syn::Generics generics;
     const syn::DeriveInput* syntax = nullptr;
     serde_view::ContainerAttrs serde_attrs;
-    attr::Attrs attrs;
+    own_attrs::Attrs attrs;
     Side side = Side::Deserialize;
 
     // Builds the model; fails with every message recorded while reading, in
@@ -120,9 +122,20 @@ struct Container {
     Container serialize_side() const;
 };
 
+// The nodes of `input` with serde's settings (read from `items`), checked
+// the way serde checks them; the derive's own attribute sets are left empty.
+// Nothing only when the input cannot be modelled (a union), and then an
+// error was recorded. `input` must outlive the model.
+std::optional<Container> read_serde_model(attr::Ctxt& cx, const syn::DeriveInput& input,
+                                          const attr::InputItems& items);
+
+// serde's checks over a whole container: combinations of attributes that no
+// single node can judge on its own.
+void check_container(attr::Ctxt& cx, const Container& cont);
+
 // Records where the derive's own keywords do not fit their node: `inline`
 // off the type, contradicting flags, two formats, an `extend` key that
 // another attribute of the node writes.
-void check_own_keywords(serde_view::Ctxt& cx, const Container& cont);
+void check_own_keywords(attr::Ctxt& cx, const Container& cont);
 
 }  // namespace mv::model

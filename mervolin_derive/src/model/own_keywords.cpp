@@ -12,7 +12,7 @@ namespace mv::model {
 
 namespace own_keywords_detail {
 
-using serde_view::Ctxt;
+using attr::Ctxt;
 
 // The keys an attribute of the node writes, each with what writes it.
 struct WrittenKey {
@@ -26,7 +26,7 @@ void add(std::vector<WrittenKey>& keys, std::string by, std::initializer_list<st
 
 std::string quoted(std::string_view keyword) { return "the attribute `" + std::string(keyword) + "`"; }
 
-void metadata_keys(const attr::Attrs& a, std::vector<WrittenKey>& keys) {
+void metadata_keys(const own_attrs::Attrs& a, std::vector<WrittenKey>& keys) {
     if (a.title) add(keys, a.title_from_doc ? "the doc comment" : quoted(attr::sym::TITLE), {"title"});
     if (a.description)
         add(keys, a.description_from_doc ? "the doc comment" : quoted(attr::sym::DESCRIPTION), {"description"});
@@ -37,7 +37,7 @@ void metadata_keys(const attr::Attrs& a, std::vector<WrittenKey>& keys) {
     if (a.format) add(keys, quoted(attr::sym::FORMAT), {"format"});
 }
 
-void validation_keys(const attr::ValidationAttrs& v, std::vector<WrittenKey>& keys) {
+void validation_keys(const own_attrs::ValidationAttrs& v, std::vector<WrittenKey>& keys) {
     namespace sym = attr::sym;
     if (v.length_min || v.length_equal) add(keys, quoted(sym::LENGTH), {"minLength", "minItems"});
     if (v.length_max || v.length_equal) add(keys, quoted(sym::LENGTH), {"maxLength", "maxItems"});
@@ -50,10 +50,10 @@ void validation_keys(const attr::ValidationAttrs& v, std::vector<WrittenKey>& ke
     if (v.max_properties) add(keys, quoted(sym::MAX_PROPERTIES), {"maxProperties"});
     if (v.regex) add(keys, quoted(sym::REGEX), {"pattern"});
     if (v.contains) add(keys, quoted(sym::CONTAINS), {"pattern", "required"});
-    if (v.format) add(keys, quoted(attr::attr_str(*v.format)), {"format"});
+    if (v.format) add(keys, quoted(own_attrs::attr_str(*v.format)), {"format"});
 }
 
-void check_extensions(Ctxt& cx, const attr::Attrs& a, const std::vector<WrittenKey>& keys) {
+void check_extensions(Ctxt& cx, const own_attrs::Attrs& a, const std::vector<WrittenKey>& keys) {
     for (const attr::Extension& ext : a.extensions)
         for (const WrittenKey& k : keys)
             if (k.key == ext.key.value) {
@@ -62,17 +62,17 @@ void check_extensions(Ctxt& cx, const attr::Attrs& a, const std::vector<WrittenK
             }
 }
 
-void not_on_type(Ctxt& cx, const attr::Attrs& a) {
+void not_on_type(Ctxt& cx, const own_attrs::Attrs& a) {
     if (a.inline_schema) cx.error_spanned_by(*a.inline_schema, diag::format(diag::inline_not_on_type));
 }
 
-void check_flags(Ctxt& cx, const attr::Attrs& a) {
+void check_flags(Ctxt& cx, const own_attrs::Attrs& a) {
     if (a.read_only && a.write_only)
         cx.error_spanned_by(*a.write_only, diag::format(diag::flag_contradicts, {"write_only", "`read_only`"}));
 }
 
 void check_field(Ctxt& cx, const Field& f, bool container_has_default) {
-    const attr::Attrs& a = f.attrs;
+    const own_attrs::Attrs& a = f.attrs;
     not_on_type(cx, a);
     check_flags(cx, a);
     // What serde never writes is no read-only value, and the reverse.
@@ -83,7 +83,7 @@ void check_field(Ctxt& cx, const Field& f, bool container_has_default) {
         cx.error_spanned_by(*a.write_only, diag::format(diag::flag_contradicts,
                                                         {"write_only", "`skip_deserializing`: serde never reads it"}));
     if (a.format && f.validation_attrs.format) {
-        const std::string_view other = attr::attr_str(*f.validation_attrs.format);
+        const std::string_view other = own_attrs::attr_str(*f.validation_attrs.format);
         cx.error_at(a.format->span, a.format->span, diag::format(diag::mervolin_conflict, {attr::sym::FORMAT, other}));
     }
     std::vector<WrittenKey> keys;
@@ -95,7 +95,7 @@ void check_field(Ctxt& cx, const Field& f, bool container_has_default) {
     check_extensions(cx, a, keys);
 }
 
-void check_node(Ctxt& cx, const attr::Attrs& a) {
+void check_node(Ctxt& cx, const own_attrs::Attrs& a) {
     check_flags(cx, a);
     std::vector<WrittenKey> keys;
     metadata_keys(a, keys);
@@ -104,7 +104,7 @@ void check_node(Ctxt& cx, const attr::Attrs& a) {
 
 }  // namespace own_keywords_detail
 
-void check_own_keywords(serde_view::Ctxt& cx, const Container& cont) {
+void check_own_keywords(attr::Ctxt& cx, const Container& cont) {
     using namespace own_keywords_detail;
     const bool has_default = !cont.serde_attrs.default_value.is_none();
     for (const Field& f : cont.data.fields) check_field(cx, f, has_default);

@@ -1,6 +1,6 @@
 // Container dispatch, unit / newtype / tuple structs, and the schema types and
 // expressions of single fields.
-#include "metadata.hpp"
+#include "schema_exprs/metadata.hpp"
 #include "schema_exprs/schema_exprs.hpp"
 #include "syntax/print.hpp"
 #include "syntax/quote.hpp"
@@ -10,6 +10,14 @@ namespace mv::schema_exprs {
 TokenTree gen_ident() { return make_ident("__gen"); }
 
 TokenTree bool_literal(bool value) { return make_ident(value ? "true" : "false"); }
+
+// The impls name the user's types, fields and variants, deprecated ones too (as serde's do),
+// and pass blocks as arguments. Lints of the user's own kind (clippy's, `unused_qualifications`)
+// need no exemption: the template tokens are generated code wherever they are placed.
+TokenStream lint_allows() {
+    static const Template tmpl("#[allow(deprecated, unused_braces)]");
+    return tmpl.expand_tokens({});
+}
 
 namespace container_detail {
 
@@ -46,10 +54,11 @@ SchemaType type_for_field_schema(const model::Field& field) {
 
 // A `schema_with` function becomes a unit struct whose impl calls it, so that
 // every later step can treat the field as having an ordinary type.
-SchemaType type_for_schema(const attr::WithAttr& with) {
-    if (with.kind == attr::WithAttr::Kind::Type) return SchemaType{syn::tokens_of(with.type), std::nullopt};
+SchemaType type_for_schema(const own_attrs::WithAttr& with) {
+    if (with.kind == own_attrs::WithAttr::Kind::Type) return SchemaType{syn::tokens_of(with.type), std::nullopt};
     static const Template wrapper(R"(
         struct _MervolinSchemaWithFunction;
+        #allows
         impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
             fn is_referenceable() -> ::core::primitive::bool {
                 false
@@ -74,7 +83,7 @@ SchemaType type_for_schema(const attr::WithAttr& with) {
     const syn::Ident* last = syn::last_segment_ident(with.function);
     TokenTree fun_name = make_string_literal(last ? std::string(last->unraw()) : std::string());
     Span span = first_span(fun);
-    TokenStream def = wrapper.expand_tokens({{"fun_name", fun_name}, {"gen", gen_ident()}, {"fun", std::move(fun)}},
+    TokenStream def = wrapper.expand_tokens({{"fun_name", fun_name}, {"gen", gen_ident()}, {"fun", std::move(fun)}, {"allows", lint_allows()}},
                                             span);
     return SchemaType{{make_ident("_MervolinSchemaWithFunction")}, std::move(def)};
 }
@@ -108,7 +117,7 @@ TokenStream field_schema(const model::Field& field, const Template& tmpl) {
     TokenStream expr =
         tmpl.expand_tokens({{"ty", std::move(st.ty)}, {"gen", gen_ident()}}, container_detail::field_span(field));
     prepend_type_def(std::move(st.type_def), expr);
-    field.validation_attrs.apply_to_schema(expr);
+    apply_validation(field.validation_attrs, expr);
     return expr;
 }
 

@@ -1,6 +1,6 @@
 // Internally tagged, adjacently tagged and untagged enums: one schema per
 // variant, as serde writes it, with no folding of unit variants.
-#include "metadata.hpp"
+#include "schema_exprs/metadata.hpp"
 #include "schema_exprs/schema_exprs.hpp"
 #include "syntax/quote.hpp"
 

@@ -1,5 +1,5 @@
 // `JsonSchema_repr`: a field-less enum written as its integer discriminant.
-#include "metadata.hpp"
+#include "schema_exprs/metadata.hpp"
 #include "schema_exprs/schema_exprs.hpp"
 #include "syntax/print.hpp"
 #include "syntax/quote.hpp"
@@ -10,7 +10,7 @@ namespace repr_detail {
 
 std::string integer_list() {
     std::string out;
-    for (std::string_view k : attr::REPR_INTEGERS) {
+    for (std::string_view k : own_attrs::REPR_INTEGERS) {
         if (!out.empty()) out += ", ";
         out += k;
     }
@@ -59,7 +59,11 @@ Result<TokenStream> expr_for_repr(const model::Container& cont) {
         return Error("JsonSchema_repr is for field-less enums with an integer #[repr]; derive JsonSchema for a "
                      "struct",
                      call_site);
-    if (!cont.attrs.repr) return Error("JsonSchema_repr: missing #[repr(...)] attribute", call_site);
+    if (!cont.attrs.repr)
+        return Error("JsonSchema_repr: missing #[repr(...)] attribute; add the integer type the enum is written as, "
+                     "as in #[repr(u8)] (one of " +
+                         repr_detail::integer_list() + ")",
+                     call_site);
     if (!cont.attrs.repr->integer)
         return Error::spanned(cont.attrs.repr->first, "JsonSchema_repr: the enum's #[repr] names no integer type; "
                                                       "add one of " +

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "model/container.hpp"
@@ -27,7 +28,7 @@ struct SchemaType {
 };
 
 SchemaType type_for_field_schema(const model::Field& field);
-SchemaType type_for_schema(const attr::WithAttr& with);
+SchemaType type_for_schema(const own_attrs::WithAttr& with);
 
 // The schema of a non-transparent container, with its metadata applied.
 TokenStream expr_for_container(const model::Container& cont);
@@ -63,6 +64,8 @@ Result<TokenStream> expr_for_repr(const model::Container& cont);
 
 // The generator parameter of the generated method.
 TokenTree gen_ident();
+// The one list of lints every impl the derive writes allows.
+TokenStream lint_allows();
 // `true` or `false`, for the flags a template passes to the runtime.
 TokenTree bool_literal(bool value);
 
@@ -102,5 +105,29 @@ bool is_other_variant(const model::Variant& variant);
 std::vector<TokenStream> names_besides_other(const std::vector<const model::Variant*>& variants);
 // The span of a variant as written: its first token after the attributes.
 Span variant_span(const model::Variant& variant);
+
+// ---- Validation -------------------------------------------------------------
+
+// One instance type's part of a schema's validation: the instance types that
+// have it (two for numbers) and the `SchemaObject` method that gives it.
+struct ValidationPart {
+    std::string_view instance_type;
+    std::string_view also_type;  // empty for one type
+    std::string_view accessor;
+};
+inline constexpr ValidationPart ARRAY_PART{"Array", "", "array"};
+inline constexpr ValidationPart NUMBER_PART{"Integer", "Number", "number"};
+inline constexpr ValidationPart OBJECT_PART{"Object", "", "object"};
+inline constexpr ValidationPart STRING_PART{"String", "", "string"};
+
+// `statements` run on the part where the schema admits its instance type;
+// nothing for no statements.
+std::optional<TokenStream> wrap_validation(const ValidationPart& part, std::vector<TokenStream> statements);
+// The statements that apply a validation set to a local `schema`; nothing
+// when there is nothing to apply (`required` is not applied here).
+std::optional<TokenStream> validation_statements(const own_attrs::ValidationAttrs& set);
+// Wraps a field's schema expression in the code that applies the set;
+// leaves it as it is when there is nothing to apply.
+void apply_validation(const own_attrs::ValidationAttrs& set, TokenStream& expr);
 
 }  // namespace mv::schema_exprs

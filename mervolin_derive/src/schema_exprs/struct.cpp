@@ -1,6 +1,6 @@
 // Named-field structs and struct variants: an object schema with one property
 // per field, flattened fields merged in after the properties.
-#include "metadata.hpp"
+#include "schema_exprs/metadata.hpp"
 #include "schema_exprs/schema_exprs.hpp"
 #include "syntax/print.hpp"
 #include "syntax/quote.hpp"
@@ -120,7 +120,7 @@ TokenStream property(const model::Field& field, bool container_has_default) {
     TokenStream schema = schema_tmpl.expand_tokens({{"ty", st.ty}, {"gen", gen_ident()}},
                                                                                  ty_span);
     metadata.apply_to_schema(schema);
-    field.validation_attrs.apply_to_schema(schema);
+    apply_validation(field.validation_attrs, schema);
 
     std::vector<std::string> names = read_names(field);
     if (names.size() == 1)

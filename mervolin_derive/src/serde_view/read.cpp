@@ -1,13 +1,10 @@
-// The serde attribute reader: every node's serde settings, read the way
-// serde's derive reads them, from the deserializing side. Readers record and
-// go on; only an unknown keyword or a syntax error ends the reading of the
-// rest of that attribute.
+// serde's reader: every node's serde settings, read the way serde's derive
+// reads them, rename rules applied. Readers record and go on; only an unknown
+// keyword or a syntax error ends the reading of the rest of that attribute.
 #include <utility>
 
-#include "attr/diagnostics.hpp"
-#include "attr/keywords.hpp"
-#include "attr/lit_str.hpp"
-#include "serde_view/read_internal.hpp"
+#include "attr/forms.hpp"
+#include "serde_view/read.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/parse.hpp"
 
@@ -15,78 +12,7 @@ namespace mv::serde_view {
 
 namespace read_detail {
 
-namespace sym = attr::sym;
-using attr::LitStr;
-using attr::PathKind;
-using attr::Source;
-
-// The range of a meta item or its path, read off its tokens without printing
-// it: every item is spanned whether or not it is ever reported.
-SpanRange path_range(const syn::Path& p) {
-    SpanRange r;
-    if (p.segments.empty()) return r;
-    r.start = p.leading_colon.empty() ? p.segments[0].ident.span : p.leading_colon[0].span;
-    r.end = p.segments.back().ident.span;
-    if (p.segments.back().has_arguments()) r.end = last_span(syn::tokens_of(p));
-    return r;
-}
-
-SpanRange item_range(const syn::Meta& m) {
-    SpanRange r = path_range(m.path());
-    if (const auto* l = m.list()) r.end = l->delim.span;
-    if (const auto* nv = m.name_value()) r.end = nv->value.tokens.empty() ? nv->eq.span : last_span(nv->value.tokens);
-    return r;
-}
-
-// One setting item, and where the tokens after it start (the next token, or
-// the closing delimiter when it is the last), for syntax errors.
-struct Item {
-    const syn::Meta& meta;
-    Span next = call_site;
-    bool last = false;
-    Source source = Source::Serde;
-};
-
-// ---- Settings --------------------------------------------------------------
-
-// One setting of a node: given at most once, the first value stays. A value
-// given under `mervolin` stands over serde's: serde's `skip` then only sets
-// the skip flag `mervolin` leaves unset.
-template <typename T>
-struct Setting {
-    std::string_view name;
-    std::optional<T> value;
-    SpanRange at;  // the item that set it
-    Source source = Source::Serde;
-
-    explicit Setting(std::string_view n) : name(n) {}
-
-    void set(Ctxt& cx, const Item& it, T v) {
-        if (value) {
-            // Only the same attribute repeats a setting; one given under
-            // `mervolin` already stands over serde's.
-            if (it.source == source)
-                error_at(cx, item_range(it.meta), diag::format(diag::duplicate_serde_attribute, {name}));
-            return;
-        }
-        value = std::move(v);
-        at = item_range(it.meta);
-        source = it.source;
-    }
-    void set_if_none(T v) {
-        if (!value) value = std::move(v);
-    }
-};
-
-struct Flag {
-    Setting<bool> setting;
-
-    explicit Flag(std::string_view n) : setting(n) {}
-
-    void set(Ctxt& cx, const Item& it) { setting.set(cx, it, true); }
-    bool on() const { return setting.value.has_value(); }
-    SpanRange at() const { return setting.at; }
-};
+using namespace attr;
 
 // `skip`, `skip_serializing` and `skip_deserializing` of a variant or field:
 // `skip` sets both flags, each of which may be given once.
@@ -97,42 +23,6 @@ struct SkipFlags {
     bool read(Ctxt& cx, const std::string& kw, const Item& it, bool* ok);
 };
 
-// ---- Values ----------------------------------------------------------------
-
-std::optional<LitStr> get_lit_str(Ctxt& cx, std::string_view attr_name, std::string_view key,
-                                  const syn::Expr& value) {
-    if (auto s = attr::lit_str_of(value)) {
-        if (!s->suffix.empty()) cx.error_at(s->span, s->span, diag::format(diag::unexpected_suffix, {s->suffix}));
-        return s;
-    }
-    error_at(cx, range_of(value.tokens), diag::format(diag::expected_string, {sym::SERDE, attr_name, key}));
-    return std::nullopt;
-}
-
-std::optional<syn::Path> parse_lit_into_path(Ctxt& cx, const LitStr& s, PathKind kind) {
-    if (auto path = attr::parse_lit_path(s, kind)) return std::move(*path);
-    cx.error_at(s.span, s.span, diag::format(diag::failed_to_parse_path, {debug_string(s.value)}));
-    return std::nullopt;
-}
-
-// A value that is not a string or not predicates still sets its side, to an
-// empty list.
-Predicates parse_lit_into_where(Ctxt& cx, std::string_view key, const syn::Expr& value) {
-    auto s = get_lit_str(cx, sym::BOUND, key, value);
-    if (!s) return {};
-    auto tokens = attr::lit_tokens(*s);
-    if (!tokens) {
-        cx.error_at(s->span, s->span, tokens.error().first_message());
-        return {};
-    }
-    auto preds = syn::parse_where_predicates(*tokens);
-    if (!preds) {
-        for (const auto& m : preds.error().messages()) cx.error_at(s->span, s->span, m.message);
-        return {};
-    }
-    return std::move(*preds);
-}
-
 syn::Path with_segment(syn::Path path, std::string_view name, Span span) {
     TokenStream sep;
     append_operator(sep, "::", span);
@@ -140,22 +30,6 @@ syn::Path with_segment(syn::Path path, std::string_view name, Span span) {
     return path;
 }
 
-// ---- Item forms --------------------------------------------------------------
-
-// A flag keyword stands alone; anything after its path is where the item
-// should have ended. Returns whether reading goes on.
-bool flag_form(Ctxt& cx, const syn::Meta& m) {
-    if (m.is_path()) return true;
-    Span at = m.name_value() ? m.name_value()->eq.span : m.list()->delim.span;
-    cx.error_at(at, at, diag::format(diag::expected_token, {"`,`"}));
-    return false;
-}
-
-// A flag keyword: sets the flag; returns whether reading goes on.
-bool read_flag(Ctxt& cx, const Item& it, Flag& flag) {
-    flag.set(cx, it);
-    return flag_form(cx, it.meta);
-}
 
 bool SkipFlags::read(Ctxt& cx, const std::string& kw, const Item& it, bool* ok) {
     bool both = kw == sym::SKIP;
@@ -166,106 +40,6 @@ bool SkipFlags::read(Ctxt& cx, const std::string& kw, const Item& it, bool* ok) 
     return true;
 }
 
-void expected_after(Ctxt& cx, const Item& it, std::string_view what) {
-    cx.error_at(it.next, it.next, diag::format(it.last ? diag::expected_at_end : diag::expected_token, {what}));
-}
-
-// The `= value` of a value keyword; records the syntax error otherwise.
-const syn::MetaNameValue* value_form(Ctxt& cx, const Item& it) {
-    if (const auto* nv = it.meta.name_value()) return nv;
-    if (const auto* l = it.meta.list())
-        cx.error_at(l->delim.span, l->delim.span, diag::format(diag::expected_token, {"`=`"}));
-    else
-        expected_after(cx, it, "`=`");
-    return nullptr;
-}
-
-struct PathValue {
-    LitStr lit;
-    syn::Path path;
-};
-
-// `kw = "path"`; `*ok` says whether reading goes on.
-std::optional<PathValue> path_value(Ctxt& cx, const Item& it, std::string_view kw, PathKind kind, bool* ok) {
-    const auto* nv = value_form(cx, it);
-    *ok = nv != nullptr;
-    if (!nv) return std::nullopt;
-    auto s = get_lit_str(cx, kw, kw, nv->value);
-    if (!s) return std::nullopt;
-    auto path = parse_lit_into_path(cx, *s, kind);
-    if (!path) return std::nullopt;
-    return PathValue{std::move(*s), std::move(*path)};
-}
-
-// Calls `each` for every comma-separated meta item of `tokens`, in order,
-// until `each` returns false or an item does not parse (recorded).
-template <typename F>
-bool for_each_meta(Ctxt& cx, const TokenStream& tokens, Span eof_span, F&& each) {
-    attr::ParsedItems parsed = attr::parse_meta_items(tokens, eof_span, Source::Serde, 0);
-    for (const attr::MetaItem& m : parsed.items)
-        if (!each(Item{m.meta, m.next, m.last, m.source})) return false;
-    if (!parsed.error) return true;
-    cx.syn_error(std::move(*parsed.error));
-    return false;
-}
-
-template <typename T>
-struct Valued {
-    T value;
-    SpanRange at;
-};
-
-template <typename T>
-struct SerDe {
-    std::vector<Valued<T>> ser, de;
-    bool one_value = false;  // `kw = v` rather than the split form
-};
-
-// `kw = v`, or `kw(serialize = v, deserialize = v)` with either side left
-// out. `read(key, value)` reads one value. Nothing is returned when the
-// attribute must not be read further.
-template <typename T, typename F>
-std::optional<SerDe<T>> read_ser_de(Ctxt& cx, std::string_view kw, const Item& it, F&& read) {
-    const syn::Meta& m = it.meta;
-    SerDe<T> out;
-    if (const auto* nv = m.name_value()) {
-        out.one_value = true;
-        if (std::optional<T> v = read(kw, nv->value)) {
-            SpanRange at = item_range(m);
-            out.ser.push_back({*v, at});
-            out.de.push_back({std::move(*v), at});
-        }
-        return out;
-    }
-    const syn::MetaList* list = m.list();
-    if (!list) {
-        expected_after(cx, it, "`=` or parentheses");
-        return std::nullopt;
-    }
-    bool ok = for_each_meta(cx, list->tokens, list->delim.span, [&](const Item& inner_item) {
-        const syn::Meta& inner = inner_item.meta;
-        bool ser = syn::path_is_ident(inner.path(), sym::SERIALIZE);
-        if (!ser && !syn::path_is_ident(inner.path(), sym::DESERIALIZE)) {
-            error_at(cx, item_range(inner), diag::format(diag::malformed_ser_de, {kw, kw}));
-            return true;
-        }
-        const syn::MetaNameValue* nv = value_form(cx, inner_item);
-        if (!nv) return false;
-        if (std::optional<T> v = read(ser ? sym::SERIALIZE : sym::DESERIALIZE, nv->value))
-            (ser ? out.ser : out.de).push_back({std::move(*v), item_range(inner)});
-        return true;
-    });
-    if (!ok) return std::nullopt;
-    return out;
-}
-
-// The first value of one side of one item; a second one is a duplicate.
-template <typename T>
-std::optional<Valued<T>> at_most_one(Ctxt& cx, std::string_view name, std::vector<Valued<T>>& values) {
-    if (values.empty()) return std::nullopt;
-    if (values.size() > 1) error_at(cx, values[1].at, diag::format(diag::duplicate_serde_attribute, {name}));
-    return std::move(values.front());
-}
 
 std::optional<SerDe<LitStr>> read_renames(Ctxt& cx, std::string_view kw, const Item& it) {
     return read_ser_de<LitStr>(cx, kw, it, [&](std::string_view key, const syn::Expr& value) {
@@ -293,15 +67,6 @@ bool read_rename_all(Ctxt& cx, const Item& it, Setting<RenameRule>& ser_rule, Se
     return true;
 }
 
-bool read_bound(Ctxt& cx, const Item& it, Setting<Predicates>& ser_bound, Setting<Predicates>& de_bound) {
-    auto bounds = read_ser_de<Predicates>(cx, sym::BOUND, it, [&](std::string_view key, const syn::Expr& value) {
-        return std::optional<Predicates>(parse_lit_into_where(cx, key, value));
-    });
-    if (!bounds) return false;
-    if (auto ser = at_most_one(cx, sym::BOUND, bounds->ser)) ser_bound.set(cx, it, std::move(ser->value));
-    if (auto de = at_most_one(cx, sym::BOUND, bounds->de)) de_bound.set(cx, it, std::move(de->value));
-    return true;
-}
 
 // The names of a variant or field: the serialize side once, every
 // deserialize value accepted, the first one the name.
@@ -713,131 +478,102 @@ struct FieldReader {
     }
 };
 
-Style style_of(const syn::Fields& fields) {
-    if (fields.is_named()) return Style::Struct;
-    if (fields.is_unnamed()) return fields.list().size() == 1 ? Style::Newtype : Style::Tuple;
-    return Style::Unit;
-}
-
-std::vector<Field> read_fields(Ctxt& cx, const syn::Fields& fields, const std::vector<attr::NodeItems>& items,
-                               bool container_has_default) {
+std::vector<FieldAttrs> read_fields(Ctxt& cx, const syn::Fields& fields, const std::vector<attr::NodeItems>& items,
+                                   bool container_has_default) {
     const auto& list = fields.list();
-    std::vector<Field> out;
+    std::vector<FieldAttrs> out;
     out.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const syn::Field& f = list[i];
         FieldReader r{cx};
         for_each_setting(items[i], [&](const Item& it) { return r.item(it); });
-        Field field;
-        field.member.ident = f.ident;
-        field.member.index = i;
         std::string source = f.ident ? std::string(f.ident->unraw()) : std::to_string(i);
-        field.serde_attrs = r.finish(std::move(source), container_has_default);
-        field.ty = &f.ty;
-        field.syntax = &f;
-        out.push_back(std::move(field));
+        out.push_back(r.finish(std::move(source), container_has_default));
     }
     return out;
 }
 
-void apply_field_rules(std::vector<Field>& fields, const RenameRules& rules) {
+void apply_field_rules(std::vector<FieldAttrs>& fields, const RenameRules& rules) {
     for (auto& f : fields) {
-        Name& n = f.serde_attrs.name;
+        Name& n = f.name;
         if (!n.serialize_renamed) n.serialize = apply_to_field(rules.serialize, n.serialize);
         if (!n.deserialize_renamed) n.deserialize = apply_to_field(rules.deserialize, n.deserialize);
         NameSettings::add_alias(n.deserialize_aliases, n.deserialize);
     }
 }
 
-void apply_variant_rules(Variant& v, const RenameRules& rules) {
-    Name& n = v.serde_attrs.name;
+void apply_variant_rules(VariantAttrs& v, const RenameRules& rules) {
+    Name& n = v.name;
     if (!n.serialize_renamed) n.serialize = apply_to_variant(rules.serialize, n.serialize);
     if (!n.deserialize_renamed) n.deserialize = apply_to_variant(rules.deserialize, n.deserialize);
     NameSettings::add_alias(n.deserialize_aliases, n.deserialize);
 }
 
-std::vector<Variant> read_variants(Ctxt& cx, const syn::DataEnum& data, const std::vector<attr::VariantItems>& items) {
-    std::vector<Variant> out;
+// Untagged variants are tried after all the others, so they must come last.
+void check_untagged_last(Ctxt& cx, const syn::DataEnum& data, const std::vector<VariantSettings>& variants) {
+    std::size_t last_tagged = variants.size();
+    for (std::size_t i = variants.size(); i-- > 0;) {
+        if (!variants[i].attrs.untagged) {
+            last_tagged = i;
+            break;
+        }
+    }
+    if (last_tagged == variants.size()) return;
+    for (std::size_t i = 0; i < last_tagged; ++i)
+        if (variants[i].attrs.untagged)
+            error_at(cx, span_of(data.variants[i].ident), diag::format(diag::untagged_variant_not_last));
+}
+
+// The enum's `rename_all` names its variants; `rename_all_fields` names the
+// fields of the variants without rules of their own.
+std::vector<VariantSettings> read_variants(Ctxt& cx, const syn::DataEnum& data,
+                                           const std::vector<attr::VariantItems>& items,
+                                           const ContainerAttrs& container) {
+    std::vector<VariantSettings> out;
     out.reserve(data.variants.size());
     for (std::size_t i = 0; i < data.variants.size(); ++i) {
         const syn::Variant& sv = data.variants[i];
         VariantReader r{cx};
         for_each_setting(items[i].attrs, [&](const Item& it) { return r.item(it); });
-        Variant v;
-        v.ident = sv.ident;
-        v.serde_attrs = r.finish(sv.ident);
-        v.style = style_of(sv.fields);
+        VariantSettings v;
+        v.attrs = r.finish(sv.ident);
         // An enum has no container default.
         v.fields = read_fields(cx, sv.fields, items[i].fields, false);
-        v.syntax = &sv;
         out.push_back(std::move(v));
     }
-
-    // Untagged variants are tried after all the others, so they must come last.
-    std::size_t last_tagged = out.size();
-    for (std::size_t i = out.size(); i-- > 0;) {
-        if (!out[i].serde_attrs.untagged) {
-            last_tagged = i;
-            break;
-        }
-    }
-    if (last_tagged != out.size()) {
-        for (std::size_t i = 0; i < last_tagged; ++i) {
-            if (out[i].serde_attrs.untagged)
-                error_at(cx, span_of(out[i].ident), diag::format(diag::untagged_variant_not_last));
-        }
+    check_untagged_last(cx, data, out);
+    for (VariantSettings& v : out) {
+        apply_variant_rules(v.attrs, container.rename_all);
+        RenameRules field_rules = v.attrs.rename_all;
+        if (field_rules.serialize == RenameRule::None) field_rules.serialize = container.rename_all_fields.serialize;
+        if (field_rules.deserialize == RenameRule::None)
+            field_rules.deserialize = container.rename_all_fields.deserialize;
+        apply_field_rules(v.fields, field_rules);
     }
     return out;
 }
 
 }  // namespace read_detail
 
-std::optional<Predicates> read_bound_items(Ctxt& cx, const std::vector<attr::MetaItem>& items) {
-    using namespace read_detail;
-    Setting<Predicates> ser{sym::BOUND}, de{sym::BOUND};
-    for (const attr::MetaItem& m : items)
-        if (attr::keyword_of(m.meta) == sym::BOUND) read_bound(cx, Item{m.meta, m.next, m.last, m.source}, ser, de);
-    return std::move(ser.value);
-}
-
-std::optional<model::Container> read_container(Ctxt& cx, const syn::DeriveInput& input, const attr::InputItems& items) {
+std::optional<InputSettings> read_settings(attr::Ctxt& cx, const syn::DeriveInput& input, const attr::InputItems& items) {
     using namespace read_detail;
     ContainerReader r{cx, input, body_of(input)};
     for_each_setting(items.container, [&](const Item& it) { return r.item(it); });
-    ContainerAttrs attrs = r.finish();
+    InputSettings out;
+    out.container = r.finish();
 
     if (r.body == Body::Union) {
         error_at(cx, span_of(input), diag::format(diag::union_unsupported));
         return std::nullopt;
     }
-
-    Container cont;
-    cont.ident = input.ident;
-    cont.generics = input.generics;
-    cont.syntax = &input;
-    const bool has_default = !attrs.default_value.is_none();
     if (const auto* e = syn::get_if<syn::DataEnum>(&input.data)) {
-        cont.data.is_enum = true;
-        cont.data.variants = read_variants(cx, *e, items.variants);
-        for (auto& v : cont.data.variants) {
-            apply_variant_rules(v, attrs.rename_all);
-            // The enum's `rename_all` names its variants; `rename_all_fields`
-            // names the fields of the variants without rules of their own.
-            RenameRules field_rules = v.serde_attrs.rename_all;
-            if (field_rules.serialize == RenameRule::None) field_rules.serialize = attrs.rename_all_fields.serialize;
-            if (field_rules.deserialize == RenameRule::None)
-                field_rules.deserialize = attrs.rename_all_fields.deserialize;
-            apply_field_rules(v.fields, field_rules);
-        }
+        out.variants = read_variants(cx, *e, items.variants, out.container);
     } else {
         const auto& s = syn::get<syn::DataStruct>(input.data);
-        cont.data.style = style_of(s.fields);
-        cont.data.fields = read_fields(cx, s.fields, items.fields, has_default);
-        apply_field_rules(cont.data.fields, attrs.rename_all);
+        out.fields = read_fields(cx, s.fields, items.fields, !out.container.default_value.is_none());
+        apply_field_rules(out.fields, out.container.rename_all);
     }
-    cont.serde_attrs = std::move(attrs);
-    check_container(cx, cont);
-    return cont;
+    return out;
 }
 
 }  // namespace mv::serde_view

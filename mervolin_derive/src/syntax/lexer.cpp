@@ -15,6 +15,7 @@ Span SourceMap::add(SourceRange r) {
 }
 
 SourceRange SourceMap::range(Span s) const {
+    s = location_of(s);
     if (s == call_site || s > ranges_.size()) return {};
     return ranges_[s - 1];
 }

@@ -241,7 +241,7 @@ Template& Template::operator=(Template&&) noexcept = default;
 Result<TokenStream> Template::expand_impl(const Binding* bindings, std::size_t count, Span span) const {
     if (error_) return *error_;
     quote_detail::QuoteEnv env{names_, uses_, std::vector<const Binding*>(names_.size(), nullptr),
-                               std::vector<std::ptrdiff_t>(names_.size(), -1), span};
+                               std::vector<std::ptrdiff_t>(names_.size(), -1), located_at(span)};
     for (std::size_t b = 0; b < count; ++b)
         for (std::size_t k = 0; k < names_.size(); ++k)
             if (!env.bound[k] && names_[k] == bindings[b].name()) env.bound[k] = &bindings[b];

@@ -77,7 +77,8 @@ public:
     Template(Template&&) noexcept;
     Template& operator=(Template&&) noexcept;
 
-    // Template tokens get `span`; interpolated tokens keep theirs. Errors: an
+    // Template tokens get `span` as a location only (`located_at`), so that
+    // lints do not take them for the user's; interpolated tokens keep theirs. Errors: an
     // unbound name, a list outside a repetition, a repetition naming no list,
     // lists of different lengths in one repetition.
     Result<TokenStream> expand(std::initializer_list<Binding> bindings, Span span = call_site) const;

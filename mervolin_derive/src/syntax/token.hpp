@@ -17,6 +17,14 @@ namespace mv {
 using Span = std::uint32_t;
 inline constexpr Span call_site = 0;
 
+// A span with this bit set stands for the generated code's own tokens placed at
+// an input span (the bridge builds `Span::call_site().located_at(input)`): the
+// compiler reports errors there, but its lints, and clippy's, see generated
+// code, not the user's. Only the low bits index the span table.
+inline constexpr Span located_bit = 0x80000000u;
+constexpr Span located_at(Span input) { return input == call_site ? call_site : input | located_bit; }
+constexpr Span location_of(Span s) { return s & ~located_bit; }
+
 // Deepest nesting the core follows: of groups, wherever tokens come in (the
 // buffer decoder, the lexer), and of types, expressions and bounds in the
 // parser. Deeper input is this one error, at the same place whichever way the

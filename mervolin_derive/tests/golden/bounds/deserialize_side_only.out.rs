@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl<T: mervolin::JsonSchema> mervolin::JsonSchema for S<T> {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl<T: mervolin::JsonSchema> mervolin::JsonSchema for S<T> {
         fn schema_name() -> ::std::string::String {
             ::std::format!("S_for_{}", <T as mervolin::JsonSchema>::schema_name())
         }

@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] impl<T> mervolin::JsonSchema for S<T> where T: Trait {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl<T> mervolin::JsonSchema for S<T> where T: Trait {
         fn is_referenceable() -> ::core::primitive::bool {
             mervolin::_private::transparent_forward("is_referenceable", ::core::any::type_name::<Self>(), || <T as mervolin::JsonSchema>::is_referenceable(), || true)
         }

@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl<T: mervolin::JsonSchema> mervolin::JsonSchema for S<T> where T: Default {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl<T: mervolin::JsonSchema> mervolin::JsonSchema for S<T> where T: Default {
         fn schema_name() -> ::std::string::String {
             ::std::format!("S_for_{}", <T as mervolin::JsonSchema>::schema_name())
         }

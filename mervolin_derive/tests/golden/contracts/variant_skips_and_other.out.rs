@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Event {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for Event {
         fn schema_name() -> ::std::string::String {
             "Event".to_owned()
         }

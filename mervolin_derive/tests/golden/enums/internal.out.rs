@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Message {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for Message {
         fn schema_name() -> ::std::string::String {
             "Message".to_owned()
         }
@@ -23,7 +23,7 @@ const _: () = {
                         mervolin::schema::Schema::Object(__schema_object)
                     }, "kind")), mervolin::_private::new_internally_tagged_enum("kind", "Wrapped", false).flatten(mervolin::_private::internally_tagged_newtype_content(<Inner as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen), "kind", __gen)), mervolin::_private::new_internally_tagged_enum("kind", "Tagged", false).flatten(mervolin::_private::internally_tagged_content(<Extra as mervolin::JsonSchema>::json_schema(__gen), "kind")), mervolin::_private::new_internally_tagged_enum("kind", "Custom", false).flatten(mervolin::_private::internally_tagged_content({
                         struct _MervolinSchemaWithFunction;
-                        impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
+                        #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
                             fn is_referenceable() -> ::core::primitive::bool {
                                 false
                             }

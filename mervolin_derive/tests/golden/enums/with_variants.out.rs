@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Wrapped {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for Wrapped {
         fn schema_name() -> ::std::string::String {
             "Wrapped".to_owned()
         }
@@ -11,7 +11,7 @@ const _: () = {
                 subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
                     one_of: ::core::option::Option::Some(::std::vec![mervolin::_private::new_externally_tagged_enum("Unit", __gen.subschema_for::<u32>()), mervolin::_private::new_externally_tagged_enum("Custom", {
                         struct _MervolinSchemaWithFunction;
-                        impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
+                        #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
                             fn is_referenceable() -> ::core::primitive::bool {
                                 false
                             }

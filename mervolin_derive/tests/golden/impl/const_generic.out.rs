@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl<T: mervolin::JsonSchema, const N: usize> mervolin::JsonSchema for Arr<T, N> {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl<T: mervolin::JsonSchema, const N: usize> mervolin::JsonSchema for Arr<T, N> {
         fn schema_name() -> ::std::string::String {
             ::std::format!("Arr_for_{}_and_{}", <T as mervolin::JsonSchema>::schema_name(), N)
         }

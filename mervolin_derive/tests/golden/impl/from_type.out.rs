@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl<T: mervolin::JsonSchema> mervolin::JsonSchema for Converted<T> {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl<T: mervolin::JsonSchema> mervolin::JsonSchema for Converted<T> {
         fn schema_name() -> ::std::string::String {
             ::std::format!("Converted_for_{}", <T as mervolin::JsonSchema>::schema_name())
         }

@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl<'a, T: Clone + mervolin::JsonSchema, const N: usize> mervolin::JsonSchema for S<'a, T, N> where T: Default {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl<'a, T: Clone + mervolin::JsonSchema, const N: usize> mervolin::JsonSchema for S<'a, T, N> where T: Default {
         fn schema_name() -> ::std::string::String {
             ::std::format!("S_for_{}_and_{}", <T as mervolin::JsonSchema>::schema_name(), N)
         }

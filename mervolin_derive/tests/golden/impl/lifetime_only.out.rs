@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl<'a> mervolin::JsonSchema for View<'a> {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl<'a> mervolin::JsonSchema for View<'a> {
         fn schema_name() -> ::std::string::String {
             "View".to_owned()
         }

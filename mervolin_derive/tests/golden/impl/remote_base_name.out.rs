@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for DurationDef {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for DurationDef {
         fn schema_name() -> ::std::string::String {
             "Duration".to_owned()
         }

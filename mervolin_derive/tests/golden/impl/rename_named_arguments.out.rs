@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl<A: mervolin::JsonSchema, B: mervolin::JsonSchema> mervolin::JsonSchema for Pair<A, B> {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl<A: mervolin::JsonSchema, B: mervolin::JsonSchema> mervolin::JsonSchema for Pair<A, B> {
         fn schema_name() -> ::std::string::String {
             ::std::format!("Pair_of_{A}{A:.0}{B:.0}", A = <A as mervolin::JsonSchema>::schema_name(), B = <B as mervolin::JsonSchema>::schema_name())
         }

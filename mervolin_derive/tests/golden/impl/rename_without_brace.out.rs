@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl<T: mervolin::JsonSchema> mervolin::JsonSchema for Holder<T> {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl<T: mervolin::JsonSchema> mervolin::JsonSchema for Holder<T> {
         fn schema_name() -> ::std::string::String {
             "Fixed".to_owned()
         }

@@ -1,7 +1,7 @@
 const _: () = {
     use other::path as mervolin;
     struct _MervolinSchemaWithFunction;
-    impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
+    #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
         fn is_referenceable() -> ::core::primitive::bool {
             false
         }
@@ -15,7 +15,7 @@ const _: () = {
             schemas::id(__gen)
         }
     }
-    #[automatically_derived] impl mervolin::JsonSchema for Id {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for Id {
         fn is_referenceable() -> ::core::primitive::bool {
             mervolin::_private::transparent_forward("is_referenceable", ::core::any::type_name::<Self>(), || <_MervolinSchemaWithFunction as mervolin::JsonSchema>::is_referenceable(), || true)
         }

@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] impl mervolin::JsonSchema for Level {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for Level {
         fn is_referenceable() -> ::core::primitive::bool {
             mervolin::_private::transparent_forward("is_referenceable", ::core::any::type_name::<Self>(), || <u8 as mervolin::JsonSchema>::is_referenceable(), || true)
         }

@@ -4,3 +4,16 @@
 ::core::compile_error! {
     "unknown mervolin attribute `on_container`"
 }
+const _: () = {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for E {
+        fn schema_name() -> ::std::string::String {
+            ::core::unreachable!()
+        }
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::core::unreachable!()
+        }
+        fn json_schema(_: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            ::core::unreachable!()
+        }
+    };
+};

@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for S {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for S {
         fn schema_name() -> ::std::string::String {
             "S".to_owned()
         }

@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Mid {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for Mid {
         fn schema_name() -> ::std::string::String {
             "Mid".to_owned()
         }

@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Props {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for Props {
         fn schema_name() -> ::std::string::String {
             "Props".to_owned()
         }
@@ -14,7 +14,7 @@ const _: () = {
                 let __object_validation = __schema_object.object();
                 {
                     struct _MervolinSchemaWithFunction;
-                    impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
+                    #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
                         fn is_referenceable() -> ::core::primitive::bool {
                             false
                         }
@@ -32,7 +32,7 @@ const _: () = {
                 }
                 {
                     struct _MervolinSchemaWithFunction;
-                    impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
+                    #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
                         fn is_referenceable() -> ::core::primitive::bool {
                             false
                         }

@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Point {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for Point {
         fn schema_name() -> ::std::string::String {
             "Point".to_owned()
         }
@@ -9,7 +9,7 @@ const _: () = {
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 struct _MervolinSchemaWithFunction;
-                impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
+                #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
                     fn is_referenceable() -> ::core::primitive::bool {
                         false
                     }

@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Sides {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for Sides {
         fn schema_name() -> ::std::string::String {
             "Sides".to_owned()
         }

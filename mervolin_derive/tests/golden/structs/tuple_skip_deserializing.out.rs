@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Triple {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for Triple {
         fn schema_name() -> ::std::string::String {
             "Triple".to_owned()
         }

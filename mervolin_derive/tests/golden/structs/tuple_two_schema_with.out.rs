@@ -1,5 +1,5 @@
 const _: () = {
-    #[automatically_derived] #[allow(unused_braces)] impl mervolin::JsonSchema for Two {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for Two {
         fn schema_name() -> ::std::string::String {
             "Two".to_owned()
         }
@@ -11,7 +11,7 @@ const _: () = {
                 instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
                     items: ::core::option::Option::Some(::std::vec![{
                         struct _MervolinSchemaWithFunction;
-                        impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
+                        #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
                             fn is_referenceable() -> ::core::primitive::bool {
                                 false
                             }
@@ -28,7 +28,7 @@ const _: () = {
                         __gen.subschema_for::<_MervolinSchemaWithFunction>()
                     }, {
                         struct _MervolinSchemaWithFunction;
-                        impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
+                        #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
                             fn is_referenceable() -> ::core::primitive::bool {
                                 false
                             }

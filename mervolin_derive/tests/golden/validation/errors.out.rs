@@ -25,3 +25,16 @@
 ::core::compile_error! {
     "duplicate mervolin attribute `inner`"
 }
+const _: () = {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for Bad {
+        fn schema_name() -> ::std::string::String {
+            ::core::unreachable!()
+        }
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::core::unreachable!()
+        }
+        fn json_schema(_: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            ::core::unreachable!()
+        }
+    };
+};

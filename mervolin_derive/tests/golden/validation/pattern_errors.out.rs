@@ -7,3 +7,16 @@
 ::core::compile_error! {
     "`extend` cannot set `title`: the attribute `title` writes it"
 }
+const _: () = {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for Bad {
+        fn schema_name() -> ::std::string::String {
+            ::core::unreachable!()
+        }
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::core::unreachable!()
+        }
+        fn json_schema(_: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            ::core::unreachable!()
+        }
+    };
+};

@@ -1,6 +1,6 @@
 // The values of literal bounds, where the derive can judge them: a length
 // bound must be a count, and no lower bound may exceed its upper bound.
-#include "attr/validation.hpp"
+#include "own_attrs/validation.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -10,7 +10,11 @@
 #include "syntax/literal.hpp"
 #include "syntax/print.hpp"
 
-namespace mv::attr {
+namespace mv::own_attrs {
+
+using attr::Ctxt;
+
+namespace sym = attr::sym;
 
 namespace validation_bounds_detail {
 
@@ -37,7 +41,7 @@ std::optional<long double> literal_value(const syn::Expr& bound) {
     return lit.negative() ? -v : v;
 }
 
-void check_pair(serde_view::Ctxt& cx, std::string_view what, const std::optional<syn::Expr>& min,
+void check_pair(Ctxt& cx, std::string_view what, const std::optional<syn::Expr>& min,
                 const std::optional<syn::Expr>& max) {
     if (!min || !max) return;
     auto lo = literal_value(*min), hi = literal_value(*max);
@@ -48,7 +52,7 @@ void check_pair(serde_view::Ctxt& cx, std::string_view what, const std::optional
 
 // A lower and an upper bound given by their keys; `exclusive` when either
 // is, so that meeting bounds leave nothing too.
-void check_keyed_pair(serde_view::Ctxt& cx, std::string_view min_key, const std::optional<syn::Expr>& min,
+void check_keyed_pair(attr::Ctxt& cx, std::string_view min_key, const std::optional<syn::Expr>& min,
                       std::string_view max_key, const std::optional<syn::Expr>& max, bool exclusive) {
     if (!min || !max) return;
     auto lo = literal_value(*min), hi = literal_value(*max);
@@ -76,7 +80,7 @@ bool is_exact_count(const syn::Expr& bound) {
     return v && *v >= 0 && *v <= 4294967295.0L && std::floor(*v) == *v;
 }
 
-void check_bound_order(serde_view::Ctxt& cx, const ValidationAttrs& set) {
+void check_bound_order(Ctxt& cx, const ValidationAttrs& set) {
     validation_bounds_detail::check_pair(cx, "length", set.length_min, set.length_max);
     validation_bounds_detail::check_pair(cx, "range", set.range_min, set.range_max);
     if (set.range_exclusive_min || set.range_exclusive_max) {
@@ -92,4 +96,4 @@ void check_bound_order(serde_view::Ctxt& cx, const ValidationAttrs& set) {
     if (set.inner) check_bound_order(cx, *set.inner);
 }
 
-}  // namespace mv::attr
+}  // namespace mv::own_attrs

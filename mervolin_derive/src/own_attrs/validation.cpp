@@ -1,15 +1,28 @@
-#include "attr/validation.hpp"
+#include "own_attrs/validation.hpp"
 
-#include "attr/attrs.hpp"
 #include "attr/diagnostics.hpp"
 #include "attr/keywords.hpp"
 #include "attr/lit_str.hpp"
-#include "pattern_syntax.hpp"
+#include "syntax/pattern_syntax.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/print.hpp"
 
-namespace mv::attr {
+namespace mv::own_attrs {
+
+using attr::Ctxt;
+using attr::LitStr;
+using attr::MetaItem;
+using attr::NodeItems;
+using attr::PathKind;
+using attr::Source;
+using attr::expr_as_lit_str;
+using attr::is_validation_keyword;
+using attr::keyword_of;
+using attr::lit_str_value;
+using attr::parse_lit_into_path;
+using attr::parse_lit_path;
+namespace sym = attr::sym;
 
 std::string_view attr_str(Format f) {
     switch (f) {
@@ -53,7 +66,7 @@ syn::Expr lit_expr(const syn::Lit& lit) {
     return e;
 }
 
-void string_bound_not_a_path(serde_view::Ctxt& cx, std::string_view key, const syn::Expr& value,
+void string_bound_not_a_path(Ctxt& cx, std::string_view key, const syn::Expr& value,
                              const syn::Lit& lit) {
     std::string text = lit_str_value(lit);
     std::string message = diag::format(diag::string_bound_not_a_path, {key, bound_text(value)});
@@ -97,7 +110,7 @@ bool is_flag_keyword(std::string_view key) {
 // what cannot be read exactly is skipped.
 class Reader {
 public:
-    Reader(ValidationAttrs& set, Source source, serde_view::Ctxt& cx)
+    Reader(ValidationAttrs& set, Source source, Ctxt& cx)
         : set_(set), source_(source), attr_name_(source == Source::Mervolin ? sym::MERVOLIN : sym::VALIDATE),
           strict_(source == Source::Mervolin), cx_(cx) {}
 
@@ -148,7 +161,7 @@ private:
     Source source_;
     std::string_view attr_name_;
     bool strict_;  // the derive's own items
-    serde_view::Ctxt& cx_;
+    Ctxt& cx_;
 
     void error(const syn::Meta& meta, std::string message) {
         if (strict_) cx_.error_spanned_by(syn::tokens_of(meta), std::move(message));
@@ -330,7 +343,7 @@ private:
 
 }  // namespace validation_detail
 
-std::optional<syn::Expr> str_or_num_to_expr(serde_view::Ctxt& cx, std::string_view key, const syn::Expr& value,
+std::optional<syn::Expr> str_or_num_to_expr(Ctxt& cx, std::string_view key, const syn::Expr& value,
                                             bool strict) {
     auto lit = syn::parse_lit(syn::tokens_of(value));
     if (!lit) {
@@ -354,14 +367,14 @@ std::optional<syn::Expr> str_or_num_to_expr(serde_view::Ctxt& cx, std::string_vi
     return std::nullopt;
 }
 
-std::optional<syn::Expr> parse_lit_into_expr_path(serde_view::Ctxt& cx, std::string_view attr_name,
+std::optional<syn::Expr> parse_lit_into_expr_path(Ctxt& cx, std::string_view attr_name,
                                                   std::string_view key, const syn::Expr& value) {
     auto path = parse_lit_into_path(cx, attr_name, key, value);
     if (!path) return std::nullopt;
     return validation_detail::path_expr(std::move(*path));
 }
 
-ValidationAttrs ValidationAttrs::read(serde_view::Ctxt& cx, const NodeItems& items) {
+ValidationAttrs ValidationAttrs::read(Ctxt& cx, const NodeItems& items) {
     ValidationAttrs set;
     for (const auto* list : {&items.mervolin, &items.validate}) {
         if (list->empty()) continue;
@@ -372,4 +385,4 @@ ValidationAttrs ValidationAttrs::read(serde_view::Ctxt& cx, const NodeItems& ite
     return set;
 }
 
-}  // namespace mv::attr
+}  // namespace mv::own_attrs

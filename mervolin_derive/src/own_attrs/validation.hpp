@@ -1,6 +1,5 @@
-// Validation keywords of a field (`validate(...)` and `mervolin(...)`): read
-// into one set per field, then turned into code that adjusts the field's
-// schema at run time, guarded by the schema's own instance type.
+// Validation keywords of a field (`validate(...)` and `mervolin(...)`), read
+// into one set per field; schema_exprs/ turns the set into code.
 #pragma once
 
 #include <array>
@@ -10,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "attr/ctxt.hpp"
 #include "attr/items.hpp"
-#include "serde_view/ctxt.hpp"
 #include "syntax/ast.hpp"
 
-namespace mv::attr {
+namespace mv::own_attrs {
 
 enum class Format { Email, Uri, Phone };
 
@@ -45,23 +44,16 @@ struct ValidationAttrs {
     // its `validate(...)` items, which another derive owns: of those, only
     // what this derive cannot read exactly is skipped, and values given
     // under `mervolin` win.
-    static ValidationAttrs read(serde_view::Ctxt& cx, const NodeItems& items);
+    static ValidationAttrs read(attr::Ctxt& cx, const attr::NodeItems& items);
 
     bool required() const { return required_flag; }
-
-    // The statements that apply the constraints to a local `schema`; nothing
-    // when there is nothing to apply (`required` is not applied here).
-    std::optional<TokenStream> apply_to_schema_expr() const;
-    // Wraps a field's schema expression in the code that applies the
-    // constraints; leaves it as it is when there are none.
-    void apply_to_schema(TokenStream& expr) const;
 };
 
 // A bound: a number literal (returned as written) or a string literal holding
 // an expression path. Records a parse error for anything that is not a
 // literal and a message for a literal of another kind, whatever the mode; a
 // string that holds no path only when `strict`.
-std::optional<syn::Expr> str_or_num_to_expr(serde_view::Ctxt& cx, std::string_view key, const syn::Expr& value,
+std::optional<syn::Expr> str_or_num_to_expr(attr::Ctxt& cx, std::string_view key, const syn::Expr& value,
                                             bool strict = false);
 
 // A bound as the user wrote it, for messages: `-1`, `1.5`, `"MIN"`.
@@ -74,15 +66,9 @@ bool is_positive(const syn::Expr& bound);
 // Records "length/range `min = A` is greater than `max = B`..." (and the
 // like for exclusive bounds and property counts) for literal bounds that no
 // value can satisfy, in the set and its inner sets.
-void check_bound_order(serde_view::Ctxt& cx, const ValidationAttrs& set);
+void check_bound_order(attr::Ctxt& cx, const ValidationAttrs& set);
 // A path inside a string literal, as a path expression.
-std::optional<syn::Expr> parse_lit_into_expr_path(serde_view::Ctxt& cx, std::string_view attr_name,
+std::optional<syn::Expr> parse_lit_into_expr_path(attr::Ctxt& cx, std::string_view attr_name,
                                                   std::string_view key, const syn::Expr& value);
 
-// The per-instance-type blocks; nothing for an empty list.
-std::optional<TokenStream> wrap_array_validation(std::vector<TokenStream> statements);
-std::optional<TokenStream> wrap_number_validation(std::vector<TokenStream> statements);
-std::optional<TokenStream> wrap_object_validation(std::vector<TokenStream> statements);
-std::optional<TokenStream> wrap_string_validation(std::vector<TokenStream> statements);
-
-}  // namespace mv::attr
+}  // namespace mv::own_attrs

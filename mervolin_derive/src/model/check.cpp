@@ -1,12 +1,19 @@
 // serde's checks over a fully read container: combinations of attributes that
 // no single node can judge on its own.
 #include "attr/diagnostics.hpp"
+#include "attr/forms.hpp"
 #include "attr/keywords.hpp"
-#include "serde_view/read_internal.hpp"
+#include "model/container.hpp"
 
-namespace mv::serde_view {
+namespace mv::model {
 
-namespace read_detail {
+namespace check_detail {
+
+using attr::Ctxt;
+using attr::SpanRange;
+using attr::error_at;
+using attr::span_of;
+using serde_view::TagRepr;
 
 // A tuple struct is read by position, so once a field may be missing, every
 // later one may be too.
@@ -156,7 +163,10 @@ void check_from_and_try_from(Ctxt& cx, const Container& cont) {
         error_at(cx, span_of(*cont.syntax), diag::format(diag::from_and_try_from));
 }
 
-void check_container(Ctxt& cx, const Container& cont) {
+}  // namespace check_detail
+
+void check_container(attr::Ctxt& cx, const Container& cont) {
+    using namespace check_detail;
     check_default_on_tuple(cx, cont);
     check_remote_generic(cx, cont);
     check_flatten(cx, cont);
@@ -168,6 +178,4 @@ void check_container(Ctxt& cx, const Container& cont) {
     check_from_and_try_from(cx, cont);
 }
 
-}  // namespace read_detail
-
-}  // namespace mv::serde_view
+}  // namespace mv::model

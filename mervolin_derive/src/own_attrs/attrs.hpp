@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "attr/ctxt.hpp"
 #include "attr/items.hpp"
 #include "attr/json_values.hpp"
 #include "attr/lit_str.hpp"
-#include "serde_view/ctxt.hpp"
 #include "syntax/ast.hpp"
 
-namespace mv::attr {
+namespace mv::own_attrs {
 
 // The type (`with = "Type"`) or function (`schema_with = "path"`) that stands
 // for a node's schema.
@@ -42,7 +42,7 @@ inline constexpr std::string_view REPR_INTEGERS[] = {"u8",  "u16", "u32", "u64",
 // written in place.
 struct ExampleAttr {
     std::optional<syn::Path> function;
-    JsonValue value;  // when there is no function
+    attr::JsonValue value;  // when there is no function
 };
 
 struct Attrs {
@@ -52,10 +52,10 @@ struct Attrs {
     bool title_from_doc = false, description_from_doc = false;
     bool deprecated = false;
     std::vector<ExampleAttr> examples;
-    std::optional<LitStr> format;
+    std::optional<attr::LitStr> format;
     // `read_only`, `write_only`, `inline`: the keyword as written, when given.
     std::optional<TokenStream> read_only, write_only, inline_schema;
-    std::vector<Extension> extensions;
+    std::vector<attr::Extension> extensions;
     std::optional<ReprAttr> repr;
     std::optional<syn::Path> crate_name;
     // `mervolin(bound = "...")`: the impl's where predicates, in place of a
@@ -66,7 +66,7 @@ struct Attrs {
     // Reads the node's `mervolin(...)` items, then takes from its serde
     // settings what `mervolin` leaves unset; then `deprecated`, `repr` and
     // the doc comments of `attrs`, the node's attributes.
-    static Attrs read(serde_view::Ctxt& cx, const std::vector<syn::Attribute>& attrs, const NodeItems& items);
+    static Attrs read(attr::Ctxt& cx, const std::vector<syn::Attribute>& attrs, const attr::NodeItems& items);
 
     // No schema type or function, title, description, repr, crate path,
     // examples, format, flags or added keywords, and not deprecated. The
@@ -74,15 +74,4 @@ struct Attrs {
     bool is_default() const;
 };
 
-// The value when it is a string literal; otherwise records "expected {attr}
-// {key} attribute to be a string: `{key} = \"...\"`" at the value.
-std::optional<LitStr> expr_as_lit_str(serde_view::Ctxt& cx, std::string_view attr_name, std::string_view key,
-                                      const syn::Expr& value);
-// A type or path written inside a string literal, every token spanned by the
-// literal; records "failed to parse type/path: ..." when it does not parse.
-std::optional<syn::Type> parse_lit_into_ty(serde_view::Ctxt& cx, std::string_view attr_name, std::string_view key,
-                                           const syn::Expr& value);
-std::optional<syn::Path> parse_lit_into_path(serde_view::Ctxt& cx, std::string_view attr_name,
-                                             std::string_view key, const syn::Expr& value);
-
-}  // namespace mv::attr
+}  // namespace mv::own_attrs

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "attr/attrs.hpp"
+#include "own_attrs/attrs.hpp"
 #include "syntax/token.hpp"
 
-namespace mv {
+namespace mv::schema_exprs {
 
 struct SchemaMetadata {
     std::optional<std::string_view> title;
@@ -19,7 +19,7 @@ struct SchemaMetadata {
     bool deprecated = false;
     bool read_only = false;
     bool write_only = false;
-    const std::vector<attr::ExampleAttr>* examples = nullptr;
+    const std::vector<own_attrs::ExampleAttr>* examples = nullptr;
     std::optional<TokenStream> default_value;
     std::optional<std::string_view> format;
     const std::vector<attr::Extension>* extensions = nullptr;
@@ -30,6 +30,6 @@ struct SchemaMetadata {
 
 // Title, description, deprecation, flags, examples, format and added
 // keywords of a node (empty texts count as absent).
-SchemaMetadata as_metadata(const attr::Attrs& attrs);
+SchemaMetadata as_metadata(const own_attrs::Attrs& attrs);
 
-}  // namespace mv
+}  // namespace mv::schema_exprs

@@ -1,14 +1,30 @@
-#include "attr/attrs.hpp"
+#include "own_attrs/attrs.hpp"
 
 #include "attr/diagnostics.hpp"
 #include "attr/doc.hpp"
+#include "attr/forms.hpp"
 #include "attr/keywords.hpp"
-#include "serde_view/view.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/print.hpp"
 
-namespace mv::attr {
+namespace mv::own_attrs {
+
+using attr::Ctxt;
+using attr::ItemRef;
+using attr::LitStr;
+using attr::MetaItem;
+using attr::NodeItems;
+using attr::expr_as_lit_str;
+using attr::is_serde_keyword;
+using attr::is_validation_keyword;
+using attr::json_value_of;
+using attr::keyword_of;
+using attr::lit_str_of;
+using attr::parse_lit_into_path;
+using attr::parse_lit_into_ty;
+using attr::parse_lit_type;
+namespace sym = attr::sym;
 
 namespace attrs_detail {
 
@@ -19,11 +35,11 @@ std::string without_spaces(const TokenStream& tokens) {
     return out;
 }
 
-void duplicate(serde_view::Ctxt& cx, const syn::Meta& meta, std::string_view key) {
+void duplicate(Ctxt& cx, const syn::Meta& meta, std::string_view key) {
     cx.error_spanned_by(syn::tokens_of(meta.path()), diag::format(diag::duplicate_mervolin_attribute, {key}));
 }
 
-void conflict(serde_view::Ctxt& cx, const syn::Meta& meta, std::string_view key, std::string_view other) {
+void conflict(Ctxt& cx, const syn::Meta& meta, std::string_view key, std::string_view other) {
     cx.error_spanned_by(syn::tokens_of(meta.path()), diag::format(diag::mervolin_conflict, {key, other}));
 }
 
@@ -64,22 +80,10 @@ std::optional<ReprAttr> read_repr(const std::vector<syn::Attribute>& attrs) {
     return out;
 }
 
-// `what` is "type" or "path"; `parse` turns the literal into the node.
-template <typename Node, typename Parse>
-std::optional<Node> parse_lit_into(serde_view::Ctxt& cx, std::string_view attr_name, std::string_view key,
-                                   const syn::Expr& value, std::string_view what, Parse parse) {
-    auto lit = expr_as_lit_str(cx, attr_name, key, value);
-    if (!lit) return std::nullopt;
-    if (auto node = parse(*lit)) return std::move(node).value();
-    cx.error_spanned_by(value.tokens,
-                        diag::format(diag::failed_to_parse_in_lit, {what, key, debug_string(lit->value)}));
-    return std::nullopt;
-}
-
 // The node's own items: every problem is reported here, but for the
 // keywords the serde view and the validation reader read.
 struct OwnReader {
-    serde_view::Ctxt& cx;
+    Ctxt& cx;
     Attrs& a;
 
     void item(const syn::Meta& meta) {
@@ -168,12 +172,12 @@ struct OwnReader {
                              {key, examples ? "`examples(value, ...)`" : "`extend(\"key\" = value, ...)`"}));
         }
         if (key == sym::EXAMPLES) {
-            auto values = parse_json_values(*list);
+            auto values = attr::parse_json_values(*list);
             if (!values) return cx.syn_error(std::move(values).error());
             for (auto& v : *values) a.examples.push_back(ExampleAttr{std::nullopt, std::move(v)});
             return;
         }
-        auto extensions = parse_extensions(*list);
+        auto extensions = attr::parse_extensions(*list);
         if (!extensions) return cx.syn_error(std::move(extensions).error());
         for (auto& ext : *extensions) {
             bool seen = false;
@@ -227,37 +231,17 @@ void read_serde_settings(const NodeItems& items, Attrs& a) {
 
 }  // namespace attrs_detail
 
-std::optional<LitStr> expr_as_lit_str(serde_view::Ctxt& cx, std::string_view attr_name, std::string_view key,
-                                      const syn::Expr& value) {
-    if (auto lit = lit_str_of(value)) return lit;
-    cx.error_spanned_by(value.tokens, diag::format(diag::expected_string, {attr_name, key, key}));
-    return std::nullopt;
-}
-
-std::optional<syn::Type> parse_lit_into_ty(serde_view::Ctxt& cx, std::string_view attr_name, std::string_view key,
-                                           const syn::Expr& value) {
-    return attrs_detail::parse_lit_into<syn::Type>(cx, attr_name, key, value, "type",
-                                                   [](const LitStr& lit) { return parse_lit_type(lit); });
-}
-
-std::optional<syn::Path> parse_lit_into_path(serde_view::Ctxt& cx, std::string_view attr_name,
-                                             std::string_view key, const syn::Expr& value) {
-    return attrs_detail::parse_lit_into<syn::Path>(cx, attr_name, key, value, "path", [](const LitStr& lit) {
-        return parse_lit_path(lit, PathKind::Type);
-    });
-}
-
-Attrs Attrs::read(serde_view::Ctxt& cx, const std::vector<syn::Attribute>& attrs, const NodeItems& items) {
+Attrs Attrs::read(Ctxt& cx, const std::vector<syn::Attribute>& attrs, const NodeItems& items) {
     using namespace attrs_detail;
     Attrs result;
     OwnReader own{cx, result};
     for (const MetaItem& item : items.mervolin) own.item(item.meta);
-    result.bound = serde_view::read_bound_items(cx, items.mervolin);
+    result.bound = attr::read_bound_items(cx, items.mervolin);
     read_serde_settings(items, result);
     for (const auto& attr : attrs)
         if (syn::path_is_ident(attr.path(), sym::DEPRECATED)) result.deprecated = true;
     result.repr = read_repr(attrs);
-    auto doc = get_title_and_desc_from_doc(attrs);
+    auto doc = attr::get_title_and_desc_from_doc(attrs);
     result.title_from_doc = !result.title && doc.title;
     result.description_from_doc = !result.description && doc.description;
     if (!result.title) result.title = std::move(doc.title);
@@ -270,4 +254,4 @@ bool Attrs::is_default() const {
            !read_only && !write_only && !inline_schema && extensions.empty();
 }
 
-}  // namespace mv::attr
+}  // namespace mv::own_attrs

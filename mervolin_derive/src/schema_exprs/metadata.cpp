@@ -1,11 +1,11 @@
-#include "metadata.hpp"
+#include "schema_exprs/metadata.hpp"
 
 #include "syntax/print.hpp"
 #include "syntax/quote.hpp"
 
-namespace mv {
+namespace mv::schema_exprs {
 
-SchemaMetadata as_metadata(const attr::Attrs& attrs) {
+SchemaMetadata as_metadata(const own_attrs::Attrs& attrs) {
     SchemaMetadata m;
     if (attrs.title && !attrs.title->empty()) m.title = *attrs.title;
     if (attrs.description && !attrs.description->empty()) m.description = *attrs.description;
@@ -22,7 +22,7 @@ namespace metadata_detail {
 
 // An example as a `Result` of its JSON: a function's value, a value written
 // in place, or JSON in Rust tokens.
-TokenStream example_expr(const attr::ExampleAttr& example) {
+TokenStream example_expr(const own_attrs::ExampleAttr& example) {
     static const Template call("mervolin::_serde_json::value::to_value(#function())");
     static const Template value("mervolin::_serde_json::value::to_value(&(#value))");
     static const Template json(
@@ -86,4 +86,4 @@ void SchemaMetadata::apply_to_schema(TokenStream& expr) const {
     }
 }
 
-}  // namespace mv
+}  // namespace mv::schema_exprs

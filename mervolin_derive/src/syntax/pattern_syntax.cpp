@@ -1,4 +1,4 @@
-#include "pattern_syntax.hpp"
+#include "syntax/pattern_syntax.hpp"
 
 #include <utility>
 #include <vector>

@@ -1,21 +1,16 @@
-// The code that applies a field's validation set to its schema at run time.
-#include "attr/validation.hpp"
-
+// The code that applies a field's validation set to its schema at run time,
+// each part guarded by the schema's own instance type.
 #include <cctype>
 
-#include "regex_syntax.hpp"
+#include "schema_exprs/schema_exprs.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/print.hpp"
 #include "syntax/quote.hpp"
+#include "syntax/regex_syntax.hpp"
 
-namespace mv::attr {
+namespace mv::schema_exprs {
 
-namespace validation_apply_detail {
-
-std::optional<TokenStream> wrap_validation(const Template& tmpl, std::vector<TokenStream> statements) {
-    if (statements.empty()) return std::nullopt;
-    return tmpl.expand_tokens({{"statement", std::move(statements)}});
-}
+namespace validation_detail {
 
 TokenStream statement(const Template& tmpl, const syn::Expr& value) {
     return tmpl.expand_tokens({{"value", syn::tokens_of(value)}});
@@ -43,51 +38,27 @@ TokenStream bound_statement(const Template& tmpl, const syn::Expr& value) {
     return tmpl.expand_tokens({{"value", f64_operand(value)}});
 }
 
-}  // namespace validation_apply_detail
+}  // namespace validation_detail
 
-std::optional<TokenStream> wrap_array_validation(std::vector<TokenStream> statements) {
+std::optional<TokenStream> wrap_validation(const ValidationPart& part, std::vector<TokenStream> statements) {
     static const Template tmpl(R"(
-        if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
-            let __validation = __schema_object.array();
+        if __schema_object.has_type(mervolin::schema::InstanceType::#instance_type)
+            #(|| __schema_object.has_type(mervolin::schema::InstanceType::#also_type))* {
+            let __validation = __schema_object.#part();
             #(#statement)*
         }
     )");
-    return validation_apply_detail::wrap_validation(tmpl, std::move(statements));
+    if (statements.empty()) return std::nullopt;
+    std::vector<TokenStream> also;
+    if (!part.also_type.empty()) also.push_back({make_ident(std::string(part.also_type))});
+    return tmpl.expand_tokens({{"instance_type", make_ident(std::string(part.instance_type))},
+                               {"also_type", std::move(also)},
+                               {"part", make_ident(std::string(part.accessor))},
+                               {"statement", std::move(statements)}});
 }
 
-std::optional<TokenStream> wrap_number_validation(std::vector<TokenStream> statements) {
-    static const Template tmpl(R"(
-        if __schema_object.has_type(mervolin::schema::InstanceType::Integer)
-            || __schema_object.has_type(mervolin::schema::InstanceType::Number) {
-            let __validation = __schema_object.number();
-            #(#statement)*
-        }
-    )");
-    return validation_apply_detail::wrap_validation(tmpl, std::move(statements));
-}
-
-std::optional<TokenStream> wrap_object_validation(std::vector<TokenStream> statements) {
-    static const Template tmpl(R"(
-        if __schema_object.has_type(mervolin::schema::InstanceType::Object) {
-            let __validation = __schema_object.object();
-            #(#statement)*
-        }
-    )");
-    return validation_apply_detail::wrap_validation(tmpl, std::move(statements));
-}
-
-std::optional<TokenStream> wrap_string_validation(std::vector<TokenStream> statements) {
-    static const Template tmpl(R"(
-        if __schema_object.has_type(mervolin::schema::InstanceType::String) {
-            let __validation = __schema_object.string();
-            #(#statement)*
-        }
-    )");
-    return validation_apply_detail::wrap_validation(tmpl, std::move(statements));
-}
-
-std::optional<TokenStream> ValidationAttrs::apply_to_schema_expr() const {
-    using validation_apply_detail::statement;
+std::optional<TokenStream> validation_statements(const own_attrs::ValidationAttrs& set) {
+    using validation_detail::statement;
     static const Template min_length("__validation.min_length = ::core::option::Option::Some(#value as ::core::primitive::u32);");
     static const Template min_items("__validation.min_items = ::core::option::Option::Some(#value as ::core::primitive::u32);");
     static const Template max_length("__validation.max_length = ::core::option::Option::Some(#value as ::core::primitive::u32);");
@@ -127,40 +98,40 @@ std::optional<TokenStream> ValidationAttrs::apply_to_schema_expr() const {
     )");
 
     std::vector<TokenStream> array, number, object, string;
-    if (const auto& min = length_min ? length_min : length_equal) {
+    if (const auto& min = set.length_min ? set.length_min : set.length_equal) {
         string.push_back(statement(min_length, *min));
         array.push_back(statement(min_items, *min));
     }
-    if (const auto& max = length_max ? length_max : length_equal) {
+    if (const auto& max = set.length_max ? set.length_max : set.length_equal) {
         string.push_back(statement(max_length, *max));
         array.push_back(statement(max_items, *max));
     }
-    if (range_min) number.push_back(validation_apply_detail::bound_statement(minimum, *range_min));
-    if (range_max) number.push_back(validation_apply_detail::bound_statement(maximum, *range_max));
-    if (range_exclusive_min)
-        number.push_back(validation_apply_detail::bound_statement(exclusive_minimum, *range_exclusive_min));
-    if (range_exclusive_max)
-        number.push_back(validation_apply_detail::bound_statement(exclusive_maximum, *range_exclusive_max));
-    if (multiple_of) number.push_back(validation_apply_detail::bound_statement(multiple_of_tmpl, *multiple_of));
-    if (min_properties) object.push_back(statement(min_properties_tmpl, *min_properties));
-    if (max_properties) object.push_back(statement(max_properties_tmpl, *max_properties));
-    if (regex) string.push_back(statement(pattern, *regex));
-    if (contains) {
-        object.push_back(required_key.expand_tokens({{"value", make_string_literal(*contains)}}));
-        if (!regex) string.push_back(pattern.expand_tokens({{"value", make_string_literal(escape(*contains))}}));
+    if (set.range_min) number.push_back(validation_detail::bound_statement(minimum, *set.range_min));
+    if (set.range_max) number.push_back(validation_detail::bound_statement(maximum, *set.range_max));
+    if (set.range_exclusive_min)
+        number.push_back(validation_detail::bound_statement(exclusive_minimum, *set.range_exclusive_min));
+    if (set.range_exclusive_max)
+        number.push_back(validation_detail::bound_statement(exclusive_maximum, *set.range_exclusive_max));
+    if (set.multiple_of) number.push_back(validation_detail::bound_statement(multiple_of_tmpl, *set.multiple_of));
+    if (set.min_properties) object.push_back(statement(min_properties_tmpl, *set.min_properties));
+    if (set.max_properties) object.push_back(statement(max_properties_tmpl, *set.max_properties));
+    if (set.regex) string.push_back(statement(pattern, *set.regex));
+    if (set.contains) {
+        object.push_back(required_key.expand_tokens({{"value", make_string_literal(*set.contains)}}));
+        if (!set.regex) string.push_back(pattern.expand_tokens({{"value", make_string_literal(escape(*set.contains))}}));
     }
 
     std::optional<TokenStream> parts[6] = {
-        wrap_array_validation(std::move(array)),
-        wrap_number_validation(std::move(number)),
-        wrap_object_validation(std::move(object)),
-        wrap_string_validation(std::move(string)),
+        wrap_validation(ARRAY_PART, std::move(array)),
+        wrap_validation(NUMBER_PART, std::move(number)),
+        wrap_validation(OBJECT_PART, std::move(object)),
+        wrap_validation(STRING_PART, std::move(string)),
         std::nullopt,
         std::nullopt,
     };
-    if (format) parts[4] = format_tmpl.expand_tokens({{"value", make_string_literal(schema_str(*format))}});
-    if (inner)
-        if (auto inner_apply = inner->apply_to_schema_expr())
+    if (set.format) parts[4] = format_tmpl.expand_tokens({{"value", make_string_literal(own_attrs::schema_str(*set.format))}});
+    if (set.inner)
+        if (auto inner_apply = validation_statements(*set.inner))
             parts[5] = inner_tmpl.expand_tokens({{"inner_apply", std::move(*inner_apply)}});
 
     bool any = false;
@@ -174,7 +145,7 @@ std::optional<TokenStream> ValidationAttrs::apply_to_schema_expr() const {
                                 {"inner", std::move(parts[5]).value_or(TokenStream{})}});
 }
 
-void ValidationAttrs::apply_to_schema(TokenStream& expr) const {
+void apply_validation(const own_attrs::ValidationAttrs& set, TokenStream& expr) {
     static const Template tmpl(R"(
         {
             let mut __schema = #expr;
@@ -182,9 +153,9 @@ void ValidationAttrs::apply_to_schema(TokenStream& expr) const {
             __schema
         }
     )");
-    auto apply = apply_to_schema_expr();
+    auto apply = validation_statements(set);
     if (!apply) return;
     expr = tmpl.expand_tokens({{"expr", std::move(expr)}, {"apply", std::move(*apply)}});
 }
 
-}  // namespace mv::attr
+}  // namespace mv::schema_exprs

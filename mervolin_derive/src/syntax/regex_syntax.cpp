@@ -1,4 +1,4 @@
-#include "regex_syntax.hpp"
+#include "syntax/regex_syntax.hpp"
 
 namespace mv {
 

@@ -9,7 +9,7 @@
 
 #include "syntax/error.hpp"
 
-namespace mv::serde_view {
+namespace mv::attr {
 
 class Ctxt {
 public:
@@ -56,4 +56,4 @@ private:
     int uncaught_at_creation_ = std::uncaught_exceptions();
 };
 
-}  // namespace mv::serde_view
+}  // namespace mv::attr

@@ -1,0 +1,236 @@
+//! Derived impls under the strictest lints a crate commonly sets, with the names a user
+//! imports (`JsonSchema`, `Cow`, `Map`, ...) in scope, deprecated types and fields, and every
+//! attribute the derive writes code for. `make lint-test` runs clippy on it with `-D warnings`.
+#![deny(warnings, unused_qualifications, rust_2018_idioms, unreachable_pub, missing_docs)]
+#![deny(clippy::all, clippy::pedantic, clippy::nursery)]
+
+use std::borrow::Cow;
+use std::collections::BTreeMap;
+
+use mervolin::generator::SchemaGenerator;
+use mervolin::schema::{Schema, SchemaObject};
+use mervolin::{JsonSchema, JsonSchema_repr};
+use serde::{Deserialize, Serialize, Serializer};
+use serde_repr::{Deserialize_repr, Serialize_repr};
+
+/// A deprecated struct with a deprecated field.
+#[deprecated = "use Current"]
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(rename_all = "camelCase", deny_unknown_fields)]
+pub struct Old {
+    /// The name.
+    #[validate(length(min = 1), regex(pattern = "^[a-z]+$"))]
+    pub name: String,
+    /// Gone.
+    #[deprecated = "unused"]
+    #[serde(default, skip_serializing_if = "Option::is_none")]
+    pub legacy: Option<u8>,
+}
+
+/// Every field attribute with code of its own.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(default)]
+#[mervolin(example = "Current::sample")]
+pub struct Current {
+    /// Skipped when `None`.
+    #[serde(skip_serializing_if = "Option::is_none")]
+    pub maybe: Option<String>,
+    /// Written in capitals.
+    #[serde(serialize_with = "shouted", alias = "lvl")]
+    pub level: String,
+    /// Bounded.
+    #[validate(range(min = 0, max = 3_000_000_000))]
+    pub count: u64,
+    /// Read with a schema of its own.
+    #[mervolin(schema_with = "any_schema")]
+    pub raw: u8,
+    /// Read as another type.
+    #[mervolin(with = "u8")]
+    pub typed: u16,
+    /// A map.
+    pub map: BTreeMap<String, Cow<'static, str>>,
+    /// Flattened in.
+    #[serde(flatten)]
+    pub inner: Inner,
+    /// Checked items.
+    #[validate(inner(length(max = 3)), length(max = 2))]
+    pub tags: Vec<String>,
+}
+
+impl Default for Current {
+    fn default() -> Self {
+        Self { maybe: None, level: "low".to_owned(), count: 0, raw: 0, typed: 0, map: BTreeMap::new(), inner: Inner::default(), tags: Vec::new() }
+    }
+}
+
+impl Current {
+    fn sample() -> Self {
+        Self::default()
+    }
+}
+
+fn shouted<T: AsRef<str>, S: Serializer>(value: &T, serializer: S) -> Result<S::Ok, S::Error> {
+    serializer.serialize_str(&value.as_ref().to_uppercase())
+}
+
+fn any_schema(generator: &mut SchemaGenerator) -> Schema {
+    Schema::Object(SchemaObject { format: Some("any".to_owned()), ..generator.subschema_for::<u8>().into_object() })
+}
+
+/// Flattened into `Current`.
+#[derive(Serialize, Deserialize, JsonSchema, Default)]
+pub struct Inner {
+    /// Required even as an option.
+    #[validate(required)]
+    pub depth: Option<u8>,
+}
+
+/// A tuple struct.
+#[derive(Serialize, Deserialize, JsonSchema)]
+pub struct Pair(pub u8, #[serde(default)] pub String);
+
+/// A newtype.
+#[derive(Serialize, Deserialize, JsonSchema)]
+pub struct Meters(#[validate(range(min = 0))] pub f64);
+
+/// A unit struct.
+#[derive(Serialize, Deserialize, JsonSchema)]
+pub struct Marker;
+
+/// Transparent.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(transparent)]
+pub struct Id {
+    /// The value.
+    pub value: u64,
+}
+
+/// Generic, renamed after its parameters.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(rename = "Wrapped{T}")]
+pub struct Wrapped<'a, T, const N: usize> {
+    /// The value.
+    pub value: T,
+    /// Borrowed.
+    #[serde(skip)]
+    pub note: Option<&'a str>,
+}
+
+/// Generic, named after its parameters.
+#[derive(Serialize, Deserialize, JsonSchema)]
+pub struct Plain<T>(pub T);
+
+/// A deprecated enum with a deprecated variant.
+#[deprecated = "use Shape"]
+#[derive(Serialize, Deserialize, JsonSchema)]
+pub enum OldShape {
+    /// A unit.
+    Dot,
+    /// Gone.
+    #[deprecated = "unused"]
+    Line(u8),
+}
+
+/// Externally tagged, every variant style.
+#[derive(Serialize, Deserialize, JsonSchema)]
+pub enum Shape {
+    /// A unit.
+    Dot,
+    /// A newtype.
+    Circle(f64),
+    /// A tuple.
+    Segment(f64, f64),
+    /// A struct.
+    Rect {
+        /// Width.
+        w: f64,
+        /// Height.
+        #[serde(default)]
+        h: f64,
+    },
+    /// With a type's schema.
+    #[mervolin(with = "u8")]
+    Coded(u16),
+    /// Any other tag.
+    #[serde(other)]
+    Unknown,
+}
+
+/// Internally tagged.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "kind")]
+pub enum Internal {
+    /// A unit.
+    Unit,
+    /// A newtype.
+    Newtype(Inner),
+    /// A struct.
+    Struct {
+        /// A field.
+        field: u8,
+    },
+}
+
+/// Adjacently tagged.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t", content = "c", deny_unknown_fields)]
+pub enum Adjacent {
+    /// A unit.
+    Unit,
+    /// A newtype.
+    Newtype(Option<u8>),
+    /// A struct.
+    Struct {
+        /// A field.
+        field: u8,
+    },
+}
+
+/// Untagged.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(untagged)]
+pub enum Untagged {
+    /// A number.
+    Number(u8),
+    /// A text.
+    Text(String),
+}
+
+/// Read from and written as another type.
+#[derive(Serialize, Deserialize, JsonSchema, Clone)]
+#[serde(from = "u8", into = "u8")]
+pub struct Converted(u8);
+
+impl From<u8> for Converted {
+    fn from(value: u8) -> Self {
+        Self(value)
+    }
+}
+
+impl From<Converted> for u8 {
+    fn from(value: Converted) -> Self {
+        value.0
+    }
+}
+
+/// Written as its discriminant.
+#[derive(Serialize_repr, Deserialize_repr, JsonSchema_repr)]
+#[repr(u8)]
+pub enum Level {
+    /// Low.
+    Low = 1,
+    /// High.
+    High = 10,
+}
+
+/// A deprecated repr enum with a deprecated variant.
+#[deprecated = "use Level"]
+#[derive(Serialize_repr, Deserialize_repr, JsonSchema_repr)]
+#[repr(i128)]
+pub enum OldLevel {
+    /// Low.
+    Low = -1,
+    /// Gone.
+    #[deprecated = "unused"]
+    High = 1,
+}
