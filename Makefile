@@ -3,9 +3,9 @@
 #   make test   installs what the tests need and is missing (scripts/install-deps.sh), then
 #               runs every test: C++ unit and golden tests (g++, then clang with ASan+UBSan),
 #               the Rust test suites, clippy on the lint and hygiene crates, the parser corpus
-#               check, the crate features, the docs,
-#               the generative differential test against serde on its fixed seeds, and a
-#               short run of both fuzz targets
+#               check, the crate features, the docs and the README's examples, the packaged
+#               crates, the generative differential test against serde on its fixed seeds, and
+#               a short run of both fuzz targets
 SHELL := /bin/bash
 .SHELLFLAGS := -eu -o pipefail -c
 JOBS ?= $(shell nproc)
@@ -14,12 +14,12 @@ CARGO ?= cargo
 CARGO_FLAGS ?= --locked
 
 .PHONY: demo test deps core-test sanitize-test rust-test lint-test corpus-test features-test doc-test generative \
-  expand golden-update fuzz fuzz-test clean
+  package-test expand golden-update fuzz fuzz-test clean
 
 demo:
 	$(CARGO) run $(CARGO_FLAGS) -q -p mervolin --example demo
 
-test: deps core-test sanitize-test rust-test lint-test corpus-test features-test doc-test generative fuzz-test
+test: deps core-test sanitize-test rust-test lint-test corpus-test features-test doc-test package-test generative fuzz-test
 	@echo "all test suites passed"
 
 $(BUILD)/gcc/build.ninja:
@@ -74,12 +74,23 @@ corpus-test: $(BUILD)/gcc/build.ninja
 	ninja -C $(BUILD)/gcc corpus_check
 	python3 mervolin_derive/tests/corpus/run_corpus.py --checker $(BUILD)/gcc/tests/corpus/corpus_check
 
-# The docs of the three crates (every feature's impls included) without a warning, and their
-# examples run.
+# The docs of the three crates (every feature's impls included) without a warning, their
+# examples run (as edition 2024), and README's snippets built and run in a fresh 2024 crate.
 doc-test:
-	RUSTDOCFLAGS=-Dwarnings $(CARGO) doc $(CARGO_FLAGS) --no-deps -p mervolin -p mervolin_core -p mervolin_derive \
-	  --features mervolin/preserve_order,$(subst $(space),$(comma),$(addprefix mervolin/,$(CRATE_FEATURES)))
+	RUSTDOCFLAGS=-Dwarnings $(CARGO) doc $(CARGO_FLAGS) --no-deps -p mervolin -p mervolin_core -p mervolin_derive --all-features
 	$(CARGO) test $(CARGO_FLAGS) --doc -p mervolin -p mervolin_core -p mervolin_derive
+	python3 scripts/check_examples.py --target-dir $(BUILD)/readme-target
+
+# The crates as they would be published: Cargo.lock builds them with the rust-version they state
+# (jiff's feature excepted, README's "Install"), and `cargo publish --dry-run` packages and builds
+# each from its packaged files alone, mervolin_core and mervolin_derive first as mervolin's pins
+# need. Any warning but the dry run's own fails.
+package-test:
+	python3 scripts/lock_msrv.py --needs jiff=1.85
+	out=$$($(CARGO) publish $(CARGO_FLAGS) --dry-run --allow-dirty -p mervolin_core -p mervolin_derive -p mervolin 2>&1) \
+	  || { echo "$$out"; exit 1; }; \
+	if grep 'warning:' <<<"$$out" | grep -v 'aborting upload due to dry run'; then echo "$$out"; exit 1; fi; \
+	grep -E '^ *(Packaging|Packaged) ' <<<"$$out"
 
 # Random serde types, their schemas and serde itself checked against each other (tests/generative);
 # more seeds by hand: make generative SEEDS="$$(seq 100 119)" [TYPES=40]
@@ -124,10 +135,11 @@ run_fuzzer = $(FUZZ_DIR)/$(1) -max_total_time=$(FUZZ_SECONDS) -print_final_stats
 fuzz: $(BUILD)/fuzz/build.ninja
 	ninja -C $(FUZZ_DIR) -j $(JOBS) fuzz_derive fuzz_abi fuzz_abi_seed
 	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/artifacts
-	for f in $(GOLDEN_INPUTS); do \
+	@echo "seeding both corpora with the $(words $(GOLDEN_INPUTS)) golden inputs"
+	@for f in $(GOLDEN_INPUTS); do \
 	  cp "$$f" "$(FUZZ_DIR)/corpus/$$(basename $$(dirname $$f))_$$(basename $$f)"; \
 	done
-	$(FUZZ_DIR)/fuzz_abi_seed $(FUZZ_DIR)/corpus_abi $(GOLDEN_INPUTS)
+	@$(FUZZ_DIR)/fuzz_abi_seed $(FUZZ_DIR)/corpus_abi $(GOLDEN_INPUTS)
 	@$(call run_fuzzer,fuzz_derive,-max_len=4096 $(FUZZ_DIR)/corpus)
 	@$(call run_fuzzer,fuzz_abi,-max_len=8192 $(FUZZ_DIR)/corpus_abi)
 

@@ -1,10 +1,48 @@
-//! JSON Schema documents for Rust types (draft-07 by default; 2019-09, 2020-12 and OpenAPI 3.0 through
-//! [`generator::SchemaSettings`]), describing them the way serde writes them.
+//! `#[derive(JsonSchema)]` for Rust types, and their JSON Schema documents: draft-07 by default;
+//! 2019-09, 2020-12 and OpenAPI 3.0 through [`generator::SchemaSettings`].
 //!
-//! A type implements [`JsonSchema`], usually through `#[derive(JsonSchema)]`, which reads the
-//! type's serde attributes. [`schema_for!`] then gives its schema document:
+//! The derive reads a type's serde attributes as serde's own derive reads them, so that the
+//! schema describes the JSON that serde handles for the type, under one of two contracts
+//! ([`generator::Contract`]):
 //!
+//! - **Deserialize**, the default and what [`schema_for!`] gives: what serde's `Deserialize`
+//!   accepts. A `default` or `Option` field may be missing, aliases are accepted.
+//! - **Serialize**: what serde's `Serialize` writes. `required` lists the properties present in
+//!   every output: a `default` field is, a `skip_serializing_if` field is not.
+//!
+//! ```rust,edition2024
+//! use mervolin::generator::{Contract, SchemaSettings};
+//! use mervolin::{schema_for, JsonSchema};
+//! use serde::{Deserialize, Serialize};
+//! use serde_json::json;
+//!
+//! #[derive(Serialize, Deserialize, JsonSchema)]
+//! struct Reply {
+//!     id: u32,
+//!     #[serde(default)]
+//!     retries: u8,
+//! }
+//!
+//! let read = serde_json::to_value(schema_for!(Reply)).unwrap();
+//! assert_eq!(read["$schema"], "http://json-schema.org/draft-07/schema#");
+//! assert_eq!(read["required"], json!(["id"]));
+//!
+//! let written = SchemaSettings::draft07()
+//!     .with(|s| s.contract = Contract::Serialize)
+//!     .into_generator()
+//!     .into_root_schema_for::<Reply>();
+//! assert_eq!(serde_json::to_value(written).unwrap()["required"], json!(["id", "retries"]));
 //! ```
+//!
+//! The attributes the derive reads are described on [`JsonSchema`](derive@JsonSchema), the
+//! derive macro.
+//!
+//! # Implementing `JsonSchema` by hand
+//!
+//! A type whose serde impls are written by hand implements [`JsonSchema`] itself, with the
+//! schema of the form those impls write:
+//!
+//! ```rust,edition2024
 //! use mervolin::generator::SchemaGenerator;
 //! use mervolin::schema::{InstanceType, Schema, SchemaObject};
 //! use mervolin::{schema_for, JsonSchema};
@@ -31,9 +69,6 @@
 //! assert_eq!(json["items"]["$ref"], "#/definitions/Celsius");
 //! assert_eq!(json["definitions"]["Celsius"]["type"], "number");
 //! ```
-//!
-//! The attributes the derive reads are described on [`JsonSchema`](derive@JsonSchema), the
-//! derive macro.
 //!
 //! # Features
 //!

@@ -12,15 +12,15 @@ use support::schema_json;
 #[derive(JsonSchema)]
 pub struct Lenient {
     #[validate(length(min = 1.9, max = "5"))]
-    fraction: String,
+    pub fraction: String,
     #[validate(length(min = 2.0, max = 1e3))]
-    whole: Vec<u8>,
+    pub whole: Vec<u8>,
     #[validate(length(max = -1))]
-    negative: String,
+    pub negative: String,
     #[validate(range(min = -3000000000, max = 0x1_0000_0000))]
-    wide: i64,
+    pub wide: i64,
     #[mervolin(range(max = 3000000000))]
-    wide_strict: u32,
+    pub wide_strict: u32,
 }
 
 fn property(name: &str) -> Value {

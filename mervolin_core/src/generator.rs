@@ -16,7 +16,7 @@ use std::collections::{HashMap, HashSet};
 /// The contract of [`SchemaSettings::contract`] chooses which of the two forms the generated
 /// schemas describe:
 ///
-/// ```
+/// ```rust,edition2024
 /// use mervolin::generator::{Contract, SchemaSettings};
 /// #[derive(serde::Serialize, serde::Deserialize, mervolin::JsonSchema)]
 /// struct Reply {
@@ -54,7 +54,7 @@ pub enum Contract {
 ///
 /// Each constructor gives the settings of one dialect; [`with`](Self::with) changes them:
 ///
-/// ```
+/// ```rust,edition2024
 /// use mervolin::generator::SchemaSettings;
 ///
 /// let settings = SchemaSettings::openapi3().with(|s| s.inline_subschemas = true);

@@ -90,7 +90,7 @@ pub trait JsonSchema {
 /// The [`RootSchema`](schema::RootSchema) of a type, with draft-07's `$schema` and the
 /// `definitions` the schema refers to.
 ///
-/// ```
+/// ```rust,edition2024
 /// let root = mervolin::schema_for!(Option<u8>);
 /// assert_eq!(root.meta_schema.as_deref(), Some("http://json-schema.org/draft-07/schema#"));
 /// ```
@@ -107,7 +107,7 @@ macro_rules! schema_for {
 /// [`SchemaGenerator::root_schema_for_value`](generator::SchemaGenerator::root_schema_for_value)
 /// returns the error instead, with a generator of any dialect.
 ///
-/// ```
+/// ```rust,edition2024
 /// let config = serde_json::json!({"port": 8080, "hosts": ["a.example"], "ratio": 0.5});
 /// let json = serde_json::to_value(mervolin::schema_for_value!(config)).unwrap();
 /// assert_eq!(json["properties"]["port"]["type"], "integer");

@@ -9,7 +9,7 @@
 //! A visitor overrides the methods it needs and calls the function of the same name to go on
 //! into the subschemas:
 //!
-//! ```
+//! ```rust,edition2024
 //! use mervolin::schema::SchemaObject;
 //! use mervolin::visit::{self, Visitor};
 //!

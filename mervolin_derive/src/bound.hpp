@@ -1,12 +1,13 @@
 // Trait bounds of the generated impl: `mervolin::JsonSchema` on every type
-// parameter, or the predicates of `mervolin(bound = "...")` instead.
+// parameter and the bounds serde infers from the fields (associated types,
+// defaults), or the predicates of `mervolin(bound = "...")` instead.
 #pragma once
 
-#include "own_attrs/attrs.hpp"
-#include "syntax/ast.hpp"
+#include "model/container.hpp"
 
 namespace mv {
 
-void add_trait_bounds(syn::Generics& generics, const own_attrs::Attrs& attrs);
+// Rewrites the container's generics.
+void add_trait_bounds(model::Container& cont);
 
 }  // namespace mv

@@ -1,8 +1,11 @@
 #include "derive.hpp"
 
-#include "model/container.hpp"
+#include <algorithm>
+
+#include "attr/diagnostics.hpp"
 #include "attr/items.hpp"
 #include "bound.hpp"
+#include "model/container.hpp"
 #include "own_attrs/attrs.hpp"
 #include "schema_exprs/schema_exprs.hpp"
 #include "syntax/parse.hpp"
@@ -78,8 +81,12 @@ NameAndId schema_name_and_id(const model::Container& cont) {
 
     if (renamed && base.find('{') == std::string::npos) {
         static const Template name("#base.to_owned()");
+        // Under an explicit bound the parameters may have no schema: the id is then the
+        // type's own name, which tells the instantiations apart as well.
+        static const Template own_id("::std::borrow::Cow::Borrowed(::core::any::type_name::<Self>())");
         return {name.expand_tokens({{"base", make_string_literal(base)}}),
-                named_id.expand_tokens({{"fmt", make_string_literal(id_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
+                cont.attrs.bound ? own_id.expand_tokens({})
+                                 : named_id.expand_tokens({{"fmt", make_string_literal(id_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
     }
     if (renamed) {
         // Every parameter must be used by the format string, so those the
@@ -102,6 +109,37 @@ NameAndId schema_name_and_id(const model::Container& cont) {
         R"(::std::borrow::Cow::Owned(::std::format!(::core::concat!(::core::module_path!(), "::", #fmt) #( , <#type_params as mervolin::JsonSchema>::schema_id() )* #( , #const_params )*)))");
     return {name.expand_tokens({{"fmt", make_string_literal(base + params_fmt)}, {"type_params", type_params}, {"const_params", const_params}}),
             id.expand_tokens({{"fmt", make_string_literal(id_base + params_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
+}
+
+// The `{...}` of a generic type's rename name its type and const parameters, and its
+// braces pair up (`{{` and `}}` stand for braces): the name is built with `format!`.
+std::optional<Error> check_rename_parameters(const model::Container& cont) {
+    const std::string base = schema_base_name(cont);
+    std::vector<std::string> params;
+    for (const auto& p : syn::type_param_idents(cont.generics)) params.push_back(p.text);
+    for (const auto& p : syn::const_param_idents(cont.generics)) params.push_back(p.text);
+    if (!cont.attrs.has_rename || params.empty() || base.find('{') == std::string::npos) return std::nullopt;
+    auto error = [&](std::string message) { return Error(std::move(message), cont.attrs.rename_span); };
+    for (std::size_t i = 0; i < base.size(); ++i) {
+        const bool doubled = i + 1 < base.size() && base[i + 1] == base[i];
+        if ((base[i] == '{' || base[i] == '}') && doubled) {
+            ++i;
+        } else if (base[i] == '}') {
+            return error(diag::format(diag::rename_unmatched_brace, {"}", cont.ident.unraw()}));
+        } else if (base[i] == '{') {
+            std::size_t close = base.find('}', i);
+            if (close == std::string::npos)
+                return error(diag::format(diag::rename_unmatched_brace, {"{", cont.ident.unraw()}));
+            std::string name = base.substr(i + 1, close - i - 1);
+            if (std::find(params.begin(), params.end(), name) == params.end()) {
+                std::string known;
+                for (const auto& p : params) known += (known.empty() ? "`{" : ", `{") + p + "}`";
+                return error(diag::format(diag::rename_unknown_parameter, {"{" + name + "}", cont.ident.unraw(), known}));
+            }
+            i = close;
+        }
+    }
+    return std::nullopt;
 }
 
 struct ImplHeader {
@@ -261,10 +299,11 @@ Result<TokenStream> derive_json_schema(const syn::DeriveInput& input, bool repr)
     auto built = model::Container::from_ast(input);
     if (!built) return std::move(built).error();
     model::Container& cont = built.value();
-    add_trait_bounds(cont.generics, cont.attrs);
+    add_trait_bounds(cont);
 
     if (const model::Field* field = cont.transparent_field()) return transparent_impl(cont, *field);
 
+    if (auto error = check_rename_parameters(cont)) return std::move(*error);
     if (repr) {
         auto expr = schema_exprs::expr_for_repr(cont);
         if (!expr) return std::move(expr).error();

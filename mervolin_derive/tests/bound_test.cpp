@@ -1,5 +1,6 @@
 // Trait bounds of the generated impl.
 #include "bound.hpp"
+#include "syntax/parse.hpp"
 #include "serde_test_support.hpp"
 
 namespace {
@@ -12,13 +13,16 @@ struct BoundCase {
     const char* where_clause;
 };
 
-// The container's own attribute set, as the derive reads it.
-mv::own_attrs::Attrs container_attrs(const serde_test::ReadResult& r) {
-    mv::attr::Ctxt cx;
-    auto attrs = mv::own_attrs::Attrs::read(cx, r.parsed->input.attrs, r.items.container);
-    EXPECT_TRUE(cx.check().ok());
-    return attrs;
+// The impl's generics for `code`, as the derive bounds them.
+syn::Generics bounded(const char* code, const syn::DeriveInput& input) {
+    auto cont = model::Container::from_ast(input);
+    EXPECT_TRUE(cont) << code;
+    if (!cont) return {};
+    add_trait_bounds(cont.value());
+    return cont.value().generics;
 }
+
+syn::DeriveInput parsed(const char* code) { return syn::parse_derive_input(*lex(code)).value(); }
 
 TEST(Bounds, DefaultAndOverride) {
     const BoundCase cases[] = {
@@ -36,12 +40,26 @@ TEST(Bounds, DefaultAndOverride) {
         {R"(#[serde(bound = "T: Trait")] struct S<T>(T);)", "<T: mervolin::JsonSchema>", ""},
         {R"(#[mervolin(bound(deserialize = "T: Trait"))] struct S<T>(T);)", "<T: mervolin::JsonSchema>", ""},
         {"struct S;", "", ""},
+        // What serde infers besides: defaults built from a parameter's type, associated types.
+        {"struct S<T> { #[serde(default)] x: T, y: u8 }", "<T: mervolin::JsonSchema>",
+         "where T: ::core::default::Default"},
+        {"struct S<T>(u8, #[serde(default)] Vec<T>);", "<T: mervolin::JsonSchema>",
+         "where T: ::core::default::Default"},
+        {"enum E<T, U> { A { #[serde(default)] x: (T, PhantomData<U>) }, B(U) }",
+         "<T: mervolin::JsonSchema, U: mervolin::JsonSchema>", "where T: ::core::default::Default"},
+        {"#[serde(default)] struct S<T> { x: T }", "<T: mervolin::JsonSchema>", "where Self: ::core::default::Default"},
+        {"#[serde(default)] struct S { x: u8 }", "", ""},
+        {"struct S<T: Tr> { x: T::Assoc }", "<T: Tr + mervolin::JsonSchema>", "where T::Assoc: mervolin::JsonSchema"},
+        {"struct S<T: Tr> { a: Vec<T::A>, b: &'static [T::A], #[serde(skip)] c: T::B, #[mervolin(with = \"u8\")] "
+         "d: T::C, e: PhantomData<T::D>, f: <T as Tr>::E, g: ::T::F, h: T::G<u8> }",
+         "<T: Tr + mervolin::JsonSchema>", "where T::A: mervolin::JsonSchema, T::G<u8> : mervolin::JsonSchema"},
+        {"struct S<T: Tr> { #[serde(default)] x: Option<T::A> }", "<T: Tr + mervolin::JsonSchema>",
+         "where T::A: mervolin::JsonSchema, T::A: ::core::default::Default"},
+        {R"(#[mervolin(bound = "T: Tr")] struct S<T> { #[serde(default)] x: T::A })", "<T>", "where T: Tr"},
     };
     for (const auto& c : cases) {
-        auto r = serde_test::read(c.code, true);
-        ASSERT_TRUE(r.view && r.errors.empty()) << c.code;
-        syn::Generics g = r.parsed->input.generics;
-        add_trait_bounds(g, container_attrs(r));
+        syn::DeriveInput input = parsed(c.code);
+        syn::Generics g = bounded(c.code, input);
         // Token equality: a joint `:` or `+` written before a `,` stays joint.
         auto impl = syn::impl_generics(g), where = syn::where_clause_tokens(g);
         EXPECT_TRUE(same_tokens(impl, *lex(c.impl_generics))) << c.code << "\n" << to_source(impl);
@@ -50,17 +68,16 @@ TEST(Bounds, DefaultAndOverride) {
 }
 
 TEST(Bounds, EmptyOverrideStillCreatesTheWhereClause) {
-    auto r = serde_test::read(R"(#[mervolin(bound = "")] struct S<T>(T);)", true);
-    syn::Generics g = r.parsed->input.generics;
-    add_trait_bounds(g, container_attrs(r));
+    const char* code = R"(#[mervolin(bound = "")] struct S<T>(T);)";
+    syn::DeriveInput input = parsed(code);
+    syn::Generics g = bounded(code, input);
     ASSERT_TRUE(g.where_clause);
     EXPECT_TRUE(g.where_clause->predicates.empty());
 }
 
 TEST(Bounds, AddedBoundIsAtTheCallSiteAndTheInputUnchanged) {
     auto r = serde_test::read("struct S<T: Clone>(T);", true);
-    syn::Generics g = r.parsed->input.generics;
-    add_trait_bounds(g, container_attrs(r));
+    syn::Generics g = bounded("struct S<T: Clone>(T);", r.parsed->input);
     const auto& param = syn::get<syn::TypeParam>(g.params[0].v);
     ASSERT_EQ(param.bounds.size(), 2u);
     for (const auto& t : syn::tokens_of(param.bounds[1])) EXPECT_EQ(t.span, call_site);

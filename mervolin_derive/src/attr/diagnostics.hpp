@@ -87,6 +87,9 @@ inline constexpr Diagnostic inline_not_on_type{
 inline constexpr Diagnostic inline_transparent{
     "`inline` with `#[serde(transparent)]`: the schema is the field's, which decides whether it is a definition"};
 inline constexpr Diagnostic flag_contradicts{"`{}` contradicts {}"};
+// The name of a generic type, built with `format!` from its parameters.
+inline constexpr Diagnostic rename_unknown_parameter{"`{}` names no type or const parameter of `{}`; the name may use {}"};
+inline constexpr Diagnostic rename_unmatched_brace{"unmatched `{}` in the name of `{}`: write `{{` or `}}` for a brace itself"};
 
 // ---- Validation keywords ----
 inline constexpr Diagnostic flag_with_value{"mervolin attribute `{}` takes no value: write `{}` alone"};

@@ -145,6 +145,7 @@ struct OwnReader {
             }
         } else if (key == sym::RENAME) {
             a.has_rename = true;
+            a.rename_span = first_span(syn::tokens_of(value));
         } else {
             return false;
         }
@@ -224,8 +225,10 @@ void read_serde_settings(const NodeItems& items, Attrs& a) {
         if (!nv || !key) continue;
         if (*key == sym::WITH && !a.with)
             a.with = with_type_of(nv->value);
-        else if (*key == sym::RENAME)
+        else if (*key == sym::RENAME && !a.has_rename) {
             a.has_rename = true;
+            a.rename_span = first_span(syn::tokens_of(nv->value));
+        }
     }
 }
 

@@ -62,6 +62,7 @@ struct Attrs {
     // `JsonSchema` bound on every type parameter (read on the container).
     std::optional<syn::Punctuated<syn::WherePredicate>> bound;
     bool has_rename = false;
+    Span rename_span = call_site;  // the string of the rename that counts
 
     // Reads the node's `mervolin(...)` items, then takes from its serde
     // settings what `mervolin` leaves unset; then `deprecated`, `repr` and

@@ -1,7 +1,8 @@
 //! Every shape of derived impl, stamped into modules that shadow what generated code could
 //! name: the standard library's types, modules and variants, and the names of the locals and
-//! parameters the derive binds. serde's derives compile next to ours in each of them. (`gen`
-//! is reserved in this edition: `r#gen` is the same name.)
+//! parameters the derive binds; and the types whose bounds serde infers. serde's derives compile
+//! next to ours in each of them. (`gen` is reserved in this edition:
+//! `r#gen` is the same name.)
 #![allow(dead_code, non_camel_case_types, non_upper_case_globals, clippy::all)]
 
 /// The names a user module may glob-import over the prelude's.
@@ -305,5 +306,60 @@ mod tests {
         assert_eq!(fields["properties"]["b"]["default"], 2);
         let defaults = serde_json::to_value(mervolin::schema_for!(super::default_functions::Defaults)).unwrap();
         assert_eq!(defaults["properties"]["b"]["default"], 4);
+    }
+}
+
+/// The bounds serde infers, inferred too: defaults built from a parameter's type and
+/// associated types; and an explicit empty bound on a type with a plain rename.
+pub mod inferred_bounds {
+    use mervolin::JsonSchema;
+    use serde::{Deserialize, Serialize};
+
+    pub trait Tr {
+        type Assoc;
+    }
+    impl Tr for u8 {
+        type Assoc = ::std::string::String;
+    }
+
+    #[derive(Serialize, Deserialize, JsonSchema)]
+    pub struct FieldDefault<T> {
+        #[serde(default)]
+        pub x: T,
+    }
+
+    #[derive(Serialize, Deserialize, JsonSchema, Default)]
+    #[serde(default)]
+    pub struct ContainerDefault<T> {
+        pub x: T,
+    }
+
+    #[derive(Serialize, Deserialize, JsonSchema)]
+    pub struct Associated<T: Tr> {
+        pub x: T::Assoc,
+        pub y: ::std::vec::Vec<T::Assoc>,
+    }
+
+    #[derive(Serialize, Deserialize, JsonSchema)]
+    #[serde(rename = "Plain")]
+    #[mervolin(bound = "")]
+    pub struct Unbounded<T>(#[serde(skip)] ::core::marker::PhantomData<T>, u8);
+
+    #[derive(Serialize, Deserialize, JsonSchema)]
+    #[serde(rename = "Braced{{{N}}}")]
+    pub struct Braced<const N: usize>(u8);
+
+    pub struct NoSchema;
+
+    #[test]
+    fn schemas() {
+        let json = |root| serde_json::to_value(root).unwrap();
+        // Defaults of a parameter's type are not stated (the impl does not know it serializes),
+        // but the fields may be missing.
+        assert_eq!(json(mervolin::schema_for!(FieldDefault<u8>))["required"], serde_json::Value::Null);
+        assert_eq!(json(mervolin::schema_for!(ContainerDefault<bool>))["required"], serde_json::Value::Null);
+        assert_eq!(json(mervolin::schema_for!(Associated<u8>))["properties"]["y"]["items"]["type"], "string");
+        assert_eq!(json(mervolin::schema_for!(Unbounded<NoSchema>))["title"], "Plain");
+        assert_eq!(json(mervolin::schema_for!(Braced<3>))["title"], "Braced{3}");
     }
 }

@@ -1,0 +1,16 @@
+::core::compile_error! {
+    "`{T}` names no type or const parameter of `S`; the name may use `{N}`"
+}
+const _: () = {
+    #[automatically_derived] #[allow(deprecated, unused_braces)] impl<const N: usize> mervolin::JsonSchema for S<N> {
+        fn schema_name() -> ::std::string::String {
+            ::core::unreachable!()
+        }
+        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+            ::core::unreachable!()
+        }
+        fn json_schema(_: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            ::core::unreachable!()
+        }
+    };
+};

@@ -1,0 +1,2 @@
+#[serde(rename = "Ren{T}")]
+struct S<const N: usize>(u8);
