@@ -7,7 +7,7 @@
 
 mod support;
 
-use mervolin::gen::SchemaSettings;
+use mervolin::generator::SchemaSettings;
 use mervolin::JsonSchema;
 use serde::{Deserialize, Serialize};
 use serde_json::{json, Value};
