@@ -6,7 +6,11 @@
 #   bench/measure.sh check       cargo check of 1000 derives vs the same crate with the expansion pasted in
 #   bench/measure.sh build       clean build of mervolin_derive vs a crate depending on serde with derive
 #   bench/measure.sh peers       clean build of a serde crate, then the added seconds of each schema derive
+#   bench/measure.sh realistic   an API crate of COUNT types (gen_crate.py --mix realistic): what each derive adds
+#                                to its clean build and check, its mono items, code generation and LLVM time,
+#                                and the run time of all its schemas through one generator
 #
+# `realistic` takes ROUNDS (default 3; min and median), CPUS, MERVOLIN and MERVOLIN_BEFORE as `peers` does.
 # `peers` takes ROUNDS (default 2, best of), CPUS (cores for taskset; default the first JOBS cores
 # unless already pinned), MERVOLIN (default this checkout) and MERVOLIN_BEFORE (a second checkout
 # measured beside it) from the environment. Cargo compiles a path dependency incrementally, a
@@ -88,6 +92,70 @@ PY
     rm -rf "$OUT/synbased/target"
     t2=$(seconds bash -c "cd '$OUT/synbased' && cargo build -q -j $JOBS")
     echo "clean build on $JOBS jobs: mervolin_derive ${t1} s, serde with derive ${t2} s"
+    ;;
+
+  realistic)
+    ROUNDS=${ROUNDS:-3}
+    MERVOLIN=${MERVOLIN:-$ROOT}
+    dir="$OUT/realistic"
+    variants=(none mervolin utoipa ts-rs)
+    [ -n "${MERVOLIN_BEFORE:-}" ] && variants=(none mervolin-before mervolin utoipa ts-rs)
+    pin=()
+    cpus=${CPUS:-$(seq -s, 0 $((JOBS - 1)))}
+    command -v taskset >/dev/null && taskset -c "$cpus" true 2>/dev/null && pin=(taskset -c "$cpus")
+    for v in "${variants[@]}"; do
+      checkout=$MERVOLIN; [ "$v" = mervolin-before ] && checkout=$MERVOLIN_BEFORE
+      # The generator of this checkout, so that both versions get the same types.
+      python3 "$ROOT/bench/gen_crate.py" --out "$dir/$v" --count "$COUNT" --mix realistic --peer "${v%-before}"
+      sed -i "s|path = \".*/mervolin\"|path = \"$checkout/mervolin\"|" "$dir/$v/Cargo.toml"
+      # mervolin's crates compiled as registry crates are, not incrementally.
+      case $v in mervolin*) printf '[profile.dev.package.mervolin]\nincremental = false\n[profile.dev.package.mervolin_core]\nincremental = false\n[profile.dev.package.mervolin_derive]\nincremental = false\n' >> "$dir/$v/Cargo.toml" ;; esac
+      cp "$checkout/Cargo.lock" "$dir/$v/Cargo.lock"
+      (cd "$dir/$v" && cargo fetch -q)
+    done
+    declare -A builds checks
+    for round in $(seq "$ROUNDS"); do
+      # Variants alternate within a round, so that none profits from a quieter moment.
+      for v in "${variants[@]}"; do
+        rm -rf "$dir/target-$v"
+        t=$(seconds env CARGO_TARGET_DIR="$dir/target-$v" "${pin[@]}" cargo build -q --offline -j "$JOBS" --lib --manifest-path "$dir/$v/Cargo.toml")
+        builds[$v]="${builds[$v]:-} $t"
+        rm -rf "$dir/check-$v"
+        t=$(seconds env CARGO_TARGET_DIR="$dir/check-$v" "${pin[@]}" cargo check -q --offline -j "$JOBS" --lib --manifest-path "$dir/$v/Cargo.toml")
+        checks[$v]="${checks[$v]:-} $t"
+      done
+    done
+    # Once per variant, the crate alone: its mono items, code generation and LLVM passes, and the
+    # run time of all_schemas() (release).
+    declare -A codegen runtime
+    for v in "${variants[@]}"; do
+      touch "$dir/$v/src/lib.rs"
+      codegen[$v]=$(cd "$dir/$v" && env CARGO_TARGET_DIR="$dir/target-$v" RUSTC_BOOTSTRAP=1 "${pin[@]}" cargo rustc -q --offline -j "$JOBS" --lib -- \
+        -Zprint-mono-items=yes -Ztime-passes 2>&1 | awk '
+          /^MONO_ITEM/ { items++ }
+          /time:/ { for (i = 1; i <= NF; i++) if ($i == "time:") t = $(i+1); name = $NF }
+          /time:/ && name == "codegen_crate" { cg = t } /time:/ && name == "LLVM_passes" { llvm = t }
+          END { printf "%d %.2f %.2f", items, cg, llvm }')
+      runtime[$v]=$(cd "$dir/$v" && env CARGO_TARGET_DIR="$dir/release-$v" "${pin[@]}" cargo run -q --offline --release -j "$JOBS" --bin schemas)
+    done
+    args=()
+    for v in "${variants[@]}"; do args+=("$v|${builds[$v]}|${checks[$v]}|${codegen[$v]}|${runtime[$v]}"); done
+    python3 - "$COUNT" "$JOBS" "$ROUNDS" "${pin[*]:-unpinned}" "${args[@]}" <<'PY'
+import statistics, sys
+count, jobs, rounds, pin = sys.argv[1:5]
+rows = {}
+for arg in sys.argv[5:]:
+    name, builds, checks, codegen, runtime = arg.split("|")
+    rows[name] = ([float(x) for x in builds.split()], [float(x) for x in checks.split()], codegen.split(), runtime)
+base_b, base_c, base_cg, _ = rows.pop("none")
+print(f"realistic crate of {count} types, {jobs} jobs ({pin}), {rounds} alternating rounds, min / median;")
+print(f"  serde alone: build {min(base_b):.1f} / {statistics.median(base_b):.1f} s, check {min(base_c):.1f} / {statistics.median(base_c):.1f} s, "
+      f"{base_cg[0]} mono items, codegen_crate {base_cg[1]} s, LLVM {base_cg[2]} s")
+for name, (b, c, cg, rt) in rows.items():
+    print(f"  {name:<16} adds build {min(b) - min(base_b):5.1f} / {statistics.median(b) - statistics.median(base_b):5.1f} s, "
+          f"check {min(c) - min(base_c):5.1f} / {statistics.median(c) - statistics.median(base_c):5.1f} s, "
+          f"{int(cg[0]) - int(base_cg[0]):6d} mono items, codegen_crate {cg[1]} s, LLVM {cg[2]} s; {rt}")
+PY
     ;;
 
   peers)

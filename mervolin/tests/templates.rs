@@ -76,8 +76,9 @@ const _: () = {
                             false,
                             mervolin::_private::metadata::add_default(
                                 __gen.subschema_for::<Option<String>>(),
-                                ::core::option::Option::Some(<Option<String> as ::core::default::Default>::default())
-                                    .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
+                                mervolin::_mervolin_default_to_value!(
+                                    <Option<String> as ::core::default::Default>::default()
+                                ),
                             ),
                         );
                     }
@@ -107,8 +108,9 @@ const _: () = {
                         false,
                         mervolin::_private::metadata::add_default(
                             __gen.subschema_for::<Option<String>>(),
-                            ::core::option::Option::Some(<Option<String> as ::core::default::Default>::default())
-                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
+                            mervolin::_mervolin_default_to_value!(
+                                <Option<String> as ::core::default::Default>::default()
+                            ),
                         ),
                     );
                 }
@@ -363,8 +365,7 @@ const _: () = {
                             false,
                             mervolin::_private::metadata::add_default(
                                 __gen.subschema_for::<u8>(),
-                                ::core::option::Option::Some(<u8 as ::core::default::Default>::default())
-                                    .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
+                                mervolin::_mervolin_default_to_value!(<u8 as ::core::default::Default>::default()),
                             ),
                         );
                     }
@@ -385,8 +386,7 @@ const _: () = {
                         false,
                         mervolin::_private::metadata::add_default(
                             __gen.subschema_for::<u8>(),
-                            ::core::option::Option::Some(<u8 as ::core::default::Default>::default())
-                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
+                            mervolin::_mervolin_default_to_value!(<u8 as ::core::default::Default>::default()),
                         ),
                     );
                 }
@@ -866,8 +866,7 @@ const _: () = {
                             false,
                             mervolin::_private::metadata::add_default(
                                 mervolin::_private::metadata::add_read_only(__gen.subschema_for::<u32>(), true),
-                                ::core::option::Option::Some(<u32 as ::core::default::Default>::default())
-                                    .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
+                                mervolin::_mervolin_default_to_value!(<u32 as ::core::default::Default>::default()),
                             ),
                         );
                     }
@@ -897,8 +896,7 @@ const _: () = {
                         false,
                         mervolin::_private::metadata::add_default(
                             mervolin::_private::metadata::add_read_only(__gen.subschema_for::<u32>(), true),
-                            ::core::option::Option::Some(<u32 as ::core::default::Default>::default())
-                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
+                            mervolin::_mervolin_default_to_value!(<u32 as ::core::default::Default>::default()),
                         ),
                     );
                 }
@@ -1763,10 +1761,9 @@ const _: () = {
                                                         .into_iter()
                                                         .flatten(),
                                                 ),
-                                                ::core::option::Option::Some(
-                                                    <u8 as ::core::default::Default>::default(),
-                                                )
-                                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
+                                                mervolin::_mervolin_default_to_value!(
+                                                    <u8 as ::core::default::Default>::default()
+                                                ),
                                             ),
                                         );
                                     }
@@ -1778,10 +1775,9 @@ const _: () = {
                                             false,
                                             mervolin::_private::metadata::add_default(
                                                 __gen.subschema_for::<NotSerialize>(),
-                                                ::core::option::Option::Some(
-                                                    <NotSerialize as ::core::default::Default>::default(),
-                                                )
-                                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
+                                                mervolin::_mervolin_default_to_value!(
+                                                    <NotSerialize as ::core::default::Default>::default()
+                                                ),
                                             ),
                                         );
                                     }
@@ -1832,8 +1828,9 @@ const _: () = {
                                                     .into_iter()
                                                     .flatten(),
                                             ),
-                                            ::core::option::Option::Some(<u8 as ::core::default::Default>::default())
-                                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
+                                            mervolin::_mervolin_default_to_value!(
+                                                <u8 as ::core::default::Default>::default()
+                                            ),
                                         ),
                                     );
                                 }
@@ -1845,10 +1842,9 @@ const _: () = {
                                         false,
                                         mervolin::_private::metadata::add_default(
                                             __gen.subschema_for::<NotSerialize>(),
-                                            ::core::option::Option::Some(
-                                                <NotSerialize as ::core::default::Default>::default(),
-                                            )
-                                            .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
+                                            mervolin::_mervolin_default_to_value!(
+                                                <NotSerialize as ::core::default::Default>::default()
+                                            ),
                                         ),
                                     );
                                 }

@@ -412,34 +412,54 @@ pub fn transparent_forward<R>(
     forward: impl FnOnce() -> R,
     reentered: impl FnOnce() -> R,
 ) -> R {
-    thread_local! {
-        static ACTIVE: RefCell<Vec<(&'static str, &'static str)>> = const { RefCell::new(Vec::new()) };
+    match ActiveForward::enter(method, type_name) {
+        Some(_active) => forward(),
+        None => reentered(),
     }
-    struct Leave;
-    impl Drop for Leave {
-        fn drop(&mut self) {
-            ACTIVE.with(|active| active.borrow_mut().pop());
-        }
+}
+
+thread_local! {
+    static ACTIVE_FORWARDS: RefCell<Vec<(&'static str, &'static str)>> = const { RefCell::new(Vec::new()) };
+}
+
+/// A forward of `transparent_forward` in progress on this thread, until dropped.
+struct ActiveForward;
+
+impl ActiveForward {
+    /// `None` when the same forward is in progress already.
+    fn enter(method: &'static str, type_name: &'static str) -> Option<ActiveForward> {
+        let key = (method, type_name);
+        ACTIVE_FORWARDS.with(|active| {
+            let mut active = active.borrow_mut();
+            if active.contains(&key) {
+                return None;
+            }
+            active.push(key);
+            Some(ActiveForward)
+        })
     }
-    let key = (method, type_name);
-    if ACTIVE.with(|active| active.borrow().contains(&key)) {
-        return reentered();
+}
+
+impl Drop for ActiveForward {
+    fn drop(&mut self) {
+        ACTIVE_FORWARDS.with(|active| active.borrow_mut().pop());
     }
-    ACTIVE.with(|active| active.borrow_mut().push(key));
-    let _leave = Leave;
-    forward()
 }
 
 /// Whether a property must be there. Reading, serde can do without it when the field has a
 /// default or its type reads a missing field as `None` (and the field is not marked required).
 /// Writing, serde writes every field it does not skip, an empty `Option` as `null`: for the
 /// serialize side the derive passes as `has_default` whether the field may be skipped.
-fn property_required<T: ?Sized + JsonSchema>(has_default: bool, required: bool) -> bool {
+/// `is_option` is the field type's `_mervolin_private_is_option`.
+fn property_required(has_default: bool, required: bool, is_option: fn() -> bool) -> bool {
     match crate::generator::current_contract() {
-        Contract::Deserialize => !has_default && (required || !T::_mervolin_private_is_option()),
+        Contract::Deserialize => !has_default && (required || !is_option()),
         Contract::Serialize => !has_default,
     }
 }
+
+// The generic helpers below only pass on what depends on the type (as function pointers, called
+// where the work needs them), so that each compiles to a call of one shared body.
 
 /// Adds the property `key`, required as `property_required` says.
 pub fn insert_object_property<T: ?Sized + JsonSchema>(
@@ -449,8 +469,19 @@ pub fn insert_object_property<T: ?Sized + JsonSchema>(
     required: bool,
     schema: Schema,
 ) {
+    insert_property(obj, key, has_default, required, schema, T::_mervolin_private_is_option)
+}
+
+fn insert_property(
+    obj: &mut ObjectValidation,
+    key: &str,
+    has_default: bool,
+    required: bool,
+    schema: Schema,
+    is_option: fn() -> bool,
+) {
     obj.properties.insert(key.to_owned(), schema);
-    if property_required::<T>(has_default, required) {
+    if property_required(has_default, required, is_option) {
         obj.required.insert(key.to_owned());
     }
 }
@@ -466,6 +497,17 @@ pub fn insert_aliased_object_property<T: ?Sized + JsonSchema>(
     required: bool,
     schema: Schema,
 ) -> Schema {
+    insert_aliased_property(obj, names, has_default, required, schema, T::_mervolin_private_is_option)
+}
+
+fn insert_aliased_property(
+    obj: &mut ObjectValidation,
+    names: &[&str],
+    has_default: bool,
+    required: bool,
+    schema: Schema,
+    is_option: fn() -> bool,
+) -> Schema {
     for name in names {
         obj.properties.insert((*name).to_owned(), schema.clone());
     }
@@ -479,7 +521,7 @@ pub fn insert_aliased_object_property<T: ?Sized + JsonSchema>(
     };
     let mut one_of: Vec<Schema> = names.iter().map(|name| present(name)).collect();
     // The same condition as `insert_object_property`'s, negated: serde can do without it.
-    let may_be_missing = !property_required::<T>(has_default, required);
+    let may_be_missing = !property_required(has_default, required, is_option);
     if may_be_missing {
         one_of.push(no_property_of(&names.iter().map(|n| (*n).to_owned()).collect::<Vec<_>>()));
     }
@@ -500,7 +542,11 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
     gen: &mut SchemaGenerator,
     required: bool,
 ) -> Schema {
-    let mut schema = T::_mervolin_private_non_optional_json_schema(gen);
+    let schema = T::_mervolin_private_non_optional_json_schema(gen);
+    schema_for_flatten(gen, schema, T::_mervolin_private_is_option(), required)
+}
+
+fn schema_for_flatten(gen: &mut SchemaGenerator, mut schema: Schema, is_option: bool, required: bool) -> Schema {
     // A `$ref` cannot be merged into the container; use the definition it points to.
     if let Some(definition) = gen.dereference(&schema) {
         schema = definition.clone();
@@ -519,7 +565,7 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
             }
         }
     }
-    if T::_mervolin_private_is_option() && !required {
+    if is_option && !required {
         // The definition is still being built (the type reaches itself through this field):
         // its required names cannot be cleared, so the content may also be anything serde
         // reads as `None`.
@@ -770,6 +816,77 @@ pub mod metadata {
     }
 }
 
+/// The wrapper of `_mervolin_default_to_value!`: a field type's `Default::default()`, whose JSON
+/// is known without serializing it for the standard types serde writes as a constant then (an
+/// empty sequence or map, `None`, zero, `false`, an empty string). The tiers are chosen by
+/// autoref, most specific first: [`ConstantDefault`], then [`SerializedDefault`], then
+/// [`MaybeSerializeFallback`]-like [`NoDefault`].
+pub struct TypeDefault<T>(pub T);
+
+/// The first tier: the JSON of `T::default()` as a constant. Only for `Serialize` types, as the
+/// other tiers would give none without it.
+pub trait ConstantDefault {
+    /// The JSON serde writes for the type's default.
+    fn default_to_value(&self) -> Option<Value>;
+}
+
+macro_rules! constant_defaults {
+    ($($json:expr => [$(<$($param:ident),*> $ty:ty),* $(,)?]),* $(,)?) => {$($(
+        impl<$($param),*> ConstantDefault for &&TypeDefault<$ty>
+        where
+            $ty: serde::Serialize,
+        {
+            fn default_to_value(&self) -> Option<Value> {
+                Some($json)
+            }
+        }
+    )*)*};
+}
+
+// The sequences and maps above all, whose element types would otherwise each get a serializer.
+constant_defaults! {
+    Value::Array(Vec::new()) => [
+        <T> Vec<T>,
+        <T> std::collections::VecDeque<T>,
+        <T> std::collections::LinkedList<T>,
+        <T> std::collections::BinaryHeap<T>,
+        <T> std::collections::BTreeSet<T>,
+        <T, H> std::collections::HashSet<T, H>,
+    ],
+    Value::Object(serde_json::Map::new()) => [
+        <K, V> std::collections::BTreeMap<K, V>,
+        <K, V, H> std::collections::HashMap<K, V, H>,
+    ],
+    Value::Null => [<T> Option<T>, <> ()],
+    Value::Bool(false) => [<> bool],
+    Value::String(String::new()) => [<> String],
+    Value::from(0u8) => [<> u8, <> u16, <> u32, <> u64, <> usize, <> i8, <> i16, <> i32, <> i64, <> isize],
+}
+
+/// The second tier: `T::default()` serialized.
+pub trait SerializedDefault {
+    /// The value as JSON, `None` when serializing fails.
+    fn default_to_value(&self) -> Option<Value>;
+}
+
+impl<T: serde::Serialize> SerializedDefault for &TypeDefault<T> {
+    fn default_to_value(&self) -> Option<Value> {
+        serde_json::value::to_value(&self.0).ok()
+    }
+}
+
+/// The last tier, for types without `Serialize`: no default is stated.
+pub trait NoDefault {
+    /// Always `None`.
+    fn default_to_value(&self) -> Option<Value>;
+}
+
+impl<T> NoDefault for TypeDefault<T> {
+    fn default_to_value(&self) -> Option<Value> {
+        None
+    }
+}
+
 /// The wrapper of `_mervolin_maybe_to_value!`.
 pub struct MaybeSerialize<T>(pub T);
 
@@ -789,5 +906,46 @@ pub trait MaybeSerializeFallback {
 impl<T> MaybeSerializeFallback for MaybeSerialize<T> {
     fn maybe_to_value(self) -> Option<Value> {
         None
+    }
+}
+
+#[cfg(test)]
+mod tests {
+    use serde_json::Value;
+    use std::collections::{BTreeMap, BTreeSet, BinaryHeap, HashMap, HashSet, LinkedList, VecDeque};
+
+    // A type without `Serialize`: no default is stated for it, in a collection neither.
+    #[derive(Default, PartialEq, Eq, PartialOrd, Ord, Hash)]
+    struct Opaque;
+
+    #[test]
+    fn constant_defaults_are_what_serde_writes() {
+        fn written<T: serde::Serialize + Default>() -> Option<Value> {
+            serde_json::to_value(T::default()).ok()
+        }
+        macro_rules! check {
+            ($($ty:ty),* $(,)?) => {$(
+                assert_eq!(crate::_mervolin_default_to_value!(<$ty>::default()), written::<$ty>(), stringify!($ty));
+            )*};
+        }
+        check!(
+            Vec<(u8, String)>, VecDeque<u8>, LinkedList<u8>, BinaryHeap<u8>, BTreeSet<String>, HashSet<u8>,
+            BTreeMap<String, Vec<u8>>, BTreeMap<u32, u8>, HashMap<String, u8>, Option<Vec<u8>>, Option<Option<u8>>, (),
+            bool, String, u8, u16, u32, u64, usize, i8, i16, i32, i64, isize,
+            // Not a constant: serialized.
+            [u8; 2], f32, f64, char, (u8, bool),
+        );
+        macro_rules! none {
+            ($($ty:ty),* $(,)?) => {$(
+                assert_eq!(crate::_mervolin_default_to_value!(<$ty>::default()), None, stringify!($ty));
+            )*};
+        }
+        none!(Opaque, Vec<Opaque>, Option<Opaque>, BTreeMap<String, Opaque>, BTreeSet<Opaque>);
+        // Inside generic code whose parameter is not bound by `Serialize`, as a derived impl of
+        // a generic type is: none either.
+        fn generic<T: Default>() -> Option<Value> {
+            crate::_mervolin_default_to_value!(<Vec<T>>::default())
+        }
+        assert_eq!(generic::<u8>(), None);
     }
 }

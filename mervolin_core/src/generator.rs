@@ -237,17 +237,21 @@ impl SchemaGenerator {
     /// referenceable (generating and storing the definition the first time), else its schema
     /// inline.
     pub fn subschema_for<T: ?Sized + JsonSchema>(&mut self) -> Schema {
-        let id = T::schema_id();
+        self.subschema_of(&type_fns!(T))
+    }
+
+    fn subschema_of(&mut self, ty: &TypeFns) -> Schema {
+        let id = (ty.schema_id)();
         // A type that is not referenceable but met again with only inline types in between
         // (a transparent struct holding a map of itself) would recur forever: it gets a `$ref`.
-        let as_ref = (T::is_referenceable()
+        let as_ref = ((ty.is_referenceable)()
             && (!self.settings.inline_subschemas || self.pending.contains(&id)))
             || self.inline_chain.contains(&id);
         // Inside a `json_schema` the schema is part of a larger one, visited when that is
         // complete; a caller outside gets it visited now.
         let outermost = self.pending.is_empty();
         if !as_ref {
-            let mut schema = self.json_schema_of::<T>(id);
+            let mut schema = self.json_schema_of(ty, id);
             if outermost {
                 self.apply_visitors(&mut schema);
             }
@@ -256,9 +260,9 @@ impl SchemaGenerator {
         let name = match self.names_by_id.get(&id) {
             Some(name) => name.clone(),
             None => {
-                let name = self.unused_name(self.definition_name(T::schema_name()));
+                let name = self.unused_name(self.definition_name((ty.schema_name)()));
                 self.names_by_id.insert(id.clone(), name.clone());
-                let mut schema = self.json_schema_of::<T>(id);
+                let mut schema = self.json_schema_of(ty, id);
                 self.apply_visitors(&mut schema);
                 self.definitions.insert(name.clone(), schema);
                 name
@@ -278,11 +282,15 @@ impl SchemaGenerator {
     /// The root schema document of `T`: its schema inline, with the definitions it needs. The
     /// generator keeps its definitions, so several roots can share one generator.
     pub fn root_schema_for<T: ?Sized + JsonSchema>(&mut self) -> RootSchema {
-        let mut schema = self.json_schema_of::<T>(T::schema_id()).into_object();
-        if T::is_referenceable() {
+        self.root_schema_of(&type_fns!(T))
+    }
+
+    fn root_schema_of(&mut self, ty: &TypeFns) -> RootSchema {
+        let mut schema = self.json_schema_of(ty, (ty.schema_id)()).into_object();
+        if (ty.is_referenceable)() {
             let metadata = schema.metadata();
             if metadata.title.is_none() {
-                metadata.title = Some(T::schema_name());
+                metadata.title = Some((ty.schema_name)());
             }
         }
         self.root_schema(schema)
@@ -322,8 +330,12 @@ impl SchemaGenerator {
     }
 
     /// Like [`root_schema_for`](Self::root_schema_for), consuming the generator.
-    pub fn into_root_schema_for<T: ?Sized + JsonSchema>(mut self) -> RootSchema {
-        let mut root = self.root_schema_for::<T>();
+    pub fn into_root_schema_for<T: ?Sized + JsonSchema>(self) -> RootSchema {
+        self.into_root_schema_of(&type_fns!(T))
+    }
+
+    fn into_root_schema_of(mut self, ty: &TypeFns) -> RootSchema {
+        let mut root = self.root_schema_of(ty);
         root.definitions = self.definitions;
         root
     }
@@ -369,9 +381,9 @@ impl SchemaGenerator {
         self.inline_chain.iter().filter(|other| *other == id).count() > 1
     }
 
-    fn json_schema_of<T: ?Sized + JsonSchema>(&mut self, id: Cow<'static, str>) -> Schema {
+    fn json_schema_of(&mut self, ty: &TypeFns, id: Cow<'static, str>) -> Schema {
         let added = self.pending.insert(id.clone());
-        let outer_chain = if T::is_referenceable() {
+        let outer_chain = if (ty.is_referenceable)() {
             Some(std::mem::take(&mut self.inline_chain))
         } else {
             self.inline_chain.push(id.clone());
@@ -379,7 +391,7 @@ impl SchemaGenerator {
         };
         let schema = {
             let _contract = ContractScope::enter(self.settings.contract);
-            T::json_schema(self)
+            (ty.json_schema)(self)
         };
         match outer_chain {
             Some(chain) => self.inline_chain = chain,
@@ -415,6 +427,28 @@ impl SchemaGenerator {
         name
     }
 }
+
+/// What the generator asks of a type, as function pointers: the generic methods only gather them
+/// and hand them to one body that is compiled once, not once per type.
+struct TypeFns {
+    schema_id: fn() -> Cow<'static, str>,
+    schema_name: fn() -> String,
+    is_referenceable: fn() -> bool,
+    json_schema: fn(&mut SchemaGenerator) -> Schema,
+}
+
+// A macro rather than a generic function, which would be one more function per type.
+macro_rules! type_fns {
+    ($t:ty) => {
+        TypeFns {
+            schema_id: <$t as JsonSchema>::schema_id,
+            schema_name: <$t as JsonSchema>::schema_name,
+            is_referenceable: <$t as JsonSchema>::is_referenceable,
+            json_schema: <$t as JsonSchema>::json_schema,
+        }
+    };
+}
+use type_fns;
 
 thread_local! {
     static CURRENT_CONTRACT: std::cell::Cell<Contract> = const { std::cell::Cell::new(Contract::Deserialize) };

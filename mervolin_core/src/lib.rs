@@ -135,3 +135,16 @@ macro_rules! _mervolin_maybe_to_value {
         $crate::_private::MaybeSerialize($value).maybe_to_value()
     }};
 }
+
+// The JSON of a field type's `Default::default()`, `None` when the type does not implement
+// `serde::Serialize`: a constant for the standard types whose default serde writes as one, else
+// the value serialized.
+#[doc(hidden)]
+#[macro_export]
+macro_rules! _mervolin_default_to_value {
+    ($value:expr) => {{
+        #[allow(unused_imports)]
+        use $crate::_private::{ConstantDefault as _, NoDefault as _, SerializedDefault as _};
+        (&&&$crate::_private::TypeDefault($value)).default_to_value()
+    }};
+}

@@ -1,5 +1,6 @@
 // The generated crate's fixed part: a seeded value-maker and the two modes of the binary.
 //   dump COUNT [INDEX]: one JSON line per type (or for the one type) with its schema and COUNT values written by serde_json
+//   schemas: one JSON line per type with its schemas in both contracts and every dialect
 //   read: lines `INDEX<TAB>JSON` in, `ok<TAB>JSON` (serde read it and wrote it again) or `err<TAB>MESSAGE` out
 #![allow(dead_code, non_camel_case_types, clippy::all)]
 use mervolin::JsonSchema;
@@ -148,6 +149,23 @@ fn dump<T: Mk + Serialize + JsonSchema>(name: &str, seed: u64, count: u64) -> se
     serde_json::json!({ "name": name, "schema": schema, "values": values })
 }
 
+fn schemas<T: JsonSchema>(name: &str) -> serde_json::Value {
+    use mervolin::generator::{Contract, SchemaSettings};
+    let mut all = serde_json::Map::new();
+    for contract in [Contract::Deserialize, Contract::Serialize] {
+        for (dialect, settings) in [
+            ("draft-07", SchemaSettings::draft07()),
+            ("2019-09", SchemaSettings::draft2019_09()),
+            ("2020-12", SchemaSettings::draft2020_12()),
+            ("OpenAPI 3.0", SchemaSettings::openapi3()),
+        ] {
+            let root = settings.with(|s| s.contract = contract).into_generator().into_root_schema_for::<T>();
+            all.insert(format!("{contract:?} {dialect}"), serde_json::to_value(root).unwrap());
+        }
+    }
+    serde_json::json!({ "name": name, "schemas": all })
+}
+
 fn read<T: DeserializeOwned + Serialize>(json: &str) -> Result<String, String> {
     let v: T = serde_json::from_str(json).map_err(|e| e.to_string())?;
     // What serde writes back for the value it read; a value it reads but cannot write counts as read.
@@ -157,6 +175,7 @@ fn read<T: DeserializeOwned + Serialize>(json: &str) -> Result<String, String> {
 struct Entry {
     name: &'static str,
     dump: fn(&str, u64, u64) -> serde_json::Value,
+    schemas: fn(&str) -> serde_json::Value,
     read: fn(&str) -> Result<String, String>,
 }
 
@@ -177,6 +196,11 @@ fn main() {
                 writeln!(out, "{}", v).unwrap();
             }
         }
+        Some("schemas") => {
+            for e in &entries {
+                writeln!(out, "{}", (e.schemas)(e.name)).unwrap();
+            }
+        }
         Some("read") => {
             for line in std::io::stdin().lock().lines() {
                 let line = line.unwrap();
@@ -189,6 +213,6 @@ fn main() {
                 out.flush().unwrap();
             }
         }
-        _ => panic!("usage: dump COUNT [INDEX] | read"),
+        _ => panic!("usage: dump COUNT [INDEX] | schemas | read"),
     }
 }

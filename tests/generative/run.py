@@ -46,6 +46,7 @@ def write_crate(crate, seeds, count):
         body = "".join(typegen.rust_def(t) + typegen.rust_support(t) for t in types)
         modules.append(f"pub mod s{seed} {{\n#![allow(unused_imports)]\nuse super::*;\n{body}}}\n")
         entries += [f'Entry {{ name: "s{seed}::{t.name}", dump: dump::<s{seed}::{t.name}>, '
+                    f'schemas: schemas::<s{seed}::{t.name}>, '
                     f'read: read::<s{seed}::{t.name}> }},\n' for t in types]
     src = (HERE / "prelude.rs").read_text() + "".join(modules)
     src += "fn entries() -> Vec<Entry> {\n    vec![\n" + "".join(entries) + "    ]\n}\n"
@@ -256,6 +257,8 @@ def main():
     ap.add_argument("--show", type=int, default=8, help="faults printed in full")
     ap.add_argument("--without", action="append", default=[], metavar="RULE",
                     help='switch a rule off by its name ("known fault" for all of those)')
+    ap.add_argument("--dump-schemas", metavar="DIR",
+                    help="only write each type's schemas (both contracts, every dialect) to DIR/NAME.json")
     ap.add_argument("--keep-going", action="store_true", help="exit 0 even with faults")
     args = ap.parse_args()
 
@@ -276,6 +279,8 @@ def main():
     built = time.time()
     exe = str(build / "target/debug/gen_check")
 
+    if args.dump_schemas:
+        return dump_schemas(exe, Path(args.dump_schemas))
     flat = [(seed, t) for seed, types in per_seed for t in types]
     dumps, crashes = dump(exe, args.values, len(flat))
     serde = Serde(exe)
@@ -294,6 +299,18 @@ def main():
     report(args, check, len(flat), built - started, time.time() - built)
     serde.close()
     return 0 if not check.faults or args.keep_going else 1
+
+
+def dump_schemas(exe, out):
+    """One pretty-printed file per type, for comparing two versions of the derive with `diff -r`."""
+    lines = subprocess.run([exe, "schemas"], capture_output=True, text=True, check=True).stdout.splitlines()
+    out.mkdir(parents=True, exist_ok=True)
+    for line in lines:
+        dumped = json.loads(line)
+        name = dumped["name"].replace("::", ".")
+        (out / f"{name}.json").write_text(json.dumps(dumped, indent=2, ensure_ascii=False) + "\n")
+    print(f"generative: {len(lines)} types' schemas written to {out}")
+    return 0
 
 
 def report(args, check, n_types, build_s, check_s):

@@ -6,6 +6,7 @@
 //! the same instances.
 #![allow(dead_code)]
 
+pub mod dump;
 pub mod oracle;
 
 use mervolin::generator::{Contract, SchemaSettings};
@@ -62,6 +63,7 @@ pub fn schema_json_in<T: ?Sized + JsonSchema>(dialect: Dialect) -> Value {
 
 /// The JSON of `T`'s root schema in a dialect and a contract.
 pub fn schema_json_for<T: ?Sized + JsonSchema>(dialect: Dialect, contract: Contract) -> Value {
+    dump::record::<T>();
     let settings = dialect.settings().with(|s| s.contract = contract);
     serde_json::to_value(settings.into_generator().into_root_schema_for::<T>()).unwrap()
 }
@@ -268,5 +270,6 @@ fn run_python(input: &Value) -> Vec<Value> {
 
 /// The JSON of `T`'s root schema.
 pub fn schema_json<T: ?Sized + JsonSchema>() -> Value {
+    dump::record::<T>();
     serde_json::to_value(mervolin::schema_for!(T)).unwrap()
 }

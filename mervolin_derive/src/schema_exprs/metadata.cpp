@@ -57,8 +57,7 @@ void SchemaMetadata::apply_to_schema(TokenStream& expr) const {
         "mervolin::_private::metadata::add_examples(#expr, [#(#example),*].into_iter().flatten())");
     static const Template set_format("mervolin::_private::keywords::set_format(#expr, #value)");
     static const Template extend("mervolin::_private::keywords::extend(#expr, ::std::vec![#((#key, #value)),*])");
-    static const Template add_default(
-        "mervolin::_private::metadata::add_default(#expr, #value.and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)))");
+    static const Template add_default("mervolin::_private::metadata::add_default(#expr, #value)");
 
     auto wrap = [&expr](const Template& t, std::optional<TokenStream> value = std::nullopt) {
         expr = value ? t.expand_tokens({{"expr", std::move(expr)}, {"value", std::move(*value)}})

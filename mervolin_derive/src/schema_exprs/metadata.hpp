@@ -20,6 +20,7 @@ struct SchemaMetadata {
     bool read_only = false;
     bool write_only = false;
     const std::vector<own_attrs::ExampleAttr>* examples = nullptr;
+    // An expression of `Option<serde_json::Value>`.
     std::optional<TokenStream> default_value;
     std::optional<std::string_view> format;
     const std::vector<attr::Extension>* extensions = nullptr;

@@ -9,9 +9,11 @@ namespace mv::schema_exprs {
 
 namespace struct_detail {
 
-// The default a property states, as an `Option` of a serializable value
-// (`None` where serde would skip writing it); absent when serde never writes
-// the field or it has no default.
+// The default a property states, as an `Option<serde_json::Value>` (`None`
+// where serde would skip writing it, or cannot write it); absent when serde
+// never writes the field or it has no default. A type's own default goes
+// through `_mervolin_default_to_value!`, which knows the JSON of the
+// standard types' defaults without serializing them.
 std::optional<TokenStream> field_default_expr(const model::Field& field, bool container_has_default) {
     const serde_view::FieldAttrs& a = field.serde_attrs;
     if (a.skip_serializing) return std::nullopt;
@@ -29,6 +31,16 @@ std::optional<TokenStream> field_default_expr(const model::Field& field, bool co
         }
     })");
     static const Template some("::core::option::Option::Some(#value)");
+    static const Template to_value("#option.and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d))");
+    static const Template type_default_to_value("mervolin::_mervolin_default_to_value!(#value)");
+    static const Template skip_if_to_value(R"({
+        let __default = #value;
+        if #skip_if(&__default) {
+            ::core::option::Option::None
+        } else {
+            mervolin::_mervolin_default_to_value!(__default)
+        }
+    })");
     static const Template serialize_with(R"({
         struct _MervolinDefaultSerialize<__T>(__T);
         impl mervolin::_private::Serialize for _MervolinDefaultSerialize<#ty>
@@ -53,12 +65,18 @@ std::optional<TokenStream> field_default_expr(const model::Field& field, bool co
             value = call.expand_tokens({{"default_fn", syn::tokens_of(*a.default_value.path)}});
             break;
     }
+    if (a.default_value.kind == serde_view::Default::Kind::Default && !a.serialize_with) {
+        if (!a.skip_serializing_if) return type_default_to_value.expand_tokens({{"value", std::move(value)}});
+        return skip_if_to_value.expand_tokens(
+            {{"value", std::move(value)}, {"skip_if", syn::tokens_of(*a.skip_serializing_if)}});
+    }
     TokenStream option = a.skip_serializing_if
                              ? skip_if.expand_tokens({{"value", std::move(value)}, {"skip_if", syn::tokens_of(*a.skip_serializing_if)}})
                              : some.expand_tokens({{"value", std::move(value)}});
-    if (!a.serialize_with) return option;
-    return serialize_with.expand_tokens(
-        {{"ty", std::move(ty)}, {"ser_with", syn::tokens_of(*a.serialize_with)}, {"default", std::move(option)}});
+    if (a.serialize_with)
+        option = serialize_with.expand_tokens(
+            {{"ty", std::move(ty)}, {"ser_with", syn::tokens_of(*a.serialize_with)}, {"default", std::move(option)}});
+    return to_value.expand_tokens({{"option", std::move(option)}});
 }
 
 TokenStream set_container_default(const serde_view::Default& def) {

@@ -14,7 +14,7 @@ const _: () = {
                     };
                     let __object_validation = __schema_object.object();
                     {
-                        mervolin::_private::insert_object_property::<u8>(__object_validation, "id", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u8>(), ::core::option::Option::Some(<u8 as::core::default::Default>::default()).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
+                        mervolin::_private::insert_object_property::<u8>(__object_validation, "id", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u8>(), mervolin::_mervolin_default_to_value!(<u8 as::core::default::Default>::default())));
                     }
                     mervolin::schema::Schema::Object(__schema_object).flatten(mervolin::_private::json_schema_for_flatten::<std::collections::BTreeMap<String, u8>>(__gen, false))
                 });
@@ -25,7 +25,7 @@ const _: () = {
                 };
                 let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u8>(__object_validation, "id", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u8>(), ::core::option::Option::Some(<u8 as::core::default::Default>::default()).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
+                    mervolin::_private::insert_object_property::<u8>(__object_validation, "id", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u8>(), mervolin::_mervolin_default_to_value!(<u8 as::core::default::Default>::default())));
                 }
                 mervolin::schema::Schema::Object(__schema_object).flatten(mervolin::_private::json_schema_for_flatten::<std::collections::BTreeMap<String, u8>>(__gen, false))
             })

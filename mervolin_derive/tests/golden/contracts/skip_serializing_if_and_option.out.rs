@@ -29,9 +29,9 @@ const _: () = {
                                 ::core::option::Option::None
                             }
                             else {
-                                ::core::option::Option::Some(__default)
+                                mervolin::_mervolin_default_to_value!(__default)
                             }
-                        }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
+                        }));
                     }
                     mervolin::schema::Schema::Object(__schema_object)
                 };
@@ -57,9 +57,9 @@ const _: () = {
                             ::core::option::Option::None
                         }
                         else {
-                            ::core::option::Option::Some(__default)
+                            mervolin::_mervolin_default_to_value!(__default)
                         }
-                    }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
+                    }));
                 }
                 mervolin::schema::Schema::Object(__schema_object)
             }

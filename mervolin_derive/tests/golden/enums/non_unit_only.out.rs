@@ -23,7 +23,7 @@ const _: () = {
                                 mervolin::_private::insert_object_property::<i32>(__object_validation, "x", false, false, __gen.subschema_for::<i32>());
                             }
                             {
-                                mervolin::_private::insert_object_property::<i32>(__object_validation, "y", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<i32>(), ::core::option::Option::Some(<i32 as::core::default::Default>::default()).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
+                                mervolin::_private::insert_object_property::<i32>(__object_validation, "y", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<i32>(), mervolin::_mervolin_default_to_value!(<i32 as::core::default::Default>::default())));
                             }
                             mervolin::schema::Schema::Object(__schema_object)
                         })]), ..::core::default::Default::default()
@@ -45,7 +45,7 @@ const _: () = {
                             mervolin::_private::insert_object_property::<i32>(__object_validation, "x", false, false, __gen.subschema_for::<i32>());
                         }
                         {
-                            mervolin::_private::insert_object_property::<i32>(__object_validation, "y", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<i32>(), ::core::option::Option::Some(<i32 as::core::default::Default>::default()).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
+                            mervolin::_private::insert_object_property::<i32>(__object_validation, "y", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<i32>(), mervolin::_mervolin_default_to_value!(<i32 as::core::default::Default>::default())));
                         }
                         mervolin::schema::Schema::Object(__schema_object)
                     })]), ..::core::default::Default::default()

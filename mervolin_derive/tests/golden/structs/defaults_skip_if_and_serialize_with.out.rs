@@ -20,9 +20,9 @@ const _: () = {
                                 ::core::option::Option::None
                             }
                             else {
-                                ::core::option::Option::Some(__default)
+                                mervolin::_mervolin_default_to_value!(__default)
                             }
-                        }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
+                        }));
                     }
                     {
                         mervolin::_private::insert_object_property::<u64>(__object_validation, "id", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u64>(), {
@@ -69,9 +69,9 @@ const _: () = {
                             ::core::option::Option::None
                         }
                         else {
-                            ::core::option::Option::Some(__default)
+                            mervolin::_mervolin_default_to_value!(__default)
                         }
-                    }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
+                    }));
                 }
                 {
                     mervolin::_private::insert_object_property::<u64>(__object_validation, "id", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u64>(), {

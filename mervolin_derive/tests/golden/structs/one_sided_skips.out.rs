@@ -14,7 +14,7 @@ const _: () = {
                     };
                     let __object_validation = __schema_object.object();
                     {
-                        mervolin::_private::insert_object_property::<u32>(__object_validation, "computed", false, false, mervolin::_private::metadata::add_default(mervolin::_private::metadata::add_read_only(__gen.subschema_for::<u32>(), true), ::core::option::Option::Some(<u32 as::core::default::Default>::default()).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
+                        mervolin::_private::insert_object_property::<u32>(__object_validation, "computed", false, false, mervolin::_private::metadata::add_default(mervolin::_private::metadata::add_read_only(__gen.subschema_for::<u32>(), true), mervolin::_mervolin_default_to_value!(<u32 as::core::default::Default>::default())));
                     }
                     mervolin::schema::Schema::Object(__schema_object)
                 };
@@ -25,7 +25,7 @@ const _: () = {
                 };
                 let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u32>(__object_validation, "computed", true, false, mervolin::_private::metadata::add_default(mervolin::_private::metadata::add_read_only(__gen.subschema_for::<u32>(), true), ::core::option::Option::Some(<u32 as::core::default::Default>::default()).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
+                    mervolin::_private::insert_object_property::<u32>(__object_validation, "computed", true, false, mervolin::_private::metadata::add_default(mervolin::_private::metadata::add_read_only(__gen.subschema_for::<u32>(), true), mervolin::_mervolin_default_to_value!(<u32 as::core::default::Default>::default())));
                 }
                 {
                     mervolin::_private::insert_object_property::<String>(__object_validation, "secret", false, false, mervolin::_private::metadata::add_write_only(__gen.subschema_for::<String>(), true));

@@ -17,7 +17,7 @@ const _: () = {
                         mervolin::_private::insert_object_property::<i32>(__object_validation, "x", false, false, __gen.subschema_for::<i32>());
                     }
                     {
-                        mervolin::_private::insert_object_property::<Option<String>>(__object_validation, "y", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Option<String>>(), ::core::option::Option::Some(<Option<String> as::core::default::Default>::default()).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
+                        mervolin::_private::insert_object_property::<Option<String>>(__object_validation, "y", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Option<String>>(), mervolin::_mervolin_default_to_value!(<Option<String> as::core::default::Default>::default())));
                     }
                     mervolin::schema::Schema::Object(__schema_object)
                 };
@@ -31,7 +31,7 @@ const _: () = {
                     mervolin::_private::insert_object_property::<i32>(__object_validation, "x", false, false, __gen.subschema_for::<i32>());
                 }
                 {
-                    mervolin::_private::insert_object_property::<Option<String>>(__object_validation, "y", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Option<String>>(), ::core::option::Option::Some(<Option<String> as::core::default::Default>::default()).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
+                    mervolin::_private::insert_object_property::<Option<String>>(__object_validation, "y", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Option<String>>(), mervolin::_mervolin_default_to_value!(<Option<String> as::core::default::Default>::default())));
                 }
                 mervolin::schema::Schema::Object(__schema_object)
             }
