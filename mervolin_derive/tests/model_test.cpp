@@ -310,10 +310,33 @@ TEST(Attrs, BoundIsTheContainersOwn) {
 }
 
 TEST(Attrs, MervolinWithWinsOverSerdeWith) {
-    auto b = build(R"(struct S(#[mervolin(with = "A")] #[serde(with = "m")] u8, #[serde(with = "m")] u8);)");
+    auto b = build(R"(struct S(#[mervolin(with = "A")] #[serde(with = "m")] u8, #[serde(with = "Mirror")] u8);)");
     ASSERT_TRUE(b.model);
     EXPECT_EQ(tokens(b.model->data.fields[0].attrs.with->type), "A");
-    EXPECT_EQ(tokens(b.model->data.fields[1].attrs.with->type), "m");
+    EXPECT_EQ(tokens(b.model->data.fields[1].attrs.with->type), "Mirror");
+}
+
+// serde's `with` names a module, as a rule: the schema needs a type instead, said at the
+// string. A type written like one, or a primitive, is taken.
+TEST(Attrs, WithWrittenLikeAModule) {
+    const std::pair<const char*, const char*> modules[] = {
+        {R"(struct S(#[serde(with = "chrono::serde::ts_seconds")] u8);)", R"("chrono::serde::ts_seconds")"},
+        {R"(struct S(#[mervolin(with = "as_text")] u8);)", R"("as_text")"},
+        {R"(enum E { #[serde(with = "m")] A(u8) })", R"("m")"},
+    };
+    for (const auto& [code, at] : modules) {
+        auto b = build(code);
+        EXPECT_FALSE(b.model) << code;
+        ASSERT_EQ(b.errors.size(), 1u) << code;
+        EXPECT_NE(b.errors[0].message.find("is written like a module, but a schema needs a type"), std::string::npos);
+        EXPECT_EQ(b.errors[0].at, at);
+    }
+    const char* types[] = {
+        R"(struct S(#[serde(with = "remote::PointDef")] u8);)",
+        R"(struct S(#[mervolin(with = "u64")] u8, #[mervolin(with = "Vec<u8>")] u8, #[mervolin(with = "crate::x::Y2")] u8);)",
+        R"(struct S(#[serde(with = "m")] #[mervolin(schema_with = "f")] u8);)",
+    };
+    for (const char* code : types) EXPECT_TRUE(build(code).model) << code;
 }
 
 }  // namespace
@@ -331,7 +354,7 @@ TEST(Model, SidesDifferOnlyWhereSerdeTellsThemApart) {
         {"struct S { a: u8, b: Option<u8> }", false},
         {"#[serde(rename_all = \"camelCase\", deny_unknown_fields)] struct S { a_b: u8 }", false},
         {"#[serde(rename = \"T\")] struct S { #[serde(rename = \"x\", skip)] a: u8 }", false},
-        {"struct S { #[serde(flatten)] a: Inner, #[serde(with = \"m\")] b: u8 }", false},
+        {"struct S { #[serde(flatten)] a: Inner, #[serde(with = \"M\")] b: u8 }", false},
         {"#[serde(tag = \"t\")] enum E { A { x: u8 }, #[serde(rename = \"b\")] B, #[serde(skip)] C }", false},
         {"enum E { A, #[serde(skip, alias = \"c\")] B { #[serde(default)] x: u8 } }", false},
         {"struct S { #[serde(rename(serialize = \"x\"))] a: u8 }", true},

@@ -16,6 +16,7 @@ struct Diagnostic {
 std::string format(Diagnostic d, std::initializer_list<std::string_view> args = {});
 
 // ---- Items and values, for every reader ----
+inline constexpr Diagnostic did_you_mean{"; help: did you mean `{}`?"};
 inline constexpr Diagnostic expected_string{"expected {} {} attribute to be a string: `{} = \"...\"`"};
 inline constexpr Diagnostic expected_token{"expected {}"};
 inline constexpr Diagnostic expected_at_end{"unexpected end of input, expected {}"};
@@ -87,6 +88,9 @@ inline constexpr Diagnostic inline_not_on_type{
 inline constexpr Diagnostic inline_transparent{
     "`inline` with `#[serde(transparent)]`: the schema is the field's, which decides whether it is a definition"};
 inline constexpr Diagnostic flag_contradicts{"`{}` contradicts {}"};
+inline constexpr Diagnostic with_names_module{
+    "`with = {}` is written like a module, but a schema needs a type: name one with the same serialized form, "
+    "`#[mervolin(with = \"Type\")]`, or a function that builds the schema, `#[mervolin(schema_with = \"path\")]`"};
 // The name of a generic type, built with `format!` from its parameters.
 inline constexpr Diagnostic rename_unknown_parameter{"`{}` names no type or const parameter of `{}`; the name may use {}"};
 inline constexpr Diagnostic rename_unmatched_brace{"unmatched `{}` in the name of `{}`: write `{{` or `}}` for a brace itself"};
@@ -94,6 +98,7 @@ inline constexpr Diagnostic rename_unmatched_brace{"unmatched `{}` in the name o
 // ---- Validation keywords ----
 inline constexpr Diagnostic flag_with_value{"mervolin attribute `{}` takes no value: write `{}` alone"};
 inline constexpr Diagnostic unknown_validation_item{"unknown item in mervolin {} attribute"};
+inline constexpr Diagnostic unknown_validate_attribute{"unknown validate attribute `{}`"};
 inline constexpr Diagnostic validation_wrong_form{"expected mervolin {} attribute to be {}: {}"};
 inline constexpr Diagnostic validation_empty_list{"expected mervolin {} attribute to have items: {}"};
 inline constexpr Diagnostic length_not_a_count{"expected length `{}` to be an integer from 0 to 4294967295, not `{}`"};

@@ -95,6 +95,23 @@ inline constexpr std::array<std::string_view, 11> VALIDATION_KEYWORDS = {
     RANGE, REGEX, CONTAINS, EMAIL, PHONE, URL, LENGTH, REQUIRED, MULTIPLE_OF, MIN_PROPERTIES, MAX_PROPERTIES,
 };
 
+// serde's keywords this derive does not read: known to serde, never a typo.
+inline constexpr std::array<std::string_view, 7> SERDE_IGNORED_KEYWORDS = {
+    "borrow", "crate", DESERIALIZE_WITH, "expecting", "field_identifier", "getter", "variant_identifier",
+};
+
+// The derive's own keywords under `mervolin` (besides serde's and the validation keywords).
+inline constexpr std::array<std::string_view, 14> OWN_KEYWORDS = {
+    WITH, SCHEMA_WITH, TITLE, DESCRIPTION, EXAMPLE, CRATE, BOUND, INNER,
+    EXAMPLES, EXTEND, FORMAT, INLINE, READ_ONLY, WRITE_ONLY,
+};
+
+// Keywords of `validate(...)` that another derive reads and this one ignores.
+inline constexpr std::array<std::string_view, 9> VALIDATE_IGNORED_KEYWORDS = {
+    "custom", "nested", "schema", "does_not_contain", "must_match", "credit_card", "non_control_character",
+    "ip", "skip_on_field_errors",
+};
+
 }  // namespace mv::attr::sym
 
 namespace mv::attr {

@@ -4,6 +4,7 @@
 #include "attr/doc.hpp"
 #include "attr/forms.hpp"
 #include "attr/keywords.hpp"
+#include "attr/suggest.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/print.hpp"
@@ -80,6 +81,31 @@ std::optional<ReprAttr> read_repr(const std::vector<syn::Attribute>& attrs) {
     return out;
 }
 
+// Whether a `with` type is written like a module (`chrono::serde::ts_seconds`, as serde's
+// `with` names one): its last segment lower snake case, no generic arguments, no primitive.
+bool names_a_module(const syn::Type& ty) {
+    const auto* p = syn::get_if<syn::TypePath>(&ty.v);
+    if (!p || p->qself || p->path.segments.empty()) return false;
+    const syn::PathSegment& last = p->path.segments.back();
+    if (last.has_arguments()) return false;
+    std::string_view name = last.ident.unraw();
+    static constexpr std::string_view primitives[] = {"bool", "char", "str",   "f32", "f64", "u8",  "u16", "u32",
+                                                      "u64",  "u128", "usize", "i8",  "i16", "i32", "i64", "i128",
+                                                      "isize"};
+    for (std::string_view prim : primitives)
+        if (name == prim) return false;
+    bool lower = false;
+    for (char c : name) {
+        if (c >= 'A' && c <= 'Z') return false;
+        lower |= c >= 'a' && c <= 'z';
+    }
+    return lower;
+}
+
+void module_as_with(Ctxt& cx, const syn::Expr& value) {
+    cx.error_spanned_by(syn::tokens_of(value), diag::format(diag::with_names_module, {to_source(syn::tokens_of(value))}));
+}
+
 // The node's own items: every problem is reported here, but for the
 // keywords the serde view and the validation reader read.
 struct OwnReader {
@@ -101,15 +127,19 @@ struct OwnReader {
         }
         if (key && (is_serde_keyword(*key) || is_validation_keyword(*key))) return;
         TokenStream path = syn::tokens_of(meta.path());
-        cx.error_spanned_by(path, diag::format(diag::unknown_mervolin_attribute, {without_spaces(path)}));
+        std::string message = diag::format(diag::unknown_mervolin_attribute, {without_spaces(path)});
+        if (key) message += attr::did_you_mean(*key, {sym::OWN_KEYWORDS, sym::SERDE_KEYWORDS, sym::VALIDATION_KEYWORDS});
+        cx.error_spanned_by(path, std::move(message));
     }
 
     // Whether `key` is one of the keywords read here.
     bool value_item(const syn::Meta& meta, const std::string& key, const syn::Expr& value) {
         const std::string_view attr = sym::MERVOLIN;
         if (key == sym::WITH) {
-            if (auto ty = parse_lit_into_ty(cx, attr, key, value))
+            if (auto ty = parse_lit_into_ty(cx, attr, key, value)) {
+                if (names_a_module(*ty)) return module_as_with(cx, value), true;
                 set_with(meta, WithAttr{WithAttr::Kind::Type, std::move(*ty), {}});
+            }
         } else if (key == sym::SCHEMA_WITH) {
             if (auto path = parse_lit_into_path(cx, attr, key, value))
                 set_with(meta, WithAttr{WithAttr::Kind::Function, {}, std::move(*path)});
@@ -217,14 +247,19 @@ std::optional<WithAttr> with_type_of(const syn::Expr& value) {
 // What the attribute set takes from serde's settings, where `mervolin` leaves
 // it unset: the schema type of serde's `with`, and whether the node is
 // renamed. The derive's own keywords are never among serde's settings.
-void read_serde_settings(const NodeItems& items, Attrs& a) {
+void read_serde_settings(Ctxt& cx, const NodeItems& items, Attrs& a) {
     for (ItemRef ref : items.serde_settings) {
         const syn::Meta& meta = items[ref].meta;
         auto key = keyword_of(meta);
         const syn::MetaNameValue* nv = meta.name_value();
         if (!nv || !key) continue;
-        if (*key == sym::WITH && !a.with)
+        if (*key == sym::WITH && !a.with) {
             a.with = with_type_of(nv->value);
+            if (a.with && names_a_module(a.with->type)) {
+                module_as_with(cx, nv->value);
+                a.with.reset();
+            }
+        }
         else if (*key == sym::RENAME && !a.has_rename) {
             a.has_rename = true;
             a.rename_span = first_span(syn::tokens_of(nv->value));
@@ -240,7 +275,7 @@ Attrs Attrs::read(Ctxt& cx, const std::vector<syn::Attribute>& attrs, const Node
     OwnReader own{cx, result};
     for (const MetaItem& item : items.mervolin) own.item(item.meta);
     result.bound = attr::read_bound_items(cx, items.mervolin);
-    read_serde_settings(items, result);
+    read_serde_settings(cx, items, result);
     for (const auto& attr : attrs)
         if (syn::path_is_ident(attr.path(), sym::DEPRECATED)) result.deprecated = true;
     result.repr = read_repr(attrs);

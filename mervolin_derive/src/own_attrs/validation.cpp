@@ -4,6 +4,7 @@
 #include "attr/keywords.hpp"
 #include "attr/lit_str.hpp"
 #include "syntax/pattern_syntax.hpp"
+#include "attr/suggest.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/print.hpp"
@@ -118,6 +119,7 @@ public:
         auto key = keyword_of(meta);
         if (!key) return;
         const std::string& k = *key;
+        if (!strict_) misspelled(meta, k);
         if (is_flag_keyword(k)) {
             if (meta.is_path()) return flag_item(meta, k);
             return error(meta, diag::format(diag::flag_with_value, {k, k}));
@@ -153,7 +155,9 @@ public:
         auto key = keyword_of(meta);
         if (key && (is_validation_keyword(*key) || *key == sym::INNER || *key == sym::REQUIRED_NESTED))
             return item(meta);
-        unknown(meta, sym::INNER);
+        std::string message = diag::format(diag::unknown_validation_item, {sym::INNER});
+        if (key) message += attr::did_you_mean(*key, {sym::VALIDATION_KEYWORDS, INNER_ONLY});
+        error(meta, std::move(message));
     }
 
 private:
@@ -173,6 +177,17 @@ private:
     void conflict(const syn::Meta& meta, std::string_view first, std::string_view second) {
         if (strict_)
             cx_.error_spanned_by(syn::tokens_of(meta.path()), diag::format(diag::mervolin_conflict, {first, second}));
+    }
+    static constexpr std::string_view INNER_ONLY[] = {sym::INNER, sym::REQUIRED_NESTED};
+
+    // A `validate` keyword neither this derive nor the validation crate reads is skipped,
+    // unless it is a misspelling of one this derive reads: that is reported.
+    void misspelled(const syn::Meta& meta, const std::string& key) {
+        for (std::string_view other : sym::VALIDATE_IGNORED_KEYWORDS)
+            if (key == other) return;
+        std::string help = attr::did_you_mean(key, {sym::VALIDATION_KEYWORDS, INNER_ONLY});
+        if (!help.empty())
+            cx_.error_spanned_by(syn::tokens_of(meta.path()), diag::format(diag::unknown_validate_attribute, {key}) + help);
     }
     void unknown(const syn::Meta& meta, std::string_view what) {
         error(meta, diag::format(diag::unknown_validation_item, {what}));

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "attr/forms.hpp"
+#include "attr/keywords.hpp"
+#include "attr/suggest.hpp"
 #include "serde_view/read.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/parse.hpp"
@@ -115,6 +117,18 @@ Name make_name(std::string source, Setting<std::string>& ser, Setting<std::strin
 void unknown_attribute(Ctxt& cx, const char* node, const syn::Meta& m) {
     error_at(cx, path_range(m.path()),
              diag::format(diag::unknown_serde_attribute, {node, syn::path_to_string(m.path())}));
+}
+
+// A `serde` keyword serde does not know, but close to one it does, is reported with the
+// one meant; others this derive leaves to serde's own derive, which knows its keywords.
+void report_misspelled(Ctxt& cx, const attr::NodeItems& node, const char* kind) {
+    for (const attr::MetaItem& m : node.serde) {
+        auto key = attr::keyword_of(m.meta);
+        if (!key || attr::is_serde_keyword(*key)) continue;
+        std::string help = attr::did_you_mean(*key, {sym::SERDE_KEYWORDS, sym::SERDE_IGNORED_KEYWORDS});
+        if (!help.empty())
+            error_at(cx, path_range(m.meta.path()), diag::format(diag::unknown_serde_attribute, {kind, *key}) + help);
+    }
 }
 
 // Runs `each` over a node's serde settings, in order, until it returns false
@@ -486,6 +500,7 @@ std::vector<FieldAttrs> read_fields(Ctxt& cx, const syn::Fields& fields, const s
     for (std::size_t i = 0; i < list.size(); ++i) {
         const syn::Field& f = list[i];
         FieldReader r{cx};
+        report_misspelled(cx, items[i], "field");
         for_each_setting(items[i], [&](const Item& it) { return r.item(it); });
         std::string source = f.ident ? std::string(f.ident->unraw()) : std::to_string(i);
         out.push_back(r.finish(std::move(source), container_has_default));
@@ -534,6 +549,7 @@ std::vector<VariantSettings> read_variants(Ctxt& cx, const syn::DataEnum& data,
     for (std::size_t i = 0; i < data.variants.size(); ++i) {
         const syn::Variant& sv = data.variants[i];
         VariantReader r{cx};
+        report_misspelled(cx, items[i].attrs, "variant");
         for_each_setting(items[i].attrs, [&](const Item& it) { return r.item(it); });
         VariantSettings v;
         v.attrs = r.finish(sv.ident);
@@ -558,6 +574,7 @@ std::vector<VariantSettings> read_variants(Ctxt& cx, const syn::DataEnum& data,
 std::optional<InputSettings> read_settings(attr::Ctxt& cx, const syn::DeriveInput& input, const attr::InputItems& items) {
     using namespace read_detail;
     ContainerReader r{cx, input, body_of(input)};
+    report_misspelled(cx, items.container, "container");
     for_each_setting(items.container, [&](const Item& it) { return r.item(it); });
     InputSettings out;
     out.container = r.finish();

@@ -16,7 +16,7 @@ pub struct Skipped {
 
 #[derive(JsonSchema)]
 pub enum WithTwice {
-    #[serde(with = "m", serialize_with = "f")]
+    #[serde(with = "M", serialize_with = "f")]
     A(u8),
 }
 

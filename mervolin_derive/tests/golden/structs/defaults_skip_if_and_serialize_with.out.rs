@@ -36,11 +36,11 @@ const _: () = {
                         }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                     }
                     {
-                        mervolin::_private::insert_object_property::<m>(__object_validation, "both", true, false, mervolin::_private::metadata::add_default(<m as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen), {
+                        mervolin::_private::insert_object_property::<M>(__object_validation, "both", true, false, mervolin::_private::metadata::add_default(<M as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen), {
                             struct _MervolinDefaultSerialize<__T>(__T);
                             impl mervolin::_private::Serialize for _MervolinDefaultSerialize<Option<u8>> {
                                 fn serialize<__S>(&self, __serializer: __S) -> ::core::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
-                                    m::serialize(&self.0, __serializer)
+                                    M::serialize(&self.0, __serializer)
                                 }
                             }
                             {
@@ -85,11 +85,11 @@ const _: () = {
                     }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                 }
                 {
-                    mervolin::_private::insert_object_property::<m>(__object_validation, "both", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<m>(), {
+                    mervolin::_private::insert_object_property::<M>(__object_validation, "both", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<M>(), {
                         struct _MervolinDefaultSerialize<__T>(__T);
                         impl mervolin::_private::Serialize for _MervolinDefaultSerialize<Option<u8>> {
                             fn serialize<__S>(&self, __serializer: __S) -> ::core::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
-                                m::serialize(&self.0, __serializer)
+                                M::serialize(&self.0, __serializer)
                             }
                         }
                         {
