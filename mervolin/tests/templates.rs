@@ -48,15 +48,15 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Point".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Point"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Point"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
                     let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                        ..::core::default::Default::default()
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                        ..::std::default::Default::default()
                     };
                     let __object_validation = __schema_object.object();
                     {
@@ -77,7 +77,7 @@ const _: () = {
                             mervolin::_private::metadata::add_default(
                                 __gen.subschema_for::<Option<String>>(),
                                 mervolin::_mervolin_default_to_value!(
-                                    <Option<String> as ::core::default::Default>::default()
+                                    <Option<String> as ::std::default::Default>::default()
                                 ),
                             ),
                         );
@@ -87,8 +87,8 @@ const _: () = {
             }
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
@@ -109,7 +109,7 @@ const _: () = {
                         mervolin::_private::metadata::add_default(
                             __gen.subschema_for::<Option<String>>(),
                             mervolin::_mervolin_default_to_value!(
-                                <Option<String> as ::core::default::Default>::default()
+                                <Option<String> as ::std::default::Default>::default()
                             ),
                         ),
                     );
@@ -156,17 +156,17 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             ::std::format!("Wrapper_for_{}", <T as mervolin::JsonSchema>::schema_name())
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
             ::std::borrow::Cow::Owned(::std::format!(
-                ::core::concat!(::core::module_path!(), "::", "Wrapper_for_{}"),
+                ::std::concat!(::std::module_path!(), "::", "Wrapper_for_{}"),
                 <T as mervolin::JsonSchema>::schema_id()
             ))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
@@ -202,9 +202,9 @@ const _: () = {
                 B = <B as mervolin::JsonSchema>::schema_name()
             )
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
             ::std::borrow::Cow::Owned(::std::format!(
-                ::core::concat!(::core::module_path!(), "::", "Pair<{A},{B}>"),
+                ::std::concat!(::std::module_path!(), "::", "Pair<{A},{B}>"),
                 A = <A as mervolin::JsonSchema>::schema_id(),
                 B = <B as mervolin::JsonSchema>::schema_id()
             ))
@@ -212,8 +212,8 @@ const _: () = {
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
@@ -252,9 +252,9 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             ::std::format!("Arr_for_{}_and_{}", <T as mervolin::JsonSchema>::schema_name(), N)
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
             ::std::borrow::Cow::Owned(::std::format!(
-                ::core::concat!(::core::module_path!(), "::", "Arr_for_{}_and_{}"),
+                ::std::concat!(::std::module_path!(), "::", "Arr_for_{}_and_{}"),
                 <T as mervolin::JsonSchema>::schema_id(),
                 N
             ))
@@ -262,8 +262,8 @@ const _: () = {
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
@@ -289,10 +289,10 @@ const _: () = {
     #[automatically_derived]
     #[allow(deprecated, unused_braces)]
     impl mervolin::JsonSchema for Meters {
-        fn is_referenceable() -> ::core::primitive::bool {
+        fn is_referenceable() -> ::std::primitive::bool {
             mervolin::_private::transparent_forward(
                 "is_referenceable",
-                ::core::any::type_name::<Self>(),
+                ::std::any::type_name::<Self>(),
                 || <f64 as mervolin::JsonSchema>::is_referenceable(),
                 || true,
             )
@@ -300,17 +300,17 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             mervolin::_private::transparent_forward(
                 "schema_name",
-                ::core::any::type_name::<Self>(),
+                ::std::any::type_name::<Self>(),
                 || <f64 as mervolin::JsonSchema>::schema_name(),
                 || "Meters".to_owned(),
             )
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
             mervolin::_private::transparent_forward(
                 "schema_id",
-                ::core::any::type_name::<Self>(),
+                ::std::any::type_name::<Self>(),
                 || <f64 as mervolin::JsonSchema>::schema_id(),
-                || ::std::borrow::Cow::Borrowed(::core::any::type_name::<Self>()),
+                || ::std::borrow::Cow::Borrowed(::std::any::type_name::<Self>()),
             )
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
@@ -321,7 +321,7 @@ const _: () = {
         ) -> mervolin::schema::Schema {
             <f64 as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen)
         }
-        fn _mervolin_private_is_option() -> ::core::primitive::bool {
+        fn _mervolin_private_is_option() -> ::std::primitive::bool {
             <f64 as mervolin::JsonSchema>::_mervolin_private_is_option()
         }
     };
@@ -346,15 +346,15 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Aliased".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Aliased"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Aliased"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
                     let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                        ..::core::default::Default::default()
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                        ..::std::default::Default::default()
                     };
                     let __object_validation = __schema_object.object();
                     {
@@ -365,7 +365,7 @@ const _: () = {
                             false,
                             mervolin::_private::metadata::add_default(
                                 __gen.subschema_for::<u8>(),
-                                mervolin::_mervolin_default_to_value!(<u8 as ::core::default::Default>::default()),
+                                mervolin::_mervolin_default_to_value!(<u8 as ::std::default::Default>::default()),
                             ),
                         );
                     }
@@ -374,8 +374,8 @@ const _: () = {
             }
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
@@ -386,7 +386,7 @@ const _: () = {
                         false,
                         mervolin::_private::metadata::add_default(
                             __gen.subschema_for::<u8>(),
-                            mervolin::_mervolin_default_to_value!(<u8 as ::core::default::Default>::default()),
+                            mervolin::_mervolin_default_to_value!(<u8 as ::std::default::Default>::default()),
                         ),
                     );
                 }
@@ -436,8 +436,8 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Marker".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Marker"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Marker"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::_private::metadata::add_description(__gen.subschema_for::<()>(), "A marker.")
@@ -458,8 +458,8 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Id".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Id"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Id"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
@@ -469,7 +469,7 @@ const _: () = {
                         || __schema_object.has_type(mervolin::schema::InstanceType::Number)
                     {
                         let __validation = __schema_object.number();
-                        __validation.minimum = ::core::option::Option::Some(1 as ::core::primitive::f64);
+                        __validation.minimum = ::std::option::Option::Some(1 as ::std::primitive::f64);
                     }
                 }
                 __schema
@@ -489,21 +489,21 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Triple".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Triple"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Triple"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()),
-                array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
-                    items: ::core::option::Option::Some(
+                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Array.into()),
+                array: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                    items: ::std::option::Option::Some(
                         ::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<bool>()].into(),
                     ),
-                    max_items: ::core::option::Option::Some(2u32),
-                    min_items: ::core::option::Option::Some(2u32),
-                    ..::core::default::Default::default()
+                    max_items: ::std::option::Option::Some(2u32),
+                    min_items: ::std::option::Option::Some(2u32),
+                    ..::std::default::Default::default()
                 })),
-                ..::core::default::Default::default()
+                ..::std::default::Default::default()
             })
         }
     };
@@ -519,19 +519,19 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Nothing".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Nothing"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Nothing"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()),
-                array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
-                    items: ::core::option::Option::Some(::std::vec![].into()),
-                    max_items: ::core::option::Option::Some(0u32),
-                    min_items: ::core::option::Option::Some(0u32),
-                    ..::core::default::Default::default()
+                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Array.into()),
+                array: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                    items: ::std::option::Option::Some(::std::vec![].into()),
+                    max_items: ::std::option::Option::Some(0u32),
+                    min_items: ::std::option::Option::Some(0u32),
+                    ..::std::default::Default::default()
                 })),
-                ..::core::default::Default::default()
+                ..::std::default::Default::default()
             })
         }
     };
@@ -564,24 +564,24 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Coord".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Coord"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Coord"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 struct _MervolinSchemaWithFunction;
                 #[allow(deprecated, unused_braces)]
                 impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
-                    fn is_referenceable() -> ::core::primitive::bool {
+                    fn is_referenceable() -> ::std::primitive::bool {
                         false
                     }
                     fn schema_name() -> ::std::string::String {
                         "point".to_string()
                     }
-                    fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-                        ::std::borrow::Cow::Borrowed(::core::concat!(
+                    fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+                        ::std::borrow::Cow::Borrowed(::std::concat!(
                             "_MervolinSchemaWithFunction/",
-                            ::core::module_path!(),
+                            ::std::module_path!(),
                             "/",
                             "point"
                         ))
@@ -655,16 +655,16 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Settings".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Settings"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Settings"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
-                    let __container_default = <Self as ::core::default::Default>::default();
+                    let __container_default = <Self as ::std::default::Default>::default();
                     let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                        ..::core::default::Default::default()
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                        ..::std::default::Default::default()
                     };
                     let __object_validation = __schema_object.object();
                     {
@@ -675,7 +675,7 @@ const _: () = {
                             false,
                             mervolin::_private::metadata::add_default(
                                 __gen.subschema_for::<String>(),
-                                ::core::option::Option::Some(__container_default.name)
+                                ::std::option::Option::Some(__container_default.name)
                                     .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                             ),
                         );
@@ -688,7 +688,7 @@ const _: () = {
                             false,
                             mervolin::_private::metadata::add_default(
                                 __gen.subschema_for::<u32>(),
-                                ::core::option::Option::Some(make_limit())
+                                ::std::option::Option::Some(make_limit())
                                     .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                             ),
                         );
@@ -704,9 +704,9 @@ const _: () = {
                                 {
                                     let __default = __container_default.tags;
                                     if Vec::is_empty(&__default) {
-                                        ::core::option::Option::None
+                                        ::std::option::Option::None
                                     } else {
-                                        ::core::option::Option::Some(__default)
+                                        ::std::option::Option::Some(__default)
                                     }
                                 }
                                 .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
@@ -727,14 +727,14 @@ const _: () = {
                                         fn serialize<__S>(
                                             &self,
                                             __serializer: __S,
-                                        ) -> ::core::result::Result<__S::Ok, __S::Error>
+                                        ) -> ::std::result::Result<__S::Ok, __S::Error>
                                         where
                                             __S: mervolin::_private::Serializer,
                                         {
                                             clamp_level(&self.0, __serializer)
                                         }
                                     }
-                                    ::core::option::Option::Some(__container_default.level)
+                                    ::std::option::Option::Some(__container_default.level)
                                         .map(_MervolinDefaultSerialize)
                                 }
                                 .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
@@ -745,10 +745,10 @@ const _: () = {
                 };
             }
             {
-                let __container_default = <Self as ::core::default::Default>::default();
+                let __container_default = <Self as ::std::default::Default>::default();
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
@@ -759,7 +759,7 @@ const _: () = {
                         false,
                         mervolin::_private::metadata::add_default(
                             __gen.subschema_for::<String>(),
-                            ::core::option::Option::Some(__container_default.name)
+                            ::std::option::Option::Some(__container_default.name)
                                 .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                         ),
                     );
@@ -772,7 +772,7 @@ const _: () = {
                         false,
                         mervolin::_private::metadata::add_default(
                             __gen.subschema_for::<u32>(),
-                            ::core::option::Option::Some(make_limit())
+                            ::std::option::Option::Some(make_limit())
                                 .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                         ),
                     );
@@ -788,9 +788,9 @@ const _: () = {
                             {
                                 let __default = __container_default.tags;
                                 if Vec::is_empty(&__default) {
-                                    ::core::option::Option::None
+                                    ::std::option::Option::None
                                 } else {
-                                    ::core::option::Option::Some(__default)
+                                    ::std::option::Option::Some(__default)
                                 }
                             }
                             .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
@@ -811,14 +811,14 @@ const _: () = {
                                     fn serialize<__S>(
                                         &self,
                                         __serializer: __S,
-                                    ) -> ::core::result::Result<__S::Ok, __S::Error>
+                                    ) -> ::std::result::Result<__S::Ok, __S::Error>
                                     where
                                         __S: mervolin::_private::Serializer,
                                     {
                                         clamp_level(&self.0, __serializer)
                                     }
                                 }
-                                ::core::option::Option::Some(__container_default.level).map(_MervolinDefaultSerialize)
+                                ::std::option::Option::Some(__container_default.level).map(_MervolinDefaultSerialize)
                             }
                             .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                         ),
@@ -847,15 +847,15 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Account".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Account"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Account"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
                     let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                        ..::core::default::Default::default()
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                        ..::std::default::Default::default()
                     };
                     let __object_validation = __schema_object.object();
                     {
@@ -866,7 +866,7 @@ const _: () = {
                             false,
                             mervolin::_private::metadata::add_default(
                                 mervolin::_private::metadata::add_read_only(__gen.subschema_for::<u32>(), true),
-                                mervolin::_mervolin_default_to_value!(<u32 as ::core::default::Default>::default()),
+                                mervolin::_mervolin_default_to_value!(<u32 as ::std::default::Default>::default()),
                             ),
                         );
                     }
@@ -875,8 +875,8 @@ const _: () = {
             }
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
@@ -896,7 +896,7 @@ const _: () = {
                         false,
                         mervolin::_private::metadata::add_default(
                             mervolin::_private::metadata::add_read_only(__gen.subschema_for::<u32>(), true),
-                            mervolin::_mervolin_default_to_value!(<u32 as ::core::default::Default>::default()),
+                            mervolin::_mervolin_default_to_value!(<u32 as ::std::default::Default>::default()),
                         ),
                     );
                 }
@@ -949,14 +949,14 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Inner".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Inner"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Inner"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
@@ -986,14 +986,14 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Extra".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Extra"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Extra"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
@@ -1029,14 +1029,14 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Outer".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Outer"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Outer"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
@@ -1082,14 +1082,14 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Bag".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Bag"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Bag"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
@@ -1122,18 +1122,18 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Strict".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Strict"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Strict"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 __object_validation.additional_properties =
-                    ::core::option::Option::Some(::std::boxed::Box::new(false.into()));
+                    ::std::option::Option::Some(::std::boxed::Box::new(false.into()));
                 {
                     mervolin::_private::insert_object_property::<u8>(
                         __object_validation,
@@ -1193,20 +1193,20 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Shape".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Shape"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Shape"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: ::core::option::Option::Some(::std::boxed::Box::new(
+                subschemas: ::std::option::Option::Some(::std::boxed::Box::new(
                     mervolin::schema::SubschemaValidation {
-                        one_of: ::core::option::Option::Some(::std::vec![
+                        one_of: ::std::option::Option::Some(::std::vec![
                             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                instance_type: ::core::option::Option::Some(
+                                instance_type: ::std::option::Option::Some(
                                     mervolin::schema::InstanceType::String.into()
                                 ),
-                                enum_values: ::core::option::Option::Some(::std::vec!["Empty".into()]),
-                                ..::core::default::Default::default()
+                                enum_values: ::std::option::Option::Some(::std::vec!["Empty".into()]),
+                                ..::std::default::Default::default()
                             }),
                             mervolin::_private::new_externally_tagged_enum("Circle", __gen.subschema_for::<f64>()),
                             mervolin::_private::metadata::add_description(
@@ -1215,10 +1215,10 @@ const _: () = {
                             ),
                             mervolin::_private::new_externally_tagged_enum("Rect", {
                                 let mut __schema_object = mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(
+                                    instance_type: ::std::option::Option::Some(
                                         mervolin::schema::InstanceType::Object.into(),
                                     ),
-                                    ..::core::default::Default::default()
+                                    ..::std::default::Default::default()
                                 };
                                 let __object_validation = __schema_object.object();
                                 {
@@ -1244,28 +1244,28 @@ const _: () = {
                             mervolin::_private::new_externally_tagged_enum(
                                 "Pair",
                                 mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(
+                                    instance_type: ::std::option::Option::Some(
                                         mervolin::schema::InstanceType::Array.into()
                                     ),
-                                    array: ::core::option::Option::Some(::std::boxed::Box::new(
+                                    array: ::std::option::Option::Some(::std::boxed::Box::new(
                                         mervolin::schema::ArrayValidation {
-                                            items: ::core::option::Option::Some(
+                                            items: ::std::option::Option::Some(
                                                 ::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<u8>()]
                                                     .into()
                                             ),
-                                            max_items: ::core::option::Option::Some(2u32),
-                                            min_items: ::core::option::Option::Some(2u32),
-                                            ..::core::default::Default::default()
+                                            max_items: ::std::option::Option::Some(2u32),
+                                            min_items: ::std::option::Option::Some(2u32),
+                                            ..::std::default::Default::default()
                                         }
                                     )),
-                                    ..::core::default::Default::default()
+                                    ..::std::default::Default::default()
                                 })
                             )
                         ]),
-                        ..::core::default::Default::default()
+                        ..::std::default::Default::default()
                     },
                 )),
-                ..::core::default::Default::default()
+                ..::std::default::Default::default()
             })
         }
     };
@@ -1286,14 +1286,14 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Job".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Job"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Job"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
@@ -1362,14 +1362,14 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Event".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Event"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Event"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: ::core::option::Option::Some(::std::boxed::Box::new(
+                subschemas: ::std::option::Option::Some(::std::boxed::Box::new(
                     mervolin::schema::SubschemaValidation {
-                        one_of: ::core::option::Option::Some(::std::vec![
+                        one_of: ::std::option::Option::Some(::std::vec![
                             mervolin::_private::new_internally_tagged_enum("kind", "Start", false),
                             mervolin::_private::metadata::add_description(
                                 mervolin::_private::new_internally_tagged_enum("kind", "Move", false),
@@ -1378,10 +1378,10 @@ const _: () = {
                             .flatten(mervolin::_private::internally_tagged_content(
                                 {
                                     let mut __schema_object = mervolin::schema::SchemaObject {
-                                        instance_type: ::core::option::Option::Some(
+                                        instance_type: ::std::option::Option::Some(
                                             mervolin::schema::InstanceType::Object.into(),
                                         ),
-                                        ..::core::default::Default::default()
+                                        ..::std::default::Default::default()
                                     };
                                     let __object_validation = __schema_object.object();
                                     {
@@ -1405,10 +1405,10 @@ const _: () = {
                                 )
                             )
                         ]),
-                        ..::core::default::Default::default()
+                        ..::std::default::Default::default()
                     },
                 )),
-                ..::core::default::Default::default()
+                ..::std::default::Default::default()
             })
         }
     };
@@ -1428,33 +1428,33 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Msg".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Msg"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Msg"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::_private::adjacently_tagged_keys(
                 mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                    subschemas: ::core::option::Option::Some(::std::boxed::Box::new(
+                    subschemas: ::std::option::Option::Some(::std::boxed::Box::new(
                         mervolin::schema::SubschemaValidation {
-                            one_of: ::core::option::Option::Some(::std::vec![
+                            one_of: ::std::option::Option::Some(::std::vec![
                                 mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(
+                                    instance_type: ::std::option::Option::Some(
                                         mervolin::schema::InstanceType::Object.into()
                                     ),
-                                    object: ::core::option::Option::Some(::std::boxed::Box::new(
+                                    object: ::std::option::Option::Some(::std::boxed::Box::new(
                                         mervolin::schema::ObjectValidation {
                                             properties: {
                                                 let mut __props = mervolin::Map::new();
                                                 __props.insert(
                                                     "t".to_owned(),
                                                     mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                                        instance_type: ::core::option::Option::Some(
+                                                        instance_type: ::std::option::Option::Some(
                                                             mervolin::schema::InstanceType::String.into(),
                                                         ),
-                                                        enum_values: ::core::option::Option::Some(::std::vec![
+                                                        enum_values: ::std::option::Option::Some(::std::vec![
                                                             "Ping".into()
                                                         ]),
-                                                        ..::core::default::Default::default()
+                                                        ..::std::default::Default::default()
                                                     }),
                                                 );
                                                 __props.insert("c".to_owned(), __gen.subschema_for::<()>());
@@ -1465,29 +1465,29 @@ const _: () = {
                                                 __required.insert("t".to_owned());
                                                 __required
                                             },
-                                            ..::core::default::Default::default()
+                                            ..::std::default::Default::default()
                                         }
                                     )),
-                                    ..::core::default::Default::default()
+                                    ..::std::default::Default::default()
                                 }),
                                 mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(
+                                    instance_type: ::std::option::Option::Some(
                                         mervolin::schema::InstanceType::Object.into()
                                     ),
-                                    object: ::core::option::Option::Some(::std::boxed::Box::new(
+                                    object: ::std::option::Option::Some(::std::boxed::Box::new(
                                         mervolin::schema::ObjectValidation {
                                             properties: {
                                                 let mut __props = mervolin::Map::new();
                                                 __props.insert(
                                                     "t".to_owned(),
                                                     mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                                        instance_type: ::core::option::Option::Some(
+                                                        instance_type: ::std::option::Option::Some(
                                                             mervolin::schema::InstanceType::String.into(),
                                                         ),
-                                                        enum_values: ::core::option::Option::Some(::std::vec![
+                                                        enum_values: ::std::option::Option::Some(::std::vec![
                                                             "Text".into()
                                                         ]),
-                                                        ..::core::default::Default::default()
+                                                        ..::std::default::Default::default()
                                                     }),
                                                 );
                                                 __props.insert("c".to_owned(), __gen.subschema_for::<String>());
@@ -1501,16 +1501,16 @@ const _: () = {
                                                 }
                                                 __required
                                             },
-                                            ..::core::default::Default::default()
+                                            ..::std::default::Default::default()
                                         }
                                     )),
-                                    ..::core::default::Default::default()
+                                    ..::std::default::Default::default()
                                 })
                             ]),
-                            ..::core::default::Default::default()
+                            ..::std::default::Default::default()
                         },
                     )),
-                    ..::core::default::Default::default()
+                    ..::std::default::Default::default()
                 }),
                 "t",
                 "c",
@@ -1535,22 +1535,22 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Loose".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Loose"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Loose"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: ::core::option::Option::Some(::std::boxed::Box::new(
+                subschemas: ::std::option::Option::Some(::std::boxed::Box::new(
                     mervolin::schema::SubschemaValidation {
-                        any_of: ::core::option::Option::Some(::std::vec![
+                        any_of: ::std::option::Option::Some(::std::vec![
                             __gen.subschema_for::<u8>(),
                             __gen.subschema_for::<String>(),
                             __gen.subschema_for::<()>()
                         ]),
-                        ..::core::default::Default::default()
+                        ..::std::default::Default::default()
                     },
                 )),
-                ..::core::default::Default::default()
+                ..::std::default::Default::default()
             })
         }
     };
@@ -1568,8 +1568,8 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Never".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Never"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Never"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Bool(false)
@@ -1630,17 +1630,17 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Level".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Level"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Level"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Integer.into()),
-                enum_values: ::core::option::Option::Some(::std::vec![
+                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Integer.into()),
+                enum_values: ::std::option::Option::Some(::std::vec![
                     (Level::Low as u8).into(),
                     (Level::High as u8).into()
                 ]),
-                ..::core::default::Default::default()
+                ..::std::default::Default::default()
             })
         }
     };
@@ -1722,8 +1722,8 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Documented".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Documented"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Documented"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             if __gen.contract() == mervolin::generator::Contract::Serialize {
@@ -1733,10 +1733,10 @@ const _: () = {
                             mervolin::_private::metadata::add_title(
                                 {
                                     let mut __schema_object = mervolin::schema::SchemaObject {
-                                        instance_type: ::core::option::Option::Some(
+                                        instance_type: ::std::option::Option::Some(
                                             mervolin::schema::InstanceType::Object.into(),
                                         ),
-                                        ..::core::default::Default::default()
+                                        ..::std::default::Default::default()
                                     };
                                     let __object_validation = __schema_object.object();
                                     {
@@ -1762,7 +1762,7 @@ const _: () = {
                                                         .flatten(),
                                                 ),
                                                 mervolin::_mervolin_default_to_value!(
-                                                    <u8 as ::core::default::Default>::default()
+                                                    <u8 as ::std::default::Default>::default()
                                                 ),
                                             ),
                                         );
@@ -1776,7 +1776,7 @@ const _: () = {
                                             mervolin::_private::metadata::add_default(
                                                 __gen.subschema_for::<NotSerialize>(),
                                                 mervolin::_mervolin_default_to_value!(
-                                                    <NotSerialize as ::core::default::Default>::default()
+                                                    <NotSerialize as ::std::default::Default>::default()
                                                 ),
                                             ),
                                         );
@@ -1800,10 +1800,10 @@ const _: () = {
                         mervolin::_private::metadata::add_title(
                             {
                                 let mut __schema_object = mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(
+                                    instance_type: ::std::option::Option::Some(
                                         mervolin::schema::InstanceType::Object.into(),
                                     ),
-                                    ..::core::default::Default::default()
+                                    ..::std::default::Default::default()
                                 };
                                 let __object_validation = __schema_object.object();
                                 {
@@ -1829,7 +1829,7 @@ const _: () = {
                                                     .flatten(),
                                             ),
                                             mervolin::_mervolin_default_to_value!(
-                                                <u8 as ::core::default::Default>::default()
+                                                <u8 as ::std::default::Default>::default()
                                             ),
                                         ),
                                     );
@@ -1843,7 +1843,7 @@ const _: () = {
                                         mervolin::_private::metadata::add_default(
                                             __gen.subschema_for::<NotSerialize>(),
                                             mervolin::_mervolin_default_to_value!(
-                                                <NotSerialize as ::core::default::Default>::default()
+                                                <NotSerialize as ::std::default::Default>::default()
                                             ),
                                         ),
                                     );
@@ -1880,14 +1880,14 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Holder".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Holder"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Holder"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
@@ -1968,14 +1968,14 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Form".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Form"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Form"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                    ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
@@ -1984,14 +1984,14 @@ const _: () = {
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                             if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
                                 let __validation = __schema_object.array();
-                                __validation.min_items = ::core::option::Option::Some(1 as ::core::primitive::u32);
-                                __validation.max_items = ::core::option::Option::Some(8 as ::core::primitive::u32);
+                                __validation.min_items = ::std::option::Option::Some(1 as ::std::primitive::u32);
+                                __validation.max_items = ::std::option::Option::Some(8 as ::std::primitive::u32);
                             }
                             if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                 let __validation = __schema_object.string();
-                                __validation.min_length = ::core::option::Option::Some(1 as ::core::primitive::u32);
-                                __validation.max_length = ::core::option::Option::Some(8 as ::core::primitive::u32);
-                                __validation.pattern = ::core::option::Option::Some(PATTERN.to_string());
+                                __validation.min_length = ::std::option::Option::Some(1 as ::std::primitive::u32);
+                                __validation.max_length = ::std::option::Option::Some(8 as ::std::primitive::u32);
+                                __validation.pattern = ::std::option::Option::Some(PATTERN.to_string());
                             }
                         }
                         __schema
@@ -2008,14 +2008,14 @@ const _: () = {
                             if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                                 if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
                                     let __validation = __schema_object.array();
-                                    __validation.min_items = ::core::option::Option::Some(1 as ::core::primitive::u32);
+                                    __validation.min_items = ::std::option::Option::Some(1 as ::std::primitive::u32);
                                 }
                                 if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                     let __validation = __schema_object.string();
-                                    __validation.min_length = ::core::option::Option::Some(1 as ::core::primitive::u32);
+                                    __validation.min_length = ::std::option::Option::Some(1 as ::std::primitive::u32);
                                 }
                                 if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                                    if let ::core::option::Option::Some(mervolin::schema::SingleOrVec::Single(
+                                    if let ::std::option::Option::Some(mervolin::schema::SingleOrVec::Single(
                                         __inner_schema,
                                     )) = &mut __schema_object.array().items
                                     {
@@ -2024,14 +2024,14 @@ const _: () = {
                                             if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
                                                 let __validation = __schema_object.array();
                                                 __validation.min_items =
-                                                    ::core::option::Option::Some(2 as ::core::primitive::u32);
+                                                    ::std::option::Option::Some(2 as ::std::primitive::u32);
                                             }
                                             if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                                 let __validation = __schema_object.string();
                                                 __validation.min_length =
-                                                    ::core::option::Option::Some(2 as ::core::primitive::u32);
+                                                    ::std::option::Option::Some(2 as ::std::primitive::u32);
                                             }
-                                            __schema_object.format = ::core::option::Option::Some("email".to_string());
+                                            __schema_object.format = ::std::option::Option::Some("email".to_string());
                                         }
                                     }
                                 }
@@ -2048,8 +2048,8 @@ const _: () = {
                                 || __schema_object.has_type(mervolin::schema::InstanceType::Number)
                             {
                                 let __validation = __schema_object.number();
-                                __validation.minimum = ::core::option::Option::Some(-10 as ::core::primitive::f64);
-                                __validation.maximum = ::core::option::Option::Some(1.5 as ::core::primitive::f64);
+                                __validation.minimum = ::std::option::Option::Some(-10 as ::std::primitive::f64);
+                                __validation.maximum = ::std::option::Option::Some(1.5 as ::std::primitive::f64);
                             }
                         }
                         __schema
@@ -2070,7 +2070,7 @@ const _: () = {
                                 }
                                 if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                     let __validation = __schema_object.string();
-                                    __validation.pattern = ::core::option::Option::Some("a\\.b".to_string());
+                                    __validation.pattern = ::std::option::Option::Some("a\\.b".to_string());
                                 }
                             }
                             __schema
@@ -2087,7 +2087,7 @@ const _: () = {
                             }
                             if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                 let __validation = __schema_object.string();
-                                __validation.pattern = ::core::option::Option::Some("C\\+\\+ \\(x\\)".to_string());
+                                __validation.pattern = ::std::option::Option::Some("C\\+\\+ \\(x\\)".to_string());
                             }
                         }
                         __schema
@@ -2097,7 +2097,7 @@ const _: () = {
                     mervolin::_private::insert_object_property::<String>(__object_validation, "site", false, false, {
                         let mut __schema = __gen.subschema_for::<String>();
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
-                            __schema_object.format = ::core::option::Option::Some("uri".to_string());
+                            __schema_object.format = ::std::option::Option::Some("uri".to_string());
                         }
                         __schema
                     });

@@ -103,7 +103,7 @@ void for_each_schema_field(const model::Container& cont, F f) {
 // built from its type, `Self: Default` where a named struct's is.
 void add_inferred_bounds(syn::Generics& generics, const model::Container& cont) {
     static const Template json_schema("#ty: mervolin::JsonSchema");
-    static const Template default_bound("#ty: ::core::default::Default");
+    static const Template default_bound("#ty: ::std::default::Default");
     TypeUses params_only;
     for (const auto& id : syn::type_param_idents(cont.generics)) params_only.params.insert(id.text);
     if (params_only.params.empty()) return;

@@ -63,7 +63,7 @@ NameAndId schema_name_and_id(const model::Container& cont) {
     if (param_count == 0) {
         static const Template name("#base.to_owned()");
         static const Template id(
-            R"(::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", #base)))");
+            R"(::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", #base)))");
         return {name.expand_tokens({{"base", make_string_literal(base)}}),
                 id.expand_tokens({{"base", make_string_literal(id_base)}})};
     }
@@ -77,13 +77,13 @@ NameAndId schema_name_and_id(const model::Container& cont) {
     for (std::size_t i = 0; i < params.size(); ++i) id_fmt += (i ? ",{" : "{") + params[i] + "}";
     id_fmt += ">";
     static const Template named_id(
-        R"(::std::borrow::Cow::Owned(::std::format!(::core::concat!(::core::module_path!(), "::", #fmt) #( , #type_params = <#type_params as mervolin::JsonSchema>::schema_id() )* #( , #const_params = #const_params )*)))");
+        R"(::std::borrow::Cow::Owned(::std::format!(::std::concat!(::std::module_path!(), "::", #fmt) #( , #type_params = <#type_params as mervolin::JsonSchema>::schema_id() )* #( , #const_params = #const_params )*)))");
 
     if (renamed && base.find('{') == std::string::npos) {
         static const Template name("#base.to_owned()");
         // Under an explicit bound the parameters may have no schema: the id is then the
         // type's own name, which tells the instantiations apart as well.
-        static const Template own_id("::std::borrow::Cow::Borrowed(::core::any::type_name::<Self>())");
+        static const Template own_id("::std::borrow::Cow::Borrowed(::std::any::type_name::<Self>())");
         return {name.expand_tokens({{"base", make_string_literal(base)}}),
                 cont.attrs.bound ? own_id.expand_tokens({})
                                  : named_id.expand_tokens({{"fmt", make_string_literal(id_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
@@ -106,7 +106,7 @@ NameAndId schema_name_and_id(const model::Container& cont) {
     static const Template name(
         "::std::format!(#fmt #( , <#type_params as mervolin::JsonSchema>::schema_name() )* #( , #const_params )*)");
     static const Template id(
-        R"(::std::borrow::Cow::Owned(::std::format!(::core::concat!(::core::module_path!(), "::", #fmt) #( , <#type_params as mervolin::JsonSchema>::schema_id() )* #( , #const_params )*)))");
+        R"(::std::borrow::Cow::Owned(::std::format!(::std::concat!(::std::module_path!(), "::", #fmt) #( , <#type_params as mervolin::JsonSchema>::schema_id() )* #( , #const_params )*)))");
     return {name.expand_tokens({{"fmt", make_string_literal(base + params_fmt)}, {"type_params", type_params}, {"const_params", const_params}}),
             id.expand_tokens({{"fmt", make_string_literal(id_base + params_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
 }
@@ -165,18 +165,18 @@ TokenStream transparent_impl(const model::Container& cont, const model::Field& f
             #[automatically_derived]
             #allows
             impl #impl_generics mervolin::JsonSchema for #type_name #ty_generics #where_clause {
-                fn is_referenceable() -> ::core::primitive::bool {
-                    mervolin::_private::transparent_forward("is_referenceable", ::core::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::is_referenceable(), || true)
+                fn is_referenceable() -> ::std::primitive::bool {
+                    mervolin::_private::transparent_forward("is_referenceable", ::std::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::is_referenceable(), || true)
                 }
                 fn schema_name() -> ::std::string::String {
-                    mervolin::_private::transparent_forward("schema_name", ::core::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::schema_name(), || #own_name.to_owned())
+                    mervolin::_private::transparent_forward("schema_name", ::std::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::schema_name(), || #own_name.to_owned())
                 }
-                fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-                    mervolin::_private::transparent_forward("schema_id", ::core::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::schema_id(), || ::std::borrow::Cow::Borrowed(::core::any::type_name::<Self>()))
+                fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+                    mervolin::_private::transparent_forward("schema_id", ::std::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::schema_id(), || ::std::borrow::Cow::Borrowed(::std::any::type_name::<Self>()))
                 }
                 fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::json_schema(__gen) }
                 fn _mervolin_private_non_optional_json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen) }
-                fn _mervolin_private_is_option() -> ::core::primitive::bool { <#ty as mervolin::JsonSchema>::_mervolin_private_is_option() }
+                fn _mervolin_private_is_option() -> ::std::primitive::bool { <#ty as mervolin::JsonSchema>::_mervolin_private_is_option() }
             };
         };
     )");
@@ -203,7 +203,7 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
                 fn schema_name() -> ::std::string::String {
                     #schema_name
                 }
-                fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
+                fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
                     #schema_id
                 }
                 fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
@@ -218,7 +218,7 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
     // An inline type is never a definition; one whose schema contains
     // itself would need one, which the runtime reports.
     static const Template inline_methods(R"(
-        fn is_referenceable() -> ::core::primitive::bool {
+        fn is_referenceable() -> ::std::primitive::bool {
             false
         }
     )");
@@ -228,7 +228,7 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
     // Serde reads a `from` type in the container's place, also where a field
     // is missing: a missing `Option` is `None`.
     static const Template read_as(R"(
-        fn _mervolin_private_is_option() -> ::core::primitive::bool {
+        fn _mervolin_private_is_option() -> ::std::primitive::bool {
             <#ty as mervolin::JsonSchema>::_mervolin_private_is_option()
         }
     )");
@@ -273,13 +273,13 @@ TokenStream fallback_impl(const syn::DeriveInput& input) {
             #allows
             impl #impl_generics mervolin::JsonSchema for #type_name #ty_generics #where_clause {
                 fn schema_name() -> ::std::string::String {
-                    ::core::unreachable!()
+                    ::std::unreachable!()
                 }
-                fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-                    ::core::unreachable!()
+                fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+                    ::std::unreachable!()
                 }
                 fn json_schema(_: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-                    ::core::unreachable!()
+                    ::std::unreachable!()
                 }
             };
         };

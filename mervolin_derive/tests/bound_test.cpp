@@ -42,19 +42,19 @@ TEST(Bounds, DefaultAndOverride) {
         {"struct S;", "", ""},
         // What serde infers besides: defaults built from a parameter's type, associated types.
         {"struct S<T> { #[serde(default)] x: T, y: u8 }", "<T: mervolin::JsonSchema>",
-         "where T: ::core::default::Default"},
+         "where T: ::std::default::Default"},
         {"struct S<T>(u8, #[serde(default)] Vec<T>);", "<T: mervolin::JsonSchema>",
-         "where T: ::core::default::Default"},
+         "where T: ::std::default::Default"},
         {"enum E<T, U> { A { #[serde(default)] x: (T, PhantomData<U>) }, B(U) }",
-         "<T: mervolin::JsonSchema, U: mervolin::JsonSchema>", "where T: ::core::default::Default"},
-        {"#[serde(default)] struct S<T> { x: T }", "<T: mervolin::JsonSchema>", "where Self: ::core::default::Default"},
+         "<T: mervolin::JsonSchema, U: mervolin::JsonSchema>", "where T: ::std::default::Default"},
+        {"#[serde(default)] struct S<T> { x: T }", "<T: mervolin::JsonSchema>", "where Self: ::std::default::Default"},
         {"#[serde(default)] struct S { x: u8 }", "", ""},
         {"struct S<T: Tr> { x: T::Assoc }", "<T: Tr + mervolin::JsonSchema>", "where T::Assoc: mervolin::JsonSchema"},
         {"struct S<T: Tr> { a: Vec<T::A>, b: &'static [T::A], #[serde(skip)] c: T::B, #[mervolin(with = \"u8\")] "
          "d: T::C, e: PhantomData<T::D>, f: <T as Tr>::E, g: ::T::F, h: T::G<u8> }",
          "<T: Tr + mervolin::JsonSchema>", "where T::A: mervolin::JsonSchema, T::G<u8> : mervolin::JsonSchema"},
         {"struct S<T: Tr> { #[serde(default)] x: Option<T::A> }", "<T: Tr + mervolin::JsonSchema>",
-         "where T::A: mervolin::JsonSchema, T::A: ::core::default::Default"},
+         "where T::A: mervolin::JsonSchema, T::A: ::std::default::Default"},
         {R"(#[mervolin(bound = "T: Tr")] struct S<T> { #[serde(default)] x: T::A })", "<T>", "where T: Tr"},
     };
     for (const auto& c : cases) {

@@ -136,8 +136,8 @@ TEST(Attrs, ValuesTheyRead) {
     ASSERT_TRUE(v[1].attrs.with);
     EXPECT_EQ(v[1].attrs.with->kind, mv::own_attrs::WithAttr::Kind::Function);
     EXPECT_EQ(tokens(v[1].attrs.with->function), "make :: it");
-    EXPECT_FALSE(v[1].attrs.is_default());  // an empty description still counts as written
-    EXPECT_TRUE(v[2].attrs.is_default());   // a rename alone does not
+    EXPECT_FALSE(v[1].attrs.is_plain_variant());  // an empty description still counts as written
+    EXPECT_TRUE(v[2].attrs.is_plain_variant());   // a rename alone does not
     EXPECT_TRUE(v[2].attrs.has_rename);
 }
 
@@ -232,7 +232,7 @@ TEST(Attrs, ExamplesFormatFlagsAndAddedKeywords) {
     EXPECT_TRUE(a.extensions[1].value.json);
     EXPECT_EQ(mv::to_source(a.extensions[2].value.tokens), "a . b ()");
     EXPECT_FALSE(a.extensions[2].value.json);
-    EXPECT_FALSE(a.is_default());
+    EXPECT_FALSE(a.is_plain_variant());
 }
 
 TEST(Attrs, ExamplesFormatFlagsAndAddedKeywordsMessages) {

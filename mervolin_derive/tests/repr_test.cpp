@@ -61,10 +61,10 @@ TEST(Repr, WideReprsGoOutAs64BitValuesBehindAConstantCheck) {
     Outcome o = expand_repr("#[repr(i128)] enum E { A = -1 }");
     ASSERT_EQ(o.message, "");
     EXPECT_NE(o.source.find("const DISCRIMINANT : i128 = E :: A as i128 ;"), std::string::npos) << o.source;
-    EXPECT_NE(o.source.find("(DISCRIMINANT as :: core :: primitive :: i64) . into ()"), std::string::npos);
+    EXPECT_NE(o.source.find("(DISCRIMINANT as :: std :: primitive :: i64) . into ()"), std::string::npos);
     o = expand_repr("#[repr(u128)] enum E { A }");
     ASSERT_EQ(o.message, "");
-    EXPECT_NE(o.source.find("(DISCRIMINANT as :: core :: primitive :: u64) . into ()"), std::string::npos);
+    EXPECT_NE(o.source.find("(DISCRIMINANT as :: std :: primitive :: u64) . into ()"), std::string::npos);
     EXPECT_EQ(o.source.find("i64"), std::string::npos);
 }
 

@@ -173,6 +173,12 @@ TEST(ValidationRead, Messages) {
         {"#[mervolin(regex(flags = \"i\"))]", {{"unknown item in mervolin regex attribute", "flags = \"i\""}}, ""},
         {"#[mervolin(length(min))]", {{"unknown item in mervolin length attribute", "min"}}, ""},
         {"#[mervolin(range(step = 2))]", {{"unknown item in mervolin range attribute", "step = 2"}}, ""},
+        // A misspelt key is named with the one meant.
+        {"#[mervolin(length(mn = 1))]", {{"unknown item in mervolin length attribute; help: did you mean `min`?", "mn = 1"}}, ""},
+        {"#[mervolin(regex(patern = \"a\"))]",
+         {{"unknown item in mervolin regex attribute; help: did you mean `pattern`?", "patern = \"a\""}}, ""},
+        {"#[mervolin(inner(lenght(min = 1)))]",
+         {{"unknown item in mervolin inner attribute; help: did you mean `length`?", "lenght(min = 1)"}}, "inner{}"},
         {"#[mervolin(contains(path = \"a\"))]",
          {{"unknown item in mervolin contains attribute", "path = \"a\""}},
          ""},
@@ -409,61 +415,61 @@ TEST(ValidationApply, NothingToApplyKeepsTheExpression) {
 TEST(ValidationApply, Statements) {
     const std::pair<const char*, std::string> cases[] = {
         {"#[validate(length(min = 1))]",
-         block(kArray, "__validation.min_items = ::core::option::Option::Some(1 as ::core::primitive::u32);") +
-             block(kString, "__validation.min_length = ::core::option::Option::Some(1 as ::core::primitive::u32);")},
+         block(kArray, "__validation.min_items = ::std::option::Option::Some(1 as ::std::primitive::u32);") +
+             block(kString, "__validation.min_length = ::std::option::Option::Some(1 as ::std::primitive::u32);")},
         {"#[validate(length(equal = 3))]",
-         block(kArray, "__validation.min_items = ::core::option::Option::Some(3 as ::core::primitive::u32); __validation.max_items = ::core::option::Option::Some(3 as ::core::primitive::u32);") +
-             block(kString, "__validation.min_length = ::core::option::Option::Some(3 as ::core::primitive::u32); __validation.max_length = ::core::option::Option::Some(3 as ::core::primitive::u32);")},
+         block(kArray, "__validation.min_items = ::std::option::Option::Some(3 as ::std::primitive::u32); __validation.max_items = ::std::option::Option::Some(3 as ::std::primitive::u32);") +
+             block(kString, "__validation.min_length = ::std::option::Option::Some(3 as ::std::primitive::u32); __validation.max_length = ::std::option::Option::Some(3 as ::std::primitive::u32);")},
         {"#[validate(length(max = \"MAX\"))]",
-         block(kArray, "__validation.max_items = ::core::option::Option::Some(MAX as ::core::primitive::u32);") +
-             block(kString, "__validation.max_length = ::core::option::Option::Some(MAX as ::core::primitive::u32);")},
+         block(kArray, "__validation.max_items = ::std::option::Option::Some(MAX as ::std::primitive::u32);") +
+             block(kString, "__validation.max_length = ::std::option::Option::Some(MAX as ::std::primitive::u32);")},
         {"#[validate(range(max = 1.5, min = -10))]",
-         block(kNumber, "__validation.minimum = ::core::option::Option::Some(-10 as ::core::primitive::f64); __validation.maximum = ::core::option::Option::Some(1.5 as ::core::primitive::f64);")},
+         block(kNumber, "__validation.minimum = ::std::option::Option::Some(-10 as ::std::primitive::f64); __validation.maximum = ::std::option::Option::Some(1.5 as ::std::primitive::f64);")},
         // Beyond `i32`, an unsuffixed integer goes out typed as the `f64` it becomes.
         {"#[validate(range(min = -3000000000, max = 0x1_0000_0000))]",
-         block(kNumber, "__validation.minimum = ::core::option::Option::Some(-3000000000f64 as ::core::primitive::f64); "
-                        "__validation.maximum = ::core::option::Option::Some(4294967296f64 as ::core::primitive::f64);")},
+         block(kNumber, "__validation.minimum = ::std::option::Option::Some(-3000000000f64 as ::std::primitive::f64); "
+                        "__validation.maximum = ::std::option::Option::Some(4294967296f64 as ::std::primitive::f64);")},
         {"#[validate(range(min = 2147483647, max = 3000000000u64))]",
-         block(kNumber, "__validation.minimum = ::core::option::Option::Some(2147483647 as ::core::primitive::f64); "
-                        "__validation.maximum = ::core::option::Option::Some(3000000000u64 as ::core::primitive::f64);")},
-        {"#[validate(regex = \"RE\")]", block(kString, "__validation.pattern = ::core::option::Option::Some(RE.to_string());")},
-        {"#[validate(regex(pattern = \"a.b\"))]", block(kString, "__validation.pattern = ::core::option::Option::Some(\"a.b\".to_string());")},
+         block(kNumber, "__validation.minimum = ::std::option::Option::Some(2147483647 as ::std::primitive::f64); "
+                        "__validation.maximum = ::std::option::Option::Some(3000000000u64 as ::std::primitive::f64);")},
+        {"#[validate(regex = \"RE\")]", block(kString, "__validation.pattern = ::std::option::Option::Some(RE.to_string());")},
+        {"#[validate(regex(pattern = \"a.b\"))]", block(kString, "__validation.pattern = ::std::option::Option::Some(\"a.b\".to_string());")},
         {"#[validate(contains = \"a.b\")]",
          block(kObject, "__validation.required.insert(\"a.b\".to_string());") +
-             block(kString, "__validation.pattern = ::core::option::Option::Some(\"a\\\\.b\".to_string());")},
+             block(kString, "__validation.pattern = ::std::option::Option::Some(\"a\\\\.b\".to_string());")},
         {"#[validate(contains = \"C++ (x)\")]",
          block(kObject, "__validation.required.insert(\"C++ (x)\".to_string());") +
-             block(kString, "__validation.pattern = ::core::option::Option::Some(\"C\\\\+\\\\+ \\\\(x\\\\)\".to_string());")},
+             block(kString, "__validation.pattern = ::std::option::Option::Some(\"C\\\\+\\\\+ \\\\(x\\\\)\".to_string());")},
         {"#[validate(contains = \"a/b!\")]",
          block(kObject, "__validation.required.insert(\"a/b!\".to_string());") +
-             block(kString, "__validation.pattern = ::core::option::Option::Some(\"a/b!\".to_string());")},
+             block(kString, "__validation.pattern = ::std::option::Option::Some(\"a/b!\".to_string());")},
         {"#[mervolin(range(exclusive_min = 0, exclusive_max = 3000000000), multiple_of = \"STEP\")]",
-         block(kNumber, "__validation.exclusive_minimum = ::core::option::Option::Some(0 as ::core::primitive::f64); "
-                        "__validation.exclusive_maximum = ::core::option::Option::Some(3000000000f64 as ::core::primitive::f64); "
-                        "__validation.multiple_of = ::core::option::Option::Some(STEP as ::core::primitive::f64);")},
+         block(kNumber, "__validation.exclusive_minimum = ::std::option::Option::Some(0 as ::std::primitive::f64); "
+                        "__validation.exclusive_maximum = ::std::option::Option::Some(3000000000f64 as ::std::primitive::f64); "
+                        "__validation.multiple_of = ::std::option::Option::Some(STEP as ::std::primitive::f64);")},
         {"#[mervolin(min_properties = 1, max_properties = 2)]",
-         block(kObject, "__validation.min_properties = ::core::option::Option::Some(1 as ::core::primitive::u32); "
-                        "__validation.max_properties = ::core::option::Option::Some(2 as ::core::primitive::u32);")},
-        {"#[validate(email)]", "__schema_object.format = ::core::option::Option::Some(\"email\".to_string());"},
-        {"#[validate(url)]", "__schema_object.format = ::core::option::Option::Some(\"uri\".to_string());"},
+         block(kObject, "__validation.min_properties = ::std::option::Option::Some(1 as ::std::primitive::u32); "
+                        "__validation.max_properties = ::std::option::Option::Some(2 as ::std::primitive::u32);")},
+        {"#[validate(email)]", "__schema_object.format = ::std::option::Option::Some(\"email\".to_string());"},
+        {"#[validate(url)]", "__schema_object.format = ::std::option::Option::Some(\"uri\".to_string());"},
         // Order: array, number, object, string, format, inner; within the
         // string block min, max, pattern.
         {"#[validate(phone, regex = \"R\", length(max = 2, min = 1), range(min = 0))]",
-         block(kArray, "__validation.min_items = ::core::option::Option::Some(1 as ::core::primitive::u32); __validation.max_items = ::core::option::Option::Some(2 as ::core::primitive::u32);") +
-             block(kNumber, "__validation.minimum = ::core::option::Option::Some(0 as ::core::primitive::f64);") +
+         block(kArray, "__validation.min_items = ::std::option::Option::Some(1 as ::std::primitive::u32); __validation.max_items = ::std::option::Option::Some(2 as ::std::primitive::u32);") +
+             block(kNumber, "__validation.minimum = ::std::option::Option::Some(0 as ::std::primitive::f64);") +
              block(kString,
-                   "__validation.min_length = ::core::option::Option::Some(1 as ::core::primitive::u32); __validation.max_length = ::core::option::Option::Some(2 as ::core::primitive::u32); "
-                   "__validation.pattern = ::core::option::Option::Some(R.to_string());") +
-             "__schema_object.format = ::core::option::Option::Some(\"phone\".to_string());"},
+                   "__validation.min_length = ::std::option::Option::Some(1 as ::std::primitive::u32); __validation.max_length = ::std::option::Option::Some(2 as ::std::primitive::u32); "
+                   "__validation.pattern = ::std::option::Option::Some(R.to_string());") +
+             "__schema_object.format = ::std::option::Option::Some(\"phone\".to_string());"},
         {"#[validate(length(min = 1), inner(length(min = 2)))]",
-         block(kArray, "__validation.min_items = ::core::option::Option::Some(1 as ::core::primitive::u32);") +
-             block(kString, "__validation.min_length = ::core::option::Option::Some(1 as ::core::primitive::u32);") +
+         block(kArray, "__validation.min_items = ::std::option::Option::Some(1 as ::std::primitive::u32);") +
+             block(kString, "__validation.min_length = ::std::option::Option::Some(1 as ::std::primitive::u32);") +
              "if __schema_object.has_type(mervolin::schema::InstanceType::Array) {"
-             " if let ::core::option::Option::Some(mervolin::schema::SingleOrVec::Single(__inner_schema)) = &mut __schema_object.array().items {"
+             " if let ::std::option::Option::Some(mervolin::schema::SingleOrVec::Single(__inner_schema)) = &mut __schema_object.array().items {"
              " let mut __schema = &mut **__inner_schema;"
              " if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema { " +
-             block(kArray, "__validation.min_items = ::core::option::Option::Some(2 as ::core::primitive::u32);") +
-             block(kString, "__validation.min_length = ::core::option::Option::Some(2 as ::core::primitive::u32);") + " } } }"},
+             block(kArray, "__validation.min_items = ::std::option::Option::Some(2 as ::std::primitive::u32);") +
+             block(kString, "__validation.min_length = ::std::option::Option::Some(2 as ::std::primitive::u32);") + " } } }"},
     };
     for (const auto& [attrs, body] : cases) EXPECT_EQ(applied(attrs), wrapped(body)) << attrs;
 }
@@ -471,7 +477,7 @@ TEST(ValidationApply, Statements) {
 // An inner set with nothing to apply adds no inner block.
 TEST(ValidationApply, EmptyInnerAddsNothing) {
     EXPECT_EQ(applied("#[validate(email, inner(required))]"),
-              wrapped("__schema_object.format = ::core::option::Option::Some(\"email\".to_string());"));
+              wrapped("__schema_object.format = ::std::option::Option::Some(\"email\".to_string());"));
 }
 
 TEST(ValidationApply, TemplateTokensAtCallSiteBoundsKeepTheirSpans) {

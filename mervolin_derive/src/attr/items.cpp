@@ -52,23 +52,24 @@ void read_attributes(Ctxt& cx, const std::vector<syn::Attribute>& attrs, const A
     }
 }
 
-bool ends_with_with(std::string_view name) {
-    return name.size() >= 4 && name.substr(name.size() - 4) == sym::WITH;
-}
-
 bool contains(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// `bound` is never a setting: under `mervolin` the attribute set reads it,
-// serde's changes nothing this derive describes.
+// Who reads the item's keyword in the attribute it is written in.
+Reader reader_of(const MetaItem& item) {
+    auto name = keyword_of(item.meta);
+    return name ? attr::reader_of(*name, item.source) : Reader::None;
+}
+
+// The items the keyword table gives serde's reader.
 std::vector<ItemRef> serde_settings(const NodeItems& node) {
     std::vector<ItemRef> out;
     std::vector<std::string> overridden;
     for (std::size_t i = 0; i < node.mervolin.size(); ++i) {
-        auto name = keyword_of(node.mervolin[i].meta);
-        if (!name || !is_serde_keyword(*name) || ends_with_with(*name) || *name == sym::BOUND) continue;
-        overridden.push_back(*name);
+        if (reader_of(node.mervolin[i]) != Reader::Serde) continue;
+        std::string name = *keyword_of(node.mervolin[i].meta);
+        overridden.push_back(std::move(name));
         out.push_back({Source::Mervolin, i});
     }
     // `skip` under `mervolin` sets both skip flags: serde's give neither.
@@ -77,8 +78,8 @@ std::vector<ItemRef> serde_settings(const NodeItems& node) {
         overridden.emplace_back(sym::SKIP_DESERIALIZING);
     }
     for (std::size_t i = 0; i < node.serde.size(); ++i) {
-        auto name = keyword_of(node.serde[i].meta);
-        if (!name || !is_serde_keyword(*name) || contains(overridden, *name) || *name == sym::BOUND) continue;
+        if (reader_of(node.serde[i]) != Reader::Serde || contains(overridden, *keyword_of(node.serde[i].meta)))
+            continue;
         out.push_back({Source::Serde, i});
     }
     return out;

@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "attr/ctxt.hpp"
+#include "attr/keywords.hpp"
 #include "syntax/ast.hpp"
 
 namespace mv::attr {
-
-// The attribute an item was written in.
-enum class Source { Mervolin, Serde, Validate };
 
 struct MetaItem {
     syn::Meta meta;
@@ -32,10 +30,10 @@ struct ItemRef {
 
 struct NodeItems {
     std::vector<MetaItem> mervolin, serde, validate;
-    // serde's settings as this derive reads them, in reading order: the serde
-    // keywords given under `mervolin` (all but the `with` forms, which mean a
-    // schema there), then serde's own items, but for the keywords `mervolin`
-    // gives; never `bound`. A setting given by both is the `mervolin` one.
+    // serde's settings as this derive reads them, in reading order: the items
+    // under `mervolin` whose keyword the table gives serde's reader there,
+    // then serde's own such items, but for the keywords `mervolin` gives. A
+    // setting given by both is the `mervolin` one.
     std::vector<ItemRef> serde_settings;
 
     const MetaItem& operator[](ItemRef r) const;

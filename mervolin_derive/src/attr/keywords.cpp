@@ -1,16 +1,22 @@
 #include "attr/keywords.hpp"
 
-#include <algorithm>
-
 namespace mv::attr {
 
-bool is_serde_keyword(std::string_view name) {
-    return std::find(sym::SERDE_KEYWORDS.begin(), sym::SERDE_KEYWORDS.end(), name) != sym::SERDE_KEYWORDS.end();
+const Keyword* keyword_row(std::string_view name) {
+    for (const Keyword& row : KEYWORDS)
+        if (row.name == name) return &row;
+    return nullptr;
 }
 
-bool is_validation_keyword(std::string_view name) {
-    return std::find(sym::VALIDATION_KEYWORDS.begin(), sym::VALIDATION_KEYWORDS.end(), name) !=
-           sym::VALIDATION_KEYWORDS.end();
+Reader reader_of(std::string_view keyword, Source attribute) {
+    const Keyword* row = keyword_row(keyword);
+    if (!row) return Reader::None;
+    switch (attribute) {
+        case Source::Serde: return row->in_serde;
+        case Source::Mervolin: return row->in_mervolin;
+        case Source::Validate: return row->in_validate;
+    }
+    return Reader::None;
 }
 
 std::optional<std::string> keyword_of(const syn::Meta& meta) { return syn::path_single_ident(meta.path()); }

@@ -1,109 +1,137 @@
-// Every keyword the attribute readers know, written once: the attribute
-// names, serde's keywords this derive takes (from `serde(...)`, or from
-// `mervolin(...)` where they override serde's), the derive's own keywords and
-// the validation keywords. The readers compare against these names only.
+// Every keyword the attribute readers know, from one table (keywords.def):
+// a `sym::` constant per name, which the readers compare against, and the
+// table's rows, from which the readers learn which keywords are serde's
+// settings, which the derive's own, and which are validation keywords.
+//
+// Adding a keyword: one row in keywords.def, and its branch in the reader
+// the row names (headed by the form it reads); keywords_test.cpp then checks
+// that the reader takes it on every node the row lists.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "syntax/ast.hpp"
 
+namespace mv::attr {
+
+// The attribute an item is written in.
+enum class Source { Mervolin, Serde, Validate };
+
+// Who reads a keyword written in one attribute.
+enum class Reader : std::uint8_t {
+    None,        // not a keyword there
+    Serde,       // serde's reader, as one of the node's serde settings
+    Own,         // the derive's attribute set
+    Validation,  // the validation reader
+    Unread,      // accepted, read by none
+};
+
+// The nodes a keyword is read on: C the container, V variants, F fields.
+namespace node_kinds {
+enum : std::uint8_t { C = 1, V = 2, F = 4, CV = C | V, CF = C | F, VF = V | F, CVF = C | V | F };
+}
+
+enum class Form : std::uint8_t {
+    Flag,          // `kw`
+    Value,         // `kw = "..."`
+    FlagOrValue,   // `kw` or `kw = "..."`
+    ValueOrSplit,  // `kw = "..."` or `kw(serialize = "...", deserialize = "...")`
+    List,          // `kw(...)`
+    ValueOrList,   // `kw = "..."` or `kw(...)`
+};
+
+// The contract whose schema a keyword changes: both, or only what serde
+// writes (`Ser`) or reads (`De`).
+enum class Side : std::uint8_t { Both, Ser, De };
+
+struct Keyword {
+    std::string_view name;
+    Reader in_serde, in_mervolin, in_validate;
+    std::uint8_t nodes;
+    Form form;
+    Side side;
+    std::string_view sample;  // as written, e.g. `rename = "r"`
+};
+
+inline constexpr Keyword KEYWORDS[] = {
+#define KEYWORD(id, name, serde, mervolin, validate, nodes, form, side, sample) \
+    {name, Reader::serde, Reader::mervolin, Reader::validate, node_kinds::nodes, Form::form, Side::side, sample},
+#define NAME(id, name)
+#include "attr/keywords.def"
+#undef KEYWORD
+#undef NAME
+};
+inline constexpr std::size_t KEYWORD_COUNT = sizeof KEYWORDS / sizeof KEYWORDS[0];
+
+// The row of a keyword; none for a name that is not one.
+const Keyword* keyword_row(std::string_view name);
+
+// Who reads `keyword` written in `attribute`: `None` for a name with no row.
+// In `serde(...)` only serde's settings are read; its other items (`borrow`,
+// `crate`, `bound`, ...) change nothing the derive describes.
+Reader reader_of(std::string_view keyword, Source attribute);
+
+// The names of the rows read by `reader` in the attribute `column` stands
+// for, in table order: the candidates of "did you mean".
+struct NameList {
+    std::array<std::string_view, KEYWORD_COUNT> names{};
+    std::size_t size = 0;
+    constexpr operator std::span<const std::string_view>() const { return {names.data(), size}; }
+};
+constexpr NameList names_read_by(Reader Keyword::*column, Reader reader) {
+    NameList out;
+    for (const Keyword& row : KEYWORDS)
+        if (row.*column == reader) out.names[out.size++] = row.name;
+    return out;
+}
+
+// A set of keywords, by row: those a reader took for one node.
+class KeywordSet {
+public:
+    void add(std::string_view name) {
+        if (const Keyword* row = keyword_row(name)) bits_ |= std::uint64_t{1} << (row - KEYWORDS);
+    }
+    bool has(const Keyword& row) const { return (bits_ >> (&row - KEYWORDS)) & 1; }
+    // Whether any keyword of the set satisfies `pred`.
+    template <typename Pred>
+    bool any(Pred pred) const {
+        for (std::size_t i = 0; i < KEYWORD_COUNT; ++i)
+            if (((bits_ >> i) & 1) && pred(KEYWORDS[i])) return true;
+        return false;
+    }
+
+private:
+    std::uint64_t bits_ = 0;
+};
+static_assert(KEYWORD_COUNT <= 64, "KeywordSet holds one bit per row");
+
+// A meta item's keyword: its path when that is one plain identifier.
+std::optional<std::string> keyword_of(const syn::Meta& meta);
+
+}  // namespace mv::attr
+
 namespace mv::attr::sym {
 
-// Attribute names.
-inline constexpr std::string_view MERVOLIN = "mervolin";
-inline constexpr std::string_view SERDE = "serde";
-inline constexpr std::string_view VALIDATE = "validate";
-inline constexpr std::string_view DEPRECATED = "deprecated";
-inline constexpr std::string_view REPR = "repr";
+#define KEYWORD(id, name, ...) inline constexpr std::string_view id = name;
+#define NAME(id, name) inline constexpr std::string_view id = name;
+#include "attr/keywords.def"
+#undef KEYWORD
+#undef NAME
 
-// serde's keywords.
-inline constexpr std::string_view ALIAS = "alias";
-inline constexpr std::string_view BOUND = "bound";
-inline constexpr std::string_view CONTENT = "content";
-inline constexpr std::string_view DEFAULT = "default";
-inline constexpr std::string_view DENY_UNKNOWN_FIELDS = "deny_unknown_fields";
-inline constexpr std::string_view DESERIALIZE = "deserialize";
-inline constexpr std::string_view FLATTEN = "flatten";
-inline constexpr std::string_view FROM = "from";
-inline constexpr std::string_view INTO = "into";
-inline constexpr std::string_view OTHER = "other";
-inline constexpr std::string_view REMOTE = "remote";
-inline constexpr std::string_view RENAME = "rename";
-inline constexpr std::string_view RENAME_ALL = "rename_all";
-inline constexpr std::string_view RENAME_ALL_FIELDS = "rename_all_fields";
-inline constexpr std::string_view SERIALIZE = "serialize";
-inline constexpr std::string_view SERIALIZE_WITH = "serialize_with";
-inline constexpr std::string_view DESERIALIZE_WITH = "deserialize_with";
-inline constexpr std::string_view SKIP = "skip";
-inline constexpr std::string_view SKIP_DESERIALIZING = "skip_deserializing";
-inline constexpr std::string_view SKIP_SERIALIZING = "skip_serializing";
-inline constexpr std::string_view SKIP_SERIALIZING_IF = "skip_serializing_if";
-inline constexpr std::string_view TAG = "tag";
-inline constexpr std::string_view TRANSPARENT = "transparent";
-inline constexpr std::string_view TRY_FROM = "try_from";
-inline constexpr std::string_view UNTAGGED = "untagged";
-inline constexpr std::string_view WITH = "with";
-
-// The derive's own keywords.
-inline constexpr std::string_view CRATE = "crate";
-inline constexpr std::string_view DESCRIPTION = "description";
-inline constexpr std::string_view EXAMPLE = "example";
-inline constexpr std::string_view EXAMPLES = "examples";
-inline constexpr std::string_view EXTEND = "extend";
-inline constexpr std::string_view FORMAT = "format";
-inline constexpr std::string_view INLINE = "inline";
-inline constexpr std::string_view INNER = "inner";
-inline constexpr std::string_view READ_ONLY = "read_only";
-inline constexpr std::string_view SCHEMA_WITH = "schema_with";
-inline constexpr std::string_view TITLE = "title";
-inline constexpr std::string_view WRITE_ONLY = "write_only";
-
-// Validation keywords and the keys of their lists.
-inline constexpr std::string_view CONTAINS = "contains";
-inline constexpr std::string_view EMAIL = "email";
-inline constexpr std::string_view EQUAL = "equal";
-inline constexpr std::string_view EXCLUSIVE_MAX = "exclusive_max";
-inline constexpr std::string_view EXCLUSIVE_MIN = "exclusive_min";
-inline constexpr std::string_view LENGTH = "length";
-inline constexpr std::string_view MAX = "max";
-inline constexpr std::string_view MAX_PROPERTIES = "max_properties";
-inline constexpr std::string_view MIN = "min";
-inline constexpr std::string_view MIN_PROPERTIES = "min_properties";
-inline constexpr std::string_view MULTIPLE_OF = "multiple_of";
-inline constexpr std::string_view PATH = "path";
-inline constexpr std::string_view PATTERN = "pattern";
-inline constexpr std::string_view PHONE = "phone";
-inline constexpr std::string_view RANGE = "range";
-inline constexpr std::string_view REGEX = "regex";
-inline constexpr std::string_view REQUIRED = "required";
-inline constexpr std::string_view REQUIRED_NESTED = "required_nested";
-inline constexpr std::string_view URL = "url";
-
-// The serde keywords this derive reads; serde's other items (`borrow`,
-// `crate`, `deserialize_with`, ...) change nothing it describes.
-inline constexpr std::array<std::string_view, 23> SERDE_KEYWORDS = {
-    RENAME,  RENAME_ALL, DENY_UNKNOWN_FIELDS, TAG,      CONTENT,        UNTAGGED, DEFAULT, SKIP,
-    SKIP_SERIALIZING, SKIP_SERIALIZING_IF, SKIP_DESERIALIZING, FLATTEN, REMOTE, TRANSPARENT, BOUND,
-    SERIALIZE_WITH, WITH, ALIAS, RENAME_ALL_FIELDS, OTHER, FROM, TRY_FROM, INTO,
-};
-
-inline constexpr std::array<std::string_view, 11> VALIDATION_KEYWORDS = {
-    RANGE, REGEX, CONTAINS, EMAIL, PHONE, URL, LENGTH, REQUIRED, MULTIPLE_OF, MIN_PROPERTIES, MAX_PROPERTIES,
-};
+inline constexpr NameList SERDE_KEYWORDS = names_read_by(&Keyword::in_serde, Reader::Serde);
+inline constexpr NameList OWN_KEYWORDS = names_read_by(&Keyword::in_mervolin, Reader::Own);
+inline constexpr NameList VALIDATION_KEYWORDS = names_read_by(&Keyword::in_mervolin, Reader::Validation);
+inline constexpr NameList VALIDATE_KEYWORDS = names_read_by(&Keyword::in_validate, Reader::Validation);
 
 // serde's keywords this derive does not read: known to serde, never a typo.
 inline constexpr std::array<std::string_view, 7> SERDE_IGNORED_KEYWORDS = {
     "borrow", "crate", DESERIALIZE_WITH, "expecting", "field_identifier", "getter", "variant_identifier",
-};
-
-// The derive's own keywords under `mervolin` (besides serde's and the validation keywords).
-inline constexpr std::array<std::string_view, 14> OWN_KEYWORDS = {
-    WITH, SCHEMA_WITH, TITLE, DESCRIPTION, EXAMPLE, CRATE, BOUND, INNER,
-    EXAMPLES, EXTEND, FORMAT, INLINE, READ_ONLY, WRITE_ONLY,
 };
 
 // Keywords of `validate(...)` that another derive reads and this one ignores.
@@ -113,13 +141,3 @@ inline constexpr std::array<std::string_view, 9> VALIDATE_IGNORED_KEYWORDS = {
 };
 
 }  // namespace mv::attr::sym
-
-namespace mv::attr {
-
-bool is_serde_keyword(std::string_view name);
-bool is_validation_keyword(std::string_view name);
-
-// A meta item's keyword: its path when that is one plain identifier.
-std::optional<std::string> keyword_of(const syn::Meta& meta);
-
-}  // namespace mv::attr

@@ -17,8 +17,6 @@ using attr::LitStr;
 using attr::MetaItem;
 using attr::NodeItems;
 using attr::expr_as_lit_str;
-using attr::is_serde_keyword;
-using attr::is_validation_keyword;
 using attr::json_value_of;
 using attr::keyword_of;
 using attr::lit_str_of;
@@ -42,14 +40,6 @@ void duplicate(Ctxt& cx, const syn::Meta& meta, std::string_view key) {
 
 void conflict(Ctxt& cx, const syn::Meta& meta, std::string_view key, std::string_view other) {
     cx.error_spanned_by(syn::tokens_of(meta.path()), diag::format(diag::mervolin_conflict, {key, other}));
-}
-
-// The keywords read below, all of the form `key = "..."`.
-bool is_string_valued_keyword(std::string_view key) {
-    for (std::string_view k :
-         {sym::WITH, sym::SCHEMA_WITH, sym::TITLE, sym::DESCRIPTION, sym::EXAMPLE, sym::CRATE, sym::FORMAT})
-        if (key == k) return true;
-    return false;
 }
 
 bool is_repr_integer(std::string_view name) {
@@ -106,44 +96,61 @@ void module_as_with(Ctxt& cx, const syn::Expr& value) {
     cx.error_spanned_by(syn::tokens_of(value), diag::format(diag::with_names_module, {to_source(syn::tokens_of(value))}));
 }
 
-// The node's own items: every problem is reported here, but for the
-// keywords the serde view and the validation reader read.
+// The node's `mervolin(...)` items: every problem is reported here, but for
+// the keywords the table gives serde's reader or the validation reader.
 struct OwnReader {
     Ctxt& cx;
     Attrs& a;
 
     void item(const syn::Meta& meta) {
         auto key = keyword_of(meta);
-        if (const syn::MetaNameValue* nv = meta.name_value(); nv && key && value_item(meta, *key, nv->value))
-            return;
-        if (key && *key == sym::INNER && meta.list()) return;
-        if (key && (*key == sym::READ_ONLY || *key == sym::WRITE_ONLY || *key == sym::INLINE)) return flag(meta, *key);
-        if (key && (*key == sym::EXAMPLES || *key == sym::EXTEND)) return value_list(meta, *key);
-        if (key && is_string_valued_keyword(*key)) {
-            // Known, but written bare or as a list: say how it is written.
-            cx.error_spanned_by(syn::tokens_of(meta),
-                                diag::format(diag::expected_string, {sym::MERVOLIN, *key, *key}));
+        switch (key ? attr::reader_of(*key, attr::Source::Mervolin) : attr::Reader::None) {
+            case attr::Reader::Own: return own_item(meta, *key);
+            case attr::Reader::None: return unknown(meta);
+            default: return;  // serde's reader or the validation reader reads it, or none does
+        }
+    }
+
+    void own_item(const syn::Meta& meta, const std::string& key) {
+        // #[mervolin(bound = "T: Trait")]: read with the node's other `bound` items.
+        if (key == sym::BOUND) return a.given.add(key);
+        if (key == sym::READ_ONLY || key == sym::WRITE_ONLY || key == sym::INLINE) {
+            if (flag(meta, key)) a.given.add(key);
             return;
         }
-        if (key && (is_serde_keyword(*key) || is_validation_keyword(*key))) return;
+        if (key == sym::EXAMPLES || key == sym::EXTEND) {
+            if (value_list(meta, key)) a.given.add(key);
+            return;
+        }
+        if (const syn::MetaNameValue* nv = meta.name_value(); nv && value_item(meta, key, nv->value))
+            return a.given.add(key);
+        // Known, but written bare or as a list: say how it is written.
+        cx.error_spanned_by(syn::tokens_of(meta), diag::format(diag::expected_string, {sym::MERVOLIN, key, key}));
+    }
+
+    void unknown(const syn::Meta& meta) {
+        auto key = keyword_of(meta);
         TokenStream path = syn::tokens_of(meta.path());
         std::string message = diag::format(diag::unknown_mervolin_attribute, {without_spaces(path)});
         if (key) message += attr::did_you_mean(*key, {sym::OWN_KEYWORDS, sym::SERDE_KEYWORDS, sym::VALIDATION_KEYWORDS});
         cx.error_spanned_by(path, std::move(message));
     }
 
-    // Whether `key` is one of the keywords read here.
+    // Whether `key` is one of the `key = "..."` keywords read here.
     bool value_item(const syn::Meta& meta, const std::string& key, const syn::Expr& value) {
         const std::string_view attr = sym::MERVOLIN;
         if (key == sym::WITH) {
+            // #[mervolin(with = "Type")]
             if (auto ty = parse_lit_into_ty(cx, attr, key, value)) {
                 if (names_a_module(*ty)) return module_as_with(cx, value), true;
                 set_with(meta, WithAttr{WithAttr::Kind::Type, std::move(*ty), {}});
             }
         } else if (key == sym::SCHEMA_WITH) {
+            // #[mervolin(schema_with = "path::to::function")]
             if (auto path = parse_lit_into_path(cx, attr, key, value))
                 set_with(meta, WithAttr{WithAttr::Kind::Function, {}, std::move(*path)});
         } else if (key == sym::TITLE || key == sym::DESCRIPTION) {
+            // #[mervolin(title = "...")], #[mervolin(description = "...")]
             std::optional<std::string>& field = key == sym::TITLE ? a.title : a.description;
             if (auto lit = expr_as_lit_str(cx, attr, key, value)) {
                 if (field)
@@ -152,8 +159,8 @@ struct OwnReader {
                     field = std::move(lit->value);
             }
         } else if (key == sym::EXAMPLE) {
-            // #[mervolin(example = "path")] names a function; any other
-            // value is the example itself: #[mervolin(example = 3)]
+            // #[mervolin(example = "path::to::function")] names a function;
+            // any other value is the example itself: #[mervolin(example = 3)]
             if (!lit_str_of(value))
                 a.examples.push_back(ExampleAttr{std::nullopt, json_value_of(value)});
             else if (auto path = parse_lit_into_path(cx, attr, key, value))
@@ -167,49 +174,52 @@ struct OwnReader {
                     a.format = std::move(*lit);
             }
         } else if (key == sym::CRATE) {
+            // #[mervolin(crate = "path::to::mervolin")]
             if (auto path = parse_lit_into_path(cx, attr, key, value)) {
                 if (a.crate_name)
                     duplicate(cx, meta, key);
                 else
                     a.crate_name = std::move(*path);
             }
-        } else if (key == sym::RENAME) {
-            a.has_rename = true;
-            a.rename_span = first_span(syn::tokens_of(value));
         } else {
             return false;
         }
         return true;
     }
 
-    // #[mervolin(read_only)], #[mervolin(write_only)], #[mervolin(inline)]
-    void flag(const syn::Meta& meta, std::string_view key) {
-        if (!meta.is_path())
-            return cx.error_spanned_by(syn::tokens_of(meta), diag::format(diag::flag_with_value, {key, key}));
+    // #[mervolin(read_only)], #[mervolin(write_only)], #[mervolin(inline)];
+    // whether it is taken.
+    bool flag(const syn::Meta& meta, std::string_view key) {
+        if (!meta.is_path()) {
+            cx.error_spanned_by(syn::tokens_of(meta), diag::format(diag::flag_with_value, {key, key}));
+            return false;
+        }
         auto& field = key == sym::READ_ONLY ? a.read_only : key == sym::WRITE_ONLY ? a.write_only : a.inline_schema;
-        if (field) return duplicate(cx, meta, key);
+        if (field) return duplicate(cx, meta, key), false;
         field = syn::tokens_of(meta.path());
+        return true;
     }
 
     // #[mervolin(examples(3, "text", {"k": [1, null]}))]
     // #[mervolin(extend("x-internal" = true, "$comment" = "..."))]
-    void value_list(const syn::Meta& meta, std::string_view key) {
+    // Whether the list is taken.
+    bool value_list(const syn::Meta& meta, std::string_view key) {
         const syn::MetaList* list = meta.list();
         if (!list) {
             const bool examples = key == sym::EXAMPLES;
-            return cx.error_spanned_by(
-                syn::tokens_of(meta),
-                diag::format(diag::expected_value_list,
-                             {key, examples ? "`examples(value, ...)`" : "`extend(\"key\" = value, ...)`"}));
+            cx.error_spanned_by(syn::tokens_of(meta),
+                                diag::format(diag::expected_value_list,
+                                             {key, examples ? "`examples(value, ...)`" : "`extend(\"key\" = value, ...)`"}));
+            return false;
         }
         if (key == sym::EXAMPLES) {
             auto values = attr::parse_json_values(*list);
-            if (!values) return cx.syn_error(std::move(values).error());
+            if (!values) return cx.syn_error(std::move(values).error()), false;
             for (auto& v : *values) a.examples.push_back(ExampleAttr{std::nullopt, std::move(v)});
-            return;
+            return true;
         }
         auto extensions = attr::parse_extensions(*list);
-        if (!extensions) return cx.syn_error(std::move(extensions).error());
+        if (!extensions) return cx.syn_error(std::move(extensions).error()), false;
         for (auto& ext : *extensions) {
             bool seen = false;
             for (const auto& e : a.extensions) seen = seen || e.key.value == ext.key.value;
@@ -219,6 +229,7 @@ struct OwnReader {
             }
             a.extensions.push_back(std::move(ext));
         }
+        return true;
     }
 
     void set_with(const syn::Meta& meta, WithAttr with) {
@@ -253,6 +264,7 @@ void read_serde_settings(Ctxt& cx, const NodeItems& items, Attrs& a) {
         auto key = keyword_of(meta);
         const syn::MetaNameValue* nv = meta.name_value();
         if (!nv || !key) continue;
+        // #[serde(with = "module")]: the module's type, unless `mervolin` names one.
         if (*key == sym::WITH && !a.with) {
             a.with = with_type_of(nv->value);
             if (a.with && names_a_module(a.with->type)) {
@@ -260,6 +272,7 @@ void read_serde_settings(Ctxt& cx, const NodeItems& items, Attrs& a) {
                 a.with.reset();
             }
         }
+        // #[serde(rename = "name")]: the first one given (`mervolin`'s come first)
         else if (*key == sym::RENAME && !a.has_rename) {
             a.has_rename = true;
             a.rename_span = first_span(syn::tokens_of(nv->value));
@@ -287,9 +300,12 @@ Attrs Attrs::read(Ctxt& cx, const std::vector<syn::Attribute>& attrs, const Node
     return result;
 }
 
-bool Attrs::is_default() const {
-    return !with && !title && !description && !repr && !crate_name && !deprecated && examples.empty() && !format &&
-           !read_only && !write_only && !inline_schema && extensions.empty();
+bool Attrs::is_plain_variant() const {
+    // The keywords the table has this set read on variants shape a variant's schema.
+    bool own_keyword = given.any([](const attr::Keyword& k) {
+        return k.in_mervolin == attr::Reader::Own && (k.nodes & attr::node_kinds::V);
+    });
+    return !own_keyword && !with && !title && !description && !repr && !deprecated;
 }
 
 }  // namespace mv::own_attrs

@@ -12,6 +12,7 @@
 #include "attr/ctxt.hpp"
 #include "attr/items.hpp"
 #include "attr/json_values.hpp"
+#include "attr/keywords.hpp"
 #include "attr/lit_str.hpp"
 #include "syntax/ast.hpp"
 
@@ -63,16 +64,18 @@ struct Attrs {
     std::optional<syn::Punctuated<syn::WherePredicate>> bound;
     bool has_rename = false;
     Span rename_span = call_site;  // the string of the rename that counts
+    // The keywords of `mervolin(...)` read into this set.
+    attr::KeywordSet given;
 
     // Reads the node's `mervolin(...)` items, then takes from its serde
     // settings what `mervolin` leaves unset; then `deprecated`, `repr` and
     // the doc comments of `attrs`, the node's attributes.
     static Attrs read(attr::Ctxt& cx, const std::vector<syn::Attribute>& attrs, const attr::NodeItems& items);
 
-    // No schema type or function, title, description, repr, crate path,
-    // examples, format, flags or added keywords, and not deprecated. The
-    // rename flag does not count.
-    bool is_default() const;
+    // Whether a unit variant with this set is a plain name: no keyword of
+    // the set read on variants, no schema type from serde's `with`, no title
+    // or description (doc comments count), no repr, not deprecated.
+    bool is_plain_variant() const;
 };
 
 }  // namespace mv::own_attrs

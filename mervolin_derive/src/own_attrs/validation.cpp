@@ -18,7 +18,6 @@ using attr::NodeItems;
 using attr::PathKind;
 using attr::Source;
 using attr::expr_as_lit_str;
-using attr::is_validation_keyword;
 using attr::keyword_of;
 using attr::lit_str_value;
 using attr::parse_lit_into_path;
@@ -153,10 +152,11 @@ public:
     // The items of `inner(...)`: only validation keywords.
     void inner_item(const syn::Meta& meta) {
         auto key = keyword_of(meta);
-        if (key && (is_validation_keyword(*key) || *key == sym::INNER || *key == sym::REQUIRED_NESTED))
+        if (key && (attr::reader_of(*key, Source::Mervolin) == attr::Reader::Validation ||
+                    attr::reader_of(*key, Source::Validate) == attr::Reader::Validation))
             return item(meta);
         std::string message = diag::format(diag::unknown_validation_item, {sym::INNER});
-        if (key) message += attr::did_you_mean(*key, {sym::VALIDATION_KEYWORDS, INNER_ONLY});
+        if (key) message += attr::did_you_mean(*key, {sym::VALIDATE_KEYWORDS});
         error(meta, std::move(message));
     }
 
@@ -178,19 +178,31 @@ private:
         if (strict_)
             cx_.error_spanned_by(syn::tokens_of(meta.path()), diag::format(diag::mervolin_conflict, {first, second}));
     }
-    static constexpr std::string_view INNER_ONLY[] = {sym::INNER, sym::REQUIRED_NESTED};
 
     // A `validate` keyword neither this derive nor the validation crate reads is skipped,
     // unless it is a misspelling of one this derive reads: that is reported.
     void misspelled(const syn::Meta& meta, const std::string& key) {
         for (std::string_view other : sym::VALIDATE_IGNORED_KEYWORDS)
             if (key == other) return;
-        std::string help = attr::did_you_mean(key, {sym::VALIDATION_KEYWORDS, INNER_ONLY});
+        std::string help = attr::did_you_mean(key, {sym::VALIDATE_KEYWORDS});
         if (!help.empty())
             cx_.error_spanned_by(syn::tokens_of(meta.path()), diag::format(diag::unknown_validate_attribute, {key}) + help);
     }
+    // The keys of each keyword's list, for the nearest one to a misspelt key.
+    static constexpr std::string_view LENGTH_KEYS[] = {sym::MIN, sym::MAX, sym::EQUAL};
+    static constexpr std::string_view RANGE_KEYS[] = {sym::MIN, sym::MAX};
+    static constexpr std::string_view REGEX_KEYS[] = {sym::PATH, sym::PATTERN};
+    static constexpr std::string_view CONTAINS_KEYS[] = {sym::PATTERN};
+
     void unknown(const syn::Meta& meta, std::string_view what) {
-        error(meta, diag::format(diag::unknown_validation_item, {what}));
+        std::string message = diag::format(diag::unknown_validation_item, {what});
+        auto key = keyword_of(meta);
+        attr::KeywordList keys = what == sym::LENGTH  ? attr::KeywordList(LENGTH_KEYS)
+                                 : what == sym::RANGE ? attr::KeywordList(RANGE_KEYS)
+                                 : what == sym::REGEX ? attr::KeywordList(REGEX_KEYS)
+                                                      : attr::KeywordList(CONTAINS_KEYS);
+        if (key) message += attr::did_you_mean(*key, {keys});
+        error(meta, std::move(message));
     }
     void wrong_form(const syn::Meta& meta, std::string_view key) {
         const KeywordUsage& u = *usage_of(key);

@@ -60,16 +60,16 @@ SchemaType type_for_schema(const own_attrs::WithAttr& with) {
         struct _MervolinSchemaWithFunction;
         #allows
         impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
-            fn is_referenceable() -> ::core::primitive::bool {
+            fn is_referenceable() -> ::std::primitive::bool {
                 false
             }
             fn schema_name() -> ::std::string::String {
                 #fun_name.to_string()
             }
-            fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-                ::std::borrow::Cow::Borrowed(::core::concat!(
+            fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+                ::std::borrow::Cow::Borrowed(::std::concat!(
                     "_MervolinSchemaWithFunction/",
-                    ::core::module_path!(),
+                    ::std::module_path!(),
                     "/",
                     #fun_name
                 ))
@@ -99,7 +99,7 @@ TokenStream schema_object(TokenStream properties) {
     static const Template tmpl(R"(
         mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
             #properties
-            ..::core::default::Default::default()
+            ..::std::default::Default::default()
         })
     )");
     return tmpl.expand_tokens({{"properties", std::move(properties)}});
@@ -146,14 +146,14 @@ TokenStream expr_for_newtype_struct(const model::Field& field) { return expr_for
 TokenStream expr_for_tuple_struct(const std::vector<model::Field>& fields, bool container_has_default) {
     static const Template tmpl(R"(
         mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-            instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()),
-            array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
-                items: ::core::option::Option::Some(::std::vec![#(#field_schema),*].into()),
-                max_items: ::core::option::Option::Some(#len),
-                min_items: ::core::option::Option::Some(#min_len),
-                ..::core::default::Default::default()
+            instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Array.into()),
+            array: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                items: ::std::option::Option::Some(::std::vec![#(#field_schema),*].into()),
+                max_items: ::std::option::Option::Some(#len),
+                min_items: ::std::option::Option::Some(#min_len),
+                ..::std::default::Default::default()
             })),
-            ..::core::default::Default::default()
+            ..::std::default::Default::default()
         })
     )");
     // Serde reads the elements in order and fills in every one missing at
@@ -171,14 +171,14 @@ TokenStream expr_for_tuple_struct(const std::vector<model::Field>& fields, bool 
     if (container_detail::positions_shift(fields)) {
         static const Template any_position(R"(
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()),
-                array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
-                    items: ::core::option::Option::Some(mervolin::_private::any_of(::std::vec![#(#field_schema),*]).into()),
-                    max_items: ::core::option::Option::Some(#len),
-                    min_items: ::core::option::Option::Some(#min_len),
-                    ..::core::default::Default::default()
+                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Array.into()),
+                array: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                    items: ::std::option::Option::Some(mervolin::_private::any_of(::std::vec![#(#field_schema),*]).into()),
+                    max_items: ::std::option::Option::Some(#len),
+                    min_items: ::std::option::Option::Some(#min_len),
+                    ..::std::default::Default::default()
                 })),
-                ..::core::default::Default::default()
+                ..::std::default::Default::default()
             })
         )");
         std::size_t always = 0;

@@ -19,15 +19,15 @@ Span variant_span(const model::Variant& variant) {
 
 TokenStream variant_subschemas(bool unique, std::vector<TokenStream> schemas) {
     static const Template one_of(R"(
-        subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-            one_of: ::core::option::Option::Some(::std::vec![#(#schema),*]),
-            ..::core::default::Default::default()
+        subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+            one_of: ::std::option::Option::Some(::std::vec![#(#schema),*]),
+            ..::std::default::Default::default()
         })),
     )");
     static const Template any_of(R"(
-        subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-            any_of: ::core::option::Option::Some(::std::vec![#(#schema),*]),
-            ..::core::default::Default::default()
+        subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+            any_of: ::std::option::Option::Some(::std::vec![#(#schema),*]),
+            ..::std::default::Default::default()
         })),
     )");
     // An empty `oneOf`/`anyOf` is not a valid schema; with no variant to
@@ -105,8 +105,8 @@ TokenStream external_variant_schema(const model::Variant& variant, const std::st
 TokenStream expr_for_external_tagged_enum(const std::vector<const model::Variant*>& variants,
                                           bool deny_unknown_fields) {
     static const Template folded(R"(
-        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()),
-        enum_values: ::core::option::Option::Some(::std::vec![#(#unit_name.into()),*]),
+        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()),
+        enum_values: ::std::option::Option::Some(::std::vec![#(#unit_name.into()),*]),
     )");
     static const Template other_tag("mervolin::_private::new_other_tag(&[#(#known),*])");
     std::vector<TokenStream> unit_names;
@@ -115,7 +115,7 @@ TokenStream expr_for_external_tagged_enum(const std::vector<const model::Variant
     for (const model::Variant* v : variants) {
         if (is_other_variant(*v))
             other = v;
-        else if (v->is_unit() && v->attrs.is_default())
+        else if (v->is_unit() && v->attrs.is_plain_variant())
             for (const auto& n : variant_read_names(*v)) unit_names.push_back(TokenStream{make_string_literal(n)});
         else
             others.push_back(v);

@@ -121,8 +121,8 @@ AdjacentContent adjacent_content(const model::Variant& v, const TokenTree& conte
 // for the `other` variant, none of the others' names.
 TokenStream adjacent_tag_schema(const model::Variant& v, const std::vector<const model::Variant*>& variants) {
     static const Template tag_enum(R"(
-        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()),
-        enum_values: ::core::option::Option::Some(::std::vec![#(#variant_name.into()),*]),
+        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()),
+        enum_values: ::std::option::Option::Some(::std::vec![#(#variant_name.into()),*]),
     )");
     static const Template other_tag("mervolin::_private::new_other_tag(&[#(#known),*])");
     if (is_other_variant(v)) return other_tag.expand_tokens({{"known", names_besides_other(variants)}});
@@ -141,8 +141,8 @@ TokenStream expr_for_adjacent_tagged_enum(const std::vector<const model::Variant
     static const Template keys(
         "mervolin::_private::adjacently_tagged_keys(#schema, #tag_name, #content_name, #deny_unknown_fields)");
     static const Template object(R"(
-        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-        object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
+        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+        object: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
             properties: {
                 let mut __props = mervolin::Map::new();
                 __props.insert(#tag_name.to_owned(), #tag_schema);
@@ -155,7 +155,7 @@ TokenStream expr_for_adjacent_tagged_enum(const std::vector<const model::Variant
                 #add_content_to_required
                 __required
             },
-            ..::core::default::Default::default()
+            ..::std::default::Default::default()
         })),
     )");
     const TokenTree tag_name = make_string_literal(tag);

@@ -26,7 +26,7 @@ TokenStream example_expr(const own_attrs::ExampleAttr& example) {
     static const Template call("mervolin::_serde_json::value::to_value(#function())");
     static const Template value("mervolin::_serde_json::value::to_value(&(#value))");
     static const Template json(
-        "::core::result::Result::<mervolin::_serde_json::Value, mervolin::_serde_json::Error>::Ok("
+        "::std::result::Result::<mervolin::_serde_json::Value, mervolin::_serde_json::Error>::Ok("
         "mervolin::_serde_json::json!(#value))");
     if (example.function) return call.expand_tokens({{"function", syn::tokens_of(*example.function)}});
     const TokenStream& tokens = example.value.tokens;

@@ -26,24 +26,24 @@ TokenStream discriminant_value(const TokenStream& enum_ident, const model::Varia
     static const Template narrow("(#enum_ident::#variant_ident as #repr_type).into()");
     static const Template wide_signed(R"({
         const DISCRIMINANT: #repr_type = #enum_ident::#variant_ident as #repr_type;
-        const _: () = ::core::assert!(
-            DISCRIMINANT >= ::core::primitive::i64::MIN as #repr_type
-                && DISCRIMINANT <= ::core::primitive::u64::MAX as #repr_type,
+        const _: () = ::std::assert!(
+            DISCRIMINANT >= ::std::primitive::i64::MIN as #repr_type
+                && DISCRIMINANT <= ::std::primitive::u64::MAX as #repr_type,
             "JsonSchema_repr: this discriminant does not fit in 64 bits, the widest integer a schema holds exactly"
         );
         if DISCRIMINANT < 0 {
-            (DISCRIMINANT as ::core::primitive::i64).into()
+            (DISCRIMINANT as ::std::primitive::i64).into()
         } else {
-            (DISCRIMINANT as ::core::primitive::u64).into()
+            (DISCRIMINANT as ::std::primitive::u64).into()
         }
     })");
     static const Template wide_unsigned(R"({
         const DISCRIMINANT: #repr_type = #enum_ident::#variant_ident as #repr_type;
-        const _: () = ::core::assert!(
-            DISCRIMINANT <= ::core::primitive::u64::MAX as #repr_type,
+        const _: () = ::std::assert!(
+            DISCRIMINANT <= ::std::primitive::u64::MAX as #repr_type,
             "JsonSchema_repr: this discriminant does not fit in 64 bits, the widest integer a schema holds exactly"
         );
-        (DISCRIMINANT as ::core::primitive::u64).into()
+        (DISCRIMINANT as ::std::primitive::u64).into()
     })");
     const std::string& name = repr_type.front().text;
     const Template& tmpl = name == "i128" ? wide_signed : name == "u128" ? wide_unsigned : narrow;
@@ -75,8 +75,8 @@ Result<TokenStream> expr_for_repr(const model::Container& cont) {
     }
 
     static const Template tmpl(R"(
-        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Integer.into()),
-        enum_values: ::core::option::Option::Some(::std::vec![#(#value),*]),
+        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Integer.into()),
+        enum_values: ::std::option::Option::Some(::std::vec![#(#value),*]),
     )");
     const TokenStream enum_ident = syn::tokens_of(cont.ident);
     const TokenStream repr_type = syn::tokens_of(*cont.attrs.repr->integer);

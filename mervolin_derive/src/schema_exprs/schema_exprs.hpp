@@ -6,9 +6,11 @@
 // no user writes (`__gen`, `__schema_object`, ...; macro_rules-like mixed-site
 // spans would not do, since an identifier pattern still resolves to a const or
 // unit struct of the user's scope), and every path it names is absolute
-// (`::core::option::Option::Some`) or goes through the runtime crate
+// (`::std::option::Option::Some`) or goes through the runtime crate
 // (`mervolin::...`), so that no name of the user's scope changes its meaning.
-// The user's own paths are used as written.
+// Absolute paths start at `::std`, which every edition resolves (2015 takes
+// `::core` for a module of the crate root). The user's own paths are used as
+// written.
 #pragma once
 
 #include <optional>

@@ -20,23 +20,23 @@ std::optional<TokenStream> field_default_expr(const model::Field& field, bool co
     if (a.default_value.is_none() && !container_has_default) return std::nullopt;
 
     static const Template from_container("__container_default.#member");
-    static const Template type_default("<#ty as ::core::default::Default>::default()");
+    static const Template type_default("<#ty as ::std::default::Default>::default()");
     static const Template call("#default_fn()");
     static const Template skip_if(R"({
         let __default = #value;
         if #skip_if(&__default) {
-            ::core::option::Option::None
+            ::std::option::Option::None
         } else {
-            ::core::option::Option::Some(__default)
+            ::std::option::Option::Some(__default)
         }
     })");
-    static const Template some("::core::option::Option::Some(#value)");
+    static const Template some("::std::option::Option::Some(#value)");
     static const Template to_value("#option.and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d))");
     static const Template type_default_to_value("mervolin::_mervolin_default_to_value!(#value)");
     static const Template skip_if_to_value(R"({
         let __default = #value;
         if #skip_if(&__default) {
-            ::core::option::Option::None
+            ::std::option::Option::None
         } else {
             mervolin::_mervolin_default_to_value!(__default)
         }
@@ -45,7 +45,7 @@ std::optional<TokenStream> field_default_expr(const model::Field& field, bool co
         struct _MervolinDefaultSerialize<__T>(__T);
         impl mervolin::_private::Serialize for _MervolinDefaultSerialize<#ty>
         {
-            fn serialize<__S>(&self, __serializer: __S) -> ::core::result::Result<__S::Ok, __S::Error>
+            fn serialize<__S>(&self, __serializer: __S) -> ::std::result::Result<__S::Ok, __S::Error>
             where __S: mervolin::_private::Serializer,
             {
                 #ser_with(&self.0, __serializer)
@@ -80,7 +80,7 @@ std::optional<TokenStream> field_default_expr(const model::Field& field, bool co
 }
 
 TokenStream set_container_default(const serde_view::Default& def) {
-    static const Template own("let __container_default = <Self as ::core::default::Default>::default();");
+    static const Template own("let __container_default = <Self as ::std::default::Default>::default();");
     static const Template by_fn("let __container_default = #default_fn();");
     switch (def.kind) {
         case serde_view::Default::Kind::None: return {};
@@ -181,8 +181,8 @@ TokenStream expr_for_struct(const std::vector<model::Field>& fields, const serde
         {
             #set_container_default
             let mut __schema_object = mervolin::schema::SchemaObject {
-                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                ..::core::default::Default::default()
+                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
+                ..::std::default::Default::default()
             };
             let __object_validation = __schema_object.object();
             #set_additional_properties
@@ -193,7 +193,7 @@ TokenStream expr_for_struct(const std::vector<model::Field>& fields, const serde
             #(.flatten(#flattened))*
         }
     )");
-    static const Template deny("__object_validation.additional_properties = ::core::option::Option::Some(::std::boxed::Box::new(false.into()));");
+    static const Template deny("__object_validation.additional_properties = ::std::option::Option::Some(::std::boxed::Box::new(false.into()));");
 
     static const Template declare_alias_rules("let mut __alias_rules = ::std::vec::Vec::new();");
     static const Template add_alias_rules("mervolin::_private::add_alias_rules(&mut __schema_object, __alias_rules);");

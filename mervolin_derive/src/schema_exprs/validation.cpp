@@ -59,28 +59,28 @@ std::optional<TokenStream> wrap_validation(const ValidationPart& part, std::vect
 
 std::optional<TokenStream> validation_statements(const own_attrs::ValidationAttrs& set) {
     using validation_detail::statement;
-    static const Template min_length("__validation.min_length = ::core::option::Option::Some(#value as ::core::primitive::u32);");
-    static const Template min_items("__validation.min_items = ::core::option::Option::Some(#value as ::core::primitive::u32);");
-    static const Template max_length("__validation.max_length = ::core::option::Option::Some(#value as ::core::primitive::u32);");
-    static const Template max_items("__validation.max_items = ::core::option::Option::Some(#value as ::core::primitive::u32);");
-    static const Template minimum("__validation.minimum = ::core::option::Option::Some(#value as ::core::primitive::f64);");
-    static const Template maximum("__validation.maximum = ::core::option::Option::Some(#value as ::core::primitive::f64);");
+    static const Template min_length("__validation.min_length = ::std::option::Option::Some(#value as ::std::primitive::u32);");
+    static const Template min_items("__validation.min_items = ::std::option::Option::Some(#value as ::std::primitive::u32);");
+    static const Template max_length("__validation.max_length = ::std::option::Option::Some(#value as ::std::primitive::u32);");
+    static const Template max_items("__validation.max_items = ::std::option::Option::Some(#value as ::std::primitive::u32);");
+    static const Template minimum("__validation.minimum = ::std::option::Option::Some(#value as ::std::primitive::f64);");
+    static const Template maximum("__validation.maximum = ::std::option::Option::Some(#value as ::std::primitive::f64);");
     static const Template exclusive_minimum(
-        "__validation.exclusive_minimum = ::core::option::Option::Some(#value as ::core::primitive::f64);");
+        "__validation.exclusive_minimum = ::std::option::Option::Some(#value as ::std::primitive::f64);");
     static const Template exclusive_maximum(
-        "__validation.exclusive_maximum = ::core::option::Option::Some(#value as ::core::primitive::f64);");
+        "__validation.exclusive_maximum = ::std::option::Option::Some(#value as ::std::primitive::f64);");
     static const Template multiple_of_tmpl(
-        "__validation.multiple_of = ::core::option::Option::Some(#value as ::core::primitive::f64);");
+        "__validation.multiple_of = ::std::option::Option::Some(#value as ::std::primitive::f64);");
     static const Template min_properties_tmpl(
-        "__validation.min_properties = ::core::option::Option::Some(#value as ::core::primitive::u32);");
+        "__validation.min_properties = ::std::option::Option::Some(#value as ::std::primitive::u32);");
     static const Template max_properties_tmpl(
-        "__validation.max_properties = ::core::option::Option::Some(#value as ::core::primitive::u32);");
-    static const Template pattern("__validation.pattern = ::core::option::Option::Some(#value.to_string());");
+        "__validation.max_properties = ::std::option::Option::Some(#value as ::std::primitive::u32);");
+    static const Template pattern("__validation.pattern = ::std::option::Option::Some(#value.to_string());");
     static const Template required_key("__validation.required.insert(#value.to_string());");
-    static const Template format_tmpl("__schema_object.format = ::core::option::Option::Some(#value.to_string());");
+    static const Template format_tmpl("__schema_object.format = ::std::option::Option::Some(#value.to_string());");
     static const Template inner_tmpl(R"(
         if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
-            if let ::core::option::Option::Some(mervolin::schema::SingleOrVec::Single(__inner_schema)) = &mut __schema_object.array().items {
+            if let ::std::option::Option::Some(mervolin::schema::SingleOrVec::Single(__inner_schema)) = &mut __schema_object.array().items {
                 let mut __schema = &mut **__inner_schema;
                 #inner_apply
             }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "attr/keywords.hpp"
 #include "serde_view/case.hpp"
 #include "syntax/ast.hpp"
 
@@ -64,31 +65,30 @@ struct ContainerAttrs {
     std::optional<syn::Type> type_try_from;
     // `into = "T"`: serde converts the value to a `T` and writes that.
     std::optional<syn::Type> type_into;
+    attr::KeywordSet given;  // the keywords read for the node
 };
 
-struct VariantAttrs {
+// What variants and fields share.
+struct MemberAttrs {
     Name name;
-    RenameRules rename_all;
     bool skip_serializing = false;
     bool skip_deserializing = false;
     std::optional<syn::Path> serialize_with;
     std::optional<syn::Path> deserialize_with;
     std::optional<Predicates> ser_bound;
     std::optional<Predicates> de_bound;
+    attr::KeywordSet given;  // the keywords read for the node
+};
+
+struct VariantAttrs : MemberAttrs {
+    RenameRules rename_all;
     bool untagged = false;
     bool other = false;  // read for any tag the other variants do not name
 };
 
-struct FieldAttrs {
-    Name name;
-    bool skip_serializing = false;
-    bool skip_deserializing = false;
+struct FieldAttrs : MemberAttrs {
     std::optional<syn::Path> skip_serializing_if;
     Default default_value;
-    std::optional<syn::Path> serialize_with;
-    std::optional<syn::Path> deserialize_with;
-    std::optional<Predicates> ser_bound;
-    std::optional<Predicates> de_bound;
     bool flatten = false;
 };
 

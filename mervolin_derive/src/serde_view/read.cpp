@@ -124,7 +124,7 @@ void unknown_attribute(Ctxt& cx, const char* node, const syn::Meta& m) {
 void report_misspelled(Ctxt& cx, const attr::NodeItems& node, const char* kind) {
     for (const attr::MetaItem& m : node.serde) {
         auto key = attr::keyword_of(m.meta);
-        if (!key || attr::is_serde_keyword(*key)) continue;
+        if (!key || attr::reader_of(*key, Source::Serde) == Reader::Serde) continue;
         std::string help = attr::did_you_mean(*key, {sym::SERDE_KEYWORDS, sym::SERDE_IGNORED_KEYWORDS});
         if (!help.empty())
             error_at(cx, path_range(m.meta.path()), diag::format(diag::unknown_serde_attribute, {kind, *key}) + help);
@@ -132,15 +132,19 @@ void report_misspelled(Ctxt& cx, const attr::NodeItems& node, const char* kind) 
 }
 
 // Runs `each` over a node's serde settings, in order, until it returns false
-// for an item: then the rest of that item's attribute is not read.
+// for an item: then the rest of that item's attribute is not read. Returns
+// the keywords read.
 template <typename F>
-void for_each_setting(const attr::NodeItems& node, F&& each) {
+KeywordSet for_each_setting(const attr::NodeItems& node, F&& each) {
+    KeywordSet given;
     std::optional<std::size_t> ended;  // the attribute whose reading ended
     for (attr::ItemRef ref : node.serde_settings) {
         const attr::MetaItem& m = node[ref];
         if (ended == m.attr_index) continue;
-        if (!each(Item{m.meta, m.next, m.last, m.source})) ended = m.attr_index;
+        given.add(*keyword_of(m.meta));
+        if (!each(item_of(m))) ended = m.attr_index;
     }
+    return given;
 }
 
 // ---- Container ---------------------------------------------------------------
@@ -405,8 +409,7 @@ struct MemberSettings {
         return true;
     }
 
-    template <typename Attrs>
-    void finish(Attrs& a, std::string source) {
+    void finish(MemberAttrs& a, std::string source) {
         a.name = make_name(std::move(source), names.ser, names.de, std::move(names.aliases));
         a.skip_serializing = skip.serializing.on();
         a.skip_deserializing = skip.deserializing.on();
@@ -501,9 +504,10 @@ std::vector<FieldAttrs> read_fields(Ctxt& cx, const syn::Fields& fields, const s
         const syn::Field& f = list[i];
         FieldReader r{cx};
         report_misspelled(cx, items[i], "field");
-        for_each_setting(items[i], [&](const Item& it) { return r.item(it); });
+        KeywordSet given = for_each_setting(items[i], [&](const Item& it) { return r.item(it); });
         std::string source = f.ident ? std::string(f.ident->unraw()) : std::to_string(i);
         out.push_back(r.finish(std::move(source), container_has_default));
+        out.back().given = given;
     }
     return out;
 }
@@ -550,9 +554,10 @@ std::vector<VariantSettings> read_variants(Ctxt& cx, const syn::DataEnum& data,
         const syn::Variant& sv = data.variants[i];
         VariantReader r{cx};
         report_misspelled(cx, items[i].attrs, "variant");
-        for_each_setting(items[i].attrs, [&](const Item& it) { return r.item(it); });
+        KeywordSet given = for_each_setting(items[i].attrs, [&](const Item& it) { return r.item(it); });
         VariantSettings v;
         v.attrs = r.finish(sv.ident);
+        v.attrs.given = given;
         // An enum has no container default.
         v.fields = read_fields(cx, sv.fields, items[i].fields, false);
         out.push_back(std::move(v));
@@ -575,9 +580,10 @@ std::optional<InputSettings> read_settings(attr::Ctxt& cx, const syn::DeriveInpu
     using namespace read_detail;
     ContainerReader r{cx, input, body_of(input)};
     report_misspelled(cx, items.container, "container");
-    for_each_setting(items.container, [&](const Item& it) { return r.item(it); });
+    KeywordSet given = for_each_setting(items.container, [&](const Item& it) { return r.item(it); });
     InputSettings out;
     out.container = r.finish();
+    out.container.given = given;
 
     if (r.body == Body::Union) {
         error_at(cx, span_of(input), diag::format(diag::union_unsupported));

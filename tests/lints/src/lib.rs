@@ -249,3 +249,14 @@ pub enum OldLevel {
     #[deprecated = "unused"]
     High = 1,
 }
+
+/// A container default read from a deprecated field.
+#[derive(Serialize, Deserialize, JsonSchema, Default)]
+#[serde(default)]
+pub struct Defaults {
+    /// Gone.
+    #[deprecated = "unused"]
+    pub old: u8,
+    /// Kept.
+    pub kept: Option<u8>,
+}

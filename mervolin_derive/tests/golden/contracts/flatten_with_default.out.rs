@@ -3,29 +3,29 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Outer".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Outer"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Outer"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return mervolin::_private::deny_unknown_fields_with_flatten({
                     let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                     };
                     let __object_validation = __schema_object.object();
                     {
-                        mervolin::_private::insert_object_property::<u8>(__object_validation, "id", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u8>(), mervolin::_mervolin_default_to_value!(<u8 as::core::default::Default>::default())));
+                        mervolin::_private::insert_object_property::<u8>(__object_validation, "id", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u8>(), mervolin::_mervolin_default_to_value!(<u8 as::std::default::Default>::default())));
                     }
                     mervolin::schema::Schema::Object(__schema_object).flatten(mervolin::_private::json_schema_for_flatten::<std::collections::BTreeMap<String, u8>>(__gen, false))
                 });
             }
             mervolin::_private::deny_unknown_fields_with_flatten({
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u8>(__object_validation, "id", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u8>(), mervolin::_mervolin_default_to_value!(<u8 as::core::default::Default>::default())));
+                    mervolin::_private::insert_object_property::<u8>(__object_validation, "id", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u8>(), mervolin::_mervolin_default_to_value!(<u8 as::std::default::Default>::default())));
                 }
                 mervolin::schema::Schema::Object(__schema_object).flatten(mervolin::_private::json_schema_for_flatten::<std::collections::BTreeMap<String, u8>>(__gen, false))
             })

@@ -3,8 +3,8 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Id".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Id"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Id"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             if __gen.contract() == mervolin::generator::Contract::Serialize {
@@ -12,7 +12,7 @@ const _: () = {
             }
             __gen.subschema_for::<String>()
         }
-        fn _mervolin_private_is_option() -> ::core::primitive::bool {
+        fn _mervolin_private_is_option() -> ::std::primitive::bool {
             <String as mervolin::JsonSchema>::_mervolin_private_is_option()
         }
     };

@@ -3,14 +3,14 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Reply".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Reply"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Reply"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
                     let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                     };
                     let __object_validation = __schema_object.object();
                     {
@@ -24,9 +24,9 @@ const _: () = {
                     }
                     {
                         mervolin::_private::insert_object_property::<Vec<u8>>(__object_validation, "tags", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Vec<u8>>(), {
-                            let __default = <Vec<u8> as::core::default::Default>::default();
+                            let __default = <Vec<u8> as::std::default::Default>::default();
                             if Vec::is_empty(&__default) {
-                                ::core::option::Option::None
+                                ::std::option::Option::None
                             }
                             else {
                                 mervolin::_mervolin_default_to_value!(__default)
@@ -38,7 +38,7 @@ const _: () = {
             }
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
@@ -52,9 +52,9 @@ const _: () = {
                 }
                 {
                     mervolin::_private::insert_object_property::<Vec<u8>>(__object_validation, "tags", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Vec<u8>>(), {
-                        let __default = <Vec<u8> as::core::default::Default>::default();
+                        let __default = <Vec<u8> as::std::default::Default>::default();
                         if Vec::is_empty(&__default) {
-                            ::core::option::Option::None
+                            ::std::option::Option::None
                         }
                         else {
                             mervolin::_mervolin_default_to_value!(__default)

@@ -3,16 +3,16 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Event".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Event"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Event"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                    subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-                        one_of: ::core::option::Option::Some(::std::vec![mervolin::_private::new_internally_tagged_enum("kind", "Generated", false).flatten(mervolin::_private::internally_tagged_content({
+                    subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+                        one_of: ::std::option::Option::Some(::std::vec![mervolin::_private::new_internally_tagged_enum("kind", "Generated", false).flatten(mervolin::_private::internally_tagged_content({
                             let mut __schema_object = mervolin::schema::SchemaObject {
-                                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                             };
                             let __object_validation = __schema_object.object();
                             {
@@ -21,22 +21,22 @@ const _: () = {
                             mervolin::schema::Schema::Object(__schema_object)
                         }, "kind")), mervolin::_private::new_internally_tagged_enum("kind", "Click", false).flatten(mervolin::_private::internally_tagged_content({
                             let mut __schema_object = mervolin::schema::SchemaObject {
-                                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                             };
                             let __object_validation = __schema_object.object();
                             {
                                 mervolin::_private::insert_object_property::<i32>(__object_validation, "x", false, false, __gen.subschema_for::<i32>());
                             }
                             mervolin::schema::Schema::Object(__schema_object)
-                        }, "kind")), mervolin::_private::new_internally_tagged_enum("kind", "Unknown", false)]), ..::core::default::Default::default()
-                    })), ..::core::default::Default::default()
+                        }, "kind")), mervolin::_private::new_internally_tagged_enum("kind", "Unknown", false)]), ..::std::default::Default::default()
+                    })), ..::std::default::Default::default()
                 });
             }
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: ::core::option::Option::Some(::std::vec![mervolin::_private::new_internally_tagged_enum("kind", "Legacy", false), mervolin::_private::new_internally_tagged_enum("kind", "click", false).flatten(mervolin::_private::internally_tagged_content({
+                subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+                    one_of: ::std::option::Option::Some(::std::vec![mervolin::_private::new_internally_tagged_enum("kind", "Legacy", false), mervolin::_private::new_internally_tagged_enum("kind", "click", false).flatten(mervolin::_private::internally_tagged_content({
                         let mut __schema_object = mervolin::schema::SchemaObject {
-                            instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                            instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                         };
                         let __object_validation = __schema_object.object();
                         {
@@ -45,15 +45,15 @@ const _: () = {
                         mervolin::schema::Schema::Object(__schema_object)
                     }, "kind")), mervolin::_private::new_internally_tagged_enum("kind", "press", false).flatten(mervolin::_private::internally_tagged_content({
                         let mut __schema_object = mervolin::schema::SchemaObject {
-                            instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                            instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                         };
                         let __object_validation = __schema_object.object();
                         {
                             mervolin::_private::insert_object_property::<i32>(__object_validation, "x", false, false, __gen.subschema_for::<i32>());
                         }
                         mervolin::schema::Schema::Object(__schema_object)
-                    }, "kind")), mervolin::_private::new_internally_tagged_other("kind", &["Legacy", "click", "press"])]), ..::core::default::Default::default()
-                })), ..::core::default::Default::default()
+                    }, "kind")), mervolin::_private::new_internally_tagged_other("kind", &["Legacy", "click", "press"])]), ..::std::default::Default::default()
+                })), ..::std::default::Default::default()
             })
         }
     };

@@ -3,18 +3,18 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Adj".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Adj"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Adj"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::_private::adjacently_tagged_keys(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: ::core::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
+                subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+                    one_of: ::std::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["Unit".into()]), ..::core::default::Default::default()
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["Unit".into()]), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), __gen.subschema_for::<()>());
                                 __props
@@ -22,14 +22,14 @@ const _: () = {
                                 let mut __required = mervolin::Set::new();
                                 __required.insert("t".to_owned());
                                 __required
-                            }, ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
+                            }, ..::std::default::Default::default()
+                        })), ..::std::default::Default::default()
                     }), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["New".into()]), ..::core::default::Default::default()
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["New".into()]), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), __gen.subschema_for::<u8>());
                                 __props
@@ -40,19 +40,19 @@ const _: () = {
                                     __required.insert("c".to_owned());
                                 }
                                 __required
-                            }, ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
+                            }, ..::std::default::Default::default()
+                        })), ..::std::default::Default::default()
                     }), mervolin::_private::metadata::add_deprecated(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["Pair".into()]), ..::core::default::Default::default()
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["Pair".into()]), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
-                                        items: ::core::option::Option::Some(::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<String>()].into()), max_items: ::core::option::Option::Some(2u32), min_items: ::core::option::Option::Some(2u32), ..::core::default::Default::default()
-                                    })), ..::core::default::Default::default()
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                                        items: ::std::option::Option::Some(::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<String>()].into()), max_items: ::std::option::Option::Some(2u32), min_items: ::std::option::Option::Some(2u32), ..::std::default::Default::default()
+                                    })), ..::std::default::Default::default()
                                 }));
                                 __props
                             }, required: {
@@ -60,18 +60,18 @@ const _: () = {
                                 __required.insert("t".to_owned());
                                 __required.insert("c".to_owned());
                                 __required
-                            }, ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
+                            }, ..::std::default::Default::default()
+                        })), ..::std::default::Default::default()
                     }), true), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["Named".into()]), ..::core::default::Default::default()
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["Named".into()]), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), {
                                     let mut __schema_object = mervolin::schema::SchemaObject {
-                                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                                     };
                                     let __object_validation = __schema_object.object();
                                     {
@@ -85,14 +85,14 @@ const _: () = {
                                 __required.insert("t".to_owned());
                                 __required.insert("c".to_owned());
                                 __required
-                            }, ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
+                            }, ..::std::default::Default::default()
+                        })), ..::std::default::Default::default()
                     }), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["WithUnit".into()]), ..::core::default::Default::default()
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["WithUnit".into()]), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), __gen.subschema_for::<u16>());
                                 __props
@@ -101,10 +101,10 @@ const _: () = {
                                 __required.insert("t".to_owned());
                                 __required.insert("c".to_owned());
                                 __required
-                            }, ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
-                    })]), ..::core::default::Default::default()
-                })), ..::core::default::Default::default()
+                            }, ..::std::default::Default::default()
+                        })), ..::std::default::Default::default()
+                    })]), ..::std::default::Default::default()
+                })), ..::std::default::Default::default()
             }), "t", "c", false)
         }
     };

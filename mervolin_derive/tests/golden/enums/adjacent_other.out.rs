@@ -3,19 +3,19 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Names".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Names"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Names"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return mervolin::_private::adjacently_tagged_keys(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                    subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-                        one_of: ::core::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                            instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
+                    subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+                        one_of: ::std::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                            instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                                 properties: {
                                     let mut __props = mervolin::Map::new();
                                     __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["N".into()]), ..::core::default::Default::default()
+                                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["N".into()]), ..::std::default::Default::default()
                                     }));
                                     __props.insert("c".to_owned(), __gen.subschema_for::<Option<u8> >());
                                     __props
@@ -26,14 +26,14 @@ const _: () = {
                                         __required.insert("c".to_owned());
                                     }
                                     __required
-                                }, ..::core::default::Default::default()
-                            })), ..::core::default::Default::default()
+                                }, ..::std::default::Default::default()
+                            })), ..::std::default::Default::default()
                         }), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                            instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
+                            instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                                 properties: {
                                     let mut __props = mervolin::Map::new();
                                     __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["Rest".into()]), ..::core::default::Default::default()
+                                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["Rest".into()]), ..::std::default::Default::default()
                                     }));
                                     __props.insert("c".to_owned(), __gen.subschema_for::<()>());
                                     __props
@@ -41,20 +41,20 @@ const _: () = {
                                     let mut __required = mervolin::Set::new();
                                     __required.insert("t".to_owned());
                                     __required
-                                }, ..::core::default::Default::default()
-                            })), ..::core::default::Default::default()
-                        })]), ..::core::default::Default::default()
-                    })), ..::core::default::Default::default()
+                                }, ..::std::default::Default::default()
+                            })), ..::std::default::Default::default()
+                        })]), ..::std::default::Default::default()
+                    })), ..::std::default::Default::default()
                 }), "t", "c", false);
             }
             mervolin::_private::adjacently_tagged_keys(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: ::core::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
+                subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+                    one_of: ::std::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::core::option::Option::Some(::std::vec!["N".into(), "n".into()]), ..::core::default::Default::default()
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["N".into(), "n".into()]), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), __gen.subschema_for::<Option<u8> >());
                                 __props
@@ -65,10 +65,10 @@ const _: () = {
                                     __required.insert("c".to_owned());
                                 }
                                 __required
-                            }, ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
+                            }, ..::std::default::Default::default()
+                        })), ..::std::default::Default::default()
                     }), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), object: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ObjectValidation {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::_private::new_other_tag(&["N", "n"]));
@@ -78,10 +78,10 @@ const _: () = {
                                 let mut __required = mervolin::Set::new();
                                 __required.insert("t".to_owned());
                                 __required
-                            }, ..::core::default::Default::default()
-                        })), ..::core::default::Default::default()
-                    })]), ..::core::default::Default::default()
-                })), ..::core::default::Default::default()
+                            }, ..::std::default::Default::default()
+                        })), ..::std::default::Default::default()
+                    })]), ..::std::default::Default::default()
+                })), ..::std::default::Default::default()
             }), "t", "c", false)
         }
     };

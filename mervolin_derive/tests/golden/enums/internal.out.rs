@@ -3,15 +3,15 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Message".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Message"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Message"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: ::core::option::Option::Some(::std::vec![mervolin::_private::new_internally_tagged_enum("kind", "Ping", false), mervolin::_private::metadata::add_description(mervolin::_private::new_internally_tagged_enum("kind", "Request", false), "A request.").flatten(mervolin::_private::internally_tagged_content({
+                subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+                    one_of: ::std::option::Option::Some(::std::vec![mervolin::_private::new_internally_tagged_enum("kind", "Ping", false), mervolin::_private::metadata::add_description(mervolin::_private::new_internally_tagged_enum("kind", "Request", false), "A request.").flatten(mervolin::_private::internally_tagged_content({
                         let mut __schema_object = mervolin::schema::SchemaObject {
-                            instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                            instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                         };
                         let __object_validation = __schema_object.object();
                         {
@@ -24,22 +24,22 @@ const _: () = {
                     }, "kind")), mervolin::_private::new_internally_tagged_enum("kind", "Wrapped", false).flatten(mervolin::_private::internally_tagged_newtype_content(<Inner as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen), "kind", __gen)), mervolin::_private::new_internally_tagged_enum("kind", "Tagged", false).flatten(mervolin::_private::internally_tagged_content(<Extra as mervolin::JsonSchema>::json_schema(__gen), "kind")), mervolin::_private::new_internally_tagged_enum("kind", "Custom", false).flatten(mervolin::_private::internally_tagged_content({
                         struct _MervolinSchemaWithFunction;
                         #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
-                            fn is_referenceable() -> ::core::primitive::bool {
+                            fn is_referenceable() -> ::std::primitive::bool {
                                 false
                             }
                             fn schema_name() -> ::std::string::String {
                                 "custom".to_string()
                             }
-                            fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-                                ::std::borrow::Cow::Borrowed(::core::concat!("_MervolinSchemaWithFunction/", ::core::module_path!(), "/", "custom"))
+                            fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+                                ::std::borrow::Cow::Borrowed(::std::concat!("_MervolinSchemaWithFunction/", ::std::module_path!(), "/", "custom"))
                             }
                             fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
                                 schemas::custom(__gen)
                             }
                         }
                         <_MervolinSchemaWithFunction as mervolin::JsonSchema>::json_schema(__gen)
-                    }, "kind"))]), ..::core::default::Default::default()
-                })), ..::core::default::Default::default()
+                    }, "kind"))]), ..::std::default::Default::default()
+                })), ..::std::default::Default::default()
             })
         }
     };

@@ -3,14 +3,14 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Req".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Req"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Req"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: ::core::option::Option::Some(::std::vec![mervolin::_private::new_externally_tagged_enum("Value", <Option<u8> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen))]), ..::core::default::Default::default()
-                })), ..::core::default::Default::default()
+                subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
+                    one_of: ::std::option::Option::Some(::std::vec![mervolin::_private::new_externally_tagged_enum("Value", <Option<u8> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen))]), ..::std::default::Default::default()
+                })), ..::std::default::Default::default()
             })
         }
     };

@@ -3,12 +3,12 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Level".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Level"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Level"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::_private::metadata::add_description(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Integer.into()), enum_values: ::core::option::Option::Some(::std::vec![(Level::Low as u8).into(), (Level::High as u8).into()]), ..::core::default::Default::default()
+                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Integer.into()), enum_values: ::std::option::Option::Some(::std::vec![(Level::Low as u8).into(), (Level::High as u8).into()]), ..::std::default::Default::default()
             }), "How loud.")
         }
     };

@@ -3,14 +3,14 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             ::std::format!("Converted_for_{}", <T as mervolin::JsonSchema>::schema_name())
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Owned(::std::format!(::core::concat!(::core::module_path!(), "::", "Converted_for_{}"), <T as mervolin::JsonSchema>::schema_id()))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Owned(::std::format!(::std::concat!(::std::module_path!(), "::", "Converted_for_{}"), <T as mervolin::JsonSchema>::schema_id()))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return mervolin::_private::metadata::add_description({
                     let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                     };
                     let __object_validation = __schema_object.object();
                     {
@@ -21,7 +21,7 @@ const _: () = {
             }
             mervolin::_private::metadata::add_description(__gen.subschema_for::<Raw<T> >(), "Read as a `Raw`.")
         }
-        fn _mervolin_private_is_option() -> ::core::primitive::bool {
+        fn _mervolin_private_is_option() -> ::std::primitive::bool {
             <Raw<T> as mervolin::JsonSchema>::_mervolin_private_is_option()
         }
     };

@@ -3,13 +3,13 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             ::std::format!("Pair_of_{A}{A:.0}{B:.0}", A = <A as mervolin::JsonSchema>::schema_name(), B = <B as mervolin::JsonSchema>::schema_name())
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Owned(::std::format!(::core::concat!(::core::module_path!(), "::", "Pair<{A},{B}>"), A = <A as mervolin::JsonSchema>::schema_id(), B = <B as mervolin::JsonSchema>::schema_id()))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Owned(::std::format!(::std::concat!(::std::module_path!(), "::", "Pair<{A},{B}>"), A = <A as mervolin::JsonSchema>::schema_id(), B = <B as mervolin::JsonSchema>::schema_id()))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {

@@ -1,13 +1,13 @@
 const _: () = {
     #[automatically_derived] #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for Meters {
-        fn is_referenceable() -> ::core::primitive::bool {
-            mervolin::_private::transparent_forward("is_referenceable", ::core::any::type_name::<Self>(), || <f64 as mervolin::JsonSchema>::is_referenceable(), || true)
+        fn is_referenceable() -> ::std::primitive::bool {
+            mervolin::_private::transparent_forward("is_referenceable", ::std::any::type_name::<Self>(), || <f64 as mervolin::JsonSchema>::is_referenceable(), || true)
         }
         fn schema_name() -> ::std::string::String {
-            mervolin::_private::transparent_forward("schema_name", ::core::any::type_name::<Self>(), || <f64 as mervolin::JsonSchema>::schema_name(), || "Meters".to_owned())
+            mervolin::_private::transparent_forward("schema_name", ::std::any::type_name::<Self>(), || <f64 as mervolin::JsonSchema>::schema_name(), || "Meters".to_owned())
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            mervolin::_private::transparent_forward("schema_id", ::core::any::type_name::<Self>(), || <f64 as mervolin::JsonSchema>::schema_id(), || ::std::borrow::Cow::Borrowed(::core::any::type_name::<Self>()))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            mervolin::_private::transparent_forward("schema_id", ::std::any::type_name::<Self>(), || <f64 as mervolin::JsonSchema>::schema_id(), || ::std::borrow::Cow::Borrowed(::std::any::type_name::<Self>()))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             <f64 as mervolin::JsonSchema>::json_schema(__gen)
@@ -15,7 +15,7 @@ const _: () = {
         fn _mervolin_private_non_optional_json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             <f64 as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen)
         }
-        fn _mervolin_private_is_option() -> ::core::primitive::bool {
+        fn _mervolin_private_is_option() -> ::std::primitive::bool {
             <f64 as mervolin::JsonSchema>::_mervolin_private_is_option()
         }
     };

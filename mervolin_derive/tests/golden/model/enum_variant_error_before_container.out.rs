@@ -7,13 +7,13 @@
 const _: () = {
     #[automatically_derived] #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for E {
         fn schema_name() -> ::std::string::String {
-            ::core::unreachable!()
+            ::std::unreachable!()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::core::unreachable!()
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::unreachable!()
         }
         fn json_schema(_: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            ::core::unreachable!()
+            ::std::unreachable!()
         }
     };
 };

@@ -3,37 +3,37 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Defaults".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Defaults"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Defaults"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
-                    let __container_default = <Self as::core::default::Default>::default();
+                    let __container_default = <Self as::std::default::Default>::default();
                     let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                     };
                     let __object_validation = __schema_object.object();
                     {
-                        mervolin::_private::insert_object_property::<u8>(__object_validation, "a", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u8>(), ::core::option::Option::Some(__container_default.a).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
+                        mervolin::_private::insert_object_property::<u8>(__object_validation, "a", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u8>(), ::std::option::Option::Some(__container_default.a).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                     }
                     {
-                        mervolin::_private::insert_object_property::<u32>(__object_validation, "limit", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u32>(), ::core::option::Option::Some(make_limit()).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
+                        mervolin::_private::insert_object_property::<u32>(__object_validation, "limit", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u32>(), ::std::option::Option::Some(make_limit()).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                     }
                     mervolin::schema::Schema::Object(__schema_object)
                 };
             }
             {
-                let __container_default = <Self as::core::default::Default>::default();
+                let __container_default = <Self as::std::default::Default>::default();
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
-                    mervolin::_private::insert_object_property::<u8>(__object_validation, "a", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u8>(), ::core::option::Option::Some(__container_default.a).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
+                    mervolin::_private::insert_object_property::<u8>(__object_validation, "a", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u8>(), ::std::option::Option::Some(__container_default.a).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                 }
                 {
-                    mervolin::_private::insert_object_property::<u32>(__object_validation, "limit", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u32>(), ::core::option::Option::Some(make_limit()).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
+                    mervolin::_private::insert_object_property::<u32>(__object_validation, "limit", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u32>(), ::std::option::Option::Some(make_limit()).and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                 }
                 {
                     mervolin::_private::insert_object_property::<u8>(__object_validation, "hidden", true, false, mervolin::_private::metadata::add_write_only(__gen.subschema_for::<u8>(), true));

@@ -3,21 +3,21 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Opt".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Opt"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Opt"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
                     let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                     };
                     let __object_validation = __schema_object.object();
                     {
                         mervolin::_private::insert_object_property::<Vec<u8>>(__object_validation, "items", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Vec<u8>>(), {
-                            let __default = <Vec<u8> as::core::default::Default>::default();
+                            let __default = <Vec<u8> as::std::default::Default>::default();
                             if Vec::is_empty(&__default) {
-                                ::core::option::Option::None
+                                ::std::option::Option::None
                             }
                             else {
                                 mervolin::_mervolin_default_to_value!(__default)
@@ -28,28 +28,28 @@ const _: () = {
                         mervolin::_private::insert_object_property::<u64>(__object_validation, "id", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u64>(), {
                             struct _MervolinDefaultSerialize<__T>(__T);
                             impl mervolin::_private::Serialize for _MervolinDefaultSerialize<u64> {
-                                fn serialize<__S>(&self, __serializer: __S) -> ::core::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
+                                fn serialize<__S>(&self, __serializer: __S) -> ::std::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
                                     as_text(&self.0, __serializer)
                                 }
                             }
-                            ::core::option::Option::Some(<u64 as::core::default::Default>::default()).map(_MervolinDefaultSerialize)
+                            ::std::option::Option::Some(<u64 as::std::default::Default>::default()).map(_MervolinDefaultSerialize)
                         }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                     }
                     {
                         mervolin::_private::insert_object_property::<M>(__object_validation, "both", true, false, mervolin::_private::metadata::add_default(<M as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen), {
                             struct _MervolinDefaultSerialize<__T>(__T);
                             impl mervolin::_private::Serialize for _MervolinDefaultSerialize<Option<u8>> {
-                                fn serialize<__S>(&self, __serializer: __S) -> ::core::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
+                                fn serialize<__S>(&self, __serializer: __S) -> ::std::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
                                     M::serialize(&self.0, __serializer)
                                 }
                             }
                             {
-                                let __default = <Option<u8> as::core::default::Default>::default();
+                                let __default = <Option<u8> as::std::default::Default>::default();
                                 if Option::is_none(&__default) {
-                                    ::core::option::Option::None
+                                    ::std::option::Option::None
                                 }
                                 else {
-                                    ::core::option::Option::Some(__default)
+                                    ::std::option::Option::Some(__default)
                                 }
                             }.map(_MervolinDefaultSerialize)
                         }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
@@ -59,14 +59,14 @@ const _: () = {
             }
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
                     mervolin::_private::insert_object_property::<Vec<u8>>(__object_validation, "items", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Vec<u8>>(), {
-                        let __default = <Vec<u8> as::core::default::Default>::default();
+                        let __default = <Vec<u8> as::std::default::Default>::default();
                         if Vec::is_empty(&__default) {
-                            ::core::option::Option::None
+                            ::std::option::Option::None
                         }
                         else {
                             mervolin::_mervolin_default_to_value!(__default)
@@ -77,28 +77,28 @@ const _: () = {
                     mervolin::_private::insert_object_property::<u64>(__object_validation, "id", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<u64>(), {
                         struct _MervolinDefaultSerialize<__T>(__T);
                         impl mervolin::_private::Serialize for _MervolinDefaultSerialize<u64> {
-                            fn serialize<__S>(&self, __serializer: __S) -> ::core::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
+                            fn serialize<__S>(&self, __serializer: __S) -> ::std::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
                                 as_text(&self.0, __serializer)
                             }
                         }
-                        ::core::option::Option::Some(<u64 as::core::default::Default>::default()).map(_MervolinDefaultSerialize)
+                        ::std::option::Option::Some(<u64 as::std::default::Default>::default()).map(_MervolinDefaultSerialize)
                     }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                 }
                 {
                     mervolin::_private::insert_object_property::<M>(__object_validation, "both", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<M>(), {
                         struct _MervolinDefaultSerialize<__T>(__T);
                         impl mervolin::_private::Serialize for _MervolinDefaultSerialize<Option<u8>> {
-                            fn serialize<__S>(&self, __serializer: __S) -> ::core::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
+                            fn serialize<__S>(&self, __serializer: __S) -> ::std::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {
                                 M::serialize(&self.0, __serializer)
                             }
                         }
                         {
-                            let __default = <Option<u8> as::core::default::Default>::default();
+                            let __default = <Option<u8> as::std::default::Default>::default();
                             if Option::is_none(&__default) {
-                                ::core::option::Option::None
+                                ::std::option::Option::None
                             }
                             else {
-                                ::core::option::Option::Some(__default)
+                                ::std::option::Option::Some(__default)
                             }
                         }.map(_MervolinDefaultSerialize)
                     }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));

@@ -3,17 +3,17 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Aliased".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Aliased"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Aliased"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
                     let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                     };
                     let __object_validation = __schema_object.object();
-                    __object_validation.additional_properties = ::core::option::Option::Some(::std::boxed::Box::new(false.into()));
+                    __object_validation.additional_properties = ::std::option::Option::Some(::std::boxed::Box::new(false.into()));
                     {
                         mervolin::_private::insert_object_property::<u8>(__object_validation, "a", false, false, __gen.subschema_for::<u8>());
                     }
@@ -25,10 +25,10 @@ const _: () = {
             }
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
-                __object_validation.additional_properties = ::core::option::Option::Some(::std::boxed::Box::new(false.into()));
+                __object_validation.additional_properties = ::std::option::Option::Some(::std::boxed::Box::new(false.into()));
                 let mut __alias_rules = ::std::vec::Vec::new();
                 {
                     __alias_rules.push(mervolin::_private::insert_aliased_object_property::<u8>(__object_validation, &["a", "b"], false, false, __gen.subschema_for::<u8>()));

@@ -3,26 +3,26 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Props".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Props"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Props"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
                     struct _MervolinSchemaWithFunction;
                     #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
-                        fn is_referenceable() -> ::core::primitive::bool {
+                        fn is_referenceable() -> ::std::primitive::bool {
                             false
                         }
                         fn schema_name() -> ::std::string::String {
                             "custom".to_string()
                         }
-                        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-                            ::std::borrow::Cow::Borrowed(::core::concat!("_MervolinSchemaWithFunction/", ::core::module_path!(), "/", "custom"))
+                        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+                            ::std::borrow::Cow::Borrowed(::std::concat!("_MervolinSchemaWithFunction/", ::std::module_path!(), "/", "custom"))
                         }
                         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
                             custom(__gen)
@@ -33,14 +33,14 @@ const _: () = {
                 {
                     struct _MervolinSchemaWithFunction;
                     #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
-                        fn is_referenceable() -> ::core::primitive::bool {
+                        fn is_referenceable() -> ::std::primitive::bool {
                             false
                         }
                         fn schema_name() -> ::std::string::String {
                             "custom".to_string()
                         }
-                        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-                            ::std::borrow::Cow::Borrowed(::core::concat!("_MervolinSchemaWithFunction/", ::core::module_path!(), "/", "custom"))
+                        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+                            ::std::borrow::Cow::Borrowed(::std::concat!("_MervolinSchemaWithFunction/", ::std::module_path!(), "/", "custom"))
                         }
                         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
                             custom(__gen)

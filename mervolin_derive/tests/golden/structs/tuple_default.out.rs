@@ -3,21 +3,21 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Pair".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Pair"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Pair"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
-                        items: ::core::option::Option::Some(::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<bool>()].into()), max_items: ::core::option::Option::Some(2u32), min_items: ::core::option::Option::Some(2u32), ..::core::default::Default::default()
-                    })), ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                        items: ::std::option::Option::Some(::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<bool>()].into()), max_items: ::std::option::Option::Some(2u32), min_items: ::std::option::Option::Some(2u32), ..::std::default::Default::default()
+                    })), ..::std::default::Default::default()
                 });
             }
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
-                    items: ::core::option::Option::Some(::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<bool>()].into()), max_items: ::core::option::Option::Some(2u32), min_items: ::core::option::Option::Some(0u32), ..::core::default::Default::default()
-                })), ..::core::default::Default::default()
+                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                    items: ::std::option::Option::Some(::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<bool>()].into()), max_items: ::std::option::Option::Some(2u32), min_items: ::std::option::Option::Some(0u32), ..::std::default::Default::default()
+                })), ..::std::default::Default::default()
             })
         }
     };

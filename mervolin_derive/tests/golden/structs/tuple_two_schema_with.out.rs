@@ -3,23 +3,23 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Two".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Two"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Two"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::core::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
-                    items: ::core::option::Option::Some(::std::vec![{
+                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                    items: ::std::option::Option::Some(::std::vec![{
                         struct _MervolinSchemaWithFunction;
                         #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
-                            fn is_referenceable() -> ::core::primitive::bool {
+                            fn is_referenceable() -> ::std::primitive::bool {
                                 false
                             }
                             fn schema_name() -> ::std::string::String {
                                 "a".to_string()
                             }
-                            fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-                                ::std::borrow::Cow::Borrowed(::core::concat!("_MervolinSchemaWithFunction/", ::core::module_path!(), "/", "a"))
+                            fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+                                ::std::borrow::Cow::Borrowed(::std::concat!("_MervolinSchemaWithFunction/", ::std::module_path!(), "/", "a"))
                             }
                             fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
                                 a(__gen)
@@ -29,22 +29,22 @@ const _: () = {
                     }, {
                         struct _MervolinSchemaWithFunction;
                         #[allow(deprecated, unused_braces)] impl mervolin::JsonSchema for _MervolinSchemaWithFunction {
-                            fn is_referenceable() -> ::core::primitive::bool {
+                            fn is_referenceable() -> ::std::primitive::bool {
                                 false
                             }
                             fn schema_name() -> ::std::string::String {
                                 "b".to_string()
                             }
-                            fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-                                ::std::borrow::Cow::Borrowed(::core::concat!("_MervolinSchemaWithFunction/", ::core::module_path!(), "/", "b"))
+                            fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+                                ::std::borrow::Cow::Borrowed(::std::concat!("_MervolinSchemaWithFunction/", ::std::module_path!(), "/", "b"))
                             }
                             fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
                                 b(__gen)
                             }
                         }
                         __gen.subschema_for::<_MervolinSchemaWithFunction>()
-                    }].into()), max_items: ::core::option::Option::Some(2u32), min_items: ::core::option::Option::Some(2u32), ..::core::default::Default::default()
-                })), ..::core::default::Default::default()
+                    }].into()), max_items: ::std::option::Option::Some(2u32), min_items: ::std::option::Option::Some(2u32), ..::std::default::Default::default()
+                })), ..::std::default::Default::default()
             })
         }
     };

@@ -3,35 +3,35 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Point".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Point"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Point"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             if __gen.contract() == mervolin::generator::Contract::Serialize {
                 return {
                     let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                     };
                     let __object_validation = __schema_object.object();
                     {
                         mervolin::_private::insert_object_property::<i32>(__object_validation, "x", false, false, __gen.subschema_for::<i32>());
                     }
                     {
-                        mervolin::_private::insert_object_property::<Option<String>>(__object_validation, "y", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Option<String>>(), mervolin::_mervolin_default_to_value!(<Option<String> as::core::default::Default>::default())));
+                        mervolin::_private::insert_object_property::<Option<String>>(__object_validation, "y", false, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Option<String>>(), mervolin::_mervolin_default_to_value!(<Option<String> as::std::default::Default>::default())));
                     }
                     mervolin::schema::Schema::Object(__schema_object)
                 };
             }
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
                     mervolin::_private::insert_object_property::<i32>(__object_validation, "x", false, false, __gen.subschema_for::<i32>());
                 }
                 {
-                    mervolin::_private::insert_object_property::<Option<String>>(__object_validation, "y", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Option<String>>(), mervolin::_mervolin_default_to_value!(<Option<String> as::core::default::Default>::default())));
+                    mervolin::_private::insert_object_property::<Option<String>>(__object_validation, "y", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Option<String>>(), mervolin::_mervolin_default_to_value!(<Option<String> as::std::default::Default>::default())));
                 }
                 mervolin::schema::Schema::Object(__schema_object)
             }

@@ -3,20 +3,20 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Formats".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Formats"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Formats"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
                     mervolin::_private::insert_object_property::<String>(__object_validation, "email", false, false, {
                         let mut __schema = __gen.subschema_for::<String>();
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
-                            __schema_object.format = ::core::option::Option::Some("email".to_string());
+                            __schema_object.format = ::std::option::Option::Some("email".to_string());
                         }
                         __schema
                     });
@@ -25,7 +25,7 @@ const _: () = {
                     mervolin::_private::insert_object_property::<String>(__object_validation, "home", false, false, {
                         let mut __schema = __gen.subschema_for::<String>();
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
-                            __schema_object.format = ::core::option::Option::Some("uri".to_string());
+                            __schema_object.format = ::std::option::Option::Some("uri".to_string());
                         }
                         __schema
                     });
@@ -34,7 +34,7 @@ const _: () = {
                     mervolin::_private::insert_object_property::<Option<String>>(__object_validation, "phone", false, true, {
                         let mut __schema = <Option<String> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen);
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
-                            __schema_object.format = ::core::option::Option::Some("phone".to_string());
+                            __schema_object.format = ::std::option::Option::Some("phone".to_string());
                         }
                         __schema
                     });
@@ -45,25 +45,25 @@ const _: () = {
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                             if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
                                 let __validation = __schema_object.array();
-                                __validation.min_items = ::core::option::Option::Some(1 as::core::primitive::u32);
+                                __validation.min_items = ::std::option::Option::Some(1 as::std::primitive::u32);
                             }
                             if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                 let __validation = __schema_object.string();
-                                __validation.min_length = ::core::option::Option::Some(1 as::core::primitive::u32);
+                                __validation.min_length = ::std::option::Option::Some(1 as::std::primitive::u32);
                             }
                             if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                                if let::core::option::Option::Some(mervolin::schema::SingleOrVec::Single(__inner_schema)) = &mut __schema_object.array().items {
+                                if let::std::option::Option::Some(mervolin::schema::SingleOrVec::Single(__inner_schema)) = &mut __schema_object.array().items {
                                     let mut __schema = &mut ** __inner_schema;
                                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                                         if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
                                             let __validation = __schema_object.array();
-                                            __validation.min_items = ::core::option::Option::Some(2 as::core::primitive::u32);
+                                            __validation.min_items = ::std::option::Option::Some(2 as::std::primitive::u32);
                                         }
                                         if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                             let __validation = __schema_object.string();
-                                            __validation.min_length = ::core::option::Option::Some(2 as::core::primitive::u32);
+                                            __validation.min_length = ::std::option::Option::Some(2 as::std::primitive::u32);
                                         }
-                                        __schema_object.format = ::core::option::Option::Some("email".to_string());
+                                        __schema_object.format = ::std::option::Option::Some("email".to_string());
                                     }
                                 }
                             }
@@ -76,16 +76,16 @@ const _: () = {
                         let mut __schema = __gen.subschema_for::<Vec<Vec<u8>>>();
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                             if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                                if let::core::option::Option::Some(mervolin::schema::SingleOrVec::Single(__inner_schema)) = &mut __schema_object.array().items {
+                                if let::std::option::Option::Some(mervolin::schema::SingleOrVec::Single(__inner_schema)) = &mut __schema_object.array().items {
                                     let mut __schema = &mut ** __inner_schema;
                                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                                         if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                                            if let::core::option::Option::Some(mervolin::schema::SingleOrVec::Single(__inner_schema)) = &mut __schema_object.array().items {
+                                            if let::std::option::Option::Some(mervolin::schema::SingleOrVec::Single(__inner_schema)) = &mut __schema_object.array().items {
                                                 let mut __schema = &mut ** __inner_schema;
                                                 if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                                                     if __schema_object.has_type(mervolin::schema::InstanceType::Integer) || __schema_object.has_type(mervolin::schema::InstanceType::Number) {
                                                         let __validation = __schema_object.number();
-                                                        __validation.maximum = ::core::option::Option::Some(9 as::core::primitive::f64);
+                                                        __validation.maximum = ::std::option::Option::Some(9 as::std::primitive::f64);
                                                     }
                                                 }
                                             }
@@ -103,13 +103,13 @@ const _: () = {
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                             if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
                                 let __validation = __schema_object.array();
-                                __validation.max_items = ::core::option::Option::Some(5 as::core::primitive::u32);
+                                __validation.max_items = ::std::option::Option::Some(5 as::std::primitive::u32);
                             }
                             if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                 let __validation = __schema_object.string();
-                                __validation.max_length = ::core::option::Option::Some(5 as::core::primitive::u32);
+                                __validation.max_length = ::std::option::Option::Some(5 as::std::primitive::u32);
                             }
-                            __schema_object.format = ::core::option::Option::Some("email".to_string());
+                            __schema_object.format = ::std::option::Option::Some("email".to_string());
                         }
                         __schema
                     });

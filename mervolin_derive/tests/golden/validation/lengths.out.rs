@@ -3,13 +3,13 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Lengths".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Lengths"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Lengths"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
@@ -18,13 +18,13 @@ const _: () = {
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                             if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
                                 let __validation = __schema_object.array();
-                                __validation.min_items = ::core::option::Option::Some(1 as::core::primitive::u32);
-                                __validation.max_items = ::core::option::Option::Some(10 as::core::primitive::u32);
+                                __validation.min_items = ::std::option::Option::Some(1 as::std::primitive::u32);
+                                __validation.max_items = ::std::option::Option::Some(10 as::std::primitive::u32);
                             }
                             if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                 let __validation = __schema_object.string();
-                                __validation.min_length = ::core::option::Option::Some(1 as::core::primitive::u32);
-                                __validation.max_length = ::core::option::Option::Some(10 as::core::primitive::u32);
+                                __validation.min_length = ::std::option::Option::Some(1 as::std::primitive::u32);
+                                __validation.max_length = ::std::option::Option::Some(10 as::std::primitive::u32);
                             }
                         }
                         __schema
@@ -36,13 +36,13 @@ const _: () = {
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                             if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
                                 let __validation = __schema_object.array();
-                                __validation.min_items = ::core::option::Option::Some(3 as::core::primitive::u32);
-                                __validation.max_items = ::core::option::Option::Some(3 as::core::primitive::u32);
+                                __validation.min_items = ::std::option::Option::Some(3 as::std::primitive::u32);
+                                __validation.max_items = ::std::option::Option::Some(3 as::std::primitive::u32);
                             }
                             if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                 let __validation = __schema_object.string();
-                                __validation.min_length = ::core::option::Option::Some(3 as::core::primitive::u32);
-                                __validation.max_length = ::core::option::Option::Some(3 as::core::primitive::u32);
+                                __validation.min_length = ::std::option::Option::Some(3 as::std::primitive::u32);
+                                __validation.max_length = ::std::option::Option::Some(3 as::std::primitive::u32);
                             }
                         }
                         __schema
@@ -54,13 +54,13 @@ const _: () = {
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                             if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
                                 let __validation = __schema_object.array();
-                                __validation.min_items = ::core::option::Option::Some(MIN as::core::primitive::u32);
-                                __validation.max_items = ::core::option::Option::Some(limits::MAX as::core::primitive::u32);
+                                __validation.min_items = ::std::option::Option::Some(MIN as::std::primitive::u32);
+                                __validation.max_items = ::std::option::Option::Some(limits::MAX as::std::primitive::u32);
                             }
                             if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                 let __validation = __schema_object.string();
-                                __validation.min_length = ::core::option::Option::Some(MIN as::core::primitive::u32);
-                                __validation.max_length = ::core::option::Option::Some(limits::MAX as::core::primitive::u32);
+                                __validation.min_length = ::std::option::Option::Some(MIN as::std::primitive::u32);
+                                __validation.max_length = ::std::option::Option::Some(limits::MAX as::std::primitive::u32);
                             }
                         }
                         __schema

@@ -3,13 +3,13 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Lenient".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Lenient"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Lenient"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
@@ -18,13 +18,13 @@ const _: () = {
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                             if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
                                 let __validation = __schema_object.array();
-                                __validation.min_items = ::core::option::Option::Some(1 as::core::primitive::u32);
+                                __validation.min_items = ::std::option::Option::Some(1 as::std::primitive::u32);
                             }
                             if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                 let __validation = __schema_object.string();
-                                __validation.min_length = ::core::option::Option::Some(1 as::core::primitive::u32);
+                                __validation.min_length = ::std::option::Option::Some(1 as::std::primitive::u32);
                             }
-                            __schema_object.format = ::core::option::Option::Some("email".to_string());
+                            __schema_object.format = ::std::option::Option::Some("email".to_string());
                         }
                         __schema
                     });
@@ -35,13 +35,13 @@ const _: () = {
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                             if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
                                 let __validation = __schema_object.array();
-                                __validation.min_items = ::core::option::Option::Some(1 as::core::primitive::u32);
-                                __validation.max_items = ::core::option::Option::Some(5 as::core::primitive::u32);
+                                __validation.min_items = ::std::option::Option::Some(1 as::std::primitive::u32);
+                                __validation.max_items = ::std::option::Option::Some(5 as::std::primitive::u32);
                             }
                             if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                 let __validation = __schema_object.string();
-                                __validation.min_length = ::core::option::Option::Some(1 as::core::primitive::u32);
-                                __validation.max_length = ::core::option::Option::Some(5 as::core::primitive::u32);
+                                __validation.min_length = ::std::option::Option::Some(1 as::std::primitive::u32);
+                                __validation.max_length = ::std::option::Option::Some(5 as::std::primitive::u32);
                             }
                         }
                         __schema
@@ -52,16 +52,16 @@ const _: () = {
                         let mut __schema = __gen.subschema_for::<Vec<String>>();
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                             if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                                if let::core::option::Option::Some(mervolin::schema::SingleOrVec::Single(__inner_schema)) = &mut __schema_object.array().items {
+                                if let::std::option::Option::Some(mervolin::schema::SingleOrVec::Single(__inner_schema)) = &mut __schema_object.array().items {
                                     let mut __schema = &mut ** __inner_schema;
                                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                                         if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
                                             let __validation = __schema_object.array();
-                                            __validation.min_items = ::core::option::Option::Some(1 as::core::primitive::u32);
+                                            __validation.min_items = ::std::option::Option::Some(1 as::std::primitive::u32);
                                         }
                                         if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                             let __validation = __schema_object.string();
-                                            __validation.min_length = ::core::option::Option::Some(1 as::core::primitive::u32);
+                                            __validation.min_length = ::std::option::Option::Some(1 as::std::primitive::u32);
                                         }
                                     }
                                 }

@@ -3,13 +3,13 @@ const _: () = {
         fn schema_name() -> ::std::string::String {
             "Constraints".to_owned()
         }
-        fn schema_id() -> ::std::borrow::Cow<'static, ::core::primitive::str> {
-            ::std::borrow::Cow::Borrowed(::core::concat!(::core::module_path!(), "::", "Constraints"))
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Constraints"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::core::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::core::default::Default::default()
+                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
                 };
                 let __object_validation = __schema_object.object();
                 {
@@ -18,8 +18,8 @@ const _: () = {
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                             if __schema_object.has_type(mervolin::schema::InstanceType::Integer) || __schema_object.has_type(mervolin::schema::InstanceType::Number) {
                                 let __validation = __schema_object.number();
-                                __validation.minimum = ::core::option::Option::Some(- 10 as::core::primitive::f64);
-                                __validation.maximum = ::core::option::Option::Some(1.5 as::core::primitive::f64);
+                                __validation.minimum = ::std::option::Option::Some(- 10 as::std::primitive::f64);
+                                __validation.maximum = ::std::option::Option::Some(1.5 as::std::primitive::f64);
                             }
                         }
                         __schema
@@ -31,7 +31,7 @@ const _: () = {
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                             if __schema_object.has_type(mervolin::schema::InstanceType::Integer) || __schema_object.has_type(mervolin::schema::InstanceType::Number) {
                                 let __validation = __schema_object.number();
-                                __validation.minimum = ::core::option::Option::Some(LOW as::core::primitive::f64);
+                                __validation.minimum = ::std::option::Option::Some(LOW as::std::primitive::f64);
                             }
                         }
                         __schema
@@ -43,7 +43,7 @@ const _: () = {
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                             if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                 let __validation = __schema_object.string();
-                                __validation.pattern = ::core::option::Option::Some(RE.to_string());
+                                __validation.pattern = ::std::option::Option::Some(RE.to_string());
                             }
                         }
                         __schema
@@ -55,7 +55,7 @@ const _: () = {
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                             if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                 let __validation = __schema_object.string();
-                                __validation.pattern = ::core::option::Option::Some(patterns::CODE.to_string());
+                                __validation.pattern = ::std::option::Option::Some(patterns::CODE.to_string());
                             }
                         }
                         __schema
@@ -67,7 +67,7 @@ const _: () = {
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                             if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                 let __validation = __schema_object.string();
-                                __validation.pattern = ::core::option::Option::Some("^a+$".to_string());
+                                __validation.pattern = ::std::option::Option::Some("^a+$".to_string());
                             }
                         }
                         __schema
@@ -83,7 +83,7 @@ const _: () = {
                             }
                             if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                 let __validation = __schema_object.string();
-                                __validation.pattern = ::core::option::Option::Some("C\\+\\+ \\(x\\)".to_string());
+                                __validation.pattern = ::std::option::Option::Some("C\\+\\+ \\(x\\)".to_string());
                             }
                         }
                         __schema
@@ -99,7 +99,7 @@ const _: () = {
                             }
                             if __schema_object.has_type(mervolin::schema::InstanceType::String) {
                                 let __validation = __schema_object.string();
-                                __validation.pattern = ::core::option::Option::Some("key".to_string());
+                                __validation.pattern = ::std::option::Option::Some("key".to_string());
                             }
                         }
                         __schema

@@ -1,0 +1,49 @@
+//! Derives in a 2015-edition crate, where a path starting with `::` names an item of the crate
+//! root: the generated code's absolute paths start at `::std`, which the edition injects there.
+#[macro_use]
+extern crate serde;
+extern crate mervolin;
+
+use mervolin::JsonSchema;
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t")]
+pub enum Tagged {
+    A {
+        #[serde(default)]
+        x: u8,
+    },
+    B,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+pub struct Generic<T> {
+    #[serde(default, skip_serializing_if = "Option::is_none")]
+    pub x: Option<T>,
+    #[validate(length(min = 1))]
+    pub v: Vec<u8>,
+    pub tagged: Tagged,
+}
+
+/// In a module, the runtime is named through a `use` of the crate, as 2015 paths need.
+pub mod inner {
+    use mervolin;
+    use mervolin::JsonSchema;
+
+    #[derive(Serialize, Deserialize, JsonSchema)]
+    pub struct Pair(pub u8, pub String);
+
+    #[derive(Serialize, Deserialize, JsonSchema)]
+    #[serde(rename = "Named{N}")]
+    pub struct Named<const N: usize>(pub u8);
+}
+
+#[cfg(test)]
+mod tests {
+    #[test]
+    fn schemas_are_built() {
+        let _ = mervolin::schema_for!(::Generic<u8>);
+        let _ = mervolin::schema_for!(::inner::Pair);
+        let _ = mervolin::schema_for!(::inner::Named<2>);
+    }
+}
