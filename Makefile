@@ -82,18 +82,11 @@ doc-test:
 	python3 scripts/check_examples.py --target-dir $(BUILD)/readme-target
 
 # The crates as they would be published: Cargo.lock builds them with the rust-version they state
-# (jiff's feature excepted, README's "Install"); `cargo package` builds each from its packaged
-# files alone, the unpublished mervolin_core and mervolin_derive first, from a local registry
-# for mervolin's pins (so it works offline); `cargo publish --dry-run` adds the registry's
-# checks (without building them again). Any warning but the dry run's own fails.
-PUBLISHED := -p mervolin_core -p mervolin_derive -p mervolin
+# (jiff's feature excepted, README's "Install"); each is packaged, built from its packaged files
+# alone and checked by `cargo publish --dry-run`, without a warning (scripts/check_package.py).
 package-test:
 	python3 scripts/lock_msrv.py --needs jiff=1.85
-	@out=$$({ $(CARGO) package $(CARGO_FLAGS) --allow-dirty $(PUBLISHED) \
-	  && $(CARGO) publish $(CARGO_FLAGS) --dry-run --no-verify --allow-dirty $(PUBLISHED); } 2>&1) \
-	  || { echo "$$out"; exit 1; }; \
-	if grep 'warning:' <<<"$$out" | grep -v 'aborting upload due to dry run'; then echo "$$out"; exit 1; fi; \
-	echo "packaged, built alone and checked for publishing: $$(grep -oE 'Packaging [a-z_]+' <<<"$$out" | cut -d' ' -f2 | sort -u | xargs)"
+	python3 scripts/check_package.py --build $(BUILD)/package
 
 # Random serde types, their schemas and serde itself checked against each other (tests/generative);
 # more seeds by hand: make generative SEEDS="$$(seq 100 119)" [TYPES=40]

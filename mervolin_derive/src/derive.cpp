@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "attr/diagnostics.hpp"
+#include "syntax/diagnostics.hpp"
 #include "attr/items.hpp"
 #include "bound.hpp"
 #include "model/container.hpp"
@@ -142,78 +142,70 @@ std::optional<Error> check_rename_parameters(const model::Container& cont) {
     return std::nullopt;
 }
 
-struct ImplHeader {
-    TokenStream impl_generics;
-    TokenStream type_name;
-    TokenStream ty_generics;
-    TokenStream where_clause;
-};
-
-ImplHeader impl_header(const model::Container& cont) {
-    return {syn::impl_generics(cont.generics), {make_ident(cont.ident.text, cont.ident.span)},
-            syn::ty_generics(cont.generics), syn::where_clause_tokens(cont.generics)};
+// The impl of `mervolin::JsonSchema` for the type `ident` with `generics`,
+// `methods` its body, in a `const _` block after `crate_alias` and `before`.
+TokenStream impl_block(TokenStream crate_alias, const syn::Ident& ident, const syn::Generics& generics,
+                       TokenStream before, TokenStream methods) {
+    static const Template tmpl(R"(
+        const _: () = {
+            #crate_alias
+            #before
+            #[automatically_derived]
+            #allows
+            impl #impl_generics mervolin::JsonSchema for #type_name #ty_generics #where_clause {
+                #methods
+            };
+        };
+    )");
+    return tmpl.expand_tokens({{"crate_alias", std::move(crate_alias)},
+                               {"before", std::move(before)},
+                               {"allows", schema_exprs::lint_allows()},
+                               {"impl_generics", syn::impl_generics(generics)},
+                               {"type_name", make_ident(ident.text, ident.span)},
+                               {"ty_generics", syn::ty_generics(generics)},
+                               {"where_clause", syn::where_clause_tokens(generics)},
+                               {"methods", std::move(methods)}});
 }
 
 // Every method forwards to the type of the one field of a transparent struct;
 // where the field's type asks for the struct's name, identifier or
 // referenceability again, the struct answers for itself.
 TokenStream transparent_impl(const model::Container& cont, const model::Field& field) {
-    static const Template tmpl(R"(
-        const _: () = {
-            #crate_alias
-            #type_def
-            #[automatically_derived]
-            #allows
-            impl #impl_generics mervolin::JsonSchema for #type_name #ty_generics #where_clause {
-                fn is_referenceable() -> ::std::primitive::bool {
-                    mervolin::_private::transparent_forward("is_referenceable", ::std::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::is_referenceable(), || true)
-                }
-                fn schema_name() -> ::std::string::String {
-                    mervolin::_private::transparent_forward("schema_name", ::std::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::schema_name(), || #own_name.to_owned())
-                }
-                fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
-                    mervolin::_private::transparent_forward("schema_id", ::std::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::schema_id(), || ::std::borrow::Cow::Borrowed(::std::any::type_name::<Self>()))
-                }
-                fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::json_schema(__gen) }
-                fn _mervolin_private_non_optional_json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen) }
-                fn _mervolin_private_is_option() -> ::std::primitive::bool { <#ty as mervolin::JsonSchema>::_mervolin_private_is_option() }
-            };
-        };
+    static const Template methods(R"(
+        fn is_referenceable() -> ::std::primitive::bool {
+            mervolin::_private::transparent_forward("is_referenceable", ::std::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::is_referenceable(), || true)
+        }
+        fn schema_name() -> ::std::string::String {
+            mervolin::_private::transparent_forward("schema_name", ::std::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::schema_name(), || #own_name.to_owned())
+        }
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            mervolin::_private::transparent_forward("schema_id", ::std::any::type_name::<Self>(), || <#ty as mervolin::JsonSchema>::schema_id(), || ::std::borrow::Cow::Borrowed(::std::any::type_name::<Self>()))
+        }
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::json_schema(__gen) }
+        fn _mervolin_private_non_optional_json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema { <#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen) }
+        fn _mervolin_private_is_option() -> ::std::primitive::bool { <#ty as mervolin::JsonSchema>::_mervolin_private_is_option() }
     )");
     schema_exprs::SchemaType st = schema_exprs::type_for_field_schema(field);
-    ImplHeader h = impl_header(cont);
-    return tmpl.expand_tokens({{"crate_alias", crate_alias(cont)},
-                               {"allows", schema_exprs::lint_allows()},
-                               {"own_name", make_string_literal(schema_base_name(cont))},
-                               {"type_def", st.type_def.value_or(TokenStream{})},
-                               {"impl_generics", std::move(h.impl_generics)},
-                               {"type_name", std::move(h.type_name)},
-                               {"ty_generics", std::move(h.ty_generics)},
-                               {"where_clause", std::move(h.where_clause)},
-                               {"ty", std::move(st.ty)}});
+    TokenStream body = methods.expand_tokens(
+        {{"own_name", make_string_literal(schema_base_name(cont))}, {"ty", std::move(st.ty)}});
+    return impl_block(crate_alias(cont), cont.ident, cont.generics, st.type_def.value_or(TokenStream{}),
+                      std::move(body));
 }
 
 TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
-    static const Template tmpl(R"(
-        const _: () = {
-            #crate_alias
-            #[automatically_derived]
-            #allows
-            impl #impl_generics mervolin::JsonSchema for #type_name #ty_generics #where_clause {
-                fn schema_name() -> ::std::string::String {
-                    #schema_name
-                }
-                fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
-                    #schema_id
-                }
-                fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-                    #inline_check
-                    #schema_expr
-                }
-                #read_as_methods
-                #inline_methods
-            };
-        };
+    static const Template methods(R"(
+        fn schema_name() -> ::std::string::String {
+            #schema_name
+        }
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            #schema_id
+        }
+        fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            #inline_check
+            #schema_expr
+        }
+        #read_as_methods
+        #inline_methods
     )");
     // An inline type is never a definition; one whose schema contains
     // itself would need one, which the runtime reports.
@@ -222,8 +214,7 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
             false
         }
     )");
-    static const Template inline_check(
-        "mervolin::_private::keywords::check_inline::<Self>(__gen);");
+    static const Template inline_check("mervolin::_private::keywords::check_inline::<Self>(__gen);");
     const bool inline_schema = cont.attrs.inline_schema.has_value();
     // Serde reads a `from` type in the container's place, also where a field
     // is missing: a missing `Option` is `None`.
@@ -232,22 +223,17 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
             <#ty as mervolin::JsonSchema>::_mervolin_private_is_option()
         }
     )");
-    const auto& from = cont.serde_attrs.type_from ? cont.serde_attrs.type_from : cont.serde_attrs.type_try_from;
+    const auto& from = cont.converted_as();
     TokenStream read_as_methods = from ? read_as.expand_tokens({{"ty", syn::tokens_of(*from)}}) : TokenStream{};
     NameAndId names = schema_name_and_id(cont);
-    ImplHeader h = impl_header(cont);
-    return tmpl.expand_tokens({{"crate_alias", crate_alias(cont)},
-                               {"allows", schema_exprs::lint_allows()},
-                               {"impl_generics", std::move(h.impl_generics)},
-                               {"type_name", std::move(h.type_name)},
-                               {"ty_generics", std::move(h.ty_generics)},
-                               {"where_clause", std::move(h.where_clause)},
-                               {"schema_name", std::move(names.schema_name)},
-                               {"schema_id", std::move(names.schema_id)},
-                               {"schema_expr", std::move(schema_expr)},
-                               {"read_as_methods", std::move(read_as_methods)},
-                               {"inline_check", inline_schema ? inline_check.expand_tokens({}) : TokenStream{}},
-                               {"inline_methods", inline_schema ? inline_methods.expand_tokens({}) : TokenStream{}}});
+    TokenStream body = methods.expand_tokens(
+        {{"schema_name", std::move(names.schema_name)},
+         {"schema_id", std::move(names.schema_id)},
+         {"inline_check", inline_schema ? inline_check.expand_tokens({}) : TokenStream{}},
+         {"schema_expr", std::move(schema_expr)},
+         {"read_as_methods", std::move(read_as_methods)},
+         {"inline_methods", inline_schema ? inline_methods.expand_tokens({}) : TokenStream{}}});
+    return impl_block(crate_alias(cont), cont.ident, cont.generics, {}, std::move(body));
 }
 
 // The runtime's path for the fallback impl: `mervolin(crate = "...")` read alone, absent
@@ -266,30 +252,19 @@ std::optional<syn::Path> fallback_crate_path(const syn::DeriveInput& input) {
 // the type used as a field of another derived type, or in `schema_for!`, finds an impl. Its
 // bodies never run (the crate does not compile); it has the type's own bounds only.
 TokenStream fallback_impl(const syn::DeriveInput& input) {
-    static const Template tmpl(R"(
-        const _: () = {
-            #crate_alias
-            #[automatically_derived]
-            #allows
-            impl #impl_generics mervolin::JsonSchema for #type_name #ty_generics #where_clause {
-                fn schema_name() -> ::std::string::String {
-                    ::std::unreachable!()
-                }
-                fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
-                    ::std::unreachable!()
-                }
-                fn json_schema(_: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-                    ::std::unreachable!()
-                }
-            };
-        };
+    static const Template methods(R"(
+        fn schema_name() -> ::std::string::String {
+            ::std::unreachable!()
+        }
+        fn schema_id() -> ::std::borrow::Cow<'static, ::std::primitive::str> {
+            ::std::unreachable!()
+        }
+        fn json_schema(_: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            ::std::unreachable!()
+        }
     )");
-    return tmpl.expand_tokens({{"crate_alias", crate_alias(fallback_crate_path(input))},
-                               {"allows", schema_exprs::lint_allows()},
-                               {"impl_generics", syn::impl_generics(input.generics)},
-                               {"type_name", make_ident(input.ident.text, input.ident.span)},
-                               {"ty_generics", syn::ty_generics(input.generics)},
-                               {"where_clause", syn::where_clause_tokens(input.generics)}});
+    return impl_block(crate_alias(fallback_crate_path(input)), input.ident, input.generics, {},
+                      methods.expand_tokens({}));
 }
 
 }  // namespace derive_detail

@@ -387,19 +387,23 @@ TEST(Model, SerializeSideTakesTheWrittenForm) {
     })");
     ASSERT_TRUE(b.model);
     const mv::model::Container written = b.model->serialize_side();
-    ASSERT_TRUE(written.serde_attrs.type_from);
-    EXPECT_EQ(tokens(*written.serde_attrs.type_from), "u16");
-    EXPECT_FALSE(written.serde_attrs.type_try_from);
+    ASSERT_TRUE(written.converted_as());
+    EXPECT_EQ(tokens(*written.converted_as()), "u16");
     const auto& a = written.data.variants[0];
     EXPECT_EQ(a.name(), "out");
-    EXPECT_EQ(a.serde_attrs.name.deserialize_aliases, std::vector<std::string>{"out"});
+    EXPECT_TRUE(a.aliases().empty());
     EXPECT_EQ(a.side, mv::model::Side::Serialize);
     EXPECT_EQ(a.fields[0].name(), "x");
     EXPECT_EQ(a.fields[0].side, mv::model::Side::Serialize);
-    EXPECT_FALSE(written.data.variants[1].serde_attrs.other);
-    // The model read from the input is left as it was.
+    EXPECT_FALSE(written.data.variants[1].is_other());
+    // Nothing of either side is overwritten: the settings stay as read, and
+    // the model read from the input answers for reading.
+    EXPECT_EQ(tokens(*written.serde_attrs.type_from), "u8");
+    EXPECT_TRUE(written.data.variants[1].serde_attrs.other);
     EXPECT_EQ(b.model->data.variants[0].name(), "in");
-    EXPECT_TRUE(b.model->data.variants[1].serde_attrs.other);
+    EXPECT_EQ(b.model->data.variants[0].aliases(), (std::vector<std::string>{"in", "old"}));
+    EXPECT_TRUE(b.model->data.variants[1].is_other());
+    EXPECT_EQ(tokens(*b.model->converted_as()), "u8");
 }
 
 }  // namespace

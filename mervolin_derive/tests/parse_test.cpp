@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "same_spans.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/print.hpp"
@@ -27,15 +28,7 @@ Lexed lex_src(const std::string& src) {
     return l;
 }
 
-// Same tokens and the same span on every token, at every depth.
-bool same_spans(const TokenStream& a, const TokenStream& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].span != b[i].span) return false;
-        if (a[i].is_group() && !same_spans(a[i].stream, b[i].stream)) return false;
-    }
-    return true;
-}
+using mv::test::same_spans;
 
 template <typename T, typename F>
 void expect_round_trip(const std::string& src, F parse) {

@@ -295,6 +295,23 @@ TEST(SerdeItemMessages, KeywordsOnTheWrongNode) {
     expect_messages(std::begin(cases), std::end(cases));
 }
 
+// A misspelt keyword is reported with the one meant among those of the node's kind; a
+// word close to none, or one serde reads and this derive does not, is left to serde.
+TEST(SerdeItemMessages, MisspeltKeywords) {
+    const MsgCase cases[] = {
+        {R"(#[serde(rename_al = "camelCase")] struct S;)",
+         {{"unknown serde container attribute `rename_al`; help: did you mean `rename_all`?", "rename_al"}}},
+        {R"(struct S { #[serde(flaten)] a: u8 })",
+         {{"unknown serde field attribute `flaten`; help: did you mean `flatten`?", "flaten"}}},
+        {R"(enum E { #[serde(skip_serialising)] A })",
+         {{"unknown serde variant attribute `skip_serialising`; help: did you mean `skip_serializing`?",
+           "skip_serialising"}}},
+        {R"(struct S { #[serde(untaged)] a: u8 })", {}},  // `untagged` is no field keyword
+        {R"(struct S { #[serde(borrow, getter = "f", colour)] a: u8 })", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(read(c.code, true).errors, c.errors) << c.code;
+}
+
 TEST(SerdeItemMessages, UnknownKeywordEndsTheAttribute) {
     // The items behind it in the same attribute are not read; the next
     // attribute is.

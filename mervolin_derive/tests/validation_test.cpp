@@ -48,11 +48,11 @@ std::string describe(const ValidationAttrs& v) {
     add("equal", v.length_equal);
     add("range_min", v.range_min);
     add("range_max", v.range_max);
-    add("exclusive_min", v.range_exclusive_min);
-    add("exclusive_max", v.range_exclusive_max);
-    add("multiple_of", v.multiple_of);
-    add("min_properties", v.min_properties);
-    add("max_properties", v.max_properties);
+    add("exclusive_min", v.more_bounds().range_exclusive_min);
+    add("exclusive_max", v.more_bounds().range_exclusive_max);
+    add("multiple_of", v.more_bounds().multiple_of);
+    add("min_properties", v.more_bounds().min_properties);
+    add("max_properties", v.more_bounds().max_properties);
     add("regex", v.regex);
     if (v.contains) out += "contains=" + *v.contains + " ";
     if (v.required()) out += "required ";

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "attr/ctxt.hpp"
-#include "attr/diagnostics.hpp"
+#include "syntax/diagnostics.hpp"
 #include "attr/items.hpp"
 #include "attr/keywords.hpp"
 #include "attr/lit_str.hpp"

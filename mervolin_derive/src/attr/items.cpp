@@ -97,20 +97,14 @@ ParsedItems parse_meta_items(const TokenStream& tokens, Span eof_span, Source so
     ParsedItems out;
     int depth = 0;
     syn::Cursor c(tokens, eof_span, &depth);
-    while (!c.eof()) {
-        auto m = syn::parse_meta_at(c);
-        if (!m) {
-            out.error = std::move(m).error();
-            break;
-        }
-        out.items.push_back(MetaItem{std::move(*m), source, attr_index, c.span(), c.eof()});
-        if (c.eof()) break;
-        if (!c.is_punct(',')) {
-            out.error = c.expected("`,`");
-            break;
-        }
-        c.skip();
-    }
+    auto item = [&](syn::Cursor& at) -> Status {
+        auto m = syn::parse_meta_at(at);
+        if (!m) return std::move(m).error();
+        out.items.push_back(MetaItem{std::move(*m), source, attr_index, at.span(), at.eof()});
+        return success();
+    };
+    if (Status parsed = syn::parse_terminated(c, item, [](TokenStream) {}); !parsed)
+        out.error = std::move(parsed).error();
     return out;
 }
 

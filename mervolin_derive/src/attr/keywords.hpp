@@ -130,8 +130,8 @@ inline constexpr NameList VALIDATION_KEYWORDS = names_read_by(&Keyword::in_mervo
 inline constexpr NameList VALIDATE_KEYWORDS = names_read_by(&Keyword::in_validate, Reader::Validation);
 
 // serde's keywords this derive does not read: known to serde, never a typo.
-inline constexpr std::array<std::string_view, 7> SERDE_IGNORED_KEYWORDS = {
-    "borrow", "crate", DESERIALIZE_WITH, "expecting", "field_identifier", "getter", "variant_identifier",
+inline constexpr std::array<std::string_view, 8> SERDE_IGNORED_KEYWORDS = {
+    "borrow", BOUND, "crate", DESERIALIZE_WITH, "expecting", "field_identifier", "getter", "variant_identifier",
 };
 
 // Keywords of `validate(...)` that another derive reads and this one ignores.

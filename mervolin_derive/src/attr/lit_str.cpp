@@ -1,6 +1,6 @@
 #include "attr/lit_str.hpp"
 
-#include "attr/diagnostics.hpp"
+#include "syntax/diagnostics.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/parse.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "attr/diagnostics.hpp"
+#include "syntax/diagnostics.hpp"
 
 namespace mv::attr {
 

@@ -1,6 +1,6 @@
 // serde's checks over a fully read container: combinations of attributes that
 // no single node can judge on its own.
-#include "attr/diagnostics.hpp"
+#include "syntax/diagnostics.hpp"
 #include "attr/forms.hpp"
 #include "attr/keywords.hpp"
 #include "model/container.hpp"

@@ -34,7 +34,13 @@ struct Member {
 
 // The side of serde a node of the model stands for. The model read from the
 // input is the deserializing side; `Container::serialize_side` makes the other.
+// Each node answers for its side: the settings of both sides stay as read.
 enum class Side { Deserialize, Serialize };
+
+// A node's names on one side: serde writes the serialize name; it reads the
+// deserialize name and every alias (the deserialize name among them).
+const std::string& name_on(const serde_view::Name& name, Side side);
+const std::vector<std::string>& aliases_on(const serde_view::Name& name, Side side);
 
 struct Field {
     Member member;
@@ -45,9 +51,8 @@ struct Field {
     own_attrs::ValidationAttrs validation_attrs;
     Side side = Side::Deserialize;
 
-    // The name on this side (the serialize side's model holds it as the
-    // deserialize name, so that every generator reads one name).
-    const std::string& name() const { return serde_attrs.name.deserialize; }
+    const std::string& name() const { return name_on(serde_attrs.name, side); }
+    const std::vector<std::string>& aliases() const { return aliases_on(serde_attrs.name, side); }
     // Whether this side leaves the field out altogether.
     bool skipped() const {
         return side == Side::Serialize ? serde_attrs.skip_serializing : serde_attrs.skip_deserializing;
@@ -71,6 +76,12 @@ struct Field {
     bool may_be_transparent() const;
 };
 
+// A field holds its settings of every reader by value and is copied for the
+// serialize side (64-bit libstdc++ and libc++).
+#if defined(__GLIBCXX__) || defined(_LIBCPP_VERSION)
+static_assert(sizeof(void*) != 8 || sizeof(Field) <= 2880, "model::Field grew");
+#endif
+
 struct Variant {
     syn::Ident ident;
     Style style = Style::Unit;
@@ -80,8 +91,17 @@ struct Variant {
     own_attrs::Attrs attrs;
     Side side = Side::Deserialize;
 
-    const std::string& name() const { return serde_attrs.name.deserialize; }
+    const std::string& name() const { return name_on(serde_attrs.name, side); }
+    const std::vector<std::string>& aliases() const { return aliases_on(serde_attrs.name, side); }
     bool is_unit() const { return style == Style::Unit; }
+    // The function serde writes (`serialize_with`) or reads (`deserialize_with`)
+    // the variant with on this side.
+    const std::optional<syn::Path>& with_function() const {
+        return side == Side::Serialize ? serde_attrs.serialize_with : serde_attrs.deserialize_with;
+    }
+    // Whether serde takes this variant for any tag the others do not name:
+    // only when reading; it writes the variant under its own name.
+    bool is_other() const { return side == Side::Deserialize && serde_attrs.other; }
     // Whether this side leaves the variant out.
     bool skipped() const {
         return side == Side::Serialize ? serde_attrs.skip_serializing : serde_attrs.skip_deserializing;
@@ -108,7 +128,14 @@ struct Container {
     // order. `input` must outlive the model.
     static Result<Container> from_ast(const syn::DeriveInput& input);
 
-    const std::string& name() const { return serde_attrs.name.deserialize; }
+    const std::string& name() const { return name_on(serde_attrs.name, side); }
+    // The type serde converts the container through on this side: the `from`
+    // or `try_from` type it reads, the `into` type it writes; none when it
+    // reads and writes the container itself.
+    const std::optional<syn::Type>& converted_as() const {
+        if (side == Side::Serialize) return serde_attrs.type_into;
+        return serde_attrs.type_from ? serde_attrs.type_from : serde_attrs.type_try_from;
+    }
     // The one field serde reads a transparent struct as; none when the
     // container is not transparent.
     const Field* transparent_field() const;
@@ -116,9 +143,8 @@ struct Container {
     // Whether serde writes the type in another form than it reads it, as far
     // as the attributes tell (an `Option` field is told apart at run time).
     bool sides_differ() const;
-    // The model of what serde writes: the serialize names in the place of the
-    // deserialize ones, no aliases, the `into` type in the place of `from`,
-    // and every node marked `Side::Serialize`.
+    // The model of what serde writes: the same nodes, each marked
+    // `Side::Serialize`, so that it answers for that side.
     Container serialize_side() const;
 };
 

@@ -4,7 +4,7 @@
 // reads), one `format`, and no `extend` key that an attribute writes. Keys
 // the type's own schema has (`type`, `properties`, ...) are `extend`'s to
 // replace.
-#include "attr/diagnostics.hpp"
+#include "syntax/diagnostics.hpp"
 #include "attr/keywords.hpp"
 #include "model/container.hpp"
 
@@ -23,6 +23,8 @@ struct WrittenKey {
 void add(std::vector<WrittenKey>& keys, std::string by, std::initializer_list<std::string_view> written) {
     for (std::string_view k : written) keys.push_back({k, by});
 }
+
+void at(Ctxt& cx, Span keyword, std::string message) { cx.error_at(keyword, keyword, std::move(message)); }
 
 std::string quoted(std::string_view keyword) { return "the attribute `" + std::string(keyword) + "`"; }
 
@@ -43,11 +45,12 @@ void validation_keys(const own_attrs::ValidationAttrs& v, std::vector<WrittenKey
     if (v.length_max || v.length_equal) add(keys, quoted(sym::LENGTH), {"maxLength", "maxItems"});
     if (v.range_min) add(keys, quoted(sym::RANGE), {"minimum"});
     if (v.range_max) add(keys, quoted(sym::RANGE), {"maximum"});
-    if (v.range_exclusive_min) add(keys, quoted(sym::RANGE), {"exclusiveMinimum"});
-    if (v.range_exclusive_max) add(keys, quoted(sym::RANGE), {"exclusiveMaximum"});
-    if (v.multiple_of) add(keys, quoted(sym::MULTIPLE_OF), {"multipleOf"});
-    if (v.min_properties) add(keys, quoted(sym::MIN_PROPERTIES), {"minProperties"});
-    if (v.max_properties) add(keys, quoted(sym::MAX_PROPERTIES), {"maxProperties"});
+    const own_attrs::MoreBounds& more = v.more_bounds();
+    if (more.range_exclusive_min) add(keys, quoted(sym::RANGE), {"exclusiveMinimum"});
+    if (more.range_exclusive_max) add(keys, quoted(sym::RANGE), {"exclusiveMaximum"});
+    if (more.multiple_of) add(keys, quoted(sym::MULTIPLE_OF), {"multipleOf"});
+    if (more.min_properties) add(keys, quoted(sym::MIN_PROPERTIES), {"minProperties"});
+    if (more.max_properties) add(keys, quoted(sym::MAX_PROPERTIES), {"maxProperties"});
     if (v.regex) add(keys, quoted(sym::REGEX), {"pattern"});
     if (v.contains) add(keys, quoted(sym::CONTAINS), {"pattern", "required"});
     if (v.format) add(keys, quoted(own_attrs::attr_str(*v.format)), {"format"});
@@ -63,12 +66,12 @@ void check_extensions(Ctxt& cx, const own_attrs::Attrs& a, const std::vector<Wri
 }
 
 void not_on_type(Ctxt& cx, const own_attrs::Attrs& a) {
-    if (a.inline_schema) cx.error_spanned_by(*a.inline_schema, diag::format(diag::inline_not_on_type));
+    if (a.inline_schema) at(cx, *a.inline_schema, diag::format(diag::inline_not_on_type));
 }
 
 void check_flags(Ctxt& cx, const own_attrs::Attrs& a) {
     if (a.read_only && a.write_only)
-        cx.error_spanned_by(*a.write_only, diag::format(diag::flag_contradicts, {"write_only", "`read_only`"}));
+        at(cx, *a.write_only, diag::format(diag::flag_contradicts, {"write_only", "`read_only`"}));
 }
 
 void check_field(Ctxt& cx, const Field& f, bool container_has_default) {
@@ -77,10 +80,10 @@ void check_field(Ctxt& cx, const Field& f, bool container_has_default) {
     check_flags(cx, a);
     // What serde never writes is no read-only value, and the reverse.
     if (a.read_only && f.serde_attrs.skip_serializing)
-        cx.error_spanned_by(*a.read_only, diag::format(diag::flag_contradicts,
+        at(cx, *a.read_only, diag::format(diag::flag_contradicts,
                                                        {"read_only", "`skip_serializing`: serde never writes it"}));
     if (a.write_only && f.serde_attrs.skip_deserializing)
-        cx.error_spanned_by(*a.write_only, diag::format(diag::flag_contradicts,
+        at(cx, *a.write_only, diag::format(diag::flag_contradicts,
                                                         {"write_only", "`skip_deserializing`: serde never reads it"}));
     if (a.format && f.validation_attrs.format) {
         const std::string_view other = own_attrs::attr_str(*f.validation_attrs.format);
@@ -115,7 +118,7 @@ void check_own_keywords(attr::Ctxt& cx, const Container& cont) {
     }
     check_node(cx, cont.attrs);
     if (cont.attrs.inline_schema && cont.serde_attrs.transparent)
-        cx.error_spanned_by(*cont.attrs.inline_schema, diag::format(diag::inline_transparent));
+        at(cx, *cont.attrs.inline_schema, diag::format(diag::inline_transparent));
 }
 
 }  // namespace mv::model

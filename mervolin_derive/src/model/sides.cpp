@@ -1,85 +1,72 @@
-// The serializing side of the model. Serde's derive reads and writes a type
-// from one set of attributes, of which some apply to one side only; the
-// serialize side's model puts the writing form where the generators read the
-// reading one, so one set of generators serves both.
+// The two sides of the model. Serde's derive reads and writes a type from one
+// set of attributes, of which some belong to one side only (the side column
+// of the keyword table). Every node answers for the side it stands for (its
+// name, aliases, skips, with-function, conversion), so the serialize side is
+// the same model with its nodes marked, and one set of generators serves both.
 #include "model/container.hpp"
 
 namespace mv::model {
 
 namespace sides_detail {
 
-bool name_differs(const serde_view::Name& name) {
+const std::vector<std::string> NO_ALIASES;
+
+bool one_sided(const attr::KeywordSet& given) {
+    return given.any([](const attr::Keyword& k) { return k.side != attr::Side::Both; });
+}
+
+bool names_differ(const serde_view::Name& name) {
     if (name.serialize != name.deserialize) return true;
     for (const auto& alias : name.deserialize_aliases)
         if (alias != name.deserialize) return true;
     return false;
 }
 
-// Attributes that make a field's output differ from its input: a missing
-// field is filled in from a default only when reading, `skip_serializing_if`
-// leaves it out only when writing.
-bool field_differs(const Field& f, bool container_has_default) {
-    const serde_view::FieldAttrs& a = f.serde_attrs;
-    // Skipped both ways, the field is in neither form (its implied default
-    // tells nothing).
+// A variant or field serde skips both ways is in neither form; any other
+// differs by a keyword of one side or by its names.
+bool member_differs(const serde_view::MemberAttrs& a) {
     if (a.skip_serializing && a.skip_deserializing) return false;
-    return name_differs(a.name) || a.skip_serializing != a.skip_deserializing || a.skip_serializing_if ||
-           !a.default_value.is_none() || container_has_default;
+    return one_sided(a.given) || names_differ(a.name);
 }
 
-bool fields_differ(const std::vector<Field>& fields, bool container_has_default) {
+bool fields_differ(const std::vector<Field>& fields) {
     for (const Field& f : fields)
-        if (field_differs(f, container_has_default)) return true;
+        if (member_differs(f.serde_attrs)) return true;
     return false;
 }
 
-// Serde writes the field under its serialize name and reads no alias there.
-void to_serialize_name(serde_view::Name& name) {
-    name.deserialize = name.serialize;
-    name.deserialize_renamed = name.serialize_renamed;
-    name.deserialize_aliases = {name.serialize};
-}
-
-void fields_to_serialize_side(std::vector<Field>& fields) {
-    for (Field& f : fields) {
-        to_serialize_name(f.serde_attrs.name);
-        f.side = Side::Serialize;
-    }
+void mark(std::vector<Field>& fields, Side side) {
+    for (Field& f : fields) f.side = side;
 }
 
 }  // namespace sides_detail
 
+const std::string& name_on(const serde_view::Name& name, Side side) {
+    return side == Side::Serialize ? name.serialize : name.deserialize;
+}
+
+const std::vector<std::string>& aliases_on(const serde_view::Name& name, Side side) {
+    return side == Side::Serialize ? sides_detail::NO_ALIASES : name.deserialize_aliases;
+}
+
 bool Container::sides_differ() const {
     using namespace sides_detail;
-    const serde_view::ContainerAttrs& a = serde_attrs;
-    if (a.type_from || a.type_try_from || a.type_into) return true;
-    if (!data.is_enum) return fields_differ(data.fields, !a.default_value.is_none());
+    if (one_sided(serde_attrs.given)) return true;
+    if (!data.is_enum) return fields_differ(data.fields);
     for (const Variant& v : data.variants) {
-        const serde_view::VariantAttrs& va = v.serde_attrs;
-        if (va.skip_serializing && va.skip_deserializing) continue;  // in neither form
-        if (name_differs(va.name) || va.skip_serializing != va.skip_deserializing || va.other) return true;
-        if (fields_differ(v.fields, false)) return true;
+        if (v.serde_attrs.skip_serializing && v.serde_attrs.skip_deserializing) continue;  // in neither form
+        if (member_differs(v.serde_attrs) || fields_differ(v.fields)) return true;
     }
     return false;
 }
 
 Container Container::serialize_side() const {
-    using namespace sides_detail;
     Container out = *this;
     out.side = Side::Serialize;
-    serde_view::ContainerAttrs& a = out.serde_attrs;
-    // The generators describe a container converted on the way as the type
-    // it is converted to or from: on this side that is the `into` type.
-    a.type_from = a.type_into;
-    a.type_try_from.reset();
-    fields_to_serialize_side(out.data.fields);
+    sides_detail::mark(out.data.fields, Side::Serialize);
     for (Variant& v : out.data.variants) {
-        to_serialize_name(v.serde_attrs.name);
-        // Serde writes the `other` variant under its own name like any other.
-        v.serde_attrs.other = false;
-        v.serde_attrs.deserialize_with = v.serde_attrs.serialize_with;
         v.side = Side::Serialize;
-        fields_to_serialize_side(v.fields);
+        sides_detail::mark(v.fields, Side::Serialize);
     }
     return out;
 }

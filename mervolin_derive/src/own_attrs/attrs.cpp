@@ -1,6 +1,6 @@
 #include "own_attrs/attrs.hpp"
 
-#include "attr/diagnostics.hpp"
+#include "syntax/diagnostics.hpp"
 #include "attr/doc.hpp"
 #include "attr/forms.hpp"
 #include "attr/keywords.hpp"
@@ -196,7 +196,7 @@ struct OwnReader {
         }
         auto& field = key == sym::READ_ONLY ? a.read_only : key == sym::WRITE_ONLY ? a.write_only : a.inline_schema;
         if (field) return duplicate(cx, meta, key), false;
-        field = syn::tokens_of(meta.path());
+        field = first_span(syn::tokens_of(meta.path()));
         return true;
     }
 

@@ -54,8 +54,8 @@ struct Attrs {
     bool deprecated = false;
     std::vector<ExampleAttr> examples;
     std::optional<attr::LitStr> format;
-    // `read_only`, `write_only`, `inline`: the keyword as written, when given.
-    std::optional<TokenStream> read_only, write_only, inline_schema;
+    // `read_only`, `write_only`, `inline`: where the keyword is, when given.
+    std::optional<Span> read_only, write_only, inline_schema;
     std::vector<attr::Extension> extensions;
     std::optional<ReprAttr> repr;
     std::optional<syn::Path> crate_name;

@@ -1,6 +1,6 @@
 #include "own_attrs/validation.hpp"
 
-#include "attr/diagnostics.hpp"
+#include "syntax/diagnostics.hpp"
 #include "attr/keywords.hpp"
 #include "attr/lit_str.hpp"
 #include "syntax/pattern_syntax.hpp"
@@ -136,13 +136,14 @@ public:
                 if (auto lit = expr_as_lit_str(cx_, attr_name_, sym::CONTAINS, nv->value)) set_.contains = lit->value;
             } else if (k == sym::MULTIPLE_OF) {
                 // #[mervolin(multiple_of = 5)]
-                if (set_.multiple_of) return duplicate(meta, k);
-                set_.multiple_of = positive(k, nv->value);
+                if (set_.more_bounds().multiple_of) return duplicate(meta, k);
+                if (auto b = positive(k, nv->value)) more().multiple_of = std::move(b);
             } else if (k == sym::MIN_PROPERTIES || k == sym::MAX_PROPERTIES) {
                 // #[mervolin(min_properties = 1, max_properties = 8)]
-                auto& b = k == sym::MIN_PROPERTIES ? set_.min_properties : set_.max_properties;
-                if (b) return duplicate(meta, k);
-                b = bound(k, nv->value, true);
+                const MoreBounds& given = set_.more_bounds();
+                if (k == sym::MIN_PROPERTIES ? given.min_properties : given.max_properties) return duplicate(meta, k);
+                if (auto b = bound(k, nv->value, true))
+                    (k == sym::MIN_PROPERTIES ? more().min_properties : more().max_properties) = std::move(b);
             } else if (usage_of(k)) {
                 wrong_form(meta, k);
             }
@@ -190,7 +191,7 @@ private:
     }
     // The keys of each keyword's list, for the nearest one to a misspelt key.
     static constexpr std::string_view LENGTH_KEYS[] = {sym::MIN, sym::MAX, sym::EQUAL};
-    static constexpr std::string_view RANGE_KEYS[] = {sym::MIN, sym::MAX};
+    static constexpr std::string_view RANGE_KEYS[] = {sym::MIN, sym::MAX, sym::EXCLUSIVE_MIN, sym::EXCLUSIVE_MAX};
     static constexpr std::string_view REGEX_KEYS[] = {sym::PATH, sym::PATTERN};
     static constexpr std::string_view CONTAINS_KEYS[] = {sym::PATTERN};
 
@@ -317,14 +318,23 @@ private:
         const bool lower = k == sym::MIN || k == sym::EXCLUSIVE_MIN;
         if (!lower && k != sym::MAX && k != sym::EXCLUSIVE_MAX) return unknown(meta, sym::RANGE);
         const bool exclusive = k == sym::EXCLUSIVE_MIN || k == sym::EXCLUSIVE_MAX;
-        auto& inclusive_bound = lower ? set_.range_min : set_.range_max;
-        auto& exclusive_bound = lower ? set_.range_exclusive_min : set_.range_exclusive_max;
-        auto& b = exclusive ? exclusive_bound : inclusive_bound;
-        if (b) return duplicate(meta, k);
-        if (exclusive ? inclusive_bound.has_value() : exclusive_bound.has_value())
+        const MoreBounds& given = set_.more_bounds();
+        const bool inclusive_given = (lower ? set_.range_min : set_.range_max).has_value();
+        const bool exclusive_given = (lower ? given.range_exclusive_min : given.range_exclusive_max).has_value();
+        if (exclusive ? exclusive_given : inclusive_given) return duplicate(meta, k);
+        if (exclusive ? inclusive_given : exclusive_given)
             return conflict(meta, k, exclusive ? (lower ? sym::MIN : sym::MAX)
                                                : (lower ? sym::EXCLUSIVE_MIN : sym::EXCLUSIVE_MAX));
-        b = bound(k, nv->value, false);
+        auto b = bound(k, nv->value, false);
+        if (!exclusive)
+            (lower ? set_.range_min : set_.range_max) = std::move(b);
+        else if (b)
+            (lower ? more().range_exclusive_min : more().range_exclusive_max) = std::move(b);
+    }
+
+    MoreBounds& more() {
+        if (!set_.more) set_.more = std::make_shared<MoreBounds>();
+        return *set_.more;
     }
 
     // A bound that must be greater than 0 when it is a literal.

@@ -27,12 +27,20 @@ std::string_view schema_str(Format f);
 // path or a string literal holding the pattern. Never both `length_equal` and
 // `length_min`/`length_max`, never both `regex` and `contains`, never both
 // bounds of one side of a range (`min` and `exclusive_min`).
-struct ValidationAttrs {
-    std::optional<syn::Expr> length_min, length_max, length_equal;
-    std::optional<syn::Expr> range_min, range_max;
+// The bounds fewer fields have, kept apart so that every field's set stays
+// small: the exclusive ends of a range, `multiple_of`, property counts.
+struct MoreBounds {
     std::optional<syn::Expr> range_exclusive_min, range_exclusive_max;
     std::optional<syn::Expr> multiple_of;  // a literal is greater than 0
     std::optional<syn::Expr> min_properties, max_properties;
+};
+
+struct ValidationAttrs {
+    std::optional<syn::Expr> length_min, length_max, length_equal;
+    std::optional<syn::Expr> range_min, range_max;
+    // Made by the reader when one of them is given; shared so that copies
+    // stay cheap.
+    std::shared_ptr<MoreBounds> more;
     std::optional<syn::Expr> regex;
     std::optional<std::string> contains;
     bool required_flag = false;
@@ -47,6 +55,11 @@ struct ValidationAttrs {
     static ValidationAttrs read(attr::Ctxt& cx, const attr::NodeItems& items);
 
     bool required() const { return required_flag; }
+    // The other bounds, empty when none is given.
+    const MoreBounds& more_bounds() const {
+        static const MoreBounds none;
+        return more ? *more : none;
+    }
 };
 
 // A bound: a number literal (returned as written) or a string literal holding

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "attr/diagnostics.hpp"
 #include "attr/keywords.hpp"
+#include "syntax/diagnostics.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/print.hpp"
 
@@ -83,16 +83,17 @@ bool is_exact_count(const syn::Expr& bound) {
 void check_bound_order(Ctxt& cx, const ValidationAttrs& set) {
     validation_bounds_detail::check_pair(cx, "length", set.length_min, set.length_max);
     validation_bounds_detail::check_pair(cx, "range", set.range_min, set.range_max);
-    if (set.range_exclusive_min || set.range_exclusive_max) {
-        const bool lower_exclusive = set.range_exclusive_min.has_value();
-        const bool upper_exclusive = set.range_exclusive_max.has_value();
+    const MoreBounds& more = set.more_bounds();
+    if (more.range_exclusive_min || more.range_exclusive_max) {
+        const bool lower_exclusive = more.range_exclusive_min.has_value();
+        const bool upper_exclusive = more.range_exclusive_max.has_value();
         validation_bounds_detail::check_keyed_pair(
             cx, lower_exclusive ? sym::EXCLUSIVE_MIN : sym::MIN,
-            lower_exclusive ? set.range_exclusive_min : set.range_min, upper_exclusive ? sym::EXCLUSIVE_MAX : sym::MAX,
-            upper_exclusive ? set.range_exclusive_max : set.range_max, true);
+            lower_exclusive ? more.range_exclusive_min : set.range_min, upper_exclusive ? sym::EXCLUSIVE_MAX : sym::MAX,
+            upper_exclusive ? more.range_exclusive_max : set.range_max, true);
     }
-    validation_bounds_detail::check_keyed_pair(cx, sym::MIN_PROPERTIES, set.min_properties, sym::MAX_PROPERTIES,
-                                               set.max_properties, false);
+    validation_bounds_detail::check_keyed_pair(cx, sym::MIN_PROPERTIES, more.min_properties, sym::MAX_PROPERTIES,
+                                               more.max_properties, false);
     if (set.inner) check_bound_order(cx, *set.inner);
 }
 

@@ -11,6 +11,15 @@ TokenTree gen_ident() { return make_ident("__gen"); }
 
 TokenTree bool_literal(bool value) { return make_ident(value ? "true" : "false"); }
 
+TokenStream schema_of(SchemaOf how, TokenStream ty, Span span) {
+    static const Template by_ref("#gen.subschema_for::<#ty>()");
+    static const Template inline_schema("<#ty as mervolin::JsonSchema>::json_schema(#gen)");
+    static const Template non_optional(
+        "<#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(#gen)");
+    const Template& tmpl = how == SchemaOf::Reference ? by_ref : how == SchemaOf::Inline ? inline_schema : non_optional;
+    return tmpl.expand_tokens({{"gen", gen_ident()}, {"ty", std::move(ty)}}, span);
+}
+
 // The impls name the user's types, fields and variants, deprecated ones too (as serde's do),
 // and pass blocks as arguments. Lints of the user's own kind (clippy's, `unused_qualifications`)
 // need no exemption: the template tokens are generated code wherever they are placed.
@@ -107,15 +116,9 @@ TokenStream schema_object(TokenStream properties) {
 
 namespace container_detail {
 
-const Template& non_optional_schema() {
-    static const Template tmpl("<#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(#gen)");
-    return tmpl;
-}
-
-TokenStream field_schema(const model::Field& field, const Template& tmpl) {
+TokenStream field_schema(const model::Field& field, SchemaOf how) {
     SchemaType st = type_for_field_schema(field);
-    TokenStream expr =
-        tmpl.expand_tokens({{"ty", std::move(st.ty)}, {"gen", gen_ident()}}, container_detail::field_span(field));
+    TokenStream expr = schema_of(how, std::move(st.ty), container_detail::field_span(field));
     prepend_type_def(std::move(st.type_def), expr);
     apply_validation(field.validation_attrs, expr);
     return expr;
@@ -124,21 +127,18 @@ TokenStream field_schema(const model::Field& field, const Template& tmpl) {
 }  // namespace container_detail
 
 TokenStream expr_for_field(const model::Field& field, bool allow_ref) {
-    static const Template by_ref("#gen.subschema_for::<#ty>()");
-    static const Template inline_schema("<#ty as mervolin::JsonSchema>::json_schema(#gen)");
-    const Template& tmpl = field.validation_attrs.required() ? container_detail::non_optional_schema()
-                           : allow_ref                       ? by_ref
-                                                             : inline_schema;
-    return container_detail::field_schema(field, tmpl);
+    SchemaOf how = field.validation_attrs.required() ? SchemaOf::NonOptional
+                   : allow_ref                       ? SchemaOf::Reference
+                                                     : SchemaOf::Inline;
+    return container_detail::field_schema(field, how);
 }
 
 TokenStream expr_for_non_optional_field(const model::Field& field) {
-    return container_detail::field_schema(field, container_detail::non_optional_schema());
+    return container_detail::field_schema(field, SchemaOf::NonOptional);
 }
 
 TokenStream expr_for_unit_struct() {
-    static const Template tmpl("#gen.subschema_for::<()>()");
-    return tmpl.expand_tokens({{"gen", gen_ident()}});
+    return schema_of(SchemaOf::Reference, {make_group(Delimiter::Parenthesis, {})});
 }
 
 TokenStream expr_for_newtype_struct(const model::Field& field) { return expr_for_field(field, true); }
@@ -148,7 +148,7 @@ TokenStream expr_for_tuple_struct(const std::vector<model::Field>& fields, bool 
         mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
             instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Array.into()),
             array: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
-                items: ::std::option::Option::Some(::std::vec![#(#field_schema),*].into()),
+                items: ::std::option::Option::Some(#items.into()),
                 max_items: ::std::option::Option::Some(#len),
                 min_items: ::std::option::Option::Some(#min_len),
                 ..::std::default::Default::default()
@@ -168,26 +168,17 @@ TokenStream expr_for_tuple_struct(const std::vector<model::Field>& fields, bool 
     }
     TokenTree len = make_int_literal(schemas.size(), "u32");
     TokenTree min_len = make_int_literal(first_default.value_or(schemas.size()), "u32");
-    if (container_detail::positions_shift(fields)) {
-        static const Template any_position(R"(
-            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Array.into()),
-                array: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
-                    items: ::std::option::Option::Some(mervolin::_private::any_of(::std::vec![#(#field_schema),*]).into()),
-                    max_items: ::std::option::Option::Some(#len),
-                    min_items: ::std::option::Option::Some(#min_len),
-                    ..::std::default::Default::default()
-                })),
-                ..::std::default::Default::default()
-            })
-        )");
+    static const Template in_order("::std::vec![#(#field_schema),*]");
+    static const Template any_position("mervolin::_private::any_of(::std::vec![#(#field_schema),*])");
+    const bool shift = container_detail::positions_shift(fields);
+    if (shift) {
         std::size_t always = 0;
         for (const auto& f : fields)
             if (!f.skipped() && !f.may_be_missing(false)) ++always;
-        return any_position.expand_tokens(
-            {{"field_schema", std::move(schemas)}, {"len", len}, {"min_len", make_int_literal(always, "u32")}});
+        min_len = make_int_literal(always, "u32");
     }
-    return tmpl.expand_tokens({{"field_schema", std::move(schemas)}, {"len", len}, {"min_len", min_len}});
+    TokenStream items = (shift ? any_position : in_order).expand_tokens({{"field_schema", std::move(schemas)}});
+    return tmpl.expand_tokens({{"items", std::move(items)}, {"len", len}, {"min_len", min_len}});
 }
 
 TokenStream expr_for_container(const model::Container& cont) {
@@ -195,12 +186,11 @@ TokenStream expr_for_container(const model::Container& cont) {
     TokenStream expr;
     // Serde reads the `from` type and converts it (the serialize side holds
     // the `into` type there, which serde writes): the body plays no part.
-    const auto& read_as = cont.serde_attrs.type_from ? cont.serde_attrs.type_from : cont.serde_attrs.type_try_from;
+    const auto& read_as = cont.converted_as();
     if (read_as) {
-        static const Template by_ref("#gen.subschema_for::<#ty>()");
         TokenStream ty = syn::tokens_of(*read_as);
         Span span = first_span(ty);
-        expr = by_ref.expand_tokens({{"gen", gen_ident()}, {"ty", std::move(ty)}}, span);
+        expr = schema_of(SchemaOf::Reference, std::move(ty), span);
     } else if (data.is_enum) {
         expr = expr_for_enum(data.variants, cont.serde_attrs);
     } else {

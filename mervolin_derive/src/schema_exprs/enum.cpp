@@ -18,15 +18,9 @@ Span variant_span(const model::Variant& variant) {
 }
 
 TokenStream variant_subschemas(bool unique, std::vector<TokenStream> schemas) {
-    static const Template one_of(R"(
+    static const Template tmpl(R"(
         subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-            one_of: ::std::option::Option::Some(::std::vec![#(#schema),*]),
-            ..::std::default::Default::default()
-        })),
-    )");
-    static const Template any_of(R"(
-        subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-            any_of: ::std::option::Option::Some(::std::vec![#(#schema),*]),
+            #key: ::std::option::Option::Some(::std::vec![#(#schema),*]),
             ..::std::default::Default::default()
         })),
     )");
@@ -34,16 +28,16 @@ TokenStream variant_subschemas(bool unique, std::vector<TokenStream> schemas) {
     // read, serde refuses every value.
     static const Template nothing("mervolin::schema::Schema::Bool(false)");
     if (schemas.empty()) return nothing.expand_tokens({});
-    return schema_object((unique ? one_of : any_of).expand_tokens({{"schema", std::move(schemas)}}));
+    return schema_object(
+        tmpl.expand_tokens({{"key", make_ident(unique ? "one_of" : "any_of")}, {"schema", std::move(schemas)}}));
 }
 
 TokenStream expr_for_untagged_enum_variant(const model::Variant& variant, bool deny_unknown_fields) {
     if (variant.attrs.with) {
         // Spanned by the variant, so that a `with` type without a schema is
         // reported there.
-        static const Template by_ref("#gen.subschema_for::<#ty>()");
         SchemaType st = type_for_schema(*variant.attrs.with);
-        TokenStream expr = by_ref.expand_tokens({{"gen", gen_ident()}, {"ty", std::move(st.ty)}}, variant_span(variant));
+        TokenStream expr = schema_of(SchemaOf::Reference, std::move(st.ty), variant_span(variant));
         prepend_type_def(std::move(st.type_def), expr);
         return expr;
     }
@@ -58,7 +52,7 @@ TokenStream expr_for_untagged_enum_variant(const model::Variant& variant, bool d
 
 std::vector<std::string> variant_read_names(const model::Variant& variant) {
     std::vector<std::string> names{variant.name()};
-    for (const auto& alias : variant.serde_attrs.name.deserialize_aliases)
+    for (const auto& alias : variant.aliases())
         if (alias != variant.name()) names.push_back(alias);
     return names;
 }
@@ -74,7 +68,7 @@ bool variant_names_unique(const std::vector<const model::Variant*>& variants) {
     return names.size() == count;
 }
 
-bool is_other_variant(const model::Variant& variant) { return variant.serde_attrs.other && variant.is_unit(); }
+bool is_other_variant(const model::Variant& variant) { return variant.is_other() && variant.is_unit(); }
 
 std::vector<TokenStream> names_besides_other(const std::vector<const model::Variant*>& variants) {
     std::vector<TokenStream> names;

@@ -20,10 +20,8 @@ std::optional<TokenStream> expr_for_untagged_enum_variant_for_flatten(const mode
                                                                       bool deny_unknown_fields) {
     if (variant.attrs.with) {
         // Inline: a reference cannot be merged into the tag object.
-        static const Template inline_schema("<#ty as mervolin::JsonSchema>::json_schema(#gen)");
         SchemaType st = type_for_schema(*variant.attrs.with);
-        TokenStream expr =
-            inline_schema.expand_tokens({{"ty", std::move(st.ty)}, {"gen", gen_ident()}}, variant_span(variant));
+        TokenStream expr = schema_of(SchemaOf::Inline, std::move(st.ty), variant_span(variant));
         prepend_type_def(std::move(st.type_def), expr);
         return expr;
     }
@@ -109,7 +107,7 @@ AdjacentContent adjacent_content(const model::Variant& v, const TokenTree& conte
     // A missing content is a missing field to the newtype's type: an
     // `Option` reads it as `None`.
     const bool may_be_missing = v.style == model::Style::Newtype && !v.attrs.with &&
-                                !v.serde_attrs.deserialize_with && !v.fields.front().attrs.with &&
+                                !v.with_function() && !v.fields.front().attrs.with &&
                                 !v.fields.front().validation_attrs.required();
     out.add_to_required = may_be_missing ? add_unless_option.expand_tokens({{"ty", type_for_field_schema(v.fields.front()).ty},
                                                                             {"content_name", content_name}})

@@ -1,5 +1,6 @@
 // `JsonSchema_repr`: a field-less enum written as its integer discriminant.
 #include "schema_exprs/metadata.hpp"
+#include "syntax/diagnostics.hpp"
 #include "schema_exprs/schema_exprs.hpp"
 #include "syntax/print.hpp"
 #include "syntax/quote.hpp"
@@ -56,22 +57,16 @@ TokenStream discriminant_value(const TokenStream& enum_ident, const model::Varia
 
 Result<TokenStream> expr_for_repr(const model::Container& cont) {
     if (!cont.data.is_enum)
-        return Error("JsonSchema_repr is for field-less enums with an integer #[repr]; derive JsonSchema for a "
-                     "struct",
-                     call_site);
+        return Error(diag::format(diag::repr_not_enum), call_site);
     if (!cont.attrs.repr)
-        return Error("JsonSchema_repr: missing #[repr(...)] attribute; add the integer type the enum is written as, "
-                     "as in #[repr(u8)] (one of " +
-                         repr_detail::integer_list() + ")",
-                     call_site);
+        return Error(diag::format(diag::repr_missing, {repr_detail::integer_list()}), call_site);
     if (!cont.attrs.repr->integer)
-        return Error::spanned(cont.attrs.repr->first, "JsonSchema_repr: the enum's #[repr] names no integer type; "
-                                                      "add one of " +
-                                                          repr_detail::integer_list() + ", as in #[repr(u8)]");
+        return Error::spanned(cont.attrs.repr->first,
+                              diag::format(diag::repr_no_integer, {repr_detail::integer_list()}));
     for (const model::Variant& v : cont.data.variants) {
         if (v.is_unit()) continue;
         Span end = v.syntax ? last_span(syn::tokens_of(*v.syntax)) : v.ident.span;
-        return Error("JsonSchema_repr: must be a unit variant", variant_span(v), end);
+        return Error(diag::format(diag::repr_variant_with_fields), variant_span(v), end);
     }
 
     static const Template tmpl(R"(

@@ -64,6 +64,14 @@ void prepend_type_def(std::optional<TokenStream> type_def, TokenStream& expr);
 // or a variant with fields.
 Result<TokenStream> expr_for_repr(const model::Container& cont);
 
+// How a schema expression asks the generator for a type's schema: by
+// `subschema_for` (a reference to a shared definition where the type has
+// one), inline (`json_schema`), or inline with an `Option` read as `Some`.
+enum class SchemaOf { Reference, Inline, NonOptional };
+// `#gen.subschema_for::<#ty>()`, `<#ty as mervolin::JsonSchema>::json_schema(#gen)`
+// or the non-optional form, its tokens spanned by `span`.
+TokenStream schema_of(SchemaOf how, TokenStream ty, Span span = call_site);
+
 // The generator parameter of the generated method.
 TokenTree gen_ident();
 // The one list of lints every impl the derive writes allows.

@@ -95,15 +95,12 @@ TokenStream set_container_default(const serde_view::Default& def) {
 std::vector<std::string> read_names(const model::Field& field) {
     std::vector<std::string> names{field.name()};
     if (field.serde_attrs.skip_deserializing) return names;
-    for (const auto& alias : field.serde_attrs.name.deserialize_aliases)
+    for (const auto& alias : field.aliases())
         if (alias != field.name()) names.push_back(alias);
     return names;
 }
 
 TokenStream property(const model::Field& field, bool container_has_default) {
-    static const Template required_schema(
-        "<#ty as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(#gen)");
-    static const Template ref_schema("#gen.subschema_for::<#ty>()");
     static const Template block(R"(
         {
             #type_def
@@ -134,9 +131,8 @@ TokenStream property(const model::Field& field, bool container_has_default) {
     metadata.default_value = std::move(default_value);
 
     Span ty_span = first_span(st.ty);
-    const Template& schema_tmpl = required || written_only_as_some ? required_schema : ref_schema;
-    TokenStream schema = schema_tmpl.expand_tokens({{"ty", st.ty}, {"gen", gen_ident()}},
-                                                                                 ty_span);
+    TokenStream schema = schema_of(required || written_only_as_some ? SchemaOf::NonOptional : SchemaOf::Reference, st.ty,
+                                   ty_span);
     metadata.apply_to_schema(schema);
     apply_validation(field.validation_attrs, schema);
 

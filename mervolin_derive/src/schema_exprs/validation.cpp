@@ -108,13 +108,14 @@ std::optional<TokenStream> validation_statements(const own_attrs::ValidationAttr
     }
     if (set.range_min) number.push_back(validation_detail::bound_statement(minimum, *set.range_min));
     if (set.range_max) number.push_back(validation_detail::bound_statement(maximum, *set.range_max));
-    if (set.range_exclusive_min)
-        number.push_back(validation_detail::bound_statement(exclusive_minimum, *set.range_exclusive_min));
-    if (set.range_exclusive_max)
-        number.push_back(validation_detail::bound_statement(exclusive_maximum, *set.range_exclusive_max));
-    if (set.multiple_of) number.push_back(validation_detail::bound_statement(multiple_of_tmpl, *set.multiple_of));
-    if (set.min_properties) object.push_back(statement(min_properties_tmpl, *set.min_properties));
-    if (set.max_properties) object.push_back(statement(max_properties_tmpl, *set.max_properties));
+    const own_attrs::MoreBounds& more = set.more_bounds();
+    if (more.range_exclusive_min)
+        number.push_back(validation_detail::bound_statement(exclusive_minimum, *more.range_exclusive_min));
+    if (more.range_exclusive_max)
+        number.push_back(validation_detail::bound_statement(exclusive_maximum, *more.range_exclusive_max));
+    if (more.multiple_of) number.push_back(validation_detail::bound_statement(multiple_of_tmpl, *more.multiple_of));
+    if (more.min_properties) object.push_back(statement(min_properties_tmpl, *more.min_properties));
+    if (more.max_properties) object.push_back(statement(max_properties_tmpl, *more.max_properties));
     if (set.regex) string.push_back(statement(pattern, *set.regex));
     if (set.contains) {
         object.push_back(required_key.expand_tokens({{"value", make_string_literal(*set.contains)}}));

@@ -1,5 +1,7 @@
 #include "serde_view/case.hpp"
 
+#include "syntax/diagnostics.hpp"
+
 #include <cstdint>
 
 #include "syntax/utf8.hpp"
@@ -109,7 +111,7 @@ std::string unknown_rename_rule_message(std::string_view value) {
         list += r.name;
         list += '"';
     }
-    return "unknown rename rule `rename_all = \"" + std::string(value) + "\"`, expected one of " + list;
+    return diag::format(diag::unknown_rename_rule, {value, list});
 }
 
 std::string apply_to_variant(RenameRule rule, std::string_view name) {

@@ -1,7 +1,9 @@
 // serde's reader: every node's serde settings, read the way serde's derive
 // reads them, rename rules applied. Readers record and go on; only an unknown
 // keyword or a syntax error ends the reading of the rest of that attribute.
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "attr/forms.hpp"
 #include "attr/keywords.hpp"
@@ -120,12 +122,16 @@ void unknown_attribute(Ctxt& cx, const char* node, const syn::Meta& m) {
 }
 
 // A `serde` keyword serde does not know, but close to one it does, is reported with the
-// one meant; others this derive leaves to serde's own derive, which knows its keywords.
-void report_misspelled(Ctxt& cx, const attr::NodeItems& node, const char* kind) {
+// one meant (among those of the node's kind); others this derive leaves to serde's own
+// derive, which knows its keywords.
+void report_misspelled(Ctxt& cx, const attr::NodeItems& node, const char* kind, std::uint8_t node_kind) {
+    std::vector<std::string_view> candidates;
+    for (const attr::Keyword& row : attr::KEYWORDS)
+        if (row.in_serde == Reader::Serde && (row.nodes & node_kind)) candidates.push_back(row.name);
     for (const attr::MetaItem& m : node.serde) {
         auto key = attr::keyword_of(m.meta);
         if (!key || attr::reader_of(*key, Source::Serde) == Reader::Serde) continue;
-        std::string help = attr::did_you_mean(*key, {sym::SERDE_KEYWORDS, sym::SERDE_IGNORED_KEYWORDS});
+        std::string help = attr::did_you_mean(*key, {candidates, sym::SERDE_IGNORED_KEYWORDS});
         if (!help.empty())
             error_at(cx, path_range(m.meta.path()), diag::format(diag::unknown_serde_attribute, {kind, *key}) + help);
     }
@@ -182,6 +188,7 @@ struct ContainerReader {
         const syn::Meta& m = it.meta;
         const std::string kw = attr::keyword_of(m).value_or(std::string());
         SpanRange at = item_range(m);
+        // #[serde(rename_all_fields = "camelCase")], or split by side
         if (kw == sym::RENAME_ALL_FIELDS) {
             if (body != Body::Enum) {
                 error_at(cx, at, diag::format(diag::rename_all_fields_not_enum));
@@ -189,9 +196,11 @@ struct ContainerReader {
             }
             return read_rename_all(cx, it, ser_fields_rule, de_fields_rule);
         }
+        // #[serde(from = "Type")], #[serde(try_from = "Type")], #[serde(into = "Type")]
         if (kw == sym::FROM) return read_type(it, sym::FROM, type_from);
         if (kw == sym::TRY_FROM) return read_type(it, sym::TRY_FROM, type_try_from);
         if (kw == sym::INTO) return read_type(it, sym::INTO, type_into);
+        // #[serde(rename = "name")], #[serde(rename(serialize = "a", deserialize = "b"))]
         if (kw == sym::RENAME) {
             auto renames = read_renames(cx, sym::RENAME, it);
             if (!renames) return false;
@@ -199,9 +208,13 @@ struct ContainerReader {
             if (auto v = at_most_one(cx, sym::RENAME, renames->de)) de_name.set(cx, it, std::move(v->value.value));
             return true;
         }
+        // #[serde(rename_all = "camelCase")], or split by side
         if (kw == sym::RENAME_ALL) return read_rename_all(cx, it, ser_rule, de_rule);
+        // #[serde(deny_unknown_fields)]
         if (kw == sym::DENY_UNKNOWN_FIELDS) return read_flag(cx, it, deny_unknown_fields);
+        // #[serde(transparent)]
         if (kw == sym::TRANSPARENT) return read_flag(cx, it, transparent);
+        // #[serde(untagged)]
         if (kw == sym::UNTAGGED) {
             if (body == Body::Enum)
                 untagged.set(cx, it);
@@ -209,6 +222,7 @@ struct ContainerReader {
                 error_at(cx, at, diag::format(diag::untagged_not_enum));
             return flag_form(cx, m);
         }
+        // #[serde(tag = "type")]
         if (kw == sym::TAG) {
             const auto* nv = value_form(cx, it);
             if (!nv) return false;
@@ -220,6 +234,7 @@ struct ContainerReader {
             }
             return true;
         }
+        // #[serde(content = "value")]
         if (kw == sym::CONTENT) {
             const auto* nv = value_form(cx, it);
             if (!nv) return false;
@@ -231,8 +246,11 @@ struct ContainerReader {
             }
             return true;
         }
+        // #[serde(default)], #[serde(default = "path")]
         if (kw == sym::DEFAULT) return read_default(it);
+        // #[serde(remote = "Type")]
         if (kw == sym::REMOTE) return read_remote(it);
+        // #[serde(bound = "T: Trait")], or split by side
         if (kw == sym::BOUND) return read_bound(cx, it, ser_bound, de_bound);
         unknown_attribute(cx, "container", m);
         return false;
@@ -392,16 +410,22 @@ struct MemberSettings {
 
     // Whether `kw` is one of them; then `*ok` says whether reading goes on.
     bool read(Ctxt& cx, const std::string& kw, const Item& it, bool* ok) {
+        // #[serde(rename = "name")], #[serde(rename(serialize = "a", deserialize = "b"))]
         if (kw == sym::RENAME)
             *ok = names.read(cx, it);
+        // #[serde(alias = "name")]
         else if (kw == sym::ALIAS)
             *ok = names.read_alias(cx, it);
+        // #[serde(skip)], #[serde(skip_serializing)], #[serde(skip_deserializing)]
         else if (skip.read(cx, kw, it, ok))
             ;
+        // #[serde(bound = "T: Trait")], or split by side
         else if (kw == sym::BOUND)
             *ok = read_bound(cx, it, ser_bound, de_bound);
+        // #[serde(with = "module")]
         else if (kw == sym::WITH)
             *ok = read_with(cx, it, serialize_with, deserialize_with);
+        // #[serde(serialize_with = "path")]
         else if (kw == sym::SERIALIZE_WITH)
             *ok = read_path_value(cx, it, sym::SERIALIZE_WITH, serialize_with);
         else
@@ -432,8 +456,11 @@ struct VariantReader {
     bool item(const Item& it) {
         const std::string kw = attr::keyword_of(it.meta).value_or(std::string());
         if (bool ok = true; common.read(cx, kw, it, &ok)) return ok;
+        // #[serde(rename_all = "camelCase")], or split by side
         if (kw == sym::RENAME_ALL) return read_rename_all(cx, it, ser_rule, de_rule);
+        // #[serde(untagged)]
         if (kw == sym::UNTAGGED) return read_flag(cx, it, untagged);
+        // #[serde(other)]
         if (kw == sym::OTHER) return read_flag(cx, it, other);
         unknown_attribute(cx, "variant", it.meta);
         return false;
@@ -463,6 +490,7 @@ struct FieldReader {
         const syn::Meta& m = it.meta;
         const std::string kw = attr::keyword_of(m).value_or(std::string());
         if (bool ok = true; common.read(cx, kw, it, &ok)) return ok;
+        // #[serde(default)], #[serde(default = "path")]
         if (kw == sym::DEFAULT) {
             if (const auto* nv = m.name_value()) {
                 auto s = get_lit_str(cx, sym::DEFAULT, sym::DEFAULT, nv->value);
@@ -474,8 +502,10 @@ struct FieldReader {
             default_value.set(cx, it, Default{Default::Kind::Default, std::nullopt});
             return flag_form(cx, m);
         }
+        // #[serde(skip_serializing_if = "path")]
         if (kw == sym::SKIP_SERIALIZING_IF)
             return read_path_value(cx, it, sym::SKIP_SERIALIZING_IF, skip_serializing_if);
+        // #[serde(flatten)]
         if (kw == sym::FLATTEN) return read_flag(cx, it, flatten);
         unknown_attribute(cx, "field", m);
         return false;
@@ -503,7 +533,7 @@ std::vector<FieldAttrs> read_fields(Ctxt& cx, const syn::Fields& fields, const s
     for (std::size_t i = 0; i < list.size(); ++i) {
         const syn::Field& f = list[i];
         FieldReader r{cx};
-        report_misspelled(cx, items[i], "field");
+        report_misspelled(cx, items[i], "field", attr::node_kinds::F);
         KeywordSet given = for_each_setting(items[i], [&](const Item& it) { return r.item(it); });
         std::string source = f.ident ? std::string(f.ident->unraw()) : std::to_string(i);
         out.push_back(r.finish(std::move(source), container_has_default));
@@ -553,7 +583,7 @@ std::vector<VariantSettings> read_variants(Ctxt& cx, const syn::DataEnum& data,
     for (std::size_t i = 0; i < data.variants.size(); ++i) {
         const syn::Variant& sv = data.variants[i];
         VariantReader r{cx};
-        report_misspelled(cx, items[i].attrs, "variant");
+        report_misspelled(cx, items[i].attrs, "variant", attr::node_kinds::V);
         KeywordSet given = for_each_setting(items[i].attrs, [&](const Item& it) { return r.item(it); });
         VariantSettings v;
         v.attrs = r.finish(sv.ident);
@@ -579,7 +609,7 @@ std::vector<VariantSettings> read_variants(Ctxt& cx, const syn::DataEnum& data,
 std::optional<InputSettings> read_settings(attr::Ctxt& cx, const syn::DeriveInput& input, const attr::InputItems& items) {
     using namespace read_detail;
     ContainerReader r{cx, input, body_of(input)};
-    report_misspelled(cx, items.container, "container");
+    report_misspelled(cx, items.container, "container", attr::node_kinds::C);
     KeywordSet given = for_each_setting(items.container, [&](const Item& it) { return r.item(it); });
     InputSettings out;
     out.container = r.finish();

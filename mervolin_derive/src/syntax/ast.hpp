@@ -228,6 +228,12 @@ struct Expr {
     MV_SYN_SPECIAL_MEMBERS(Expr)
 };
 
+// Syntax nodes are held by value all through the model: a bigger one is
+// copied and destroyed everywhere (64-bit libstdc++ and libc++).
+#if defined(__GLIBCXX__) || defined(_LIBCPP_VERSION)
+static_assert(sizeof(void*) != 8 || sizeof(Expr) <= 208, "syn::Expr grew");
+#endif
+
 struct Meta;
 
 struct Attribute {
@@ -402,6 +408,10 @@ struct Type {
 
     MV_SYN_VARIANT_NODE(Type)
 };
+
+#if defined(__GLIBCXX__) || defined(_LIBCPP_VERSION)
+static_assert(sizeof(void*) != 8 || sizeof(Type) <= 168, "syn::Type grew");
+#endif
 
 struct TypeParam {
     std::vector<Attribute> attrs;

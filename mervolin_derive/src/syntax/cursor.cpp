@@ -1,5 +1,7 @@
 #include "syntax/cursor.hpp"
 
+#include "syntax/diagnostics.hpp"
+
 #include <algorithm>
 #include <array>
 
@@ -160,11 +162,11 @@ TokenStream Cursor::slice(std::size_t from) const {
 Error Cursor::error(std::string message) const { return Error(std::move(message), span()); }
 
 Error Cursor::expected(std::string_view what) const {
-    if (eof()) return Error("unexpected end of input, expected " + std::string(what), eof_span_);
-    return Error("expected " + std::string(what), span());
+    if (eof()) return Error(diag::format(diag::expected_at_end, {what}), eof_span_);
+    return Error(diag::format(diag::expected_token, {what}), span());
 }
 
-Error Cursor::unexpected() const { return Error("unexpected token", span()); }
+Error Cursor::unexpected() const { return Error(diag::format(diag::unexpected_token), span()); }
 
 bool Lookahead::peek_op(std::string_view op) {
     if (cursor_.is_op(op)) return true;
@@ -192,7 +194,7 @@ bool Lookahead::peek(bool matches, std::string_view description) {
 Error Lookahead::error() const {
     std::string what;
     if (expected_.empty()) {
-        return cursor_.eof() ? Error("unexpected end of input", cursor_.eof_span())
+        return cursor_.eof() ? Error(diag::format(diag::unexpected_end), cursor_.eof_span())
                              : cursor_.unexpected();
     }
     if (expected_.size() == 1) {

@@ -65,4 +65,34 @@ Result<Generics> parse_generics_at(Cursor& c);  // the `<...>` part only
 Result<WhereClause> parse_where_clause_at(Cursor& c);
 Result<WherePredicate> parse_where_predicate_at(Cursor& c);
 
+// ---- Separated lists -------------------------------------------------------
+
+// `item (, item)* ,?` up to the end of the cursor, as syn's
+// `Punctuated::parse_terminated_with`: `item(c)` parses one and returns a
+// Status, `comma(tokens)` takes each separator. The first error ends it.
+template <typename Item, typename Comma>
+Status parse_terminated(Cursor& c, Item&& item, Comma&& comma) {
+    while (!c.eof()) {
+        if (Status s = item(c); !s) return s;
+        if (c.eof()) break;
+        if (!c.is_punct(',')) return c.expected("`,`");
+        comma(c.next_n(1));
+    }
+    return success();
+}
+
+// The same into `list`, `parse(c)` returning each item's Result.
+template <typename T, typename Parse>
+Status parse_terminated_into(Cursor& c, Punctuated<T>& list, Parse&& parse) {
+    return parse_terminated(
+        c,
+        [&](Cursor& in) -> Status {
+            auto item = parse(in);
+            if (!item) return std::move(item).error();
+            list.items.push_back(std::move(item).value());
+            return success();
+        },
+        [&](TokenStream comma) { list.seps.push_back(std::move(comma)); });
+}
+
 }  // namespace mv::syn

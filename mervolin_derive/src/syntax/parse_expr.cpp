@@ -37,6 +37,7 @@ int binary_prec(const std::string& op) {
     return 0;
 }
 
+// Whether an expression starts here (a struct literal only when `allow_struct`).
 bool can_begin_expr(const Cursor& c, bool allow_struct) {
     const TokenTree* t = c.peek();
     if (!t) return false;
@@ -59,15 +60,10 @@ Status parse_prec(Cursor& c, int min_prec, bool allow_struct);
 
 // A comma-separated list of expressions filling a group, trailing comma allowed.
 Status parse_expr_list(Cursor& in) {
-    while (!in.eof()) {
-        MV_SYN_CHECK(parse_prec(in, 0, true));
-        if (in.eof()) break;
-        if (!in.is_punct(',')) return in.expected("`,`");
-        in.skip();
-    }
-    return success();
+    return parse_terminated(in, [](Cursor& at) { return parse_prec(at, 0, true); }, [](TokenStream) {});
 }
 
+// `{ ... }`
 Status require_block(Cursor& c) {
     if (!c.is_group(Delimiter::Brace)) return c.expected("`{`");
     return c.skip_opaque();
@@ -84,6 +80,7 @@ Status parse_condition(Cursor& c) {
     return parse_prec(c, 0, false);
 }
 
+// `if Condition Block (else (if ... | Block))?`
 Status parse_if(Cursor& c) {
     for (;;) {
         c.skip();  // `if`
@@ -96,6 +93,7 @@ Status parse_if(Cursor& c) {
     }
 }
 
+// `|...|` or `||`, then `-> Type Block` or an expression
 Status parse_closure(Cursor& c, bool allow_struct) {
     if (c.is_op("||")) {
         c.skip(2);
@@ -113,6 +111,7 @@ Status parse_closure(Cursor& c, bool allow_struct) {
     return parse_prec(c, 0, allow_struct);
 }
 
+// A literal, path, macro, group, block, `if`, `match`, closure, struct literal, ...
 Status parse_primary(Cursor& c, bool allow_struct) {
     const TokenTree* t = c.peek();
     if (!t) return c.expected("an expression");
@@ -197,7 +196,7 @@ Status parse_primary(Cursor& c, bool allow_struct) {
     } else if (c.is_op("::") || c.is_path_start_ident()) {
         MV_SYN_CHECK(parse_path_at(c, PathStyle::Expr));
     } else if (t->is_ident()) {
-        return c.error("expected an expression, found keyword `" + t->text + "`");
+        return c.error(diag::format(diag::keyword_not_expression, {t->text}));
     } else {
         return c.expected("an expression");
     }
@@ -209,6 +208,7 @@ Status parse_primary(Cursor& c, bool allow_struct) {
     return success();
 }
 
+// `Primary ( ? | .field | .0 | .await | .method::<T>?(args) | (args) | [index] )*`
 Status parse_postfix(Cursor& c, bool allow_struct) {
     MV_SYN_CHECK(parse_primary(c, allow_struct));
     for (;;) {
@@ -249,6 +249,7 @@ Status parse_postfix(Cursor& c, bool allow_struct) {
     }
 }
 
+// `(- | ! | * | && | & mut?)* Postfix`
 Status parse_unary(Cursor& c, bool allow_struct) {
     DepthGuard guard(c);
     if (guard.too_deep()) return c.error(nesting_too_deep);
@@ -265,6 +266,7 @@ Status parse_unary(Cursor& c, bool allow_struct) {
     return parse_postfix(c, allow_struct);
 }
 
+// The right side of `..` or `..=`, when one follows.
 Status parse_range_rhs(Cursor& c, const std::string& op, bool allow_struct) {
     c.skip(op.size());
     if (can_begin_expr(c, allow_struct)) return parse_prec(c, kPrecRange + 1, allow_struct);
@@ -272,6 +274,7 @@ Status parse_range_rhs(Cursor& c, const std::string& op, bool allow_struct) {
     return success();
 }
 
+// `Unary (BinOp Unary)*` by precedence climbing from `min_prec`, `as Type` included
 Status parse_prec(Cursor& c, int min_prec, bool allow_struct) {
     {
         std::string op = c.op_at();
@@ -298,7 +301,7 @@ Status parse_prec(Cursor& c, int min_prec, bool allow_struct) {
         int prec = binary_prec(op);
         if (prec == 0 || prec < min_prec) break;
         bool compare = prec == kPrecCompare;
-        if (compare && last_compare) return c.error("comparison operators cannot be chained");
+        if (compare && last_compare) return c.error(diag::format(diag::chained_comparison));
         c.skip(op.size());
         MV_SYN_CHECK(parse_prec(c, prec + 1, allow_struct));
         last_compare = compare;
@@ -340,6 +343,7 @@ Expr expr_from_tokens(TokenStream tokens) {
     return e;
 }
 
+// `Literal | - Literal | { ... } | Path`
 Result<Expr> parse_const_arg_at(Cursor& c) {
     std::size_t start = c.pos();
     if (c.is_group(Delimiter::Brace)) {
@@ -356,6 +360,7 @@ Result<Expr> parse_const_arg_at(Cursor& c) {
 
 }  // namespace parse_detail
 
+// One expression, up to the first token that cannot continue it.
 Result<Expr> parse_expr_at(Cursor& c) {
     std::size_t start = c.pos();
     MV_SYN_CHECK(parse_prec(c, 0, true));
@@ -375,8 +380,8 @@ Result<Lit> parse_lit_at(Cursor& c) {
     Lit lit;
     if (c.is_punct('-')) {
         if (!is_number_literal(c.peek(1))) {
-            if (!c.peek(1)) return Error("unexpected end of input, expected a number literal", c.eof_span());
-            return Error("expected a number literal", c.span(1));
+            if (!c.peek(1)) return Error(diag::format(diag::expected_at_end, {"a number literal"}), c.eof_span());
+            return Error(diag::format(diag::expected_token, {"a number literal"}), c.span(1));
         }
         lit.minus = c.next();
     }

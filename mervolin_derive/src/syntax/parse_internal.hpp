@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "syntax/diagnostics.hpp"
 #include "syntax/parse.hpp"
 
 #define MV_SYN_CAT2(a, b) a##b

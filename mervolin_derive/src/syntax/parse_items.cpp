@@ -12,6 +12,7 @@ namespace syn_items_detail {
 
 bool can_begin_type_param(const Cursor& c) { return c.is_plain_ident(); }
 
+// `Attr* ( 'a (: 'b + ...)? | const N : Type (= ConstArg)? | T (: Bounds)? (= Type)? )`
 Result<GenericParam> parse_generic_param(Cursor& c) {
     MV_SYN_TRY(auto attrs, parse_attributes_at(c));
     if (c.is_lifetime()) {
@@ -57,11 +58,13 @@ Result<GenericParam> parse_generic_param(Cursor& c) {
     return la.error();
 }
 
+// Whether a where predicate starts here: anything but the end, `{`, `;` or `=`.
 bool can_begin_predicate(const Cursor& c) {
     if (c.eof() || c.is_group(Delimiter::Brace) || c.is_op(";") || c.is_op("=")) return false;
     return true;
 }
 
+// `WherePredicate (, WherePredicate)* ,?` while one can begin
 Result<Punctuated<WherePredicate>> parse_predicates(Cursor& c) {
     Punctuated<WherePredicate> preds;
     while (can_begin_predicate(c)) {
@@ -85,6 +88,7 @@ Result<Ident> parse_field_name(Cursor& c) {
     return Ident{"r#" + tok.text, tok.span};
 }
 
+// `Attr* Visibility (Name :)? Type`, the name when `named`
 Result<Field> parse_field(Cursor& c, bool named) {
     Field f;
     MV_SYN_TRY(f.attrs, parse_attributes_at(c));
@@ -98,18 +102,14 @@ Result<Field> parse_field(Cursor& c, bool named) {
     return f;
 }
 
+// `Field (, Field)* ,?` filling the group
 Result<Punctuated<Field>> parse_field_list(Cursor& in, bool named) {
     Punctuated<Field> fields;
-    while (!in.eof()) {
-        MV_SYN_TRY(Field f, parse_field(in, named));
-        fields.items.push_back(std::move(f));
-        if (in.eof()) break;
-        if (!in.is_punct(',')) return in.expected("`,`");
-        fields.seps.push_back(in.next_n(1));
-    }
+    MV_SYN_CHECK(parse_terminated_into(in, fields, [named](Cursor& at) { return parse_field(at, named); }));
     return fields;
 }
 
+// `{ Field,* }`
 Result<FieldsNamed> parse_fields_named(Cursor& c) {
     if (!c.is_group(Delimiter::Brace)) return c.expected("`{`");
     const TokenTree& g = c.advance();
@@ -120,6 +120,7 @@ Result<FieldsNamed> parse_fields_named(Cursor& c) {
     return f;
 }
 
+// `( Field,* )`
 Result<FieldsUnnamed> parse_fields_unnamed(Cursor& c) {
     const TokenTree& g = c.advance();
     FieldsUnnamed f;
@@ -129,6 +130,7 @@ Result<FieldsUnnamed> parse_fields_unnamed(Cursor& c) {
     return f;
 }
 
+// `Attr* Visibility Ident ( {Fields} | (Fields) )? (= Expr)?`
 Result<Variant> parse_variant(Cursor& c) {
     Variant v;
     MV_SYN_TRY(v.attrs, parse_attributes_at(c));
@@ -148,6 +150,7 @@ Result<Variant> parse_variant(Cursor& c) {
     return v;
 }
 
+// `WhereClause?`
 Status parse_optional_where(Cursor& c, Generics& g) {
     if (c.is_ident("where")) {
         MV_SYN_TRY(g.where_clause, parse_where_clause_at(c));
@@ -155,6 +158,7 @@ Status parse_optional_where(Cursor& c, Generics& g) {
     return success();
 }
 
+// After `struct Name Generics`: `Where? { Fields }`, `( Fields ) Where? ;` or `Where? ;`
 Result<DataStruct> parse_struct_body(Cursor& c, Token struct_token, Generics& g) {
     DataStruct d;
     d.struct_token = std::move(struct_token);
@@ -187,6 +191,7 @@ Result<DataStruct> parse_struct_body(Cursor& c, Token struct_token, Generics& g)
     return la.error();
 }
 
+// `Attr* Visibility (struct | enum | union) Ident Generics? Body`
 Result<DeriveInput> parse_derive_input_at(Cursor& c) {
     DeriveInput input;
     MV_SYN_TRY(input.attrs, parse_attributes_at(c));
@@ -218,13 +223,7 @@ Result<DeriveInput> parse_derive_input_at(Cursor& c) {
         const TokenTree& g = c.advance();
         d.brace = Delim{Delimiter::Brace, g.span};
         Cursor in = c.enter(g);
-        while (!in.eof()) {
-            MV_SYN_TRY(Variant v, parse_variant(in));
-            d.variants.items.push_back(std::move(v));
-            if (in.eof()) break;
-            if (!in.is_punct(',')) return in.expected("`,`");
-            d.variants.seps.push_back(in.next_n(1));
-        }
+        MV_SYN_CHECK(parse_terminated_into(in, d.variants, parse_variant));
         input.data = std::move(d);
     } else {
         DataUnion d;
@@ -236,6 +235,7 @@ Result<DeriveInput> parse_derive_input_at(Cursor& c) {
     return input;
 }
 
+// The whole inside of `#[...]`: one meta item.
 Result<Meta> parse_meta_inside(Cursor& in) {
     MV_SYN_TRY(Meta m, parse_meta_at(in));
     if (!in.eof()) return in.unexpected();
@@ -246,6 +246,7 @@ Result<Meta> parse_meta_inside(Cursor& in) {
 
 using namespace syn_items_detail;
 
+// `# [ Meta ]` (an outer attribute)
 Result<Attribute> parse_attribute_at(Cursor& c) {
     Attribute a;
     if (!c.is_punct('#')) return c.expected("`#`");
@@ -265,16 +266,18 @@ Result<Attribute> parse_attribute_at(Cursor& c) {
     return a;
 }
 
+// `Attribute*`; `#!` is refused
 Result<std::vector<Attribute>> parse_attributes_at(Cursor& c) {
     std::vector<Attribute> attrs;
     while (c.is_punct('#')) {
-        if (c.is_punct('!', 1)) return c.error("an inner attribute is not permitted in this context");
+        if (c.is_punct('!', 1)) return c.error(diag::format(diag::inner_attribute));
         MV_SYN_TRY(Attribute a, parse_attribute_at(c));
         attrs.push_back(std::move(a));
     }
     return attrs;
 }
 
+// `MetaPath`, `MetaPath ( tokens )` (any delimiter) or `MetaPath = Expr`
 Result<Meta> parse_meta_at(Cursor& c) {
     MV_SYN_TRY(Path path, parse_path_at(c, PathStyle::Meta));
     const TokenTree* t = c.peek();
@@ -296,6 +299,7 @@ Result<Meta> parse_meta_at(Cursor& c) {
     return Meta{std::move(path)};
 }
 
+// `pub`, `pub(crate | self | super | in Path)` or nothing, maybe in an invisible group
 Result<Visibility> parse_visibility_at(Cursor& c) {
     Visibility vis;
     if (c.is_group(Delimiter::None)) {
@@ -328,6 +332,7 @@ Result<Visibility> parse_visibility_at(Cursor& c) {
     return vis;
 }
 
+// `< GenericParam,* >` or nothing
 Result<Generics> parse_generics_at(Cursor& c) {
     Generics g;
     if (!c.is_punct('<')) return c.expected("`<`");
@@ -337,6 +342,7 @@ Result<Generics> parse_generics_at(Cursor& c) {
     return g;
 }
 
+// `where WherePredicate,*`
 Result<WhereClause> parse_where_clause_at(Cursor& c) {
     WhereClause w;
     if (!c.is_ident("where")) return c.expected("`where`");
@@ -345,6 +351,7 @@ Result<WhereClause> parse_where_clause_at(Cursor& c) {
     return w;
 }
 
+// `'a : 'b + ...` or `for<Lifetimes>? Type : Bounds?`
 Result<WherePredicate> parse_where_predicate_at(Cursor& c) {
     if (c.is_lifetime()) {
         PredicateLifetime p;
@@ -412,17 +419,12 @@ Result<Generics> parse_generics(const TokenStream& tokens) {
     });
 }
 
+// `Meta (, Meta)* ,?`
 Result<Punctuated<Meta>> parse_meta_list(const TokenStream& tokens, Span eof_span) {
     int depth = 0;
     Cursor c(tokens, eof_span, &depth);
     Punctuated<Meta> metas;
-    while (!c.eof()) {
-        MV_SYN_TRY(Meta m, parse_meta_at(c));
-        metas.items.push_back(std::move(m));
-        if (c.eof()) break;
-        if (!c.is_punct(',')) return c.expected("`,`");
-        metas.seps.push_back(c.next_n(1));
-    }
+    MV_SYN_CHECK(parse_terminated_into(c, metas, parse_meta_at));
     return metas;
 }
 
@@ -438,10 +440,10 @@ Result<std::vector<Meta>> Attribute::parse_args() const {
     }
     std::string name = path_to_string(m.path());
     if (const MetaNameValue* nv = m.name_value())
-        return Error("expected parentheses: #[" + name + "(...)]", nv->eq.span, last_span(nv->value.tokens));
+        return Error(diag::format(diag::expected_parentheses, {name}), nv->eq.span, last_span(nv->value.tokens));
     const Path& p = m.path();
     Span start = p.leading_colon.empty() ? p.segments[0].ident.span : p.leading_colon[0].span;
-    return Error("expected attribute arguments in parentheses: #[" + name + "(...)]", start,
+    return Error(diag::format(diag::expected_attribute_arguments, {name}), start,
                  p.segments.back().ident.span);
 }
 

@@ -13,18 +13,13 @@ bool segment_ident_ok(const Cursor& c, std::size_t n, PathStyle style) {
     return style == PathStyle::Meta ? c.is_any_ident(n) : c.is_path_start_ident(n);
 }
 
+// `( Type,* ) (-> Type)?`, the arguments of `Fn(A, B) -> C`
 Result<ParenthesizedArgs> parse_parenthesized_args(Cursor& c) {
     ParenthesizedArgs args;
     const TokenTree& g = c.advance();
     args.paren = Delim{Delimiter::Parenthesis, g.span};
     Cursor in = c.enter(g);
-    while (!in.eof()) {
-        MV_SYN_TRY(Type ty, parse_type_at(in));
-        args.inputs.items.push_back(std::move(ty));
-        if (in.eof()) break;
-        if (!in.is_punct(',')) return in.expected("`,`");
-        args.inputs.seps.push_back(in.next_n(1));
-    }
+    MV_SYN_CHECK(parse_terminated_into(in, args.inputs, [](Cursor& at) { return parse_type_at(at); }));
     if (c.is_op("->")) {
         args.output.arrow = c.next_op("->");
         MV_SYN_TRY(args.output.ty, parse_type_at(c, false));
@@ -32,9 +27,10 @@ Result<ParenthesizedArgs> parse_parenthesized_args(Cursor& c) {
     return args;
 }
 
+// `Ident`, then by the style `::<Args>`, `<Args>` or `(Args) -> Type`
 Result<PathSegment> parse_segment(Cursor& c, PathStyle style) {
     if (!segment_ident_ok(c, 0, style)) {
-        if (c.is_any_ident()) return c.error("expected identifier, found keyword `" + c.peek()->text + "`");
+        if (c.is_any_ident()) return c.error(diag::format(diag::keyword_not_identifier, {c.peek()->text}));
         return c.expected("identifier");
     }
     PathSegment seg;
@@ -66,6 +62,7 @@ Status parse_segments(Cursor& c, Path& path, PathStyle style) {
     }
 }
 
+// Whether a bound starts here: a lifetime, `?`, `~const`, `for<`, `(`, `use<` or a path.
 bool can_begin_bound(const Cursor& c) {
     if (c.is_lifetime() || c.is_punct('?') || c.is_punct('~') || c.is_group(Delimiter::Parenthesis) ||
         c.is_op("::") || c.invisible())
@@ -74,6 +71,7 @@ bool can_begin_bound(const Cursor& c) {
     return segment_ident_ok(c, 0, PathStyle::Type);
 }
 
+// `(~const | const)? ?? for<Lifetimes>? TypePath`
 Result<TraitBound> parse_trait_bound_inner(Cursor& c) {
     TraitBound tb;
     if (c.is_punct('~') && c.is_ident("const", 1)) {
@@ -91,6 +89,7 @@ Result<TraitBound> parse_trait_bound_inner(Cursor& c) {
     return tb;
 }
 
+// `Attr* 'a (: 'b + ...)?`
 Result<LifetimeParam> parse_lifetime_param(Cursor& c) {
     LifetimeParam p;
     MV_SYN_TRY(p.attrs, parse_attributes_at(c));
@@ -98,6 +97,7 @@ Result<LifetimeParam> parse_lifetime_param(Cursor& c) {
     return p;
 }
 
+// `unsafe? (extern Abi?)? fn ( (Attr* (Name :)? Type),* (Attr* (Name :)? ...)? ) (-> Type)?`
 Result<TypeBareFn> parse_bare_fn(Cursor& c, Box<BoundLifetimes> lifetimes) {
     TypeBareFn f;
     f.lifetimes = std::move(lifetimes);
@@ -114,7 +114,8 @@ Result<TypeBareFn> parse_bare_fn(Cursor& c, Box<BoundLifetimes> lifetimes) {
     const TokenTree& g = c.advance();
     f.paren = Delim{Delimiter::Parenthesis, g.span};
     Cursor in = c.enter(g);
-    while (!in.eof()) {
+    // The variadic `...` comes last, its comma included.
+    auto input = [&f](Cursor& in) -> Status {
         MV_SYN_TRY(auto attrs, parse_attributes_at(in));
         std::optional<Ident> name;
         std::optional<Token> colon;
@@ -132,7 +133,7 @@ Result<TypeBareFn> parse_bare_fn(Cursor& c, Box<BoundLifetimes> lifetimes) {
             if (in.is_punct(',')) v.comma = in.next_n(1);
             if (!in.eof()) return in.unexpected();
             f.variadic = std::move(v);
-            break;
+            return success();
         }
         BareFnArg arg;
         arg.attrs = std::move(attrs);
@@ -140,10 +141,9 @@ Result<TypeBareFn> parse_bare_fn(Cursor& c, Box<BoundLifetimes> lifetimes) {
         arg.colon = std::move(colon);
         MV_SYN_TRY(arg.ty, parse_type_at(in));
         f.inputs.items.push_back(std::move(arg));
-        if (in.eof()) break;
-        if (!in.is_punct(',')) return in.expected("`,`");
-        f.inputs.seps.push_back(in.next_n(1));
-    }
+        return success();
+    };
+    MV_SYN_CHECK(parse_terminated(in, input, [&f](TokenStream comma) { f.inputs.seps.push_back(std::move(comma)); }));
     if (c.is_op("->")) {
         f.output.arrow = c.next_op("->");
         MV_SYN_TRY(f.output.ty, parse_type_at(c, false));
@@ -151,6 +151,7 @@ Result<TypeBareFn> parse_bare_fn(Cursor& c, Box<BoundLifetimes> lifetimes) {
     return f;
 }
 
+// `()`, `( Type )` or `( Type , (Type ,)* Type? )`
 Result<Type> parse_paren_type(Cursor& c) {
     const TokenTree& g = c.advance();
     Delim paren{Delimiter::Parenthesis, g.span};
@@ -160,17 +161,13 @@ Result<Type> parse_paren_type(Cursor& c) {
     if (in.eof()) return Type{TypeParen{paren, Box<Type>(std::move(first))}};
     TypeTuple tuple{paren, {}};
     tuple.elems.items.push_back(std::move(first));
-    for (;;) {
-        if (!in.is_punct(',')) return in.expected("`,`");
-        tuple.elems.seps.push_back(in.next_n(1));
-        if (in.eof()) break;
-        MV_SYN_TRY(Type ty, parse_type_at(in));
-        tuple.elems.items.push_back(std::move(ty));
-        if (in.eof()) break;
-    }
+    if (!in.is_punct(',')) return in.expected("`,`");
+    tuple.elems.seps.push_back(in.next_n(1));
+    MV_SYN_CHECK(parse_terminated_into(in, tuple.elems, [](Cursor& at) { return parse_type_at(at); }));
     return Type{std::move(tuple)};
 }
 
+// `[ Type ]` or `[ Type ; Expr ]`
 Result<Type> parse_bracket_type(Cursor& c) {
     const TokenTree& g = c.advance();
     Delim bracket{Delimiter::Bracket, g.span};
@@ -206,6 +203,7 @@ Result<Type> continue_trait_object(Cursor& c, std::optional<Token> dyn_token, Ty
 
 using namespace syn_types_detail;
 
+// `'a (+ 'b)* +?`
 Status parse_detail::parse_lifetime_bounds_at(Cursor& c, Punctuated<Lifetime>& bounds) {
     while (c.is_lifetime()) {
         MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
@@ -216,6 +214,7 @@ Status parse_detail::parse_lifetime_bounds_at(Cursor& c, Punctuated<Lifetime>& b
     return success();
 }
 
+// `'a (: 'b + ...)?`
 Status parse_detail::parse_lifetime_param_rest(Cursor& c, LifetimeParam& param) {
     MV_SYN_TRY(param.lifetime, parse_lifetime_at(c));
     if (!c.is_op(":")) return success();
@@ -223,6 +222,7 @@ Status parse_detail::parse_lifetime_param_rest(Cursor& c, LifetimeParam& param) 
     return parse_lifetime_bounds_at(c, param.bounds);
 }
 
+// `'ident`, or an invisible group holding one
 Result<Lifetime> parse_lifetime_at(Cursor& c) {
     if (!c.is_lifetime()) return c.expected("lifetime");
     if (c.invisible()) {
@@ -237,6 +237,7 @@ Result<Lifetime> parse_lifetime_at(Cursor& c) {
     return lt;
 }
 
+// `ident` that is not a keyword (`r#type` is), or an invisible group holding one
 Result<Ident> parse_ident_at(Cursor& c) {
     if (const TokenStream* s = c.invisible(); s && s->size() == 1 && (*s)[0].is_ident()) {
         Cursor in = c.enter_invisible();
@@ -245,11 +246,12 @@ Result<Ident> parse_ident_at(Cursor& c) {
     }
     const TokenTree* t = c.peek();
     if (!t || !t->is_ident()) return c.expected("identifier");
-    if (is_keyword(t->text)) return c.error("expected identifier, found keyword `" + t->text + "`");
+    if (is_keyword(t->text)) return c.error(diag::format(diag::keyword_not_identifier, {t->text}));
     TokenTree tok = c.next();
     return Ident{tok.text, tok.span};
 }
 
+// `::? Segment (:: Segment)*`, segments by the style; or an invisible group holding a path
 Result<Path> parse_path_at(Cursor& c, PathStyle style) {
     // `$p:path`: the group holds the whole path (nothing may follow it).
     if (c.invisible()) {
@@ -268,6 +270,7 @@ Result<Path> parse_path_at(Cursor& c, PathStyle style) {
 
 namespace parse_detail {
 
+// `< Type (as TypePath)? > :: Segment (:: Segment)*`
 Result<QSelf> parse_qself_at(Cursor& c, Path& path, PathStyle style) {
     QSelf q;
     q.lt = c.next();
@@ -293,6 +296,7 @@ Result<QSelf> parse_qself_at(Cursor& c, Path& path, PathStyle style) {
 
 namespace syn_types_detail {
 
+// Whether a const argument starts here: a literal, `true`/`false`, `-` or `{`.
 bool can_begin_const_arg(const Cursor& c) {
     return c.is_literal() || c.is_ident("true") || c.is_ident("false") || c.is_punct('-') ||
            c.is_group(Delimiter::Brace);
@@ -307,6 +311,7 @@ bool is_assoc_name(const Type& ty) {
     return args.index() == 0 || get<AngleBracketedArgs>(args).colon2.empty();
 }
 
+// After `Name<Args>?`: `= (Type | ConstArg)` or `: Bounds?`
 Result<GenericArgument> parse_assoc_argument(Cursor& c, Type name) {
     PathSegment seg = std::move(get<TypePath>(name.v).path.segments.items[0]);
     Box<AngleBracketedArgs> generics;
@@ -336,6 +341,7 @@ Result<GenericArgument> parse_assoc_argument(Cursor& c, Type name) {
     return GenericArgument{std::move(k)};
 }
 
+// `Lifetime | ConstArg | Type | Name<Args>? = ... | Name<Args>? : Bounds`
 Result<GenericArgument> parse_generic_argument(Cursor& c) {
     if (c.is_lifetime()) {
         MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
@@ -352,6 +358,7 @@ Result<GenericArgument> parse_generic_argument(Cursor& c) {
 
 }  // namespace syn_types_detail
 
+// `< GenericArgument,* >` (after `::` when `colon2` holds it)
 Result<AngleBracketedArgs> parse_angle_args_at(Cursor& c, TokenStream colon2) {
     AngleBracketedArgs a;
     a.colon2 = std::move(colon2);
@@ -361,6 +368,7 @@ Result<AngleBracketedArgs> parse_angle_args_at(Cursor& c, TokenStream colon2) {
     return a;
 }
 
+// `for < LifetimeParam,* >`
 Result<BoundLifetimes> parse_bound_lifetimes_at(Cursor& c) {
     BoundLifetimes bl;
     if (!c.is_ident("for")) return c.expected("`for`");
@@ -372,6 +380,7 @@ Result<BoundLifetimes> parse_bound_lifetimes_at(Cursor& c) {
     return bl;
 }
 
+// `Lifetime | TraitBound | ( TraitBound ) | use<...>`
 Result<TypeParamBound> parse_bound_at(Cursor& c) {
     DepthGuard guard(c);
     if (guard.too_deep()) return c.error(nesting_too_deep);
@@ -411,6 +420,7 @@ Result<TypeParamBound> parse_bound_at(Cursor& c) {
     return TypeParamBound{std::move(tb)};
 }
 
+// `Bound (+ Bound)* +?`, one bound unless `allow_plus`
 Result<Punctuated<TypeParamBound>> parse_bounds_at(Cursor& c, bool allow_plus) {
     Punctuated<TypeParamBound> bounds;
     for (;;) {
@@ -428,6 +438,7 @@ namespace syn_types_detail {
 // Each form has its own function so that the dispatcher's frame stays small:
 // nesting depth times frame size is the stack the parser needs.
 
+// An invisible group holding one type (`$t:ty`).
 Result<Type> parse_group_type(Cursor& c) {
     const TokenTree& g = *c.peek();
     MV_SYN_TRY(Type inner, parse_group_contents(c, g, [](Cursor& in) { return parse_type_at(in); }));
@@ -435,6 +446,7 @@ Result<Type> parse_group_type(Cursor& c) {
     return Type{TypeGroup{Delim{Delimiter::None, g.span}, Box<Type>(std::move(inner))}};
 }
 
+// `* (const | mut) Type`
 Result<Type> parse_ptr_type(Cursor& c) {
     TypePtr p;
     p.star = c.next();
@@ -444,6 +456,7 @@ Result<Type> parse_ptr_type(Cursor& c) {
     return Type{std::move(p)};
 }
 
+// `& Lifetime? mut? Type`
 Result<Type> parse_ref_type(Cursor& c) {
     TypeReference r;
     r.and_token = c.next();
@@ -455,11 +468,13 @@ Result<Type> parse_ref_type(Cursor& c) {
     return Type{std::move(r)};
 }
 
+// `unsafe? extern? fn (...) -> ...`
 Result<Type> parse_bare_fn_type(Cursor& c) {
     MV_SYN_TRY(TypeBareFn f, parse_bare_fn(c, {}));
     return Type{std::move(f)};
 }
 
+// `for<Lifetimes> fn (...)` or `for<Lifetimes> TypePath (+ Bound)*`
 Result<Type> parse_for_type(Cursor& c, bool allow_plus) {
     MV_SYN_TRY(BoundLifetimes bl, parse_bound_lifetimes_at(c));
     if (c.is_ident("fn") || c.is_ident("unsafe") || c.is_ident("extern")) {
@@ -472,6 +487,7 @@ Result<Type> parse_for_type(Cursor& c, bool allow_plus) {
     return continue_trait_object(c, std::nullopt, TypeParamBound{std::move(tb)}, allow_plus);
 }
 
+// `impl Bounds`
 Result<Type> parse_impl_type(Cursor& c, bool allow_plus) {
     TypeImplTrait it;
     it.impl_token = c.next();
@@ -479,6 +495,7 @@ Result<Type> parse_impl_type(Cursor& c, bool allow_plus) {
     return Type{std::move(it)};
 }
 
+// `dyn Bounds`
 Result<Type> parse_dyn_type(Cursor& c, bool allow_plus) {
     TypeTraitObject obj;
     obj.dyn_token = c.next();
@@ -486,12 +503,14 @@ Result<Type> parse_dyn_type(Cursor& c, bool allow_plus) {
     return Type{std::move(obj)};
 }
 
+// `<Type as Trait>::Segment...`
 Result<Type> parse_qself_type(Cursor& c) {
     TypePath tp;
     MV_SYN_TRY(tp.qself, parse_qself_at(c, tp.path, PathStyle::Type));
     return Type{std::move(tp)};
 }
 
+// `TypePath`, `TypePath ! Group` (a macro) or `TypePath + Bound...` (a trait object)
 Result<Type> parse_path_type(Cursor& c, bool allow_plus) {
     MV_SYN_TRY(Path path, parse_path_at(c, PathStyle::Type));
     if (c.is_op("!")) {
@@ -519,6 +538,8 @@ Result<Type> parse_path_type(Cursor& c, bool allow_plus) {
 
 }  // namespace syn_types_detail
 
+// Type: `( )`, `[ ]`, `&`, `*`, `!`, `_`, `fn`, `for<>`, `impl`, `dyn`, `<Q as T>::`, paths, macros,
+// invisible groups; `+ Bound` only when `allow_plus`.
 Result<Type> parse_type_at(Cursor& c, bool allow_plus) {
     DepthGuard guard(c);
     if (guard.too_deep()) return c.error(nesting_too_deep);
@@ -537,7 +558,7 @@ Result<Type> parse_type_at(Cursor& c, bool allow_plus) {
     if (c.is_ident("dyn") && !c.is_op("::", 1)) return parse_dyn_type(c, allow_plus);
     if (c.is_punct('<')) return parse_qself_type(c);
     if (c.is_op("::") || segment_ident_ok(c, 0, PathStyle::Type)) return parse_path_type(c, allow_plus);
-    if (c.is_any_ident()) return c.error("expected type, found keyword `" + t->text + "`");
+    if (c.is_any_ident()) return c.error(diag::format(diag::keyword_not_type, {t->text}));
     return c.expected("type");
 }
 

@@ -72,6 +72,12 @@ private:
     static void release_iteratively(TokenStream& stream) noexcept;
 };
 
+// Every stream is made of tokens: a bigger one makes all of them bigger. The
+// bounds hold for 64-bit libstdc++ and libc++; raise them knowingly.
+#if defined(__GLIBCXX__) || defined(_LIBCPP_VERSION)
+static_assert(sizeof(void*) != 8 || sizeof(TokenTree) <= 64, "TokenTree grew");
+#endif
+
 // The members of a token stream, defined once, in token.cpp.
 MV_LIST_MEMBERS(extern, TokenTree)
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../same_spans.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/print.hpp"
@@ -31,14 +32,7 @@ struct Stats {
     long parsed = 0;
 };
 
-bool same_spans(const TokenStream& a, const TokenStream& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].span != b[i].span) return false;
-        if (a[i].is_group() && !same_spans(a[i].stream, b[i].stream)) return false;
-    }
-    return true;
-}
+using mv::test::same_spans;
 
 std::string one_line(std::string s) {
     for (char& c : s)

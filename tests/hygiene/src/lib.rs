@@ -101,6 +101,14 @@ macro_rules! shapes {
         }
 
         #[derive(Serialize, Deserialize, JsonSchema)]
+        #[serde(transparent)]
+        #[mervolin(crate = "::mervolin")]
+        pub struct Aliased {
+            #[mervolin(schema_with = "any_schema")]
+            pub value: u8,
+        }
+
+        #[derive(Serialize, Deserialize, JsonSchema)]
         #[serde(rename = "Pair{A}{B}")]
         pub struct Pair<'a, A, B: ::core::clone::Clone, const N: usize> {
             pub a: A,
@@ -203,6 +211,7 @@ macro_rules! shapes {
                 mervolin::schema_for!(Newtype),
                 mervolin::schema_for!(Unit),
                 mervolin::schema_for!(Wrapper),
+                mervolin::schema_for!(Aliased),
                 mervolin::schema_for!(Pair<'static, u8, bool, 3>),
                 mervolin::schema_for!(Plain<u8>),
                 mervolin::schema_for!(Converted),

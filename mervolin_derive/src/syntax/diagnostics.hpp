@@ -1,5 +1,5 @@
-// Every message of the attribute readers and serde's checks, declared once by
-// name; call sites use the name and fill the `{}` marks in order.
+// Every message the derive reports, declared once by name, by the layer that
+// reports it; call sites use the name and fill the `{}` marks in order.
 #pragma once
 
 #include <initializer_list>
@@ -15,11 +15,22 @@ struct Diagnostic {
 // The text with each `{}` replaced by the next argument.
 std::string format(Diagnostic d, std::initializer_list<std::string_view> args = {});
 
+// ---- The parser ----
+inline constexpr Diagnostic expected_token{"expected {}"};
+inline constexpr Diagnostic expected_at_end{"unexpected end of input, expected {}"};
+inline constexpr Diagnostic unexpected_token{"unexpected token"};
+inline constexpr Diagnostic unexpected_end{"unexpected end of input"};
+inline constexpr Diagnostic keyword_not_identifier{"expected identifier, found keyword `{}`"};
+inline constexpr Diagnostic keyword_not_type{"expected type, found keyword `{}`"};
+inline constexpr Diagnostic keyword_not_expression{"expected an expression, found keyword `{}`"};
+inline constexpr Diagnostic chained_comparison{"comparison operators cannot be chained"};
+inline constexpr Diagnostic inner_attribute{"an inner attribute is not permitted in this context"};
+inline constexpr Diagnostic expected_parentheses{"expected parentheses: #[{}(...)]"};
+inline constexpr Diagnostic expected_attribute_arguments{"expected attribute arguments in parentheses: #[{}(...)]"};
+
 // ---- Items and values, for every reader ----
 inline constexpr Diagnostic did_you_mean{"; help: did you mean `{}`?"};
 inline constexpr Diagnostic expected_string{"expected {} {} attribute to be a string: `{} = \"...\"`"};
-inline constexpr Diagnostic expected_token{"expected {}"};
-inline constexpr Diagnostic expected_at_end{"unexpected end of input, expected {}"};
 
 // ---- serde's keywords ----
 inline constexpr Diagnostic duplicate_serde_attribute{"duplicate serde attribute `{}`"};
@@ -48,6 +59,7 @@ inline constexpr Diagnostic untagged_with_tag_and_content{
 inline constexpr Diagnostic untagged_variant_not_last{
     "all variants with the #[serde(untagged)] attribute must be placed at the end of the enum"};
 inline constexpr Diagnostic union_unsupported{"Serde does not support derive for unions"};
+inline constexpr Diagnostic unknown_rename_rule{"unknown rename rule `rename_all = \"{}\"`, expected one of {}"};
 
 // ---- serde's checks over a whole container ----
 inline constexpr Diagnostic default_after_default{
@@ -111,5 +123,15 @@ inline constexpr Diagnostic not_positive{"expected `{}` to be a number greater t
 inline constexpr Diagnostic bounds_out_of_order{"`{} = {}` is greater than `{} = {}`: no value satisfies both"};
 inline constexpr Diagnostic exclusive_bounds_meet{"`{} = {}` and `{} = {}` leave no value between them"};
 inline constexpr Diagnostic min_greater_than_max{"{} `min = {}` is greater than `max = {}`: no value satisfies both"};
+
+// ---- JsonSchema_repr ----
+inline constexpr Diagnostic repr_not_enum{
+    "JsonSchema_repr is for field-less enums with an integer #[repr]; derive JsonSchema for a struct"};
+inline constexpr Diagnostic repr_missing{
+    "JsonSchema_repr: missing #[repr(...)] attribute; add the integer type the enum is written as, as in "
+    "#[repr(u8)] (one of {})"};
+inline constexpr Diagnostic repr_no_integer{
+    "JsonSchema_repr: the enum's #[repr] names no integer type; add one of {}, as in #[repr(u8)]"};
+inline constexpr Diagnostic repr_variant_with_fields{"JsonSchema_repr: must be a unit variant"};
 
 }  // namespace mv::diag

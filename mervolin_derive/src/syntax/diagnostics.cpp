@@ -1,4 +1,4 @@
-#include "attr/diagnostics.hpp"
+#include "syntax/diagnostics.hpp"
 
 namespace mv::diag {
 
