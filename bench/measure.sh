@@ -6,12 +6,14 @@
 #   bench/measure.sh check       cargo check of 1000 derives vs the same crate with the expansion pasted in
 #   bench/measure.sh build       clean build of mervolin_derive vs a crate depending on serde with derive
 #   bench/measure.sh peers       clean build of a serde crate, then the added seconds of each schema derive
+#   bench/measure.sh scale       cargo check added by the derive on one enum of N unit variants and one
+#                                struct of N fields, N = 2000 and 20000 (SCALE overrides the list)
 #   bench/measure.sh realistic   an API crate of COUNT types (gen_crate.py --mix realistic): what each derive adds
 #                                to its clean build and check, its mono items, code generation and LLVM time,
 #                                and the run time of all its schemas through one generator
 #
 # `realistic` takes ROUNDS (default 3; min and median), CPUS, MERVOLIN and MERVOLIN_BEFORE as `peers` does.
-# `peers` takes ROUNDS (default 2, best of), CPUS (cores for taskset; default the first JOBS cores
+# `peers` takes ROUNDS (default 2; min and median), RELEASE=1 (a release build), CPUS (cores for taskset; default the first JOBS cores
 # unless already pinned), MERVOLIN (default this checkout) and MERVOLIN_BEFORE (a second checkout
 # measured beside it) from the environment. Cargo compiles a path dependency incrementally, a
 # registry one not: mervolin's crates are built the registry's way, as a user gets them, unless
@@ -92,6 +94,52 @@ PY
     rm -rf "$OUT/synbased/target"
     t2=$(seconds bash -c "cd '$OUT/synbased' && cargo build -q -j $JOBS")
     echo "clean build on $JOBS jobs: mervolin_derive ${t1} s, serde with derive ${t2} s"
+    ;;
+
+  scale)
+    # One type per crate, checked with and without the derive; the difference is what the
+    # expansion costs rustc. Best of three, the two forms alternating.
+    SCALE=${SCALE:-2000 20000}
+    cargo build -q -j "$JOBS" -p mervolin
+    python3 - "$OUT/scale" "$ROOT" "$JOBS" $SCALE <<'PY'
+import os, subprocess, sys, time
+out, root, jobs, sizes = sys.argv[1], sys.argv[2], sys.argv[3], [int(n) for n in sys.argv[4:]]
+shapes = {
+    "unit variants": lambda n: "pub enum Big {\n" + "".join(f"    Variant{i},\n" for i in range(n)) + "}\n",
+    "fields": lambda n: "pub struct Big {\n" + "".join(f"    pub field_{i}: {('u32', 'String', 'Option<bool>')[i % 3]},\n" for i in range(n)) + "}\n",
+}
+def write(d, text, derive):
+    os.makedirs(os.path.join(d, "src"), exist_ok=True)
+    with open(os.path.join(d, "Cargo.toml"), "w") as f:
+        f.write(f'[package]\nname = "scale"\nversion = "0.0.0"\nedition = "2021"\npublish = false\n[workspace]\n'
+                f'[dependencies]\nmervolin = {{ path = "{root}/mervolin" }}\n')
+    with open(os.path.join(d, "src", "lib.rs"), "w") as f:
+        f.write("#![allow(dead_code)]\n" + ("#[derive(mervolin::JsonSchema)]\n" if derive else "") + text)
+    subprocess.run(["cargo", "check", "-q", "-j", jobs], cwd=d, check=True, stderr=subprocess.DEVNULL,
+                   env={**os.environ, "CARGO_TARGET_DIR": os.path.join(out, "target")})
+def check(d):
+    with open(os.path.join(d, "src", "lib.rs"), "a") as f:
+        f.write("\n// rebuild\n")
+    t = time.monotonic()
+    subprocess.run(["cargo", "check", "-q", "-j", jobs], cwd=d, check=True, stderr=subprocess.DEVNULL,
+                   env={**os.environ, "CARGO_TARGET_DIR": os.path.join(out, "target")})
+    return time.monotonic() - t
+for name, shape in shapes.items():
+    added = {}
+    for n in sizes:
+        with_d, without = os.path.join(out, "derive"), os.path.join(out, "plain")
+        write(with_d, shape(n), True)
+        write(without, shape(n), False)
+        a, b = [], []
+        for _ in range(3):
+            a.append(check(with_d))
+            b.append(check(without))
+        added[n] = min(a) - min(b)
+        print(f"{n} {name}: check {min(a):.2f} s with the derive, {min(b):.2f} s without, adds {added[n]:.2f} s", flush=True)
+    if len(sizes) == 2:
+        lo, hi = sizes
+        print(f"{name}: {hi} adds {added[hi] / max(added[lo], 1e-3):.1f}x what {lo} adds")
+PY
     ;;
 
   realistic)
@@ -223,31 +271,37 @@ RS
     if [ -n "$cpus" ] && command -v taskset >/dev/null && taskset -c "$cpus" true 2>/dev/null; then
       pin=(taskset -c "$cpus")
     fi
-    declare -A best
+    # RELEASE=1 measures `cargo build --release`.
+    profile_flag=(); profile_dir=debug
+    if [ "${RELEASE:-0}" = 1 ]; then profile_flag=(--release); profile_dir=release; fi
+    declare -A times
     for round in $(seq "$ROUNDS"); do
       # Variants alternate within a round, so that none profits from a quieter moment.
       for v in "${variants[@]}"; do
         rm -rf "$dir/target-$v"
-        t=$(seconds env CARGO_TARGET_DIR="$dir/target-$v" "${pin[@]}" cargo build -q --offline -j "$JOBS" --manifest-path "$dir/$v/Cargo.toml")
-        [ -f "$dir/target-$v/debug/libpeer_${v//-/_}.rlib" ] || { echo "build of $v failed" >&2; exit 1; }
-        if [ -z "${best[$v]:-}" ] || (( $(echo "$t < ${best[$v]}" | bc) )); then best[$v]=$t; fi
+        t=$(seconds env CARGO_TARGET_DIR="$dir/target-$v" "${pin[@]}" cargo build -q --offline "${profile_flag[@]}" -j "$JOBS" --manifest-path "$dir/$v/Cargo.toml")
+        [ -f "$dir/target-$v/$profile_dir/libpeer_${v//-/_}.rlib" ] || { echo "build of $v failed" >&2; exit 1; }
+        times[$v]="${times[$v]:-}${times[$v]:+,}$t"
       done
     done
     results=()
-    for v in "${variants[@]}"; do results+=("$v=${best[$v]}"); done
+    for v in "${variants[@]}"; do results+=("$v=${times[$v]}"); done
     pinned=${pin[*]:-cores $(taskset -pc $$ 2>/dev/null | sed 's/.*: //')}
     mode="mervolin as from the registry"
     [ "${MERVOLIN_INCREMENTAL:-0}" = 1 ] && mode="mervolin as a path dependency (incremental)"
+    mode="$mode, $profile_dir"
     python3 - "$JOBS" "$ROUNDS" "$pinned" "$mode" "${results[@]}" <<'PY'
-import sys
+import statistics, sys
 jobs, rounds, pin, mode = sys.argv[1:5]
-best = {name: float(secs) for name, secs in (arg.split("=") for arg in sys.argv[5:])}
-base = best.pop("baseline")
-added = {name: secs - base for name, secs in best.items()}
-lightest = min(added["utoipa"], added["ts-rs"])
-print(f"clean builds on {jobs} jobs ({pin}), best of {rounds}, {mode}: serde + serde_json {base:.1f} s")
-for name, secs in added.items():
-    print(f"  {name:<15} adds {secs:5.1f} s  ({secs / lightest:.2f}x the lightest peer)")
+times = {name: [float(t) for t in secs.split(",")] for name, secs in (arg.split("=") for arg in sys.argv[5:])}
+base = times.pop("baseline")
+# What each variant adds to the baseline: best against best, median against median.
+added = {name: (min(t) - min(base), statistics.median(t) - statistics.median(base)) for name, t in times.items()}
+lightest = min(added["utoipa"][0], added["ts-rs"][0])
+print(f"clean builds on {jobs} jobs ({pin}), {rounds} rounds, {mode}: serde + serde_json "
+      f"{min(base):.1f} s (min) / {statistics.median(base):.1f} s (median)")
+for name, (best, median) in added.items():
+    print(f"  {name:<15} adds {best:5.1f} s (min) / {median:5.1f} s (median)  ({best / lightest:.2f}x the lightest peer's min)")
 PY
     ;;
 esac

@@ -31,7 +31,7 @@ SRC = os.path.join(ROOT, "src")
 SOURCE_LIST = os.path.join(ROOT, "core_sources.txt")
 # The optimisation of each tier of build.rs, as it configures g++.
 TIER_FLAGS = {"hot": "-O1", "cold": "-Og"}
-# The flags cc gives g++ on x86_64 Linux for build.rs's settings, plus build.rs's own.
+# The flags build.rs gives g++ on x86_64 Linux, as cc would, plus its own.
 FLAGS = ["-ffunction-sections", "-fdata-sections", "-fPIC", "-m64", "-Wall", "-Wextra", "-std=c++20",
          "-fvisibility=hidden", "-fvisibility-inlines-hidden",
          "--param", "ggc-min-expand=400", "--param", "ggc-min-heapsize=1048576"]

@@ -4,15 +4,19 @@
 //! build short: the sources are grouped into as many unity batches as cargo
 //! gives us jobs (at least one per optimisation tier in use), balanced by their
 //! measured compile cost, and compiled at the same time on threads of this
-//! script (cc's own parallel mode would pull two more crates into the serial
-//! start of the build). The compiler and its flags are the ones cc configures,
-//! so cross-compilation and MSVC keep working. -O1 runs the hot code as fast
-//! as -O2 here and builds quicker; libstdc++ is linked statically on Linux so
-//! that the proc macro never binds to the copy of the C++ runtime inside the
-//! compiler's own LLVM.
+//! script. On Unix-like hosts the script finds and configures the compiler
+//! itself, as the cc crate would (`toolchain/unix.rs`): cc and its own
+//! dependencies would otherwise be compiled first, in the serial start of the
+//! build. On Windows cc does it (`toolchain/cc.rs`), for its discovery
+//! of MSVC. -O1 runs the hot code as fast as -O2 here and builds quicker;
+//! libstdc++ is linked statically on Linux so that the proc macro never binds
+//! to the copy of the C++ runtime inside the compiler's own LLVM.
+
+#[cfg_attr(windows, path = "toolchain/cc.rs")]
+#[cfg_attr(not(windows), path = "toolchain/unix.rs")]
+mod toolchain;
 
 use std::env;
-use std::ffi::OsString;
 use std::fs;
 use std::path::{Path, PathBuf};
 use std::process::{Command, Output};
@@ -20,6 +24,7 @@ use std::sync::atomic::{AtomicUsize, Ordering};
 use std::thread;
 use std::time::{Duration, Instant};
 
+use toolchain::Compiler;
 use Tier::{Cold, Hot};
 
 /// How hard the compiler works on a source. Most of the core runs once per
@@ -93,57 +98,56 @@ fn main() {
     emit_rerun_triggers(&manifest_dir, &sources);
 
     let jobs = env::var("NUM_JOBS").ok().and_then(|n| n.parse::<usize>().ok()).unwrap_or(1).clamp(1, 16);
-    let hot = configure(&src, &target, Tier::Hot);
-    let hot_compiler = hot.get_compiler();
+    // Neither toolchain asks for debug info: it doubles the compile time of
+    // the core, and users debug their own code, not the derive.
+    let hot = Compiler::configure(&src, &target, "1", core_flags);
     // Clang's -Og is its -O1 and MSVC has none: only GCC builds cold sources
     // lighter. Elsewhere every source is compiled alike, and the batches are
     // balanced across both tiers.
-    let tiered = hot_compiler.is_like_gnu();
-    let cold_compiler = tiered.then(|| configure(&src, &target, Tier::Cold).get_compiler());
+    let tiered = hot.family() == Family::Gnu;
+    let cold = tiered.then(|| Compiler::configure(&src, &target, "g", core_flags));
     let batches = write_unity_batches(&sources, jobs, tiered, &out_dir);
     let objects = compile_batches(&batches, jobs, &target, |tier| match tier {
-        Tier::Hot => &hot_compiler,
-        Tier::Cold => cold_compiler.as_ref().unwrap_or(&hot_compiler),
+        Tier::Hot => &hot,
+        Tier::Cold => cold.as_ref().unwrap_or(&hot),
     });
     // Hot objects first: where a header's inline function was kept out of
     // line in both tiers, the linker keeps the first copy it meets.
-    let library = hot.create_archive("mervolin_core", &objects);
-    cc::emit_link_directives(&hot, &library);
-
-    if target.contains("linux") {
-        link_static_libstdcxx(&hot_compiler);
+    let linux = target.contains("linux");
+    toolchain::archive_and_link(&target, "mervolin_core", &objects, &out_dir, linux);
+    if linux {
+        link_static_libstdcxx(hot.program());
         println!("cargo:rustc-link-arg=-Wl,-z,defs");
     }
 }
 
-/// The cc configuration of the core's sources of one tier (cold only for
-/// GCC): its flags, and ours on top for the compiler family cc found.
-fn configure(src: &Path, target: &str, tier: Tier) -> cc::Build {
-    let mut build = cc::Build::new();
-    // No debug info: it doubles the compile time of the core, and users debug
-    // their own code, not the derive.
-    build.cpp(true).std("c++20").opt_level(1).debug(false).include(src).warnings(true);
-    if target.contains("linux") {
-        // Linked statically below instead.
-        build.cpp_link_stdlib(None);
-    }
-    let compiler = build.get_compiler();
-    if compiler.is_like_msvc() {
+/// The compiler families whose flags differ.
+#[derive(Clone, Copy, PartialEq, Eq, Debug)]
+enum Family {
+    Gnu,
+    Clang,
+    #[cfg_attr(not(windows), allow(dead_code))]
+    Msvc,
+}
+
+/// Our flags on top of the toolchain's, for the family it found.
+fn core_flags(family: Family) -> Vec<&'static str> {
+    match family {
         // C++ exceptions with unwinding, UTF-8 sources, and room for the
         // sections of a whole batch in one object.
-        build.flag("-EHsc").flag("-utf-8").flag("-bigobj");
-    } else {
-        build.flag("-fvisibility=hidden").flag("-fvisibility-inlines-hidden");
-    }
-    if tier == Tier::Cold {
-        build.opt_level_str("g");
-    }
-    if compiler.is_like_gnu() {
+        Family::Msvc => vec!["-EHsc", "-utf-8", "-bigobj"],
+        Family::Clang => vec!["-fvisibility=hidden", "-fvisibility-inlines-hidden"],
         // GCC collects garbage less often: about 1 s less per batch, the same
         // objects, some hundred MB more memory.
-        build.flag("--param").flag("ggc-min-expand=400").flag("--param").flag("ggc-min-heapsize=1048576");
+        Family::Gnu => vec![
+            "-fvisibility=hidden",
+            "-fvisibility-inlines-hidden",
+            "--param",
+            "ggc-min-expand=400",
+            "--param",
+            "ggc-min-heapsize=1048576",
+        ],
     }
-    build
 }
 
 /// Tells cargo to rerun this script when a source of the core changes, in a
@@ -252,7 +256,7 @@ fn compile_batches<'a>(
     batches: &[Batch],
     jobs: usize,
     target: &str,
-    compiler_for: impl Fn(Tier) -> &'a cc::Tool + Sync,
+    compiler_for: impl Fn(Tier) -> &'a Compiler + Sync,
 ) -> Vec<PathBuf> {
     let command_for = |batch: &Batch| compile_command(compiler_for(batch.tier), &batch.file, &object_of(batch), target);
     let mut order: Vec<usize> = (0..batches.len()).collect();
@@ -321,7 +325,7 @@ fn report_compile(name: &str, object: &Path, output: std::io::Result<Output>, co
     succeeded
 }
 
-/// A command as one line, without the environment cc sets on it.
+/// A command as one line, without the environment set on it.
 fn command_line(command: &Command) -> String {
     let mut line = command.get_program().to_string_lossy().into_owned();
     for arg in command.get_args() {
@@ -331,22 +335,9 @@ fn command_line(command: &Command) -> String {
     line
 }
 
-/// The command cc would run to compile one source into `object`.
-fn compile_command(compiler: &cc::Tool, source: &Path, object: &Path, target: &str) -> Command {
-    let mut command = compiler.to_command();
-    if compiler.is_like_msvc() {
-        let mut out = OsString::from("-Fo");
-        out.push(object);
-        command.arg(out);
-    } else {
-        command.arg("-o").arg(object);
-    }
-    command.arg("-c");
-    if compiler.is_like_clang_cl() {
-        // Keeps a path like /Users/... from reading as the flag /U.
-        command.arg("--");
-    }
-    command.arg(source);
+/// The command compiling one batch into `object`.
+fn compile_command(compiler: &Compiler, source: &Path, object: &Path, target: &str) -> Command {
+    let mut command = compiler.compile_command(source, object);
     if target.contains("apple-darwin") {
         // Apple's linker refuses a deployment target of another platform.
         command.env_remove("IPHONEOS_DEPLOYMENT_TARGET");
@@ -357,8 +348,8 @@ fn compile_command(compiler: &cc::Tool, source: &Path, object: &Path, target: &s
 /// Links the compiler's own libstdc++.a (position independent on Debian and
 /// most distributions). `-static-libstdc++` as a link argument would do
 /// nothing, because rustc links with -nodefaultlibs.
-fn link_static_libstdcxx(compiler: &cc::Tool) {
-    let output = Command::new(compiler.path()).arg("-print-file-name=libstdc++.a").output();
+fn link_static_libstdcxx(compiler: &Path) {
+    let output = Command::new(compiler).arg("-print-file-name=libstdc++.a").output();
     let archive = output
         .ok()
         .filter(|o| o.status.success())

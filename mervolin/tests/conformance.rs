@@ -20,7 +20,7 @@ use std::borrow::Cow;
 use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet, VecDeque};
 use std::marker::PhantomData;
 use support::oracle::Table;
-use support::schema_json;
+use support::{schema_json, Batch};
 
 /// An object with these keys, in order, and these values.
 fn object<'a>(pairs: impl IntoIterator<Item = (&'a str, Value)>) -> Value {
@@ -1345,4 +1345,156 @@ fn aliases_and_conversions() {
     t.case(vec![Label::Named("n".into())], vec![json!("")], vec![json!({"Named": "n"}), json!(1)]);
     t.case(vec![HoldsLevel { level: Level { value: 1 } }], vec![json!({}), json!({"level": null})], vec![json!({"level": "1"})]);
     t.check();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Flattened structs that flatten in turn: serde reads them as maps, taking none of the keys.
+// Recursive flattened types, `deserialize_with` on an `Option`.
+
+// Written, the field holds the value inside the `Option`, inline: the recursion must still end.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct SkipChain {
+    #[serde(skip_serializing_if = "Option::is_none")]
+    next: Option<Box<SkipChain>>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatSkipChain {
+    #[serde(flatten)]
+    chain: SkipChain,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t")]
+enum TaggedSkipChain {
+    Link(SkipChain),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatteningMid {
+    #[serde(default)]
+    a: u8,
+    #[serde(flatten)]
+    rest: BTreeMap<String, u8>,
+}
+
+// `a` reaches `mid` without being taken: the container knows no such key.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(deny_unknown_fields)]
+struct StrictAroundFlattening {
+    b: u8,
+    #[serde(flatten)]
+    mid: FlatteningMid,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct OpenMid {
+    #[serde(default)]
+    a: u8,
+    #[serde(flatten)]
+    rest: BTreeMap<String, Value>,
+}
+
+// The later map sees `a` too, so its value must be a flag as well as a `u8`.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct MapAfterFlattening {
+    #[serde(flatten)]
+    mid: OpenMid,
+    #[serde(flatten)]
+    flags: BTreeMap<String, bool>,
+}
+
+fn de_option<'de, D: serde::Deserializer<'de>>(deserializer: D) -> Result<Option<u8>, D::Error> {
+    Option::<u8>::deserialize(deserializer)
+}
+
+// With a function of its own, serde reads no missing `Option` as `None`.
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct OptionWithFunctions {
+    #[serde(deserialize_with = "de_option")]
+    a: Option<u8>,
+    #[serde(skip_serializing_if = "Option::is_none", deserialize_with = "de_option")]
+    c: Option<u8>,
+    #[serde(default, deserialize_with = "de_option")]
+    d: Option<u8>,
+    b: u8,
+}
+
+// serde's own expansion warns of the match arm no key reaches.
+#[allow(unreachable_patterns)]
+mod colliding_names {
+    use super::*;
+
+    // serde reads key `b` into the first field naming it; the second reads nothing (an `Option`:
+    // `None`). Written, both are there under `b`, of which a JSON reader keeps the last.
+    #[derive(Serialize, Deserialize, JsonSchema)]
+    pub struct RenamedOntoAnother {
+        #[serde(rename = "b")]
+        pub a: u8,
+        pub b: Option<String>,
+    }
+
+    #[derive(Serialize, Deserialize, JsonSchema)]
+    pub struct AliasedOntoAnother {
+        #[serde(alias = "b")]
+        pub a: u8,
+        pub b: Option<String>,
+    }
+
+    // The second field can never be read, so neither can the struct.
+    #[derive(Serialize, Deserialize, JsonSchema)]
+    pub struct NeverRead {
+        #[serde(rename = "b")]
+        pub a: u8,
+        pub b: String,
+    }
+}
+use colliding_names::{AliasedOntoAnother, NeverRead, RenamedOntoAnother};
+
+#[test]
+fn flattening_in_turn_recursion_and_functions() {
+    let mut t = Table::new();
+    let chain = || SkipChain { next: Some(Box::new(SkipChain { next: None })) };
+    t.case(
+        vec![FlatSkipChain { chain: chain() }, FlatSkipChain { chain: SkipChain { next: None } }],
+        vec![json!({}), json!({"next": null}), json!({"next": {"next": {}}})],
+        vec![json!({"next": 1}), json!({"next": {"next": 1}})],
+    );
+    t.case(
+        vec![TaggedSkipChain::Link(chain())],
+        vec![json!({"t": "Link"}), json!({"t": "Link", "next": {"next": null}})],
+        vec![json!({"t": "Link", "next": 1}), json!({"next": {}})],
+    );
+    t.case(
+        vec![StrictAroundFlattening { b: 1, mid: FlatteningMid { a: 0, rest: BTreeMap::new() } }],
+        vec![json!({"b": 1})],
+        // serde refuses even its own output: every key of `mid` stays unknown.
+        vec![json!({"b": 1, "a": 2}), json!({"b": 1, "z": 2})],
+    );
+    t.case(
+        vec![MapAfterFlattening { mid: OpenMid { a: 0, rest: BTreeMap::from([("z".to_owned(), json!(true))]) }, flags: BTreeMap::new() }],
+        vec![json!({}), json!({"z": false})],
+        vec![json!({"a": 1}), json!({"z": 1})],
+    );
+    t.case(
+        vec![OptionWithFunctions { a: None, c: Some(1), d: None, b: 1 }, OptionWithFunctions { a: Some(1), c: None, d: None, b: 1 }],
+        vec![json!({"a": 1, "c": null, "b": 1})],
+        vec![json!({"b": 1, "c": null}), json!({"a": null, "b": 1})],
+    );
+    t.case(
+        vec![RenamedOntoAnother { a: 1, b: None }],
+        vec![json!({"b": 1})],
+        vec![json!({"b": "s"}), json!({}), json!({"a": 1})],
+    );
+    t.case(
+        vec![AliasedOntoAnother { a: 1, b: None }],
+        vec![json!({"a": 1}), json!({"b": 2})],
+        vec![json!({"b": "s"}), json!({"a": 1, "b": 2}), json!({})],
+    );
+    t.check();
+    let never = [json!({"b": 1}), json!({"b": "s"}), json!({})];
+    assert!(never.iter().all(|v| serde_json::from_value::<NeverRead>(v.clone()).is_err()));
+    let mut b = Batch::new();
+    b.of::<NeverRead>("NeverRead").reject_all(never);
+    b.check();
 }

@@ -1108,3 +1108,71 @@ fn deny_unknown_fields_around_enums_read_as_maps() {
     );
     t.check();
 }
+
+// ---------------------------------------------------------------------------------------------
+// Adjacently tagged content that may be null: read, a missing content is `None`; written, serde
+// always writes the key. Enums flattened that serde reads as maps.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t", content = "c")]
+enum AdjacentOption {
+    V(Option<u8>),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(transparent)]
+struct MaybeByte(Option<u8>);
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t", content = "c")]
+enum AdjacentWrapped {
+    V(MaybeByte),
+    U,
+}
+
+// A one-field struct variant, closed: not an externally tagged entry, and the enum takes none
+// of the keys it reads.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(untagged, deny_unknown_fields)]
+enum OneFieldUntagged {
+    Only { f: u8 },
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t", deny_unknown_fields)]
+enum OneFieldInternal {
+    Only { f: u8 },
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatOneField<E> {
+    id: u8,
+    #[serde(flatten)]
+    e: E,
+}
+
+#[test]
+fn content_always_written_and_enums_read_as_maps() {
+    let mut t = Table::new();
+    t.case(
+        vec![AdjacentOption::V(None), AdjacentOption::V(Some(1))],
+        vec![json!({"t": "V"})],
+        vec![json!({"t": "V", "c": "x"}), json!({"c": 1})],
+    );
+    t.case(
+        vec![AdjacentWrapped::V(MaybeByte(None)), AdjacentWrapped::V(MaybeByte(Some(2)))],
+        vec![json!({"t": "V"}), json!({"t": "U"})],
+        vec![json!({"t": "V", "c": 256})],
+    );
+    t.case(
+        vec![FlatOneField { id: 1, e: OneFieldUntagged::Only { f: 2 } }],
+        vec![],
+        vec![json!({"id": 1, "f": 2, "z": 0}), json!({"id": 1})],
+    );
+    t.case(
+        vec![FlatOneField { id: 1, e: OneFieldInternal::Only { f: 2 } }],
+        vec![],
+        vec![json!({"id": 1, "t": "Only", "f": 2, "z": 0}), json!({"id": 1, "t": "Only"})],
+    );
+    t.check();
+}

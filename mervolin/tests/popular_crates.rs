@@ -66,17 +66,20 @@ fn time_types() {
     let mut t = Table::new();
     // Years outside 0000..=9999 have no RFC 3339 `date`: the extreme dates only in numbers.
     let dates = if readable { vec![date] } else { vec![date, Date::MIN, Date::MAX] };
-    t.case(dates, vec![], wrong(json!("2024-02-30")));
-    t.case(vec![time, Time::MIDNIGHT], vec![], wrong(json!(0)));
+    // Built with `serde-human-readable`, time reads the tuples too.
+    let also = |tuple: Value| if readable { vec![tuple] } else { vec![] };
+    t.case(dates, also(json!([2024, 60])), wrong(json!("2024-02-30")));
+    t.case(vec![time, Time::MIDNIGHT], also(json!([23, 59, 58, 1500])), wrong(json!(0)));
     t.case(vec![at], vec![], wrong(json!(0)));
     t.case(vec![at.assume_offset(offset), OffsetDateTime::UNIX_EPOCH], vec![], wrong(json!(0)));
     t.case(vec![offset, UtcOffset::UTC], vec![], wrong(json!(0)));
     t.case(vec![Duration::seconds_f64(-1.5), Duration::ZERO, Duration::MAX], vec![], wrong(json!(1)));
-    t.case(vec![Weekday::Monday, Weekday::Sunday], vec![], vec![json!(if readable { json!("Mon") } else { json!(8) })]);
+    t.case(vec![Weekday::Monday, Weekday::Sunday], also(json!(1)), vec![json!(if readable { json!("Mon") } else { json!(8) })]);
     t.case(vec![Month::January, Month::December], vec![], vec![json!(if readable { json!("Jan") } else { json!(13) })]);
     t.check();
     if readable {
-        assert_eq!(schema_json::<Date>()["format"], "date");
+        assert_eq!(support::written_schema_json::<Date>()["format"], "date");
+        assert_eq!(schema_json::<Date>()["anyOf"][0]["format"], "date");
     } else {
         assert_eq!(schema_json::<Date>()["type"], "array");
     }
@@ -182,7 +185,8 @@ fn either_type() {
 fn bytes_types() {
     use bytes::{Bytes, BytesMut};
     let mut t = Table::new();
-    t.case(vec![Bytes::from_static(b"\x00\xffab"), Bytes::new()], vec![], vec![json!([256]), json!([-1]), json!({}), json!(1)]);
+    // serde also reads a string, as its UTF-8 bytes.
+    t.case(vec![Bytes::from_static(b"\x00\xffab"), Bytes::new()], vec![json!("ab"), json!("")], vec![json!([256]), json!([-1]), json!({}), json!(1)]);
     t.case(vec![BytesMut::from(&b"ab"[..])], vec![], vec![json!([1.5]), json!(null)]);
     t.check();
 }
@@ -198,10 +202,12 @@ fn rust_decimal_type() {
     if as_string {
         values.extend([Decimal::MAX, Decimal::MIN]);
     }
+    // Read, both forms unless a feature of the crate asks for one (`serde-str`).
+    let read_forms = vec![json!(19.99), json!(-7), json!("19.99"), json!("1e3")];
     let mut t = Table::new();
-    t.case(values, vec![], with(not_scalars(), if as_string { vec![json!("abc"), json!("1.2.3")] } else { vec![json!([1])] }));
+    t.case(values, read_forms, with(not_scalars(), if as_string { vec![json!("abc"), json!("1.2.3")] } else { vec![json!([1])] }));
     t.check();
-    assert_eq!(schema_json::<Decimal>()["type"], if as_string { "string" } else { "number" });
+    assert_eq!(support::written_schema_json::<Decimal>()["type"], if as_string { "string" } else { "number" });
 }
 
 #[cfg(feature = "bigdecimal")]
@@ -210,7 +216,7 @@ fn bigdecimal_type() {
     use bigdecimal::BigDecimal;
     let values = ["1.5", "-1e-20", "1e100", "0.0000001", "123456789012345678901234567890.5", "0"];
     let mut t = Table::new();
-    t.case(values.map(|v| v.parse::<BigDecimal>().unwrap()).to_vec(), vec![], with(not_scalars(), [json!("abc"), json!("1.2.3"), json!([1])]));
+    t.case(values.map(|v| v.parse::<BigDecimal>().unwrap()).to_vec(), vec![json!(19.99), json!(-7)], with(not_scalars(), [json!("abc"), json!("1.2.3"), json!([1])]));
     t.check();
 }
 

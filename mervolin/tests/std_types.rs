@@ -54,42 +54,54 @@ fn integers_accept_their_range_and_refuse_what_serde_refuses() {
     assert_eq!(schema_json::<i64>()["minimum"], json!(i64::MIN));
 }
 
-/// Bounds are the exact integers of each type's range, never a float near them; bounds beyond
-/// 64 bits are left out, as no JSON number of serde_json holds them.
+/// Bounds are the exact integers of each type's range, never a float near them; beyond 64 bits
+/// (where no JSON integer of serde_json reaches) the bounds are powers of two, exact as floats:
+/// the maximum is then an exclusive bound one above it.
 #[test]
 fn integer_bounds_are_exact() {
-    let cases: [(&str, Value, Value, Value); 10] = [
-        ("u64", schema_json::<u64>(), json!(0), json!(u64::MAX)),
-        ("i64", schema_json::<i64>(), json!(i64::MIN), json!(i64::MAX)),
-        ("usize", schema_json::<usize>(), json!(0), json!(usize::MAX)),
-        ("isize", schema_json::<isize>(), json!(isize::MIN), json!(isize::MAX)),
-        ("NonZeroU64", schema_json::<NonZeroU64>(), json!(1), json!(u64::MAX)),
-        ("NonZeroI64", schema_json::<std::num::NonZeroI64>(), json!(i64::MIN), json!(i64::MAX)),
-        ("u128", schema_json::<u128>(), json!(0), Value::Null),
-        ("i128", schema_json::<i128>(), Value::Null, Value::Null),
-        ("NonZeroU128", schema_json::<std::num::NonZeroU128>(), json!(1), Value::Null),
-        ("u8", schema_json::<u8>(), json!(0), json!(255)),
+    let two = |n: i32| json!(2f64.powi(n));
+    let cases: [(&str, Value, Value, Value, Value); 10] = [
+        ("u64", schema_json::<u64>(), json!(0), json!(u64::MAX), Value::Null),
+        ("i64", schema_json::<i64>(), json!(i64::MIN), json!(i64::MAX), Value::Null),
+        ("usize", schema_json::<usize>(), json!(0), json!(usize::MAX), Value::Null),
+        ("isize", schema_json::<isize>(), json!(isize::MIN), json!(isize::MAX), Value::Null),
+        ("NonZeroU64", schema_json::<NonZeroU64>(), json!(1), json!(u64::MAX), Value::Null),
+        ("NonZeroI64", schema_json::<std::num::NonZeroI64>(), json!(i64::MIN), json!(i64::MAX), Value::Null),
+        ("u128", schema_json::<u128>(), json!(0), Value::Null, two(128)),
+        ("i128", schema_json::<i128>(), json!(-(2f64.powi(127))), Value::Null, two(127)),
+        ("NonZeroU128", schema_json::<std::num::NonZeroU128>(), json!(1), Value::Null, two(128)),
+        ("u8", schema_json::<u8>(), json!(0), json!(255), Value::Null),
     ];
-    for (label, schema, min, max) in cases {
+    for (label, schema, min, max, above) in cases {
         assert_eq!(schema["minimum"], min, "{label}: {schema}");
         assert_eq!(schema["maximum"], max, "{label}: {schema}");
+        assert_eq!(schema["exclusiveMaximum"], above, "{label}: {schema}");
         for bound in [&schema["minimum"], &schema["maximum"]] {
-            assert!(bound.is_null() || bound.is_i64() || bound.is_u64(), "{label}: {bound} is not an integer");
+            let integer = bound.is_i64() || bound.is_u64();
+            let power_of_two = bound.as_f64().is_some_and(|b| b.abs().log2().fract() == 0.0 && b.abs() > 2f64.powi(64));
+            assert!(bound.is_null() || integer || power_of_two, "{label}: {bound} is not exact");
         }
     }
     // Floats stay floats.
     assert_eq!(schema_json::<f64>().get("maximum"), None);
+    // OpenAPI 3.0 writes the exclusive bound as a flag next to `maximum`.
+    let openapi = support::schema_json_in::<i128>(support::Dialect::OpenApi3);
+    assert_eq!((&openapi["maximum"], &openapi["exclusiveMaximum"]), (&two(127), &json!(true)), "{openapi}");
 
     // One past each bound: serde refuses it, so must the schema. (2^64 reaches the validator as
-    // the float 1.8446744073709552e19, which is exactly 2^64.)
+    // the float 1.8446744073709552e19, which is exactly 2^64; so do 2^127 and 2^128.)
     let mut b = Batch::new();
     b.of::<u64>("u64").accept(u64::MAX).reject_all([json!(u64::MAX as f64), json!(-1)]);
     b.of::<i64>("i64").accept_all([i64::MAX, i64::MIN]).reject_all([json!(i64::MAX as u64 + 1), json!(i64::MIN as f64 * 2.0)]);
     b.of::<NonZeroU64>("NonZeroU64").accept(NonZeroU64::MAX).reject_all([json!(u64::MAX as f64), json!(0)]);
-    b.of::<u128>("u128").accept(u128::from(u64::MAX)).reject(-1);
+    b.of::<u128>("u128").accept(u128::from(u64::MAX)).reject_all([json!(-1), two(128)]);
+    b.of::<i128>("i128").accept(i64::MIN).reject_all([two(127), json!(-(2f64.powi(128)))]);
     b.check();
     assert!(serde_json::from_value::<u64>(json!(u64::MAX as f64)).is_err());
     assert!(serde_json::from_value::<i64>(json!(i64::MAX as u64 + 1)).is_err());
+    assert!(serde_json::from_str::<i128>("170141183460469231731687303715884105728").is_err());
+    assert!(serde_json::from_str::<i128>("170141183460469231731687303715884105727").is_ok());
+    assert!(serde_json::from_str::<u128>("340282366920938463463374607431768211456").is_err());
 }
 
 #[test]

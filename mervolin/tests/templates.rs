@@ -1064,6 +1064,9 @@ const _: () = {
                     ))
             }
         }
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
+            false
+        }
     };
 };
 
@@ -1105,6 +1108,9 @@ const _: () = {
                     mervolin::_private::json_schema_for_flatten::<HashMap<String, u8>>(__gen, false),
                 )
             }
+        }
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
+            false
         }
     };
 };
@@ -1205,7 +1211,10 @@ const _: () = {
                                 instance_type: ::std::option::Option::Some(
                                     mervolin::schema::InstanceType::String.into()
                                 ),
-                                enum_values: ::std::option::Option::Some(::std::vec!["Empty".into()]),
+                                enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                                    static VALUES: &[&::std::primitive::str] = &["Empty"];
+                                    VALUES
+                                })),
                                 ..::std::default::Default::default()
                             }),
                             mervolin::_private::new_externally_tagged_enum("Circle", __gen.subschema_for::<f64>()),
@@ -1308,6 +1317,9 @@ const _: () = {
                 mervolin::schema::Schema::Object(__schema_object)
                     .flatten(mervolin::_private::json_schema_for_flatten::<Shape>(__gen, false))
             }
+        }
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
+            false
         }
     };
 };
@@ -1451,9 +1463,12 @@ const _: () = {
                                                         instance_type: ::std::option::Option::Some(
                                                             mervolin::schema::InstanceType::String.into(),
                                                         ),
-                                                        enum_values: ::std::option::Option::Some(::std::vec![
-                                                            "Ping".into()
-                                                        ]),
+                                                        enum_values: ::std::option::Option::Some(
+                                                            mervolin::_private::string_values({
+                                                                static VALUES: &[&::std::primitive::str] = &["Ping"];
+                                                                VALUES
+                                                            }),
+                                                        ),
                                                         ..::std::default::Default::default()
                                                     }),
                                                 );
@@ -1484,9 +1499,12 @@ const _: () = {
                                                         instance_type: ::std::option::Option::Some(
                                                             mervolin::schema::InstanceType::String.into(),
                                                         ),
-                                                        enum_values: ::std::option::Option::Some(::std::vec![
-                                                            "Text".into()
-                                                        ]),
+                                                        enum_values: ::std::option::Option::Some(
+                                                            mervolin::_private::string_values({
+                                                                static VALUES: &[&::std::primitive::str] = &["Text"];
+                                                                VALUES
+                                                            }),
+                                                        ),
                                                         ..::std::default::Default::default()
                                                     }),
                                                 );
@@ -1496,7 +1514,7 @@ const _: () = {
                                             required: {
                                                 let mut __required = mervolin::Set::new();
                                                 __required.insert("t".to_owned());
-                                                if !<String as mervolin::JsonSchema>::_mervolin_private_is_option() {
+                                                if mervolin::_private::adjacent_content_required::<String>() {
                                                     __required.insert("c".to_owned());
                                                 }
                                                 __required
@@ -1636,10 +1654,10 @@ const _: () = {
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Integer.into()),
-                enum_values: ::std::option::Option::Some(::std::vec![
-                    (Level::Low as u8).into(),
-                    (Level::High as u8).into()
-                ]),
+                enum_values: ::std::option::Option::Some(mervolin::_private::integer_values({
+                    static VALUES: &[u8] = &[Level::Low as u8, Level::High as u8];
+                    VALUES
+                })),
                 ..::std::default::Default::default()
             })
         }

@@ -21,6 +21,17 @@ pub fn new_unit_enum(variant: &str) -> Schema {
     .into()
 }
 
+/// The `enum` values of a table of names. The derived code passes a static table: rustc
+/// checks it in linear time, however many variants, unlike a `vec!` of conversions.
+pub fn string_values(names: &[&str]) -> Vec<Value> {
+    names.iter().map(|&name| Value::from(name)).collect()
+}
+
+/// The `enum` values of a table of integer discriminants of a `#[repr]` type.
+pub fn integer_values<T: Copy + Into<Value>>(discriminants: &[T]) -> Vec<Value> {
+    discriminants.iter().map(|&d| d.into()).collect()
+}
+
 /// `{"variant": <sub>}` and nothing else, as serde writes a variant of an externally tagged
 /// enum.
 pub fn new_externally_tagged_enum(variant: &str, sub: Schema) -> Schema {
@@ -446,6 +457,12 @@ impl Drop for ActiveForward {
     }
 }
 
+/// Whether the content key of an adjacently tagged newtype variant must be there: reading,
+/// serde reads a missing content as `None` for an `Option`; writing, it always writes the key.
+pub fn adjacent_content_required<T: ?Sized + JsonSchema>() -> bool {
+    property_required(false, false, T::_mervolin_private_is_option)
+}
+
 /// Whether a property must be there. Reading, serde can do without it when the field has a
 /// default or its type reads a missing field as `None` (and the field is not marked required).
 /// Writing, serde writes every field it does not skip, an empty `Option` as `null`: for the
@@ -528,6 +545,12 @@ fn insert_aliased_property(
     self::one_of(one_of)
 }
 
+/// The rule of a field serde never reads, as every name of it is an earlier field's: serde
+/// reads the object only where it can do without the field (see `property_required`).
+pub fn unread_field<T: ?Sized + JsonSchema>(has_default: bool, required: bool) -> Schema {
+    Schema::Bool(!property_required(has_default, required, T::_mervolin_private_is_option))
+}
+
 /// Adds the rules of the aliased fields to a struct's schema.
 pub fn add_alias_rules(schema: &mut SchemaObject, rules: Vec<Schema>) {
     if !rules.is_empty() {
@@ -542,19 +565,28 @@ pub fn json_schema_for_flatten<T: ?Sized + JsonSchema>(
     gen: &mut SchemaGenerator,
     required: bool,
 ) -> Schema {
-    let schema = T::_mervolin_private_non_optional_json_schema(gen);
-    schema_for_flatten(gen, schema, T::_mervolin_private_is_option(), required)
+    let schema = gen.inline_non_optional_schema_for::<T>();
+    let takes_keys = T::_mervolin_private_flatten_takes_keys();
+    schema_for_flatten(gen, schema, T::_mervolin_private_is_option(), takes_keys, required)
 }
 
-fn schema_for_flatten(gen: &mut SchemaGenerator, mut schema: Schema, is_option: bool, required: bool) -> Schema {
+fn schema_for_flatten(
+    gen: &mut SchemaGenerator,
+    mut schema: Schema,
+    is_option: bool,
+    takes_keys: bool,
+    required: bool,
+) -> Schema {
     // A `$ref` cannot be merged into the container; use the definition it points to.
     if let Some(definition) = gen.dereference(&schema) {
         schema = definition.clone();
     }
     unit_variants_as_entries(&mut schema);
-    let mut taken = Vec::new();
-    open_variant_entries(&mut schema, Some(&mut taken));
-    take_keys(&mut schema, taken);
+    if takes_keys {
+        let mut taken = Vec::new();
+        open_variant_entries(&mut schema, Some(&mut taken));
+        take_keys(&mut schema, taken);
+    }
     inline_variant_references(gen, &mut schema, &mut Vec::new());
     // A flattened struct only ever sees its own keys, so its
     // `deny_unknown_fields` must not close the container.
@@ -564,6 +596,9 @@ fn schema_for_flatten(gen: &mut SchemaGenerator, mut schema: Schema, is_option: 
                 object.additional_properties = None;
             }
         }
+    }
+    if !takes_keys && crate::generator::current_contract() == Contract::Deserialize {
+        leave_keys(&mut schema);
     }
     if is_option && !required {
         // The definition is still being built (the type reaches itself through this field):
@@ -585,6 +620,24 @@ fn schema_for_flatten(gen: &mut SchemaGenerator, mut schema: Schema, is_option: 
         }
     }
     schema
+}
+
+/// Serde reads a flattened struct that flattens in turn as a map, taking none of the keys: its
+/// object rules move into `allOf`, where its properties are not the container's (which are the
+/// keys taken) and so stay unknown to the container's `deny_unknown_fields` and seen by the
+/// maps and enums flattened after it.
+fn leave_keys(schema: &mut Schema) {
+    let Schema::Object(obj) = schema else {
+        return;
+    };
+    if obj.object.as_ref().map_or(true, |object| object.properties.is_empty()) {
+        return;
+    }
+    let rules = SchemaObject {
+        object: obj.object.take(),
+        ..Default::default()
+    };
+    obj.subschemas().all_of.get_or_insert_with(Vec::new).push(rules.into());
 }
 
 /// Serde hands a flattened externally tagged enum its entry, which the fields flattened after

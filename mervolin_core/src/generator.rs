@@ -381,6 +381,22 @@ impl SchemaGenerator {
         self.inline_chain.iter().filter(|other| *other == id).count() > 1
     }
 
+    /// The schema of `T` built inline, marked as being built meanwhile: where the type reaches
+    /// itself again (through a field whose schema is also inline), it is referred to.
+    pub(crate) fn inline_schema_for<T: ?Sized + JsonSchema>(&mut self) -> Schema {
+        self.json_schema_of(&type_fns!(T), T::schema_id())
+    }
+
+    /// Like [`inline_schema_for`](Self::inline_schema_for), the schema of the value inside when
+    /// `T` is an `Option`.
+    pub(crate) fn inline_non_optional_schema_for<T: ?Sized + JsonSchema>(&mut self) -> Schema {
+        let ty = TypeFns {
+            json_schema: T::_mervolin_private_non_optional_json_schema,
+            ..type_fns!(T)
+        };
+        self.json_schema_of(&ty, T::schema_id())
+    }
+
     fn json_schema_of(&mut self, ty: &TypeFns, id: Cow<'static, str>) -> Schema {
         let added = self.pending.insert(id.clone());
         let outer_chain = if (ty.is_referenceable)() {

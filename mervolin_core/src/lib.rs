@@ -85,6 +85,17 @@ pub trait JsonSchema {
     fn _mervolin_private_is_option() -> bool {
         false
     }
+
+    // Whether serde, reading the type flattened, takes the keys its schema names (the
+    // properties, the one-key entries of an externally tagged enum) from those its container
+    // leaves, so that no later field nor the container's `deny_unknown_fields` sees them. False
+    // for what serde reads as a map taking nothing: a map, a struct that flattens in turn, an
+    // internally tagged or untagged enum with `deny_unknown_fields` (whose closed variants
+    // look like entries).
+    #[doc(hidden)]
+    fn _mervolin_private_flatten_takes_keys() -> bool {
+        true
+    }
 }
 
 /// The [`RootSchema`](schema::RootSchema) of a type, with draft-07's `$schema` and the

@@ -350,7 +350,9 @@ fn part<T: serde::de::DeserializeOwned>(
     if map.is_empty() {
         return Ok(None);
     }
-    serde_json::from_value(Value::Object(map)).map(Some)
+    // The map itself is the deserializer: through a `Value`, each part's reader would also be
+    // compiled for arrays, which a part never is.
+    T::deserialize(map).map(|part| Some(Box::new(part)))
 }
 
 fn from_json<T: serde::de::DeserializeOwned, E: serde::de::Error>(value: Value) -> Result<T, E> {

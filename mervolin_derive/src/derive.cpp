@@ -192,6 +192,24 @@ TokenStream transparent_impl(const model::Container& cont, const model::Field& f
                       std::move(body));
 }
 
+// Whether serde, reading the type flattened, takes none of the keys its
+// schema names at its top level or as closed one-key objects: a struct that
+// flattens in turn is read as a map; an internally tagged or untagged enum
+// with `deny_unknown_fields` takes nothing, though its closed variants look
+// like an externally tagged enum's entries. Other types' expansions stay as
+// they are: the runtime's default is right for them.
+bool read_flattened_as_map(const model::Container& cont) {
+    using Tag = serde_view::TagRepr::Kind;
+    if (cont.data.is_enum) {
+        const Tag kind = cont.serde_attrs.tag.kind;
+        return cont.serde_attrs.deny_unknown_fields && (kind == Tag::Internal || kind == Tag::Untagged);
+    }
+    if (cont.data.style != model::Style::Struct) return false;
+    for (const auto& f : cont.data.fields)
+        if (f.serde_attrs.flatten && !f.serde_attrs.skip_deserializing) return true;
+    return false;
+}
+
 TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
     static const Template methods(R"(
         fn schema_name() -> ::std::string::String {
@@ -206,6 +224,7 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
         }
         #read_as_methods
         #inline_methods
+        #flatten_method
     )");
     // An inline type is never a definition; one whose schema contains
     // itself would need one, which the runtime reports.
@@ -225,6 +244,12 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
     )");
     const auto& from = cont.converted_as();
     TokenStream read_as_methods = from ? read_as.expand_tokens({{"ty", syn::tokens_of(*from)}}) : TokenStream{};
+    static const Template takes_no_keys(R"(
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
+            false
+        }
+    )");
+    TokenStream flatten_method = !from && read_flattened_as_map(cont) ? takes_no_keys.expand_tokens({}) : TokenStream{};
     NameAndId names = schema_name_and_id(cont);
     TokenStream body = methods.expand_tokens(
         {{"schema_name", std::move(names.schema_name)},
@@ -232,7 +257,8 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
          {"inline_check", inline_schema ? inline_check.expand_tokens({}) : TokenStream{}},
          {"schema_expr", std::move(schema_expr)},
          {"read_as_methods", std::move(read_as_methods)},
-         {"inline_methods", inline_schema ? inline_methods.expand_tokens({}) : TokenStream{}}});
+         {"inline_methods", inline_schema ? inline_methods.expand_tokens({}) : TokenStream{}},
+         {"flatten_method", std::move(flatten_method)}});
     return impl_block(crate_alias(cont), cont.ident, cont.generics, {}, std::move(body));
 }
 

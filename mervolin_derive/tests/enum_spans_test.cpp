@@ -87,9 +87,10 @@ TEST(EnumSpans, ReprCastKeepsTheWrittenSpans) {
     auto low = positions_of(tokens, "Low");
     ASSERT_EQ(low.size(), 1u);
     EXPECT_EQ(low[0], (mv::SourcePos{3, 5}));
+    // The table's type and each cast name the written repr.
     auto u8s = positions_of(tokens, "u8");
-    ASSERT_EQ(u8s.size(), 1u);
-    EXPECT_EQ(u8s[0], (mv::SourcePos{1, 8}));
+    ASSERT_EQ(u8s.size(), 2u);
+    for (auto p : u8s) EXPECT_EQ(p, (mv::SourcePos{1, 8}));
     for (auto p : positions_of(tokens, "as")) EXPECT_EQ(p, call_site_pos);
 }
 

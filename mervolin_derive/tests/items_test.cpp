@@ -41,7 +41,7 @@ TEST(SerdeSettings, MervolinOverSerdeOnOneNode) {
         // `bound` is the derive's own under `mervolin` and nothing under `serde`.
         {R"(#[serde(bound = "b")])", ""},
         {R"(#[mervolin(bound = "b")])", ""},
-        {R"(#[serde(deserialize_with = "f", alias = "x", crate = "s")])", R"(alias = "x")"},
+        {R"(#[serde(getter = "f", alias = "x", crate = "s")])", R"(alias = "x")"},
         {R"(#[mervolin(title = "x", rename = "y")])", R"(rename = "y")"},
         {R"(#[mervolin(rename = "a", rename = "b")])", R"(rename = "a", rename = "b")"},
         {R"(/// Doc.
@@ -67,7 +67,7 @@ TEST(SerdeSettings, MervolinOverSerdeOnOneNode) {
 }
 
 TEST(SerdeSettings, ItemsKnowWhatFollowsThem) {
-    auto p = serde_test::parse(R"(struct S { #[serde(deserialize_with = "z", rename = "a")] #[mervolin(default)] a: u8 })");
+    auto p = serde_test::parse(R"(struct S { #[serde(getter = "z", rename = "a")] #[mervolin(default)] a: u8 })");
     attr::Ctxt cx;
     NodeItems node = field_items(*p, cx);
     ASSERT_TRUE(cx.check().ok());

@@ -33,7 +33,7 @@ TEST(Repr, TheIntegerIsFoundAmongEveryReprItem) {
     for (const auto& [attrs, cast] : cases) {
         Outcome o = expand_repr(std::string(attrs) + " enum E { A, B = 4 }");
         EXPECT_EQ(o.message, "") << attrs;
-        EXPECT_NE(o.source.find(std::string("(E :: A ") + cast + ") . into ()"), std::string::npos)
+        EXPECT_NE(o.source.find(std::string("[E :: A ") + cast + " , E :: B " + cast + "]"), std::string::npos)
             << attrs << "\n" << o.source;
     }
 }

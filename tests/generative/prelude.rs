@@ -1,5 +1,6 @@
 // The generated crate's fixed part: a seeded value-maker and the two modes of the binary.
-//   dump COUNT [INDEX]: one JSON line per type (or for the one type) with its schema and COUNT values written by serde_json
+//   dump COUNT [INDEX]: one JSON line per type (or for the one type) with its schemas (read and written)
+//   and COUNT values written by serde_json
 //   schemas: one JSON line per type with its schemas in both contracts and every dialect
 //   read: lines `INDEX<TAB>JSON` in, `ok<TAB>JSON` (serde read it and wrote it again) or `err<TAB>MESSAGE` out
 #![allow(dead_code, non_camel_case_types, clippy::all)]
@@ -139,6 +140,11 @@ mk_tuple!(A, B, C);
 
 fn dump<T: Mk + Serialize + JsonSchema>(name: &str, seed: u64, count: u64) -> serde_json::Value {
     let schema = serde_json::to_value(mervolin::schema_for!(T)).unwrap();
+    let written = mervolin::gen::SchemaSettings::draft07()
+        .with(|s| s.contract = mervolin::gen::Contract::Serialize)
+        .into_generator()
+        .into_root_schema_for::<T>();
+    let written = serde_json::to_value(written).unwrap();
     let mut r = Rng::new(seed);
     let values: Vec<serde_json::Value> = (0..count)
         .map(|_| match serde_json::to_string(&T::mk(&mut r, 0)) {
@@ -146,7 +152,7 @@ fn dump<T: Mk + Serialize + JsonSchema>(name: &str, seed: u64, count: u64) -> se
             Err(e) => serde_json::json!({ "err": e.to_string() }),
         })
         .collect();
-    serde_json::json!({ "name": name, "schema": schema, "values": values })
+    serde_json::json!({ "name": name, "schema": schema, "written": written, "values": values })
 }
 
 fn schemas<T: JsonSchema>(name: &str) -> serde_json::Value {

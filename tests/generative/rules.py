@@ -64,7 +64,11 @@ def classify(direction, ctx, value):
 READ = "mutation read by serde refused by the schema"
 DRAWN = "schema instance refused by serde"
 OUTPUT = "serde output refused by the schema"
-ALL = (READ, DRAWN, OUTPUT, "schema_for! crashed", "the schema refers to itself without reading input")
+WRITTEN = "serde output refused by the written schema"
+NOT_REQUIRED = "an always-written field not required by the written schema"
+CRASHED = "building a schema crashed"
+ALL = (READ, DRAWN, OUTPUT, CRASHED, "the schema refers to itself without reading input", WRITTEN, NOT_REQUIRED)
+WRITE_DIRECTIONS = (WRITTEN, NOT_REQUIRED)
 
 
 def errors(ctx, value):
@@ -127,6 +131,14 @@ def unit_variant_as_map(ctx, value):
 @rule("serde reads {} or [] as a unit where it buffers content (flatten, internal tags, untagged)", READ)
 def unit_from_empty(ctx, value):
     return any(e.validator == "type" and e.instance in ({}, []) and "null" in (
+        e.validator_value if isinstance(e.validator_value, list) else [e.validator_value])
+        for e in errors(ctx, value))
+
+
+@rule("serde_json writes a float that is not finite (read from a number beyond f32's range) as null, which "
+      "the written schema leaves out", WRITTEN)
+def non_finite_float(ctx, value):
+    return any(e.validator == "type" and e.instance is None and "number" in (
         e.validator_value if isinstance(e.validator_value, list) else [e.validator_value])
         for e in errors(ctx, value))
 
@@ -199,7 +211,8 @@ def key_names(t, fields):
     return out
 
 
-@rule("flattened fields share a name with their parent's or a sibling's (serde writes the key twice)", *ALL[:3])
+@rule("flattened fields share a name with their parent's or a sibling's (serde writes the key twice)", READ, DRAWN,
+      OUTPUT, WRITTEN)
 def flatten_collision(ctx, value):
     def flat_target(f):
         return f.ty[1] if f.ty[0] == "ref" else f.ty[1][1] if f.ty[0] == "opt" and f.ty[1][0] == "ref" else None
@@ -230,23 +243,6 @@ def read_only_written(ctx, value):
     return read_only(ctx, value)
 
 
-def flattens(ctx, f):
-    """Whether a flattened field's type itself flattens: serde then reads it as a map, taking no keys."""
-    inner = f.ty[1] if f.ty[0] == "ref" else f.ty[1][1] if f.ty[0] == "opt" and f.ty[1][0] == "ref" else None
-    return inner is not None and any("flatten" in g.attrs for g in typegen.Generator.all_fields(ctx.types[inner]))
-
-
-@rule("deny_unknown_fields around a flattened struct that itself flattens: serde refuses the inner keys "
-      "(even in its own output)", DRAWN)
-def deny_around_flattening(ctx, value):
-    for t in ctx.defs():
-        if "deny_unknown_fields" not in t.attrs:
-            continue
-        if any("flatten" in f.attrs and flattens(ctx, f) for fields in field_groups(t) for f in fields):
-            return True
-    return False
-
-
 def variant_keys(t):
     out = set()
     for v in t.variants:
@@ -261,18 +257,6 @@ def flattened_enum_first_key(ctx, value):
     keys = [variant_keys(ctx.types[f.ty[1]]) for _, f in fields_of(ctx) if "flatten" in f.attrs and
             f.ty[0] == "ref" and ctx.types[f.ty[1]].kind == "enum" and ctx.types[f.ty[1]].tagging == "external"]
     return any(isinstance(n, dict) and len(k & set(n)) >= 2 for k in keys for _, n in draw.nodes(value))
-
-
-# ---- faults of the schema that are known and not mended yet: remove each once it is ----
-@rule("known fault: a flattened map sees the keys of a flattened struct before it that itself flattens", *ALL)
-def map_after_flattening(ctx, value):
-    for t in ctx.defs():
-        groups = [t.fields] if t.kind == "struct" else [v.fields for v in t.variants if v.kind == "struct"]
-        for fields in groups:
-            flat = [f for f in fields if "flatten" in f.attrs]
-            if any(f.ty[0] == "map" and any(flattens(ctx, g) for g in flat[:i]) for i, f in enumerate(flat)):
-                return True
-    return False
 
 
 def flattened_enums(ctx, fields):
@@ -292,18 +276,81 @@ def flat_target(f):
     return f.ty[1] if f.ty[0] == "ref" else f.ty[1][1] if f.ty[0] == "opt" and f.ty[1][0] == "ref" else None
 
 
-# seed 39 (40 types), T11: `{"renamed": 0, "delta": {}}`
-@rule("known fault: a flattened untagged or internally tagged enum with deny_unknown_fields has a struct "
-      "variant of one field, which is taken for an externally tagged entry (its key counted as taken)", *ALL)
-def one_field_variant_as_entry(ctx, value):
-    def read_fields(v):
-        return [f for f in v.fields if not {"skip", "skip_deserializing"} & set(f.attrs)]
+def serde_case(rule, name):
+    """A snake_case field name under one of serde's rename_all rules."""
+    words = name.split("_")
+    return {"lowercase": name.lower(), "UPPERCASE": name.upper(), "snake_case": name,
+            "PascalCase": "".join(w.capitalize() for w in words),
+            "camelCase": words[0] + "".join(w.capitalize() for w in words[1:]),
+            "SCREAMING_SNAKE_CASE": name.upper(), "kebab-case": name.replace("_", "-"),
+            "SCREAMING-KEBAB-CASE": name.upper().replace("_", "-")}[rule]
 
-    for _, f in fields_of(ctx):
-        target = flat_target(f) if "flatten" in f.attrs else None
-        e = ctx.types[target] if target is not None else None
-        if e is not None and e.kind == "enum" and e.tagging in ("untagged", "internal") and \
-                "deny_unknown_fields" in e.attrs and \
-                any(v.kind == "struct" and len(read_fields(v)) == 1 for v in e.variants):
-            return True
-    return False
+
+def serde_variant_case(rule, name):
+    """A PascalCase variant name under one of serde's rename_all rules."""
+    snake = "".join(("_" + c.lower()) if c.isupper() and i else c.lower() for i, c in enumerate(name))
+    return {"lowercase": name.lower(), "UPPERCASE": name.upper(), "PascalCase": name,
+            "camelCase": name[0].lower() + name[1:], "snake_case": snake,
+            "SCREAMING_SNAKE_CASE": snake.upper(), "kebab-case": snake.replace("_", "-"),
+            "SCREAMING-KEBAB-CASE": snake.upper().replace("_", "-")}[rule]
+
+
+def written_variant_name(t, v):
+    for a in v.attrs:
+        if a.startswith("rename ="):
+            return a.split('"')[1]
+    rule = [a.split('"')[1] for a in t.attrs if a.startswith("rename_all =")]
+    return serde_variant_case(rule[0], v.name) if rule else v.name
+
+
+def written_name(t, f):
+    for a in f.attrs:
+        if a.startswith("rename ="):
+            return a.split('"')[1]
+    rule = [a.split('"')[1] for a in t.attrs if a.startswith("rename_all =")]
+    return serde_case(rule[0], f.name) if rule else f.name
+
+
+def always_written_not_required(ctx):
+    """The fields serde always writes (not skipped, no skip_serializing_if, not flattened) of the
+    named structs the type uses that the struct's written schema (the root, or its definition)
+    does not require, as (field, type name). Structs renamed (whose definitions may share a name)
+    and transparent ones (which have no object of their own) are not looked at."""
+    out = []
+    for t in ctx.defs():
+        if t.kind == "enum" and t.tagging == "adjacent":
+            out += adjacent_content_not_required(ctx, t)
+        if t.kind != "struct" or any(a.startswith("rename =") or a == "transparent" for a in t.attrs):
+            continue
+        node = ctx.schema if t.index == ctx.t.index else ctx.schema.get("definitions", {}).get(t.name)
+        if not isinstance(node, dict) or "properties" not in node:
+            continue
+        required = set(node.get("required", []))
+        for f in t.fields:
+            if {"flatten", "skip", "skip_serializing"} & set(f.attrs) or \
+                    any(a.startswith("skip_serializing_if") for a in f.attrs):
+                continue
+            name = written_name(t, f)
+            if name not in required:
+                out.append((name, t.name))
+    return out
+
+
+def adjacent_content_not_required(ctx, t):
+    """Serde writes the content key of every variant of an adjacently tagged enum but the unit ones:
+    each branch of the enum's written schema whose tag names such a variant must require it."""
+    if any(a.startswith("rename =") for a in t.attrs):
+        return []
+    node = {k: v for k, v in ctx.schema.items() if k != "definitions"} if t.index == ctx.t.index else \
+        ctx.schema.get("definitions", {}).get(t.name)
+    tag, content = [a.split('"')[1::2] for a in t.attrs if a.startswith("tag =")][0]
+    with_content = {written_variant_name(t, v) for v in t.variants
+                    if v.kind != "unit" and not {"skip", "skip_serializing"} & set(v.attrs)}
+    out = []
+    for _, n in draw.nodes(node) if isinstance(node, dict) else []:
+        if not isinstance(n, dict) or not isinstance(n.get("properties"), dict):
+            continue
+        names = n["properties"].get(tag, {}).get("enum", []) if isinstance(n["properties"].get(tag), dict) else []
+        if content in n["properties"] and set(names) & with_content and content not in n.get("required", []):
+            out.append((content, f"{t.name}::{'/'.join(names)}"))
+    return out

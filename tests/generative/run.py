@@ -2,15 +2,22 @@
 """The generative differential test: random serde types, their derived schemas, and serde itself.
 
 For each seed, random type definitions go into one generated crate (build/generative), which
-derives Serialize, Deserialize and JsonSchema for them. Then, for every type:
+derives Serialize, Deserialize and JsonSchema for them. Then, for every type, in the read contract
+(`schema_for!`):
   1. the values serde_json writes (and serde reads back) must validate against the schema;
   2. instances drawn from the schema must be read by serde;
-  3. mutations of serde's output that serde still reads must validate against the schema.
+  3. mutations of serde's output that serde still reads must validate against the schema;
+and in the serialize contract (the written schema):
+  4. every value serde writes (those of 1., and what it writes again for each instance it read in
+     2. and 3.) must validate against the written schema, which so also requires only keys that
+     every output has;
+  5. every field of a struct that serde always writes (not skipped, no skip_serializing_if) must
+     be required by the struct's written schema.
 A mismatch that is inherent looseness of JSON Schema or of serde is counted under a named rule
 (see rules.py); any other mismatch is a fault, printed with the type's definitions and the shrunk
 value, and the run fails.
 
-    python3 tests/generative/run.py [--seeds 1 2 3] [--types 50] [--values 20]
+    python3 tests/generative/run.py [--seeds 1 2 3] [--types 50] [--values 20] [--contracts read write]
 """
 import argparse
 import copy
@@ -168,8 +175,16 @@ class Check:
         validator = jsonschema.Draft7Validator(schema)
         names = sorted(set(draw.names_in(schema)) | rules.rust_names(types, t.index))
         ctx = rules.Context(seed, t, types, schema, validator)
-        read = lambda v: self.serde.read(index, v)
+        read_contract = "read" in self.args.contracts
         valid = lambda v: safe_valid(validator, v)
+        written = Written(self, index, rules.Context(seed, t, types, dumped["written"],
+                                                     jsonschema.Draft7Validator(dumped["written"])))
+
+        def read(v):
+            ok, out = self.serde.read(index, v)
+            if ok and out:
+                written.check(out)
+            return ok, out
 
         # 1. serde's own output
         outputs = []
@@ -187,12 +202,18 @@ class Check:
                 self.by_rule["serde writes a key twice (flattened names collide)"] += 1
                 continue
             outputs.append(v)
+            written.check(text)
+            if not read_contract:
+                continue
             self.counts["serde outputs validated"] += 1
             if not valid(v):
                 self.mismatch("serde output refused by the schema", ctx, v, lambda x: first_error(validator, x),
                               lambda x: read(x)[0] and not valid(x))
 
         # 2. instances drawn from the schema
+        if not read_contract:
+            written.required_fields()
+            return
         drawer = draw.Drawer(schema, rng, names)
         for _ in range(self.args.draws):
             try:
@@ -228,6 +249,44 @@ class Check:
                     self.mismatch("mutation read by serde refused by the schema", ctx, new,
                                   lambda x: first_error(validator, x), lambda x: read(x)[0] and not valid(x))
                     ctx.mutation = None
+        written.required_fields()
+
+
+class Written:
+    """The serialize contract's checks of one type: what serde writes against the written schema."""
+
+    def __init__(self, check, index, ctx):
+        self.check_ = check
+        self.index = index
+        self.ctx = ctx
+        self.on = "write" in check.args.contracts
+        self.seen = set()
+
+    def writes(self, value):
+        """Whether serde writes exactly this value: it reads it and writes it again unchanged."""
+        ok, out = self.check_.serde.read(self.index, value)
+        return ok and bool(out) and json.loads(out) == value
+
+    def check(self, text):
+        if not self.on or text in self.seen:
+            return
+        self.seen.add(text)
+        if has_duplicate_keys(text):
+            self.check_.by_rule["serde writes a key twice (flattened names collide)"] += 1
+            return
+        v = json.loads(text)
+        validator = self.ctx.validator
+        self.check_.counts["serde outputs validated (written)"] += 1
+        if not safe_valid(validator, v):
+            self.check_.mismatch(rules.WRITTEN, self.ctx, v, lambda x: first_error(validator, x),
+                                 lambda x: self.writes(x) and not safe_valid(validator, x))
+
+    def required_fields(self):
+        if not self.on:
+            return
+        for field, type_name in rules.always_written_not_required(self.ctx):
+            self.check_.mismatch(rules.NOT_REQUIRED, self.ctx, {"type": type_name, "field": field},
+                                 f"`{field}` of {type_name} is always written but not required", None)
 
 
 class SchemaLoops(Exception):
@@ -255,6 +314,8 @@ def main():
     ap.add_argument("--mutations", type=int, default=4, help="mutations of each value")
     ap.add_argument("--build", default=str(ROOT / "build/generative"))
     ap.add_argument("--show", type=int, default=8, help="faults printed in full")
+    ap.add_argument("--contracts", nargs="+", choices=["read", "write"], default=["read", "write"],
+                    help="the contracts checked: read (schema_for!), write (Contract::Serialize)")
     ap.add_argument("--without", action="append", default=[], metavar="RULE",
                     help='switch a rule off by its name ("known fault" for all of those)')
     ap.add_argument("--dump-schemas", metavar="DIR",
@@ -288,7 +349,7 @@ def main():
     for index, (seed, t) in enumerate(flat):
         if dumps[index] is None:
             ctx = rules.Context(seed, t, check.types_of_seed[seed], None, None)
-            check.mismatch("schema_for! crashed", ctx, None, " ".join(crashes[index]), None)
+            check.mismatch(rules.CRASHED, ctx, None, " ".join(crashes[index]), None)
             continue
         rng = random.Random(hashlib.sha256(f"{seed}/{t.index}".encode()).digest())
         try:
@@ -334,6 +395,8 @@ def report(args, check, n_types, build_s, check_s):
             print(f"why:    {why(small) if callable(why) else why}")
             print(f"schema: {json.dumps(ctx.schema)[:1500]}\n")
     if faults:
+        print("faults by contract: " + ", ".join(f"{c}: {n}" for c, n in sorted(
+            Counter("write" if f[0] in rules.WRITE_DIRECTIONS else "read" for f in faults).items())))
         print("faults by type: " + ", ".join(f"s{s}::{n} ({d.split()[0]}..): {c}" for (d, s, n), c in
                                              Counter((f[0], f[1].seed, f[1].t.name) for f in faults).items()))
     print(f"generative: seeds {' '.join(map(str, args.seeds))}: {n_types} types "

@@ -1,4 +1,6 @@
-//! arrayvec: a list or a string whose deserializing refuses more than the capacity.
+//! arrayvec: a list or a string whose deserializing refuses more than the capacity. A string's
+//! capacity counts UTF-8 bytes, `maxLength` characters: a string of fewer characters than the
+//! capacity but more bytes is refused by serde only.
 
 use crate::generator::SchemaGenerator;
 use crate::schema::Schema;

@@ -1,6 +1,8 @@
 //! chrono: dates and times as the strings its `Display` writes (RFC 3339 for `DateTime`),
 //! `Duration` as its `(seconds, nanoseconds)` pair. The formats `date-time` and `date` hold for
-//! the years 0000 to 9999, the ones RFC 3339 can write.
+//! the years 0000 to 9999, the ones RFC 3339 can write. They state what chrono writes: its
+//! reader takes a relaxed RFC 3339 too (spaces between the parts, `UTC` for the offset, an
+//! offset without its colon, unpadded numbers).
 
 use super::{string_enum, string_schema};
 use crate::JsonSchema;

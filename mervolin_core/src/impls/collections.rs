@@ -155,6 +155,9 @@ macro_rules! map_impl {
             fn json_schema(gen: &mut SchemaGenerator) -> Schema {
                 map_of(gen.subschema_for::<V>())
             }
+            fn _mervolin_private_flatten_takes_keys() -> bool {
+                false
+            }
         }
     )*};
 }
@@ -176,5 +179,8 @@ impl JsonSchema for serde_json::Map<String, serde_json::Value> {
     }
     fn json_schema(gen: &mut SchemaGenerator) -> Schema {
         map_of(gen.subschema_for::<serde_json::Value>())
+    }
+    fn _mervolin_private_flatten_takes_keys() -> bool {
+        false
     }
 }

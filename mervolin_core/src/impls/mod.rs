@@ -28,6 +28,9 @@ macro_rules! forward_impl {
             fn _mervolin_private_is_option() -> bool {
                 <$target as $crate::JsonSchema>::_mervolin_private_is_option()
             }
+            fn _mervolin_private_flatten_takes_keys() -> bool {
+                <$target as $crate::JsonSchema>::_mervolin_private_flatten_takes_keys()
+            }
         }
     };
     ($ty:ty => $target:ty) => {
@@ -141,4 +144,11 @@ fn string_enum(values: &[&str]) -> Schema {
 #[allow(dead_code)]
 fn serializes_as_string<T: serde::Serialize>(sample: &T) -> bool {
     matches!(serde_json::to_value(sample), Ok(serde_json::Value::String(_)))
+}
+
+/// Whether `T`'s compiled `Deserialize` reads this JSON: what it takes may depend on features of
+/// its crate too.
+#[allow(dead_code)]
+fn reads_json<T: serde::de::DeserializeOwned>(json: &str) -> bool {
+    serde_json::from_str::<T>(json).is_ok()
 }

@@ -44,28 +44,32 @@ simple_impl!(serde_json::Number, "Number", Number);
 
 /// An integer schema with the type's range, so that the schema refuses what serde refuses.
 pub(crate) fn integer(format: &str, min: f64, max: f64) -> SchemaObject {
-    integer_range(format, min as i128, max as i128)
+    integer_range(format, min as i128, max as u128)
 }
 
-/// An integer schema with exact bounds; those beyond 64 bits are left out (see
-/// [`NumberValidation`](crate::schema::NumberValidation)).
-fn integer_range(format: &str, min: i128, max: i128) -> SchemaObject {
+/// An integer schema with the exact range of an integer type.
+fn integer_range(format: &str, min: i128, max: u128) -> SchemaObject {
     let mut schema = typed(InstanceType::Integer);
     schema.format = Some(format.to_owned());
     set_range(&mut schema, min, max);
     schema
 }
 
-fn set_range(schema: &mut SchemaObject, min: i128, max: i128) {
-    schema.number().set_integer_range(min, max);
+/// The range of an integer type as bounds. Beyond 64 bits the bounds are powers of two, exact
+/// in an `f64`: `i128` reaches from -2^127 up to 2^127 excluded, `u128` up to 2^128 excluded
+/// (its maximum, 2^128 - 1, is no `f64`).
+fn set_range(schema: &mut SchemaObject, min: i128, max: u128) {
+    let number = schema.number();
+    number.set_integer_range(min, i128::try_from(max).unwrap_or(i128::MAX));
+    if number.minimum.is_none() && min < 0 {
+        number.minimum = Some(min as f64);
+    }
+    if number.maximum.is_none() {
+        number.exclusive_maximum = Some(max.checked_add(1).map_or(2f64.powi(128), |above| above as f64));
+    }
     if schema.number.as_deref() == Some(&Default::default()) {
         schema.number = None;
     }
-}
-
-// `u128::MAX` does not fit `i128`; no JSON integer holds it anyway.
-fn max_i128<T: TryInto<i128>>(max: T) -> i128 {
-    max.try_into().unwrap_or(i128::MAX)
 }
 
 macro_rules! integer_impl {
@@ -81,7 +85,7 @@ macro_rules! integer_impl {
                 Cow::Borrowed($format)
             }
             fn json_schema(_: &mut SchemaGenerator) -> Schema {
-                integer_range($format, <$ty>::MIN as i128, max_i128(<$ty>::MAX)).into()
+                integer_range($format, <$ty>::MIN as i128, <$ty>::MAX as u128).into()
             }
         }
     )*};
@@ -106,7 +110,7 @@ macro_rules! nonzero_impl {
                 Cow::Borrowed(concat!("std::num::", stringify!($ty)))
             }
             fn json_schema(_: &mut SchemaGenerator) -> Schema {
-                let (min, max) = (<$inner>::MIN as i128, max_i128(<$inner>::MAX));
+                let (min, max) = (<$inner>::MIN as i128, <$inner>::MAX as u128);
                 let mut schema = integer_range($format, min.max(1), max);
                 // Zero lies inside a signed range, so it is excluded on its own.
                 if min < 0 {

@@ -1,24 +1,28 @@
 //! time: with its `serde-human-readable` feature, `serde_json` gets strings in time's own
-//! formats; without it, tuples of numbers. The schema follows what the compiled impls write.
+//! formats (and reads those or the tuples); without it, tuples of numbers. The schema follows
+//! what the compiled impls write and read.
 //! `Date`'s format `date` holds for the years 0000 to 9999, the ones RFC 3339 can write.
 
 use super::{serializes_as_string, string_enum, string_schema};
-use crate::generator::SchemaGenerator;
+use crate::generator::{Contract, SchemaGenerator};
 use crate::schema::Schema;
 use crate::JsonSchema;
 use ::time::{Date, Duration, Month, OffsetDateTime, PrimitiveDateTime, Time, UtcOffset, Weekday};
 
-/// `readable` when `T` serializes as a string, else the compact form.
+/// `readable` when `T` serializes as a string, else the compact form. Built with
+/// `serde-human-readable`, time reads either form.
 fn readable_or<T: serde::Serialize>(
     sample: T,
     gen: &mut SchemaGenerator,
     readable: impl FnOnce() -> Schema,
     compact: fn(&mut SchemaGenerator) -> Schema,
 ) -> Schema {
-    if serializes_as_string(&sample) {
-        readable()
-    } else {
-        compact(gen)
+    if !serializes_as_string(&sample) {
+        return compact(gen);
+    }
+    match gen.contract() {
+        Contract::Serialize => readable(),
+        Contract::Deserialize => crate::_private::any_of(vec![readable(), compact(gen)]),
     }
 }
 

@@ -1,4 +1,6 @@
-//! uuid and url: strings with their JSON Schema formats.
+//! uuid and url: strings with their JSON Schema formats. The formats state what the crates
+//! write; their readers take more than that: uuid also the forms without hyphens, braced and as
+//! a URN, url also what the URL standard repairs (surrounding spaces, backslashes).
 
 use super::string_schema;
 #[allow(unused_imports)]

@@ -46,16 +46,20 @@ impl<T: JsonSchema> JsonSchema for Option<T> {
 
     fn _mervolin_private_non_optional_json_schema(gen: &mut SchemaGenerator) -> Schema {
         // Inline, unless `T` is being generated right now: then it contains itself and only a
-        // `$ref` ends the recursion.
+        // `$ref` ends the recursion. Built inline, `T` is pending too, for the fields inside it.
         if T::is_referenceable() && gen.is_pending(&T::schema_id()) {
             gen.subschema_for::<T>()
         } else {
-            T::json_schema(gen)
+            gen.inline_schema_for::<T>()
         }
     }
 
     fn _mervolin_private_is_option() -> bool {
         true
+    }
+
+    fn _mervolin_private_flatten_takes_keys() -> bool {
+        T::_mervolin_private_flatten_takes_keys()
     }
 }
 

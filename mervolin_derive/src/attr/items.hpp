@@ -39,17 +39,23 @@ struct NodeItems {
     const MetaItem& operator[](ItemRef r) const;
 };
 
-struct VariantItems {
-    NodeItems attrs;
-    std::vector<NodeItems> fields;
+// What a reader returns for a whole derive input, in the shape of its body:
+// one `Container` for the container, one `Variant` and its fields' for each
+// variant of an enum, one `Field` for each field of a struct or union.
+template <typename Variant, typename Field>
+struct VariantShape {
+    Variant attrs;
+    std::vector<Field> fields;
+};
+template <typename Container, typename Variant, typename Field>
+struct InputShape {
+    Container container;
+    std::vector<VariantShape<Variant, Field>> variants;  // enums
+    std::vector<Field> fields;                           // structs and unions
 };
 
-// The items of a whole derive input, in the shape of its body.
-struct InputItems {
-    NodeItems container;
-    std::vector<VariantItems> variants;  // enums
-    std::vector<NodeItems> fields;       // structs and unions
-};
+using VariantItems = VariantShape<NodeItems, NodeItems>;
+using InputItems = InputShape<NodeItems, NodeItems, NodeItems>;
 
 // The comma-separated items of `tokens` (the inside of `name(...)`, closed
 // at `eof_span`, which the last item gets as its `next`) up to the first that

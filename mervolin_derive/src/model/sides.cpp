@@ -3,6 +3,9 @@
 // of the keyword table). Every node answers for the side it stands for (its
 // name, aliases, skips, with-function, conversion), so the serialize side is
 // the same model with its nodes marked, and one set of generators serves both.
+#include <algorithm>
+#include <string_view>
+
 #include "model/container.hpp"
 
 namespace mv::model {
@@ -29,7 +32,24 @@ bool member_differs(const serde_view::MemberAttrs& a) {
     return one_sided(a.given) || names_differ(a.name);
 }
 
+// Whether a field reads a name (or alias) an earlier field reads too: serde
+// reads that key into the first only, but writes every field.
+bool read_names_collide(const std::vector<Field>& fields) {
+    std::vector<std::string_view> seen;
+    for (const Field& f : fields) {
+        if (f.serde_attrs.flatten || f.serde_attrs.skip_deserializing) continue;
+        const serde_view::Name& name = f.serde_attrs.name;
+        std::vector<std::string_view> own{name.deserialize};
+        own.insert(own.end(), name.deserialize_aliases.begin(), name.deserialize_aliases.end());
+        for (std::string_view n : own)
+            if (std::find(seen.begin(), seen.end(), n) != seen.end()) return true;
+        seen.insert(seen.end(), own.begin(), own.end());
+    }
+    return false;
+}
+
 bool fields_differ(const std::vector<Field>& fields) {
+    if (read_names_collide(fields)) return true;
     for (const Field& f : fields)
         if (member_differs(f.serde_attrs)) return true;
     return false;

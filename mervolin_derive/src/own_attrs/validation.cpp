@@ -128,10 +128,12 @@ public:
         } else if (const syn::MetaList* list = meta.list()) {
             list_item(meta, *list, k);
         } else if (const syn::MetaNameValue* nv = meta.name_value()) {
+            // #[validate(regex = "path::TO_REGEX")]
             if (k == sym::REGEX) {
                 if (regex_taken(meta, k)) return;
                 set_.regex = parse_lit_into_expr_path(cx_, attr_name_, sym::REGEX, nv->value);
             } else if (k == sym::CONTAINS) {
+                // #[validate(contains = "text")]
                 if (contains_taken(meta, k)) return;
                 if (auto lit = expr_as_lit_str(cx_, attr_name_, sym::CONTAINS, nv->value)) set_.contains = lit->value;
             } else if (k == sym::MULTIPLE_OF) {
@@ -226,6 +228,7 @@ private:
     }
 
     void flag_item(const syn::Meta& meta, const std::string& key) {
+        // #[validate(required)], #[validate(required_nested)]; else #[validate(email)], url, phone
         if (key == sym::REQUIRED || key == sym::REQUIRED_NESTED) {
             set_.required_flag = true;
             return;
@@ -252,19 +255,24 @@ private:
     }
 
     void list_item(const syn::Meta& meta, const syn::MetaList& list, const std::string& key) {
+        // #[validate(length(min = 1, max = 9))], #[validate(length(equal = 4))]
         if (key == sym::LENGTH) {
             for (const auto& m : nested(meta, list, key)) length_item(m);
         } else if (key == sym::RANGE) {
+            // #[validate(range(min = 0, max = 100))]
             for (const auto& m : nested(meta, list, key)) range_item(m);
         } else if (key == sym::REGEX) {
+            // #[validate(regex(path = "path::TO_REGEX"))], #[validate(regex(pattern = "^a+$"))]
             if (regex_taken(meta, key)) return;
             std::optional<std::string> taken;  // the key that set `regex` in this list
             for (const auto& m : nested(meta, list, key)) regex_item(m, taken);
         } else if (key == sym::CONTAINS) {
+            // #[validate(contains(pattern = "text"))]
             if (contains_taken(meta, key)) return;
             bool taken = false;
             for (const auto& m : nested(meta, list, key)) contains_item(m, taken);
         } else if (key == sym::INNER) {
+            // #[validate(inner(email, length(max = 9)))]: the constraints of a list's items
             if (set_.inner) return duplicate(meta, key);
             ValidationAttrs inner;
             Reader reader(inner, source_, cx_);

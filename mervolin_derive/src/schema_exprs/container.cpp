@@ -181,6 +181,36 @@ TokenStream expr_for_tuple_struct(const std::vector<model::Field>& fields, bool 
     return tmpl.expand_tokens({{"items", std::move(items)}, {"len", len}, {"min_len", min_len}});
 }
 
+namespace container_detail {
+
+// `tokens` with `Self` spelled as `self_type` (the impl's bounds, such as
+// `Self: Default`, said where `Self` is not in scope). The nesting is the
+// parsed generics', whose depth the parser bounds.
+TokenStream with_self_named(const TokenStream& tokens, const TokenStream& self_type) {
+    TokenStream out;
+    for (const TokenTree& t : tokens) {
+        if (t.is_ident("Self")) {
+            for (const TokenTree& s : self_type) out.push_back(s);
+        } else if (t.is_group()) {
+            TokenTree group = t;
+            group.stream = with_self_named(t.stream, self_type);
+            out.push_back(std::move(group));
+        } else {
+            out.push_back(t);
+        }
+    }
+    return out;
+}
+
+}  // namespace container_detail
+
+ImplGenerics impl_generics_of(const model::Container& cont) {
+    TokenStream self_type{make_ident(cont.ident.text, cont.ident.span)};
+    for (TokenTree& t : syn::ty_generics(cont.generics)) self_type.push_back(std::move(t));
+    TokenStream where_clause = container_detail::with_self_named(syn::where_clause_tokens(cont.generics), self_type);
+    return {syn::impl_generics(cont.generics), std::move(where_clause), std::move(self_type)};
+}
+
 TokenStream expr_for_container(const model::Container& cont) {
     const model::Data& data = cont.data;
     TokenStream expr;
@@ -195,10 +225,12 @@ TokenStream expr_for_container(const model::Container& cont) {
         expr = expr_for_enum(data.variants, cont.serde_attrs);
     } else {
         switch (data.style) {
-            case model::Style::Struct:
+            case model::Style::Struct: {
+                const ImplGenerics generics = impl_generics_of(cont);
                 expr = expr_for_struct(data.fields, cont.serde_attrs.default_value,
-                                       cont.serde_attrs.deny_unknown_fields);
+                                       cont.serde_attrs.deny_unknown_fields, &generics);
                 break;
+            }
             case model::Style::Tuple:
                 expr = expr_for_tuple_struct(data.fields, !cont.serde_attrs.default_value.is_none());
                 break;

@@ -100,7 +100,7 @@ TokenStream expr_for_external_tagged_enum(const std::vector<const model::Variant
                                           bool deny_unknown_fields) {
     static const Template folded(R"(
         instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()),
-        enum_values: ::std::option::Option::Some(::std::vec![#(#unit_name.into()),*]),
+        enum_values: ::std::option::Option::Some(mervolin::_private::string_values({ static VALUES: &[&::std::primitive::str] = &[#(#unit_name),*]; VALUES })),
     )");
     static const Template other_tag("mervolin::_private::new_other_tag(&[#(#known),*])");
     std::vector<TokenStream> unit_names;

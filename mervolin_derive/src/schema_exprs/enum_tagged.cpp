@@ -93,7 +93,7 @@ AdjacentContent adjacent_content(const model::Variant& v, const TokenTree& conte
     static const Template add_to_props("__props.insert(#content_name.to_owned(), #content_schema);");
     static const Template add_to_required("__required.insert(#content_name.to_owned());");
     static const Template add_unless_option(R"(
-        if !<#ty as mervolin::JsonSchema>::_mervolin_private_is_option() {
+        if mervolin::_private::adjacent_content_required::<#ty>() {
             __required.insert(#content_name.to_owned());
         }
     )");
@@ -105,7 +105,7 @@ AdjacentContent adjacent_content(const model::Variant& v, const TokenTree& conte
     out.add_to_props = add_to_props.expand_tokens(
         {{"content_name", content_name}, {"content_schema", expr_for_untagged_enum_variant(v, deny_unknown_fields)}});
     // A missing content is a missing field to the newtype's type: an
-    // `Option` reads it as `None`.
+    // `Option` reads it as `None` (serde always writes the key).
     const bool may_be_missing = v.style == model::Style::Newtype && !v.attrs.with &&
                                 !v.with_function() && !v.fields.front().attrs.with &&
                                 !v.fields.front().validation_attrs.required();
@@ -120,7 +120,7 @@ AdjacentContent adjacent_content(const model::Variant& v, const TokenTree& conte
 TokenStream adjacent_tag_schema(const model::Variant& v, const std::vector<const model::Variant*>& variants) {
     static const Template tag_enum(R"(
         instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()),
-        enum_values: ::std::option::Option::Some(::std::vec![#(#variant_name.into()),*]),
+        enum_values: ::std::option::Option::Some(mervolin::_private::string_values({ static VALUES: &[&::std::primitive::str] = &[#(#variant_name),*]; VALUES })),
     )");
     static const Template other_tag("mervolin::_private::new_other_tag(&[#(#known),*])");
     if (is_other_variant(v)) return other_tag.expand_tokens({{"known", names_besides_other(variants)}});

@@ -18,13 +18,18 @@ std::string integer_list() {
     return out;
 }
 
-// The JSON value of one variant's discriminant. The compiler computes it:
-// the variant is cast to the repr type inside the impl, explicit values
-// included. A JSON value holds integers of up to 64 bits exactly, so for a
-// 128-bit repr a constant assertion refuses, at compile time and at the
-// variant, a discriminant beyond them.
+// A JSON value holds integers of up to 64 bits exactly.
+bool is_wide_repr(const TokenStream& repr_type) {
+    const std::string& name = repr_type.front().text;
+    return name == "i128" || name == "u128";
+}
+
+// One variant's discriminant, which the compiler computes: the variant is
+// cast to the repr type inside the impl, explicit values included. For a
+// 128-bit repr it is a JSON value, and a constant assertion refuses, at
+// compile time and at the variant, a discriminant beyond 64 bits.
 TokenStream discriminant_value(const TokenStream& enum_ident, const model::Variant& v, const TokenStream& repr_type) {
-    static const Template narrow("(#enum_ident::#variant_ident as #repr_type).into()");
+    static const Template narrow("#enum_ident::#variant_ident as #repr_type");
     static const Template wide_signed(R"({
         const DISCRIMINANT: #repr_type = #enum_ident::#variant_ident as #repr_type;
         const _: () = ::std::assert!(
@@ -46,8 +51,8 @@ TokenStream discriminant_value(const TokenStream& enum_ident, const model::Varia
         );
         (DISCRIMINANT as ::std::primitive::u64).into()
     })");
-    const std::string& name = repr_type.front().text;
-    const Template& tmpl = name == "i128" ? wide_signed : name == "u128" ? wide_unsigned : narrow;
+    const Template& tmpl =
+        !is_wide_repr(repr_type) ? narrow : repr_type.front().text == "i128" ? wide_signed : wide_unsigned;
     const Span span = &tmpl == &narrow ? call_site : v.ident.span;
     return tmpl.expand_tokens(
         {{"enum_ident", enum_ident}, {"variant_ident", syn::tokens_of(v.ident)}, {"repr_type", repr_type}}, span);
@@ -69,7 +74,15 @@ Result<TokenStream> expr_for_repr(const model::Container& cont) {
         return Error(diag::format(diag::repr_variant_with_fields), variant_span(v), end);
     }
 
-    static const Template tmpl(R"(
+    // Narrow discriminants are a static table of the repr type, which the
+    // runtime turns into values (rustc checks a static's body in linear time,
+    // a long expression in the function's not); wide ones are values each
+    // checked to fit.
+    static const Template narrow(R"(
+        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Integer.into()),
+        enum_values: ::std::option::Option::Some(mervolin::_private::integer_values({ static VALUES: &[#repr_type] = &[#(#value),*]; VALUES })),
+    )");
+    static const Template wide(R"(
         instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Integer.into()),
         enum_values: ::std::option::Option::Some(::std::vec![#(#value),*]),
     )");
@@ -79,7 +92,8 @@ Result<TokenStream> expr_for_repr(const model::Container& cont) {
     values.reserve(cont.data.variants.size());
     for (const model::Variant& v : cont.data.variants)
         values.push_back(repr_detail::discriminant_value(enum_ident, v, repr_type));
-    TokenStream expr = schema_object(tmpl.expand_tokens({{"value", std::move(values)}}));
+    const Template& tmpl = repr_detail::is_wide_repr(repr_type) ? wide : narrow;
+    TokenStream expr = schema_object(tmpl.expand_tokens({{"value", std::move(values)}, {"repr_type", repr_type}}));
     as_metadata(cont.attrs).apply_to_schema(expr);
     return expr;
 }

@@ -43,9 +43,20 @@ TokenStream expr_for_unit_struct();
 TokenStream expr_for_newtype_struct(const model::Field& field);
 // A tuple struct or tuple variant (which has no container default).
 TokenStream expr_for_tuple_struct(const std::vector<model::Field>& fields, bool container_has_default = false);
-// A named-field struct (or struct variant: no container default).
+// The container's generics and type as its impl names them: what code moved
+// out of `json_schema` into a function of its own declares again.
+struct ImplGenerics {
+    TokenStream params;        // `<'a, T: Bound>`, or nothing
+    TokenStream where_clause;  // `where ...`, or nothing
+    TokenStream self_type;     // `Name<'a, T>`
+};
+ImplGenerics impl_generics_of(const model::Container& cont);
+
+// A named-field struct (or struct variant: no container default). Given the
+// impl's generics, a struct of many fields builds its properties in nested
+// functions of a bounded size, so that rustc checks them in linear time.
 TokenStream expr_for_struct(const std::vector<model::Field>& fields, const serde_view::Default& container_default,
-                            bool deny_unknown_fields);
+                            bool deny_unknown_fields, const ImplGenerics* generics = nullptr);
 TokenStream expr_for_enum(const std::vector<model::Variant>& variants, const serde_view::ContainerAttrs& attrs);
 
 // One field standing alone (newtype and tuple positions); `allow_ref` lets

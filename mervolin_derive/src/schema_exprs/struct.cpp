@@ -1,5 +1,7 @@
 // Named-field structs and struct variants: an object schema with one property
 // per field, flattened fields merged in after the properties.
+#include <algorithm>
+
 #include "schema_exprs/metadata.hpp"
 #include "schema_exprs/schema_exprs.hpp"
 #include "syntax/print.hpp"
@@ -79,12 +81,15 @@ std::optional<TokenStream> field_default_expr(const model::Field& field, bool co
     return to_value.expand_tokens({{"option", std::move(option)}});
 }
 
-TokenStream set_container_default(const serde_view::Default& def) {
+// `self_type` names the container where `Self` cannot (in a nested function).
+TokenStream set_container_default(const serde_view::Default& def, const TokenStream* self_type = nullptr) {
     static const Template own("let __container_default = <Self as ::std::default::Default>::default();");
+    static const Template named("let __container_default = <#self_type as ::std::default::Default>::default();");
     static const Template by_fn("let __container_default = #default_fn();");
     switch (def.kind) {
         case serde_view::Default::Kind::None: return {};
-        case serde_view::Default::Kind::Default: return own.expand_tokens({});
+        case serde_view::Default::Kind::Default:
+            return self_type ? named.expand_tokens({{"self_type", *self_type}}) : own.expand_tokens({});
         case serde_view::Default::Kind::Path: return by_fn.expand_tokens({{"default_fn", syn::tokens_of(*def.path)}});
     }
     return {};
@@ -100,7 +105,26 @@ std::vector<std::string> read_names(const model::Field& field) {
     return names;
 }
 
-TokenStream property(const model::Field& field, bool container_has_default) {
+// The names serde reads each field under. It matches a key against the
+// fields in order, so a name an earlier field reads (its own or an alias) is
+// never a later one's; a field left without a name is never read.
+std::vector<std::vector<std::string>> names_read_first(const std::vector<model::Field>& fields) {
+    std::vector<std::vector<std::string>> out;
+    std::vector<std::string> claimed;
+    for (const auto& f : fields) {
+        std::vector<std::string> names = read_names(f);
+        if (f.side == model::Side::Deserialize && !f.serde_attrs.flatten) {
+            std::erase_if(names, [&](const std::string& n) {
+                return std::find(claimed.begin(), claimed.end(), n) != claimed.end();
+            });
+            if (!f.serde_attrs.skip_deserializing) claimed.insert(claimed.end(), names.begin(), names.end());
+        }
+        out.push_back(std::move(names));
+    }
+    return out;
+}
+
+TokenStream property(const model::Field& field, bool container_has_default, const std::vector<std::string>& names) {
     static const Template block(R"(
         {
             #type_def
@@ -114,12 +138,22 @@ TokenStream property(const model::Field& field, bool container_has_default) {
             __alias_rules.push(mervolin::_private::insert_aliased_object_property::<#ty>(__object_validation, &[#(#name),*], #has_default, #required, #schema));
         }
     )");
+    static const Template unread_block(R"(
+        {
+            #type_def
+            __alias_rules.push(mervolin::_private::unread_field::<#ty>(#has_default, #required));
+        }
+    )");
 
     std::optional<TokenStream> default_value = field_default_expr(field, container_has_default);
     // A field that is never serialized states no default value, but is still
     // optional when reading.
     const bool has_default = field.may_be_missing(container_has_default);
     const bool required = field.validation_attrs.required();
+    // Serde reads a missing field as `None` through the type's own `Deserialize`
+    // only: with a `deserialize_with` function it requires the key.
+    const bool key_required =
+        required || (field.side == model::Side::Deserialize && field.serde_attrs.deserialize_with.has_value());
     // Serde writes a field it skips when `None` only as the value inside.
     const bool written_only_as_some = field.side == model::Side::Serialize && field.serde_attrs.skip_serializing_if &&
                                       syn::path_to_string(*field.serde_attrs.skip_serializing_if) == "Option::is_none";
@@ -136,13 +170,17 @@ TokenStream property(const model::Field& field, bool container_has_default) {
     metadata.apply_to_schema(schema);
     apply_validation(field.validation_attrs, schema);
 
-    std::vector<std::string> names = read_names(field);
+    if (names.empty())
+        return unread_block.expand_tokens({{"type_def", st.type_def.value_or(TokenStream{})},
+                                           {"ty", std::move(st.ty)},
+                                           {"has_default", bool_literal(has_default)},
+                                           {"required", bool_literal(key_required)}});
     if (names.size() == 1)
         return block.expand_tokens({{"type_def", st.type_def.value_or(TokenStream{})},
                                     {"ty", std::move(st.ty)},
-                                    {"name", make_string_literal(field.name())},
+                                    {"name", make_string_literal(names.front())},
                                     {"has_default", bool_literal(has_default)},
-                                    {"required", bool_literal(required)},
+                                    {"required", bool_literal(key_required)},
                                     {"schema", std::move(schema)}});
     std::vector<TokenStream> name_list;
     for (const auto& n : names) name_list.push_back({make_string_literal(n)});
@@ -150,7 +188,7 @@ TokenStream property(const model::Field& field, bool container_has_default) {
                                         {"ty", std::move(st.ty)},
                                         {"name", std::move(name_list)},
                                         {"has_default", bool_literal(has_default)},
-                                        {"required", bool_literal(required)},
+                                        {"required", bool_literal(key_required)},
                                         {"schema", std::move(schema)}});
 }
 
@@ -168,10 +206,71 @@ TokenStream flattened(const model::Field& field) {
     return expr;
 }
 
+// Above this many properties, they are built in nested functions of this
+// many each: rustc's borrow check of one body grows faster than the body.
+constexpr std::size_t PROPERTIES_PER_FUNCTION = 64;
+
+// Whether the tokens name `Self`, which a nested function cannot.
+bool mentions_self(const TokenStream& tokens) {
+    std::vector<const TokenStream*> pending{&tokens};
+    while (!pending.empty()) {
+        const TokenStream* stream = pending.back();
+        pending.pop_back();
+        for (const TokenTree& t : *stream) {
+            if (t.is_ident("Self")) return true;
+            if (t.is_group()) pending.push_back(&t.stream);
+        }
+    }
+    return false;
+}
+
+// The property blocks in nested functions of `PROPERTIES_PER_FUNCTION` each,
+// with the container's default made again in each; nothing when they name
+// `Self`, and then they stay in the body.
+std::optional<std::vector<TokenStream>> in_functions(const std::vector<TokenStream>& properties,
+                                                     const ImplGenerics& generics,
+                                                     const serde_view::Default& container_default, bool any_aliased) {
+    static const Template call(R"(
+        {
+            fn __mervolin_properties #params (
+                _: ::std::marker::PhantomData<#self_type>,
+                __object_validation: &mut mervolin::schema::ObjectValidation,
+                __gen: &mut mervolin::generator::SchemaGenerator,
+                #alias_param
+            ) #where_clause {
+                #set_container_default
+                #(#property)*
+            }
+            __mervolin_properties(::std::marker::PhantomData::<Self>, __object_validation, __gen, #alias_arg);
+        }
+    )");
+    static const Template alias_param("__alias_rules: &mut ::std::vec::Vec<mervolin::schema::Schema>,");
+    static const Template alias_arg("&mut __alias_rules");
+    const TokenStream set_default = set_container_default(container_default, &generics.self_type);
+    if (mentions_self(generics.params) || mentions_self(generics.where_clause) || mentions_self(set_default))
+        return std::nullopt;
+    for (const TokenStream& p : properties)
+        if (mentions_self(p)) return std::nullopt;
+    std::vector<TokenStream> calls;
+    for (std::size_t start = 0; start < properties.size(); start += PROPERTIES_PER_FUNCTION) {
+        const std::size_t end = std::min(properties.size(), start + PROPERTIES_PER_FUNCTION);
+        calls.push_back(call.expand_tokens(
+            {{"params", generics.params},
+             {"self_type", generics.self_type},
+             {"where_clause", generics.where_clause},
+             {"alias_param", any_aliased ? alias_param.expand_tokens({}) : TokenStream{}},
+             {"alias_arg", any_aliased ? alias_arg.expand_tokens({}) : TokenStream{}},
+             {"set_container_default", set_default},
+             {"property", std::vector<TokenStream>(properties.begin() + static_cast<std::ptrdiff_t>(start),
+                                                   properties.begin() + static_cast<std::ptrdiff_t>(end))}}));
+    }
+    return calls;
+}
+
 }  // namespace struct_detail
 
 TokenStream expr_for_struct(const std::vector<model::Field>& fields, const serde_view::Default& container_default,
-                            bool deny_unknown_fields) {
+                            bool deny_unknown_fields, const ImplGenerics* generics) {
     using namespace struct_detail;
     static const Template tmpl(R"(
         {
@@ -196,13 +295,15 @@ TokenStream expr_for_struct(const std::vector<model::Field>& fields, const serde
     const bool has_default = !container_default.is_none();
     std::vector<TokenStream> properties, flattens;
     bool any_aliased = false;
-    for (const auto& f : fields) {
+    const std::vector<std::vector<std::string>> names = names_read_first(fields);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const model::Field& f = fields[i];
         if (f.left_out_of_object()) continue;
         if (f.serde_attrs.flatten) {
             flattens.push_back(flattened(f));
         } else {
-            properties.push_back(property(f, has_default));
-            any_aliased |= read_names(f).size() > 1;
+            properties.push_back(property(f, has_default, names[i]));
+            any_aliased |= names[i].size() != 1;
         }
     }
     // With flattened fields, the keys serde does not take are known only
@@ -210,7 +311,13 @@ TokenStream expr_for_struct(const std::vector<model::Field>& fields, const serde
     static const Template deny_after_flatten("mervolin::_private::deny_unknown_fields_with_flatten(#schema)");
     const bool deny_after = deny_unknown_fields && !flattens.empty();
     const bool deny_here = deny_unknown_fields && flattens.empty();
-    TokenStream expr = tmpl.expand_tokens({{"set_container_default", set_container_default(container_default)},
+    std::optional<std::vector<TokenStream>> moved;
+    if (generics && properties.size() > PROPERTIES_PER_FUNCTION)
+        moved = in_functions(properties, *generics, container_default, any_aliased);
+    // Flattened fields take no part of the container's default.
+    TokenStream set_default = moved ? TokenStream{} : set_container_default(container_default);
+    if (moved) properties = std::move(*moved);
+    TokenStream expr = tmpl.expand_tokens({{"set_container_default", std::move(set_default)},
                                            {"set_additional_properties", deny_here ? deny.expand_tokens({}) : TokenStream{}},
                                            {"declare_alias_rules", any_aliased ? declare_alias_rules.expand_tokens({}) : TokenStream{}},
                                            {"add_alias_rules", any_aliased ? add_alias_rules.expand_tokens({}) : TokenStream{}},

@@ -428,6 +428,8 @@ struct MemberSettings {
         // #[serde(serialize_with = "path")]
         else if (kw == sym::SERIALIZE_WITH)
             *ok = read_path_value(cx, it, sym::SERIALIZE_WITH, serialize_with);
+        else if (kw == sym::DESERIALIZE_WITH)
+            *ok = read_path_value(cx, it, sym::DESERIALIZE_WITH, deserialize_with);
         else
             return false;
         return true;

@@ -13,17 +13,8 @@
 
 namespace mv::serde_view {
 
-struct VariantSettings {
-    VariantAttrs attrs;
-    std::vector<FieldAttrs> fields;
-};
-
-// The settings of a derive input, in the shape of its body.
-struct InputSettings {
-    ContainerAttrs container;
-    std::vector<VariantSettings> variants;  // enums
-    std::vector<FieldAttrs> fields;         // structs
-};
+using VariantSettings = attr::VariantShape<VariantAttrs, FieldAttrs>;
+using InputSettings = attr::InputShape<ContainerAttrs, VariantAttrs, FieldAttrs>;
 
 // Reads the serde settings of `input` (`items`, read from it), names with
 // the rename rules applied, and records every problem in `cx`. Nothing is

@@ -75,6 +75,15 @@ Status parse_angle_list_items(Cursor& c, Punctuated<T>& list, ParseItem parse_it
     }
 }
 
+// `< item,* >` at `<`, its brackets into `lt` and `gt`.
+template <typename T, typename ParseItem, typename Bracket>
+Status parse_angle_list(Cursor& c, Bracket& lt, Punctuated<T>& list, Bracket& gt, ParseItem parse_item) {
+    lt = c.next();
+    if (Status s = parse_angle_list_items(c, list, parse_item); !s) return s;
+    gt = c.next();
+    return success();
+}
+
 // Lifetimes separated by `+` (trailing `+` allowed), appended to `bounds`;
 // stops at the first token that is not a lifetime.
 Status parse_lifetime_bounds_at(Cursor& c, Punctuated<Lifetime>& bounds);

@@ -336,9 +336,7 @@ Result<Visibility> parse_visibility_at(Cursor& c) {
 Result<Generics> parse_generics_at(Cursor& c) {
     Generics g;
     if (!c.is_punct('<')) return c.expected("`<`");
-    g.lt = c.next();
-    MV_SYN_CHECK(parse_detail::parse_angle_list_items(c, g.params, parse_generic_param));
-    g.gt = c.next();
+    MV_SYN_CHECK(parse_detail::parse_angle_list(c, g.lt, g.params, g.gt, parse_generic_param));
     return g;
 }
 

@@ -362,9 +362,7 @@ Result<GenericArgument> parse_generic_argument(Cursor& c) {
 Result<AngleBracketedArgs> parse_angle_args_at(Cursor& c, TokenStream colon2) {
     AngleBracketedArgs a;
     a.colon2 = std::move(colon2);
-    a.lt = c.next();
-    MV_SYN_CHECK(parse_detail::parse_angle_list_items(c, a.args, parse_generic_argument));
-    a.gt = c.next();
+    MV_SYN_CHECK(parse_detail::parse_angle_list(c, a.lt, a.args, a.gt, parse_generic_argument));
     return a;
 }
 
@@ -374,9 +372,7 @@ Result<BoundLifetimes> parse_bound_lifetimes_at(Cursor& c) {
     if (!c.is_ident("for")) return c.expected("`for`");
     bl.for_token = c.next();
     if (!c.is_punct('<')) return c.expected("`<`");
-    bl.lt = c.next();
-    MV_SYN_CHECK(parse_detail::parse_angle_list_items(c, bl.lifetimes, parse_lifetime_param));
-    bl.gt = c.next();
+    MV_SYN_CHECK(parse_detail::parse_angle_list(c, bl.lt, bl.lifetimes, bl.gt, parse_lifetime_param));
     return bl;
 }
 

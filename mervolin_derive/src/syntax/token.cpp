@@ -45,37 +45,36 @@ void TokenTree::release_iteratively(TokenStream& stream) noexcept {
     }
 }
 
-TokenTree make_ident(std::string_view text, Span span) {
+namespace token_detail {
+
+TokenTree make_token(TokenTree::Kind kind, std::string text, Span span) {
     TokenTree t;
-    t.kind = TokenTree::Kind::Ident;
-    t.text = std::string(text);
+    t.kind = kind;
+    t.text = std::move(text);
     t.span = span;
     return t;
 }
 
+}  // namespace token_detail
+
+TokenTree make_ident(std::string_view text, Span span) {
+    return token_detail::make_token(TokenTree::Kind::Ident, std::string(text), span);
+}
+
 TokenTree make_punct(char c, Spacing spacing, Span span) {
-    TokenTree t;
-    t.kind = TokenTree::Kind::Punct;
-    t.text = std::string(1, c);
+    TokenTree t = token_detail::make_token(TokenTree::Kind::Punct, std::string(1, c), span);
     t.spacing = spacing;
-    t.span = span;
     return t;
 }
 
 TokenTree make_literal(std::string_view source_text, Span span) {
-    TokenTree t;
-    t.kind = TokenTree::Kind::Literal;
-    t.text = std::string(source_text);
-    t.span = span;
-    return t;
+    return token_detail::make_token(TokenTree::Kind::Literal, std::string(source_text), span);
 }
 
 TokenTree make_group(Delimiter delimiter, TokenStream stream, Span span) {
-    TokenTree t;
-    t.kind = TokenTree::Kind::Group;
+    TokenTree t = token_detail::make_token(TokenTree::Kind::Group, {}, span);
     t.delimiter = delimiter;
     t.stream = std::move(stream);
-    t.span = span;
     return t;
 }
 

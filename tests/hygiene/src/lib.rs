@@ -203,6 +203,84 @@ macro_rules! shapes {
             High = 1,
         }
 
+        /// More properties than one body takes: built in nested functions, with the container's
+        /// default made in each.
+        #[derive(Serialize, Deserialize, JsonSchema, ::core::default::Default)]
+        #[serde(default)]
+        pub struct ManyFields<T> {
+            #[serde(alias = "first")]
+            pub f0: Maybe<T>,
+            pub f1: Maybe<T>,
+            pub f2: Maybe<T>,
+            pub f3: Maybe<T>,
+            pub f4: Maybe<T>,
+            pub f5: Maybe<T>,
+            pub f6: Maybe<T>,
+            pub f7: Maybe<T>,
+            pub f8: Maybe<T>,
+            pub f9: Maybe<T>,
+            pub f10: Maybe<T>,
+            pub f11: Maybe<T>,
+            pub f12: Maybe<T>,
+            pub f13: Maybe<T>,
+            pub f14: Maybe<T>,
+            pub f15: Maybe<T>,
+            pub f16: Maybe<T>,
+            pub f17: Maybe<T>,
+            pub f18: Maybe<T>,
+            pub f19: Maybe<T>,
+            pub f20: Maybe<T>,
+            pub f21: Maybe<T>,
+            pub f22: Maybe<T>,
+            pub f23: Maybe<T>,
+            pub f24: Maybe<T>,
+            pub f25: Maybe<T>,
+            pub f26: Maybe<T>,
+            pub f27: Maybe<T>,
+            pub f28: Maybe<T>,
+            pub f29: Maybe<T>,
+            pub f30: Maybe<T>,
+            pub f31: Maybe<T>,
+            pub f32: Maybe<T>,
+            pub f33: Maybe<T>,
+            pub f34: Maybe<T>,
+            pub f35: Maybe<T>,
+            pub f36: Maybe<T>,
+            pub f37: Maybe<T>,
+            pub f38: Maybe<T>,
+            pub f39: Maybe<T>,
+            pub f40: Maybe<T>,
+            pub f41: Maybe<T>,
+            pub f42: Maybe<T>,
+            pub f43: Maybe<T>,
+            pub f44: Maybe<T>,
+            pub f45: Maybe<T>,
+            pub f46: Maybe<T>,
+            pub f47: Maybe<T>,
+            pub f48: Maybe<T>,
+            pub f49: Maybe<T>,
+            pub f50: Maybe<T>,
+            pub f51: Maybe<T>,
+            pub f52: Maybe<T>,
+            pub f53: Maybe<T>,
+            pub f54: Maybe<T>,
+            pub f55: Maybe<T>,
+            pub f56: Maybe<T>,
+            pub f57: Maybe<T>,
+            pub f58: Maybe<T>,
+            pub f59: Maybe<T>,
+            pub f60: Maybe<T>,
+            pub f61: Maybe<T>,
+            pub f62: Maybe<T>,
+            pub f63: Maybe<T>,
+            pub f64: Maybe<T>,
+            pub f65: Maybe<T>,
+            pub f66: Maybe<T>,
+            pub f67: Maybe<T>,
+            pub f68: Maybe<T>,
+            pub f69: Maybe<T>,
+        }
+
         /// The schemas build without a panic.
         pub fn build_all() -> List<mervolin::schema::RootSchema> {
             ::std::vec![
@@ -222,6 +300,7 @@ macro_rules! shapes {
                 mervolin::schema_for!(Vocabulary),
                 mervolin::schema_for!(Level),
                 mervolin::schema_for!(Wide),
+                mervolin::schema_for!(ManyFields<u8>),
             ]
         }
     };

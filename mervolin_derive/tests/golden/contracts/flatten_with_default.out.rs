@@ -30,5 +30,8 @@ const _: () = {
                 mervolin::schema::Schema::Object(__schema_object).flatten(mervolin::_private::json_schema_for_flatten::<std::collections::BTreeMap<String, u8>>(__gen, false))
             })
         }
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
+            false
+        }
     };
 };

@@ -14,7 +14,10 @@ const _: () = {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["Unit".into()]), ..::std::default::Default::default()
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                                        static VALUES: &[&::std::primitive::str] = &["Unit"];
+                                        VALUES
+                                    })), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), __gen.subschema_for::<()>());
                                 __props
@@ -29,14 +32,17 @@ const _: () = {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["New".into()]), ..::std::default::Default::default()
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                                        static VALUES: &[&::std::primitive::str] = &["New"];
+                                        VALUES
+                                    })), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), __gen.subschema_for::<u8>());
                                 __props
                             }, required: {
                                 let mut __required = mervolin::Set::new();
                                 __required.insert("t".to_owned());
-                                if!<u8 as mervolin::JsonSchema>::_mervolin_private_is_option() {
+                                if mervolin::_private::adjacent_content_required::<u8>() {
                                     __required.insert("c".to_owned());
                                 }
                                 __required
@@ -47,7 +53,10 @@ const _: () = {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["Pair".into()]), ..::std::default::Default::default()
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                                        static VALUES: &[&::std::primitive::str] = &["Pair"];
+                                        VALUES
+                                    })), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                                     instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
@@ -67,7 +76,10 @@ const _: () = {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["Named".into()]), ..::std::default::Default::default()
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                                        static VALUES: &[&::std::primitive::str] = &["Named"];
+                                        VALUES
+                                    })), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), {
                                     let mut __schema_object = mervolin::schema::SchemaObject {
@@ -92,7 +104,10 @@ const _: () = {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["WithUnit".into()]), ..::std::default::Default::default()
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                                        static VALUES: &[&::std::primitive::str] = &["WithUnit"];
+                                        VALUES
+                                    })), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), __gen.subschema_for::<u16>());
                                 __props

@@ -14,7 +14,10 @@ const _: () = {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["Unit".into()]), ..::std::default::Default::default()
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                                        static VALUES: &[&::std::primitive::str] = &["Unit"];
+                                        VALUES
+                                    })), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), __gen.subschema_for::<()>());
                                 __props
@@ -29,7 +32,10 @@ const _: () = {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["Named".into()]), ..::std::default::Default::default()
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                                        static VALUES: &[&::std::primitive::str] = &["Named"];
+                                        VALUES
+                                    })), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), {
                                     let mut __schema_object = mervolin::schema::SchemaObject {

@@ -15,14 +15,17 @@ const _: () = {
                                 properties: {
                                     let mut __props = mervolin::Map::new();
                                     __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["N".into()]), ..::std::default::Default::default()
+                                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                                            static VALUES: &[&::std::primitive::str] = &["N"];
+                                            VALUES
+                                        })), ..::std::default::Default::default()
                                     }));
                                     __props.insert("c".to_owned(), __gen.subschema_for::<Option<u8> >());
                                     __props
                                 }, required: {
                                     let mut __required = mervolin::Set::new();
                                     __required.insert("t".to_owned());
-                                    if!<Option<u8> as mervolin::JsonSchema>::_mervolin_private_is_option() {
+                                    if mervolin::_private::adjacent_content_required::<Option<u8> >() {
                                         __required.insert("c".to_owned());
                                     }
                                     __required
@@ -33,7 +36,10 @@ const _: () = {
                                 properties: {
                                     let mut __props = mervolin::Map::new();
                                     __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["Rest".into()]), ..::std::default::Default::default()
+                                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                                            static VALUES: &[&::std::primitive::str] = &["Rest"];
+                                            VALUES
+                                        })), ..::std::default::Default::default()
                                     }));
                                     __props.insert("c".to_owned(), __gen.subschema_for::<()>());
                                     __props
@@ -54,14 +60,17 @@ const _: () = {
                             properties: {
                                 let mut __props = mervolin::Map::new();
                                 __props.insert("t".to_owned(), mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["N".into(), "n".into()]), ..::std::default::Default::default()
+                                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                                        static VALUES: &[&::std::primitive::str] = &["N", "n"];
+                                        VALUES
+                                    })), ..::std::default::Default::default()
                                 }));
                                 __props.insert("c".to_owned(), __gen.subschema_for::<Option<u8> >());
                                 __props
                             }, required: {
                                 let mut __required = mervolin::Set::new();
                                 __required.insert("t".to_owned());
-                                if!<Option<u8> as mervolin::JsonSchema>::_mervolin_private_is_option() {
+                                if mervolin::_private::adjacent_content_required::<Option<u8> >() {
                                     __required.insert("c".to_owned());
                                 }
                                 __required

@@ -10,7 +10,10 @@ const _: () = {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
                     one_of: ::std::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["Unit".into()]), ..::std::default::Default::default()
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                            static VALUES: &[&::std::primitive::str] = &["Unit"];
+                            VALUES
+                        })), ..::std::default::Default::default()
                     }), mervolin::_private::new_externally_tagged_enum("New", __gen.subschema_for::<Inner>()), mervolin::_private::new_externally_tagged_enum("Named", {
                         let mut __schema_object = mervolin::schema::SchemaObject {
                             instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()

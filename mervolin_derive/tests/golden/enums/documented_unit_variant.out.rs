@@ -10,7 +10,10 @@ const _: () = {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
                     one_of: ::std::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["Red".into(), "Amber".into()]), ..::std::default::Default::default()
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                            static VALUES: &[&::std::primitive::str] = &["Red", "Amber"];
+                            VALUES
+                        })), ..::std::default::Default::default()
                     }), mervolin::_private::metadata::add_description(mervolin::_private::new_unit_enum("Green"), "Proceed.")]), ..::std::default::Default::default()
                 })), ..::std::default::Default::default()
             })

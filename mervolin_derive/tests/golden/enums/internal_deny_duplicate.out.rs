@@ -23,5 +23,8 @@ const _: () = {
                 })), ..::std::default::Default::default()
             })
         }
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
+            false
+        }
     };
 };

@@ -11,7 +11,10 @@ const _: () = {
                 return mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                     subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
                         any_of: ::std::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                            instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["a".into()]), ..::std::default::Default::default()
+                            instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                                static VALUES: &[&::std::primitive::str] = &["a"];
+                                VALUES
+                            })), ..::std::default::Default::default()
                         }), mervolin::_private::new_externally_tagged_enum("a", __gen.subschema_for::<u8>())]), ..::std::default::Default::default()
                     })), ..::std::default::Default::default()
                 });
@@ -19,7 +22,10 @@ const _: () = {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                 subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
                     any_of: ::std::option::Option::Some(::std::vec![mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(::std::vec!["a".into()]), ..::std::default::Default::default()
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
+                            static VALUES: &[&::std::primitive::str] = &["a"];
+                            VALUES
+                        })), ..::std::default::Default::default()
                     }), mervolin::_private::new_externally_tagged_enum("a", __gen.subschema_for::<u8>()), mervolin::_private::new_externally_tagged_enum("only_read", {
                         let mut __schema_object = mervolin::schema::SchemaObject {
                             instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()

@@ -8,7 +8,10 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Integer.into()), enum_values: ::std::option::Option::Some(::std::vec![]), ..::std::default::Default::default()
+                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Integer.into()), enum_values: ::std::option::Option::Some(mervolin::_private::integer_values({
+                    static VALUES: &[i32] = &[];
+                    VALUES
+                })), ..::std::default::Default::default()
             })
         }
     };

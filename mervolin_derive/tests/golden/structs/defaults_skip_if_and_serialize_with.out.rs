@@ -85,7 +85,7 @@ const _: () = {
                     }.and_then(| __d | mervolin::_mervolin_maybe_to_value!(__d))));
                 }
                 {
-                    mervolin::_private::insert_object_property::<M>(__object_validation, "both", true, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<M>(), {
+                    mervolin::_private::insert_object_property::<M>(__object_validation, "both", true, true, mervolin::_private::metadata::add_default(__gen.subschema_for::<M>(), {
                         struct _MervolinDefaultSerialize<__T>(__T);
                         impl mervolin::_private::Serialize for _MervolinDefaultSerialize<Option<u8>> {
                             fn serialize<__S>(&self, __serializer: __S) -> ::std::result::Result<__S::Ok, __S::Error> where __S: mervolin::_private::Serializer, {

@@ -21,5 +21,8 @@ const _: () = {
                 mervolin::schema::Schema::Object(__schema_object).flatten(mervolin::_private::json_schema_for_flatten::<Inner>(__gen, false)).flatten(mervolin::_private::json_schema_for_flatten::<Option<Extra>>(__gen, false))
             }
         }
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
+            false
+        }
     };
 };

@@ -18,5 +18,8 @@ const _: () = {
                 mervolin::schema::Schema::Object(__schema_object).flatten(mervolin::_private::json_schema_for_flatten::<Leaf>(__gen, false))
             })
         }
+        fn _mervolin_private_flatten_takes_keys() -> ::std::primitive::bool {
+            false
+        }
     };
 };
