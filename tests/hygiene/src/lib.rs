@@ -387,7 +387,7 @@ mod tests {
     #[test]
     fn every_shape_builds_in_every_module() {
         for schemas in [super::shadowed::build_all(), super::unit_struct_gen::build_all(), super::theme::build_all()] {
-            assert_eq!(schemas.len(), 16);
+            assert_eq!(schemas.len(), 17);
         }
         let fields = serde_json::to_value(mervolin::schema_for!(super::default_functions::Fields)).unwrap();
         assert_eq!(fields["properties"]["a"]["default"], 1);
