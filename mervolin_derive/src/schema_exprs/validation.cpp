@@ -1,6 +1,7 @@
 // The code that applies a field's validation set to its schema at run time,
 // each part guarded by the schema's own instance type.
 #include <cctype>
+#include <stdexcept>
 
 #include "schema_exprs/schema_exprs.hpp"
 #include "syntax/literal.hpp"
@@ -40,6 +41,35 @@ TokenStream bound_statement(const Template& tmpl, const syn::Expr& value) {
 
 }  // namespace validation_detail
 
+namespace validation_detail {
+
+// A part's names as tokens, made once: the wrapper runs for every field with
+// constraints.
+struct PartTokens {
+    TokenTree instance_type;
+    std::vector<TokenStream> also_type;
+    TokenTree accessor;
+};
+
+PartTokens tokens_of(const ValidationPart& part) {
+    PartTokens t{make_ident(part.instance_type), {}, make_ident(part.accessor)};
+    if (!part.also_type.empty()) t.also_type.push_back({make_ident(part.also_type)});
+    return t;
+}
+
+// The parts are the four of schema_exprs.hpp; another is a fault of the
+// derive, which the C ABI boundary reports as a compile error.
+const PartTokens& part_tokens(const ValidationPart& part) {
+    static const ValidationPart* const known[] = {&ARRAY_PART, &NUMBER_PART, &OBJECT_PART, &STRING_PART};
+    static const PartTokens parts[] = {tokens_of(ARRAY_PART), tokens_of(NUMBER_PART), tokens_of(OBJECT_PART),
+                                       tokens_of(STRING_PART)};
+    for (std::size_t i = 0; i < 4; ++i)
+        if (known[i] == &part) return parts[i];
+    throw std::logic_error("mervolin_derive: a validation part other than the four known ones");
+}
+
+}  // namespace validation_detail
+
 std::optional<TokenStream> wrap_validation(const ValidationPart& part, std::vector<TokenStream> statements) {
     static const Template tmpl(R"(
         if __schema_object.has_type(mervolin::schema::InstanceType::#instance_type)
@@ -49,11 +79,10 @@ std::optional<TokenStream> wrap_validation(const ValidationPart& part, std::vect
         }
     )");
     if (statements.empty()) return std::nullopt;
-    std::vector<TokenStream> also;
-    if (!part.also_type.empty()) also.push_back({make_ident(std::string(part.also_type))});
-    return tmpl.expand_tokens({{"instance_type", make_ident(std::string(part.instance_type))},
-                               {"also_type", std::move(also)},
-                               {"part", make_ident(std::string(part.accessor))},
+    const validation_detail::PartTokens& t = validation_detail::part_tokens(part);
+    return tmpl.expand_tokens({{"instance_type", t.instance_type},
+                               {"also_type", t.also_type},
+                               {"part", t.accessor},
                                {"statement", std::move(statements)}});
 }
 

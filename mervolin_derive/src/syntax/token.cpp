@@ -45,36 +45,39 @@ void TokenTree::release_iteratively(TokenStream& stream) noexcept {
     }
 }
 
-namespace token_detail {
-
-TokenTree make_token(TokenTree::Kind kind, std::string text, Span span) {
+// Each maker fills in only what its kind has: they run for every token the
+// derive writes.
+TokenTree make_ident(std::string_view text, Span span) {
     TokenTree t;
-    t.kind = kind;
-    t.text = std::move(text);
+    t.kind = TokenTree::Kind::Ident;
+    t.text = std::string(text);
     t.span = span;
     return t;
 }
 
-}  // namespace token_detail
-
-TokenTree make_ident(std::string_view text, Span span) {
-    return token_detail::make_token(TokenTree::Kind::Ident, std::string(text), span);
-}
-
 TokenTree make_punct(char c, Spacing spacing, Span span) {
-    TokenTree t = token_detail::make_token(TokenTree::Kind::Punct, std::string(1, c), span);
+    TokenTree t;
+    t.kind = TokenTree::Kind::Punct;
+    t.text = std::string(1, c);
     t.spacing = spacing;
+    t.span = span;
     return t;
 }
 
 TokenTree make_literal(std::string_view source_text, Span span) {
-    return token_detail::make_token(TokenTree::Kind::Literal, std::string(source_text), span);
+    TokenTree t;
+    t.kind = TokenTree::Kind::Literal;
+    t.text = std::string(source_text);
+    t.span = span;
+    return t;
 }
 
 TokenTree make_group(Delimiter delimiter, TokenStream stream, Span span) {
-    TokenTree t = token_detail::make_token(TokenTree::Kind::Group, {}, span);
+    TokenTree t;
+    t.kind = TokenTree::Kind::Group;
     t.delimiter = delimiter;
     t.stream = std::move(stream);
+    t.span = span;
     return t;
 }
 
