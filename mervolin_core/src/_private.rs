@@ -6,6 +6,8 @@ use crate::JsonSchema;
 use serde_json::Value;
 use std::cell::RefCell;
 
+pub mod keywords;
+
 // For the wrappers the derive writes around a `serialize_with` function.
 pub use serde::{Serialize, Serializer};
 
