@@ -13,6 +13,7 @@ mod support;
 use mervolin::{JsonSchema, JsonSchema_repr};
 use serde::{Deserialize, Serialize};
 use serde_json::json;
+use std::collections::BTreeMap;
 use serde_repr::{Deserialize_repr, Serialize_repr};
 use support::oracle::Table;
 use support::{schema_json, Batch};
@@ -1175,4 +1176,97 @@ fn content_always_written_and_enums_read_as_maps() {
         vec![json!({"id": 1, "t": "Only", "f": 2, "z": 0}), json!({"id": 1, "t": "Only"})],
     );
     t.check();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Written into a map: a unit as no keys; flattened maps and enums each writing their own keys.
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(untagged)]
+enum UnitOrNumber {
+    Nothing,
+    Number(u8),
+    Named { n: u8 },
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "t")]
+enum HoldsUntagged {
+    V(UnitOrNumber),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct FlatUntagged {
+    id: u8,
+    #[serde(flatten)]
+    e: UnitOrNumber,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct TwoMaps {
+    #[serde(flatten)]
+    counts: BTreeMap<String, u8>,
+    #[serde(flatten)]
+    inner: Names,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct Names {
+    #[serde(flatten)]
+    names: BTreeMap<String, String>,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[serde(tag = "k")]
+enum KeyedByK {
+    A { text: String },
+    B,
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+enum Entry {
+    Elder,
+    Berry(String),
+}
+
+#[derive(Serialize, Deserialize, JsonSchema)]
+struct MapThenEnums {
+    #[serde(flatten)]
+    counts: BTreeMap<String, u8>,
+    #[serde(flatten)]
+    keyed: KeyedByK,
+    #[serde(flatten)]
+    entry: Entry,
+}
+
+#[test]
+fn written_into_a_map() {
+    let mut t = Table::new();
+    t.case(
+        vec![HoldsUntagged::V(UnitOrNumber::Nothing), HoldsUntagged::V(UnitOrNumber::Named { n: 1 })],
+        vec![json!({"t": "V", "n": 2})],
+        vec![json!({"t": "V", "n": "x"})],
+    );
+    t.case(
+        vec![FlatUntagged { id: 1, e: UnitOrNumber::Nothing }, FlatUntagged { id: 1, e: UnitOrNumber::Named { n: 2 } }],
+        vec![json!({"id": 1, "n": 3})],
+        vec![json!({"id": 1, "n": "x"})],
+    );
+    t.case(
+        vec![TwoMaps {
+            counts: BTreeMap::from([("a".to_owned(), 1)]),
+            inner: Names { names: BTreeMap::from([("b".to_owned(), "s".to_owned())]) },
+        }],
+        vec![json!({})],
+        vec![json!({"a": 1})],
+    );
+    t.check();
+    // Read, the map sees the tag too, so serde reads none of these; written, each part writes
+    // its own keys.
+    let mut b = Batch::new();
+    b.of_contract::<MapThenEnums>(mervolin::generator::Contract::Serialize, "MapThenEnums [written]").accept_all([
+        MapThenEnums { counts: BTreeMap::from([("a".to_owned(), 1)]), keyed: KeyedByK::A { text: "x".into() }, entry: Entry::Elder },
+        MapThenEnums { counts: BTreeMap::new(), keyed: KeyedByK::B, entry: Entry::Berry("b".into()) },
+    ]);
+    b.check();
 }

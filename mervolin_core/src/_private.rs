@@ -1,10 +1,12 @@
 //! Helpers that derived impls call. Not a public API: it changes with the derive.
 
-use crate::generator::{Contract, SchemaGenerator};
+use crate::generator::{current_contract, Contract, SchemaGenerator};
 use crate::schema::{InstanceType, ObjectValidation, Schema, SchemaObject, SubschemaValidation};
 use crate::JsonSchema;
 use serde_json::Value;
 use std::cell::RefCell;
+
+pub mod keywords;
 
 // For the wrappers the derive writes around a `serialize_with` function.
 pub use serde::{Serialize, Serializer};
@@ -172,9 +174,9 @@ pub fn internally_tagged_newtype_content(schema: Schema, tag: &str, gen: &Schema
         }
     }
     if std::ptr::eq(current, &schema) {
-        return newtype_content_in_map(schema, tag);
+        return newtype_content_in_map(schema, tag, gen);
     }
-    let read_here = newtype_content_in_map(current.clone(), tag);
+    let read_here = newtype_content_in_map(current.clone(), tag, gen);
     if read_here == *current {
         return schema;
     }
@@ -226,9 +228,22 @@ fn referred_definition<'a>(gen: &'a SchemaGenerator, reference: &Schema, seen: &
     gen.dereference(reference)
 }
 
-fn newtype_content_in_map(schema: Schema, tag: &str) -> Schema {
-    let Schema::Object(mut obj) = schema else {
-        return schema;
+fn newtype_content_in_map(mut schema: Schema, tag: &str, gen: &SchemaGenerator) -> Schema {
+    units_as_no_keys(gen, &mut schema, &mut Vec::new());
+    unit_variants_as_entries(&mut schema);
+    internally_tagged_content(schema, tag)
+}
+
+/// Where content is read from the keys of a map (flattened, or besides an internal tag), serde
+/// reads a unit (`()`, a unit struct) from no keys, and writes every unit as none, also an
+/// untagged enum's unit variant (or `None` inside one), which it does not read there. A schema
+/// of `null` alone becomes an object without keys; written, so do such branches of an untagged
+/// enum and of the definitions its branches refer to. The ban on keys is a closed subschema in
+/// `allOf`, which admits the container's keys once merged. A definition still being built, or
+/// met again inside itself, stays a reference. Returns whether it changed anything.
+fn units_as_no_keys(gen: &SchemaGenerator, schema: &mut Schema, seen: &mut Vec<String>) -> bool {
+    let Schema::Object(obj) = schema else {
+        return false;
     };
     let only_null = obj.instance_type == Some(InstanceType::Null.into())
         && SchemaObject {
@@ -247,10 +262,41 @@ fn newtype_content_in_map(schema: Schema, tag: &str) -> Schema {
             ..Default::default()
         };
         obj.subschemas().all_of.get_or_insert_with(Vec::new).push(closed.into());
+        return true;
     }
-    let mut schema = obj.into();
-    unit_variants_as_entries(&mut schema);
-    internally_tagged_content(schema, tag)
+    let mut changed = false;
+    if current_contract() == Contract::Deserialize {
+        return false;
+    }
+    if let Some(sub) = obj.subschemas.as_mut() {
+        for list in [&mut sub.any_of, &mut sub.one_of].into_iter().flatten() {
+            for branch in list.iter_mut() {
+                changed |= branch_units_as_no_keys(gen, branch, seen);
+            }
+        }
+    }
+    changed
+}
+
+fn branch_units_as_no_keys(gen: &SchemaGenerator, branch: &mut Schema, seen: &mut Vec<String>) -> bool {
+    let Schema::Object(SchemaObject { reference: Some(reference), .. }) = branch else {
+        return units_as_no_keys(gen, branch, seen);
+    };
+    if seen.contains(reference) {
+        return false;
+    }
+    let reference = reference.clone();
+    let Some(definition) = gen.dereference(branch) else {
+        return false;
+    };
+    let mut definition = definition.clone();
+    seen.push(reference);
+    let changed = units_as_no_keys(gen, &mut definition, seen);
+    seen.pop();
+    if changed {
+        *branch = definition;
+    }
+    changed
 }
 
 /// The content of an internally tagged variant, to be flattened into the tag object. Serde
@@ -579,6 +625,10 @@ fn schema_for_flatten(
     if let Some(definition) = gen.dereference(&schema) {
         schema = definition.clone();
     }
+    if let Schema::Object(SchemaObject { subschemas: Some(_), .. }) = &schema {
+        // Only the branches: a flattened unit reads whatever the keys.
+        units_as_no_keys(gen, &mut schema, &mut Vec::new());
+    }
     unit_variants_as_entries(&mut schema);
     if takes_keys {
         let mut taken = Vec::new();
@@ -728,6 +778,13 @@ pub fn deny_unknown_fields_with_flatten(schema: Schema) -> Schema {
     };
     obj.subschemas().all_of.get_or_insert_with(Vec::new).push(closed.into());
     obj.into()
+}
+
+/// The property names of the schemas in an object schema's `allOf`, `anyOf` and `oneOf` (the
+/// variants of a flattened enum), and of theirs, in order.
+pub(crate) fn subschema_keys(obj: &SchemaObject) -> Vec<String> {
+    let own = crate::flatten::property_names(obj);
+    known_keys(obj).into_iter().filter(|key| !own.contains(key)).collect()
 }
 
 /// The property names of an object schema and of the schemas in its `allOf`, `anyOf` and

@@ -10,6 +10,7 @@ use crate::schema::{
     ArrayValidation, InstanceType, Metadata, NumberValidation, ObjectValidation, Schema,
     SchemaObject, StringValidation, SubschemaValidation,
 };
+use crate::generator::{current_contract, Contract};
 use crate::Map;
 
 pub(crate) fn merge(mut a: SchemaObject, mut b: SchemaObject) -> SchemaObject {
@@ -80,11 +81,27 @@ pub(crate) fn merge(mut a: SchemaObject, mut b: SchemaObject) -> SchemaObject {
     if rest != SchemaObject::default() {
         a.subschemas().all_of.get_or_insert_with(Vec::new).push(rest.into());
     }
-    // Written, every key is there besides the others, whatever the order of reading.
-    if crate::generator::current_contract() == crate::generator::Contract::Serialize {
+    // Written, every key is there besides the others, whatever the order of reading; a
+    // flattened map writes its own entries, not the keys of a flattened enum's variants.
+    if current_contract() == Contract::Serialize {
         admit_properties(&mut a, Vec::new());
+        exempt_variant_keys(&mut a);
     }
     a
+}
+
+/// Names the keys of the subschemas (a flattened enum's variants) among the properties, where
+/// a flattened map's rule for the keys not named is: those keys are not its entries.
+fn exempt_variant_keys(a: &mut SchemaObject) {
+    let map_rule = a.object.as_ref().and_then(|o| o.additional_properties.as_deref());
+    if matches!(map_rule, None | Some(Schema::Bool(_))) || a.subschemas.is_none() {
+        return;
+    }
+    let keys = crate::_private::subschema_keys(a);
+    let object = a.object();
+    for key in keys {
+        object.properties.entry(key).or_insert(Schema::Bool(true));
+    }
 }
 
 /// A subschema with a rule for the keys it does not name (`additionalProperties`: `false` for
@@ -161,9 +178,11 @@ pub(crate) fn merge_metadata(a: &mut SchemaObject, b: Option<Box<Metadata>>) {
 }
 
 fn merge_object(a: &mut ObjectValidation, mut b: ObjectValidation, rest: &mut SchemaObject) {
+    let written = current_contract() == Contract::Serialize;
     // A map flattened before reads every key its container leaves, also those that a later
-    // flattened field takes: their values must be the map's values too.
-    if let Some(values) = a.additional_properties.as_deref() {
+    // flattened field takes: their values must be the map's values too. (Written, each writes
+    // its own keys.)
+    if let Some(values) = a.additional_properties.as_deref().filter(|_| !written) {
         if !matches!(values, Schema::Bool(_)) {
             for (key, schema) in b.properties.iter_mut() {
                 if !a.properties.contains_key(key) {
@@ -175,7 +194,12 @@ fn merge_object(a: &mut ObjectValidation, mut b: ObjectValidation, rest: &mut Sc
     merge_schema_map(&mut a.properties, b.properties);
     merge_schema_map(&mut a.pattern_properties, b.pattern_properties);
     a.required.extend(b.required);
-    a.additional_properties = both(a.additional_properties.take(), b.additional_properties);
+    // Reading, every map sees every key left; written, a key is one map's entry or another's.
+    a.additional_properties = if written {
+        either(a.additional_properties.take(), b.additional_properties)
+    } else {
+        both(a.additional_properties.take(), b.additional_properties)
+    };
     a.property_names = both(a.property_names.take(), b.property_names);
     let mut kept = ObjectValidation::default();
     merge_equal(&mut a.max_properties, b.max_properties, &mut kept.max_properties);
@@ -195,6 +219,14 @@ fn merge_schema_map(a: &mut Map<String, Schema>, b: Map<String, Schema>) {
             }
         };
         a.insert(key, intersect(merged, schema));
+    }
+}
+
+fn either(a: Option<Box<Schema>>, b: Option<Box<Schema>>) -> Option<Box<Schema>> {
+    match (a, b) {
+        (Some(x), Some(y)) if x == y => Some(x),
+        (Some(x), Some(y)) => Some(Box::new(crate::_private::any_of(vec![*x, *y]))),
+        (x, y) => x.or(y),
     }
 }
 

@@ -374,6 +374,13 @@ impl SchemaGenerator {
         self.pending.contains(id)
     }
 
+    /// Whether the non-referenceable type with this id is being built inside its own schema
+    /// with only non-referenceable types in between (which then makes it a definition after
+    /// all).
+    pub(crate) fn recurs_inline(&self, id: &str) -> bool {
+        self.inline_chain.iter().filter(|other| *other == id).count() > 1
+    }
+
     /// The schema of `T` built inline, marked as being built meanwhile: where the type reaches
     /// itself again (through a field whose schema is also inline), it is referred to.
     pub(crate) fn inline_schema_for<T: ?Sized + JsonSchema>(&mut self) -> Schema {

@@ -219,11 +219,22 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
             #schema_id
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+            #inline_check
             #schema_expr
         }
         #read_as_methods
+        #inline_methods
         #flatten_method
     )");
+    // An inline type is never a definition; one whose schema contains
+    // itself would need one, which the runtime reports.
+    static const Template inline_methods(R"(
+        fn is_referenceable() -> ::std::primitive::bool {
+            false
+        }
+    )");
+    static const Template inline_check("mervolin::_private::keywords::check_inline::<Self>(__gen);");
+    const bool inline_schema = cont.attrs.inline_schema.has_value();
     // Serde reads a `from` type in the container's place, also where a field
     // is missing: a missing `Option` is `None`.
     static const Template read_as(R"(
@@ -240,11 +251,14 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
     )");
     TokenStream flatten_method = !from && read_flattened_as_map(cont) ? takes_no_keys.expand_tokens({}) : TokenStream{};
     NameAndId names = schema_name_and_id(cont);
-    TokenStream body = methods.expand_tokens({{"schema_name", std::move(names.schema_name)},
-                                              {"schema_id", std::move(names.schema_id)},
-                                              {"schema_expr", std::move(schema_expr)},
-                                              {"read_as_methods", std::move(read_as_methods)},
-                                              {"flatten_method", std::move(flatten_method)}});
+    TokenStream body = methods.expand_tokens(
+        {{"schema_name", std::move(names.schema_name)},
+         {"schema_id", std::move(names.schema_id)},
+         {"inline_check", inline_schema ? inline_check.expand_tokens({}) : TokenStream{}},
+         {"schema_expr", std::move(schema_expr)},
+         {"read_as_methods", std::move(read_as_methods)},
+         {"inline_methods", inline_schema ? inline_methods.expand_tokens({}) : TokenStream{}},
+         {"flatten_method", std::move(flatten_method)}});
     return impl_block(crate_alias(cont), cont.ident, cont.generics, {}, std::move(body));
 }
 

@@ -49,7 +49,7 @@ TEST(RegexSyntax, EscapesExactlyTheMetaCharacters) {
     EXPECT_EQ(mv::escape("a.b"), "a\\.b");
     EXPECT_EQ(mv::escape("C++ (x)"), "C\\+\\+ \\(x\\)");
     EXPECT_EQ(mv::escape("a/b!\"é"), "a/b!\"é");
-    EXPECT_EQ(mv::escape("\\.+*?()|[]{}^$#&-~"), "\\\\\\.\\+\\*\\?\\(\\)\\|\\[\\]\\{\\}\\^\\$\\#\\&\\-\\~");
+    EXPECT_EQ(mv::escape("\\.+*?()|[]{}^$#&-~"), "\\\\\\.\\+\\*\\?\\(\\)\\|\\[\\]\\{\\}\\^\\$#&-~");
 }
 
 }  // namespace

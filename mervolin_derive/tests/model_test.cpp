@@ -127,7 +127,8 @@ TEST(Attrs, ValuesTheyRead) {
     ASSERT_TRUE(a.repr->integer);
     EXPECT_EQ(tokens(*a.repr->integer), "u8");
     ASSERT_EQ(a.examples.size(), 2u);
-    EXPECT_EQ(tokens(a.examples[1]), "b");
+    ASSERT_TRUE(a.examples[1].function);
+    EXPECT_EQ(tokens(*a.examples[1].function), "b");
 
     const auto& v = b.model->data.variants;
     ASSERT_TRUE(v[0].attrs.with);
@@ -198,6 +199,91 @@ TEST(Attrs, Messages) {
         {R"(#[serde(title = 5, description = 1, schema_with = 2, example = 3)] struct S;)", {}},
         // `mervolin(bound)` is read with serde's rules for `bound`, on every node.
         {R"(struct S(#[mervolin(bound = 5)] u8);)", {{"expected serde bound attribute to be a string: `bound = \"...\"`", "5"}}},
+    };
+    for (const auto& c : cases) {
+        auto b = build(c.code);
+        EXPECT_EQ(b.errors, c.errors) << c.code;
+    }
+}
+
+// The schema vocabulary beyond metadata: examples as values, format, flags,
+// added keywords; the values keep their tokens, JSON forms marked.
+TEST(Attrs, ExamplesFormatFlagsAndAddedKeywords) {
+    auto b = build(R"(
+        #[mervolin(inline, example = "f", example = 3, examples("s", {"k": [1, null]}, null, vec![1]))]
+        #[mervolin(format = "uuid", read_only, extend("x-a" = true, "$comment" = {"k": 1}, "x-b" = a.b()))]
+        struct S { #[mervolin(write_only)] a: u8 })");
+    ASSERT_TRUE(b.model) << b.errors.front().message;
+    const auto& a = b.model->attrs;
+    ASSERT_EQ(a.examples.size(), 6u);
+    EXPECT_TRUE(a.examples[0].function);
+    const std::pair<const char*, bool> values[] = {{"3", false}, {"\"s\"", false}, {"{\"k\" : [1 , null]}", true},
+                                                   {"null", true}, {"vec ! [1]", false}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(mv::to_source(a.examples[i + 1].value.tokens), values[i].first);
+        EXPECT_EQ(a.examples[i + 1].value.json, values[i].second) << values[i].first;
+    }
+    ASSERT_TRUE(a.format);
+    EXPECT_EQ(a.format->value, "uuid");
+    EXPECT_TRUE(a.read_only && a.inline_schema && !a.write_only);
+    EXPECT_TRUE(b.model->data.fields[0].attrs.write_only);
+    ASSERT_EQ(a.extensions.size(), 3u);
+    EXPECT_EQ(a.extensions[1].key.value, "$comment");
+    EXPECT_TRUE(a.extensions[1].value.json);
+    EXPECT_EQ(mv::to_source(a.extensions[2].value.tokens), "a . b ()");
+    EXPECT_FALSE(a.extensions[2].value.json);
+    EXPECT_FALSE(a.is_plain_variant());
+}
+
+TEST(Attrs, ExamplesFormatFlagsAndAddedKeywordsMessages) {
+    struct Case {
+        const char* code;
+        std::vector<Msg> errors;
+    };
+    const Case cases[] = {
+        {R"(#[mervolin(inline = true, read_only(x))] struct S;)",
+         {{"mervolin attribute `inline` takes no value: write `inline` alone", "inline = true"},
+          {"mervolin attribute `read_only` takes no value: write `read_only` alone", "read_only(x)"}}},
+        {R"(#[mervolin(inline, inline, format = "a", format = "b")] struct S;)",
+         {{"duplicate mervolin attribute `inline`", "inline"}, {"duplicate mervolin attribute `format`", "format"}}},
+        {R"(#[mervolin(format = 5, examples = 1, extend)] struct S;)",
+         {{"expected mervolin format attribute to be a string: `format = \"...\"`", "5"},
+          {"expected mervolin examples attribute to be a list: `examples(value, ...)`", "examples = 1"},
+          {"expected mervolin extend attribute to be a list: `extend(\"key\" = value, ...)`", "extend"}}},
+        {R"(#[mervolin(extend(x = 1))] struct S;)", {{"expected a key as a string: `\"key\" = value`", "x"}}},
+        {R"(#[mervolin(extend("x" 1))] struct S;)", {{"expected `=` after the key: `\"key\" = value`", "1"}}},
+        {R"(#[mervolin(extend("x" =))] struct S;)", {{"unexpected end of input, expected a value after `=`", "(\"x\" =)"}}},
+        {R"(#[mervolin(extend("x" = 1 2))] struct S;)", {{"expected `,`", "2"}}},
+        {R"(#[mervolin(examples(1 +))] struct S;)", {{"unexpected end of input, expected an expression", "(1 +)"}}},
+        {R"(#[mervolin(extend("x" = 1), extend("x" = 2))] struct S;)",
+         {{"duplicate key `x` in mervolin extend attribute", "\"x\""}}},
+        // The node kinds and the other attributes.
+        {R"(struct S { #[mervolin(inline)] a: u8 })",
+         {{"`inline` is read on the type: write `#[mervolin(inline)]` on the struct or enum", "inline"}}},
+        {R"(enum E { #[mervolin(inline)] A })",
+         {{"`inline` is read on the type: write `#[mervolin(inline)]` on the struct or enum", "inline"}}},
+        {R"(#[serde(transparent)] #[mervolin(inline)] struct S(u8);)",
+         {{"`inline` with `#[serde(transparent)]`: the schema is the field's, which decides whether it is a "
+           "definition",
+           "inline"}}},
+        {R"(#[mervolin(read_only, write_only)] struct S;)",
+         {{"`write_only` contradicts `read_only`", "write_only"}}},
+        {R"(struct S { #[serde(skip_serializing)] #[mervolin(read_only)] a: u8, #[serde(skip_deserializing)] #[mervolin(write_only)] b: u8 })",
+         {{"`read_only` contradicts `skip_serializing`: serde never writes it", "read_only"},
+          {"`write_only` contradicts `skip_deserializing`: serde never reads it", "write_only"}}},
+        {R"(struct S { #[mervolin(format = "idn-email", email)] a: String })",
+         {{"mervolin attribute cannot contain both `format` and `email`", "\"idn-email\""}}},
+        {R"(/// Doc.
+            #[mervolin(title = "T", extend("title" = "x", "description" = "y", "x-ok" = 1))] struct S;)",
+         {{"`extend` cannot set `title`: the attribute `title` writes it", "\"title\""},
+          {"`extend` cannot set `description`: the doc comment writes it", "\"description\""}}},
+        {R"(#[serde(default)] struct S { #[mervolin(range(exclusive_min = 0), extend("exclusiveMinimum" = 1, "default" = 2, "type" = "x"))] a: u8 })",
+         {{"`extend` cannot set `exclusiveMinimum`: the attribute `range` writes it", "\"exclusiveMinimum\""},
+          {"`extend` cannot set `default`: the attribute `default` writes it", "\"default\""}}},
+        {R"(enum E { #[serde(skip_deserializing)] #[mervolin(example = 1, extend("examples" = [], "readOnly" = true))] A })",
+         {{"`extend` cannot set `examples`: the attribute `example`/`examples` writes it", "\"examples\""}}},
+        {R"(struct S { #[serde(skip_deserializing)] #[mervolin(extend("readOnly" = false))] a: u8 })",
+         {{"`extend` cannot set `readOnly`: the attribute `skip_deserializing` writes it", "\"readOnly\""}}},
     };
     for (const auto& c : cases) {
         auto b = build(c.code);

@@ -35,6 +35,9 @@ TEST(Suggest, NearestKeyword) {
         {"skip_serialzing_if", "skip_serializing_if"},
         {"lenght", "length"},
         {"ur", "url"},
+        {"readonly", "read_only"},
+        {"multipleOf", "multiple_of"},
+        {"exampels", "examples"},
         {"title", nullptr},   // known: nothing to suggest
         {"colour", nullptr},  // nothing within a third of its length
         {"x", nullptr},

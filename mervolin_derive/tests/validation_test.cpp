@@ -48,6 +48,11 @@ std::string describe(const ValidationAttrs& v) {
     add("equal", v.length_equal);
     add("range_min", v.range_min);
     add("range_max", v.range_max);
+    add("exclusive_min", v.more_bounds().range_exclusive_min);
+    add("exclusive_max", v.more_bounds().range_exclusive_max);
+    add("multiple_of", v.more_bounds().multiple_of);
+    add("min_properties", v.more_bounds().min_properties);
+    add("max_properties", v.more_bounds().max_properties);
     add("regex", v.regex);
     if (v.contains) out += "contains=" + *v.contains + " ";
     if (v.required()) out += "required ";
@@ -70,6 +75,14 @@ TEST(ValidationRead, AcceptedForms) {
         {"#[validate(length(min = \"MIN\", max = \"limits::MAX\",))]", "min=Path(MIN) max=Path(limits::MAX)"},
         {"#[validate(range(min = -10, max = 1.5))]", "range_min=Lit(-10) range_max=Lit(1.5)"},
         {"#[validate(range(min = \"MIN\"))]", "range_min=Path(MIN)"},
+        {"#[mervolin(range(exclusive_min = 0, max = 1), multiple_of = 0.5)]",
+         "range_max=Lit(1) exclusive_min=Lit(0) multiple_of=Lit(0.5)"},
+        {"#[validate(range(min = 0, exclusive_max = \"MAX\"), multiple_of = \"STEP\")]",
+         "range_min=Lit(0) exclusive_max=Path(MAX) multiple_of=Path(STEP)"},
+        {"#[mervolin(range(exclusive_min = 1, exclusive_max = 1.5))]", "exclusive_min=Lit(1) exclusive_max=Lit(1.5)"},
+        {"#[mervolin(min_properties = 1, max_properties = \"MAX\")]", "min_properties=Lit(1) max_properties=Path(MAX)"},
+        {"#[mervolin(inner(multiple_of = 2, min_properties = 0))]", "inner{multiple_of=Lit(2) min_properties=Lit(0)}"},
+        {"#[mervolin(regex(pattern = \"^(?<y>\\\\d{4})-\\\\k<y>$\"))]", "regex=Lit(\"^(?<y>\\\\d{4})-\\\\k<y>$\")"},
         {"#[validate(regex(path = \"RE\"))]", "regex=Path(RE)"},
         {"#[validate(regex = \"RE\")]", "regex=Path(RE)"},
         {"#[mervolin(regex(pattern = \"a\"))]", "regex=Lit(\"a\")"},
@@ -99,6 +112,7 @@ TEST(ValidationRead, AcceptedForms) {
         // the one written.
         {"#[validate(length(min = \"5\", max = 1.9), range(min = \"5\"))]", ""},
         {"#[validate(length(min = -1, max = 4294967296, equal = 2.5))]", ""},
+        {"#[validate(multiple_of = 0, min_properties = -1)]", ""},
         {"#[validate(length(min = 2.0, max = 1e3))]", "min=Lit(2.0) max=Lit(1e3)"},
         {"#[mervolin(length(min = 0, max = 4294967295))]", "min=Lit(0) max=Lit(4294967295)"},
         {"#[mervolin(length(equal = 2.0))]", "equal=Lit(2.0)"},
@@ -185,6 +199,19 @@ TEST(ValidationRead, Messages) {
         {"#[validate(range(min = true))]",
          {{"expected `min` to be a string or number literal, not `true`", "true"}},
          ""},
+        // A pattern is checked under either attribute, and not kept when it is invalid.
+        {"#[validate(regex(pattern = \"[a-\"))]",
+         {{"invalid pattern: unclosed character class at offset 0", "\"[a-\""}},
+         ""},
+        {"#[mervolin(regex(pattern = r\"\\d+(?i)x\"))]",
+         {{"invalid pattern: invalid group: `(?` is followed by `:`, `=`, `!`, `<=`, `<!` or `<name>` (inline flags "
+           "such as `(?i)` are not ECMA-262) at offset 3",
+           "r\"\\d+(?i)x\""}},
+         ""},
+        {"#[mervolin(inner(regex(pattern = \"a{2,1}\")))]",
+         {{"invalid pattern: numbers out of order in quantifier at offset 1", "\"a{2,1}\""}},
+         "inner{}"},
+
         {"#[validate(length(equal = b\"x\"))]",
          {{"expected `equal` to be a string or number literal, not `b\"x\"`", "b\"x\""}},
          ""},
@@ -236,9 +263,34 @@ TEST(ValidationRead, StrictFormRefusesWhatItCannotReadExactly) {
          {{"mervolin attribute `required` takes no value: write `required` alone", "required = false"}},
          ""},
         {"#[mervolin(range, range())]",
-         {{"expected mervolin range attribute to be a list: `range(min = ..., max = ...)`", "range"},
-          {"expected mervolin range attribute to have items: `range(min = ..., max = ...)`", "range()"}},
+         {{"expected mervolin range attribute to be a list: `range(min = ..., max = ...)` or `range(exclusive_min = "
+           "..., exclusive_max = ...)`",
+           "range"},
+          {"expected mervolin range attribute to have items: `range(min = ..., max = ...)` or `range(exclusive_min = "
+           "..., exclusive_max = ...)`",
+           "range()"}},
          ""},
+        {"#[mervolin(multiple_of, min_properties(1), max_properties = 1.5)]",
+         {{"expected mervolin multiple_of attribute to be a number: `multiple_of = ...`", "multiple_of"},
+          {"expected mervolin min_properties attribute to be a number: `min_properties = ...`", "min_properties(1)"},
+          {"expected length `max_properties` to be an integer from 0 to 4294967295, not `1.5`", "1.5"}},
+         ""},
+        {"#[mervolin(multiple_of = -2, multiple_of = 3)]",
+         {{"expected `multiple_of` to be a number greater than 0, not `-2`", "-2"}},
+         "multiple_of=Lit(3)"},
+        {"#[mervolin(range(min = 0, exclusive_min = 1, exclusive_max = 2, max = 3))]",
+         {{"mervolin attribute cannot contain both `exclusive_min` and `min`", "exclusive_min"},
+          {"mervolin attribute cannot contain both `max` and `exclusive_max`", "max"}},
+         "range_min=Lit(0) exclusive_max=Lit(2)"},
+        {"#[mervolin(range(exclusive_min = 1, max = 1))]",
+         {{"`exclusive_min = 1` and `max = 1` leave no value between them", "1"}},
+         "range_max=Lit(1) exclusive_min=Lit(1)"},
+        {"#[mervolin(range(min = 2, exclusive_max = -2.5))]",
+         {{"`min = 2` and `exclusive_max = -2.5` leave no value between them", "-2.5"}},
+         "range_min=Lit(2) exclusive_max=Lit(-2.5)"},
+        {"#[mervolin(min_properties = 3, max_properties = 2)]",
+         {{"`min_properties = 3` is greater than `max_properties = 2`: no value satisfies both", "2"}},
+         "min_properties=Lit(3) max_properties=Lit(2)"},
         {"#[mervolin(regex(), contains())]",
          {{"expected mervolin regex attribute to have items: `regex = \"path\"`, `regex(path = \"...\")` or "
            "`regex(pattern = \"...\")`",
@@ -391,6 +443,13 @@ TEST(ValidationApply, Statements) {
         {"#[validate(contains = \"a/b!\")]",
          block(kObject, "__validation.required.insert(\"a/b!\".to_string());") +
              block(kString, "__validation.pattern = ::std::option::Option::Some(\"a/b!\".to_string());")},
+        {"#[mervolin(range(exclusive_min = 0, exclusive_max = 3000000000), multiple_of = \"STEP\")]",
+         block(kNumber, "__validation.exclusive_minimum = ::std::option::Option::Some(0 as ::std::primitive::f64); "
+                        "__validation.exclusive_maximum = ::std::option::Option::Some(3000000000f64 as ::std::primitive::f64); "
+                        "__validation.multiple_of = ::std::option::Option::Some(STEP as ::std::primitive::f64);")},
+        {"#[mervolin(min_properties = 1, max_properties = 2)]",
+         block(kObject, "__validation.min_properties = ::std::option::Option::Some(1 as ::std::primitive::u32); "
+                        "__validation.max_properties = ::std::option::Option::Some(2 as ::std::primitive::u32);")},
         {"#[validate(email)]", "__schema_object.format = ::std::option::Option::Some(\"email\".to_string());"},
         {"#[validate(url)]", "__schema_object.format = ::std::option::Option::Some(\"uri\".to_string());"},
         // Order: array, number, object, string, format, inner; within the

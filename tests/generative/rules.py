@@ -159,7 +159,8 @@ def fields_of(ctx):
     return [(t, f) for t in ctx.defs() for f in typegen.Generator.all_fields(t)]
 
 
-@rule("a flattened Option reads None when its fields do not fit", READ, DRAWN)
+@rule("a flattened Option reads None when its fields do not fit (also serde's own output, where a type read "
+      "through from/try_from or a map that sees the other keys does not fit)", READ, DRAWN, OUTPUT)
 def flatten_option(ctx, value):
     return any("flatten" in f.attrs and f.ty[0] == "opt" for _, f in fields_of(ctx))
 

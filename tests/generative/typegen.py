@@ -141,7 +141,9 @@ class Generator:
                 elif roll < 0.27:
                     f.attrs.append("skip_serializing")
                 elif roll < 0.35:
-                    f.attrs.append('skip_serializing_if = "crate::coin"')
+                    # serde's usual test for an `Option`: written, then only as the value inside
+                    opt = f.ty[0] == "opt" and self.chance(0.5)
+                    f.attrs.append(f'skip_serializing_if = "{"Option::is_none" if opt else "crate::coin"}"')
                     if self.chance(0.6):
                         f.attrs.append("default")
             fields.append(f)

@@ -79,7 +79,7 @@ struct Field {
 // A field holds its settings of every reader by value and is copied for the
 // serialize side (64-bit libstdc++ and libc++).
 #if defined(__GLIBCXX__) || defined(_LIBCPP_VERSION)
-static_assert(sizeof(void*) != 8 || sizeof(Field) <= 2736, "model::Field grew");
+static_assert(sizeof(void*) != 8 || sizeof(Field) <= 2880, "model::Field grew");
 #endif
 
 struct Variant {
@@ -158,5 +158,10 @@ std::optional<Container> read_serde_model(attr::Ctxt& cx, const syn::DeriveInput
 // serde's checks over a whole container: combinations of attributes that no
 // single node can judge on its own.
 void check_container(attr::Ctxt& cx, const Container& cont);
+
+// Records where the derive's own keywords do not fit their node: `inline`
+// off the type, contradicting flags, two formats, an `extend` key that
+// another attribute of the node writes.
+void check_own_keywords(attr::Ctxt& cx, const Container& cont);
 
 }  // namespace mv::model

@@ -94,7 +94,10 @@ Result<Container> Container::from_ast(const syn::DeriveInput& input) {
     if (Status parsed = parsing.check(); !parsed) return std::move(parsed).error();
     attr::Ctxt cx;
     std::optional<Container> cont = read_serde_model(cx, input, items);
-    if (cont) from_ast_detail::read_own_attrs(cx, *cont, items);
+    if (cont) {
+        from_ast_detail::read_own_attrs(cx, *cont, items);
+        check_own_keywords(cx, *cont);
+    }
     Status checked = cx.check();
     if (!checked) return std::move(checked).error();
     if (!cont) return Error("mervolin_derive: the input could not be modelled", call_site);

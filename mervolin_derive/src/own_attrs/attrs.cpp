@@ -17,6 +17,7 @@ using attr::LitStr;
 using attr::MetaItem;
 using attr::NodeItems;
 using attr::expr_as_lit_str;
+using attr::json_value_of;
 using attr::keyword_of;
 using attr::lit_str_of;
 using attr::parse_lit_into_path;
@@ -113,6 +114,14 @@ struct OwnReader {
     void own_item(const syn::Meta& meta, const std::string& key) {
         // #[mervolin(bound = "T: Trait")]: read with the node's other `bound` items.
         if (key == sym::BOUND) return a.given.add(key);
+        if (key == sym::READ_ONLY || key == sym::WRITE_ONLY || key == sym::INLINE) {
+            if (flag(meta, key)) a.given.add(key);
+            return;
+        }
+        if (key == sym::EXAMPLES || key == sym::EXTEND) {
+            if (value_list(meta, key)) a.given.add(key);
+            return;
+        }
         if (const syn::MetaNameValue* nv = meta.name_value(); nv && value_item(meta, key, nv->value))
             return a.given.add(key);
         // Known, but written bare or as a list: say how it is written.
@@ -150,8 +159,20 @@ struct OwnReader {
                     field = std::move(lit->value);
             }
         } else if (key == sym::EXAMPLE) {
-            // #[mervolin(example = "path::to::function")]
-            if (auto path = parse_lit_into_path(cx, attr, key, value)) a.examples.push_back(std::move(*path));
+            // #[mervolin(example = "path::to::function")] names a function;
+            // any other value is the example itself: #[mervolin(example = 3)]
+            if (!lit_str_of(value))
+                a.examples.push_back(ExampleAttr{std::nullopt, json_value_of(value)});
+            else if (auto path = parse_lit_into_path(cx, attr, key, value))
+                a.examples.push_back(ExampleAttr{std::move(*path), {}});
+        } else if (key == sym::FORMAT) {
+            // #[mervolin(format = "uuid")]
+            if (auto lit = expr_as_lit_str(cx, attr, key, value)) {
+                if (a.format)
+                    duplicate(cx, meta, key);
+                else
+                    a.format = std::move(*lit);
+            }
         } else if (key == sym::CRATE) {
             // #[mervolin(crate = "path::to::mervolin")]
             if (auto path = parse_lit_into_path(cx, attr, key, value)) {
@@ -162,6 +183,51 @@ struct OwnReader {
             }
         } else {
             return false;
+        }
+        return true;
+    }
+
+    // #[mervolin(read_only)], #[mervolin(write_only)], #[mervolin(inline)];
+    // whether it is taken.
+    bool flag(const syn::Meta& meta, std::string_view key) {
+        if (!meta.is_path()) {
+            cx.error_spanned_by(syn::tokens_of(meta), diag::format(diag::flag_with_value, {key, key}));
+            return false;
+        }
+        auto& field = key == sym::READ_ONLY ? a.read_only : key == sym::WRITE_ONLY ? a.write_only : a.inline_schema;
+        if (field) return duplicate(cx, meta, key), false;
+        field = first_span(syn::tokens_of(meta.path()));
+        return true;
+    }
+
+    // #[mervolin(examples(3, "text", {"k": [1, null]}))]
+    // #[mervolin(extend("x-internal" = true, "$comment" = "..."))]
+    // Whether the list is taken.
+    bool value_list(const syn::Meta& meta, std::string_view key) {
+        const syn::MetaList* list = meta.list();
+        if (!list) {
+            const bool examples = key == sym::EXAMPLES;
+            cx.error_spanned_by(syn::tokens_of(meta),
+                                diag::format(diag::expected_value_list,
+                                             {key, examples ? "`examples(value, ...)`" : "`extend(\"key\" = value, ...)`"}));
+            return false;
+        }
+        if (key == sym::EXAMPLES) {
+            auto values = attr::parse_json_values(*list);
+            if (!values) return cx.syn_error(std::move(values).error()), false;
+            for (auto& v : *values) a.examples.push_back(ExampleAttr{std::nullopt, std::move(v)});
+            return true;
+        }
+        auto extensions = attr::parse_extensions(*list);
+        if (!extensions) return cx.syn_error(std::move(extensions).error()), false;
+        for (auto& ext : *extensions) {
+            bool seen = false;
+            for (const auto& e : a.extensions) seen = seen || e.key.value == ext.key.value;
+            if (seen) {
+                cx.error_spanned_by(ext.key_tokens, diag::format(diag::duplicate_extend_key, {ext.key.value}));
+                continue;
+            }
+            a.extensions.push_back(std::move(ext));
         }
         return true;
     }
@@ -227,6 +293,8 @@ Attrs Attrs::read(Ctxt& cx, const std::vector<syn::Attribute>& attrs, const Node
         if (syn::path_is_ident(attr.path(), sym::DEPRECATED)) result.deprecated = true;
     result.repr = read_repr(attrs);
     auto doc = attr::get_title_and_desc_from_doc(attrs);
+    result.title_from_doc = !result.title && doc.title;
+    result.description_from_doc = !result.description && doc.description;
     if (!result.title) result.title = std::move(doc.title);
     if (!result.description) result.description = std::move(doc.description);
     return result;

@@ -1,5 +1,6 @@
 // The derive's own attribute set of one node (container, variant or field):
-// schema type or function, title, description, examples, deprecation, repr
+// schema type or function, title, description, examples, deprecation,
+// format, read-only and write-only flags, added keywords, inlining, repr
 // type, runtime crate path, impl bounds and the rename flag.
 #pragma once
 
@@ -10,7 +11,9 @@
 
 #include "attr/ctxt.hpp"
 #include "attr/items.hpp"
+#include "attr/json_values.hpp"
 #include "attr/keywords.hpp"
+#include "attr/lit_str.hpp"
 #include "syntax/ast.hpp"
 
 namespace mv::own_attrs {
@@ -36,12 +39,24 @@ struct ReprAttr {
 inline constexpr std::string_view REPR_INTEGERS[] = {"u8",  "u16", "u32", "u64", "u128", "usize",
                                                      "i8",  "i16", "i32", "i64", "i128", "isize"};
 
+// One example: the value a function returns (`example = "path"`) or a value
+// written in place.
+struct ExampleAttr {
+    std::optional<syn::Path> function;
+    attr::JsonValue value;  // when there is no function
+};
+
 struct Attrs {
     std::optional<WithAttr> with;
     std::optional<std::string> title;
     std::optional<std::string> description;
+    bool title_from_doc = false, description_from_doc = false;
     bool deprecated = false;
-    std::vector<syn::Path> examples;
+    std::vector<ExampleAttr> examples;
+    std::optional<attr::LitStr> format;
+    // `read_only`, `write_only`, `inline`: where the keyword is, when given.
+    std::optional<Span> read_only, write_only, inline_schema;
+    std::vector<attr::Extension> extensions;
     std::optional<ReprAttr> repr;
     std::optional<syn::Path> crate_name;
     // `mervolin(bound = "...")`: the impl's where predicates, in place of a

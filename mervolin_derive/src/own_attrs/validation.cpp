@@ -3,6 +3,7 @@
 #include "syntax/diagnostics.hpp"
 #include "attr/keywords.hpp"
 #include "attr/lit_str.hpp"
+#include "syntax/pattern_syntax.hpp"
 #include "attr/suggest.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/parse.hpp"
@@ -83,7 +84,10 @@ struct KeywordUsage {
 };
 constexpr KeywordUsage KEYWORD_USAGES[] = {
     {sym::LENGTH, "a list", "`length(min = ..., max = ...)` or `length(equal = ...)`"},
-    {sym::RANGE, "a list", "`range(min = ..., max = ...)`"},
+    {sym::RANGE, "a list", "`range(min = ..., max = ...)` or `range(exclusive_min = ..., exclusive_max = ...)`"},
+    {sym::MULTIPLE_OF, "a number", "`multiple_of = ...`"},
+    {sym::MIN_PROPERTIES, "a number", "`min_properties = ...`"},
+    {sym::MAX_PROPERTIES, "a number", "`max_properties = ...`"},
     {sym::REGEX, "a path or a pattern", "`regex = \"path\"`, `regex(path = \"...\")` or `regex(pattern = \"...\")`"},
     {sym::CONTAINS, "a string", "`contains = \"...\"` or `contains(pattern = \"...\")`"},
     {sym::INNER, "a list of the constraints of the items", "`inner(...)`"},
@@ -132,6 +136,16 @@ public:
                 // #[validate(contains = "text")]
                 if (contains_taken(meta, k)) return;
                 if (auto lit = expr_as_lit_str(cx_, attr_name_, sym::CONTAINS, nv->value)) set_.contains = lit->value;
+            } else if (k == sym::MULTIPLE_OF) {
+                // #[mervolin(multiple_of = 5)]
+                if (set_.more_bounds().multiple_of) return duplicate(meta, k);
+                if (auto b = positive(k, nv->value)) more().multiple_of = std::move(b);
+            } else if (k == sym::MIN_PROPERTIES || k == sym::MAX_PROPERTIES) {
+                // #[mervolin(min_properties = 1, max_properties = 8)]
+                const MoreBounds& given = set_.more_bounds();
+                if (k == sym::MIN_PROPERTIES ? given.min_properties : given.max_properties) return duplicate(meta, k);
+                if (auto b = bound(k, nv->value, true))
+                    (k == sym::MIN_PROPERTIES ? more().min_properties : more().max_properties) = std::move(b);
             } else if (usage_of(k)) {
                 wrong_form(meta, k);
             }
@@ -179,7 +193,7 @@ private:
     }
     // The keys of each keyword's list, for the nearest one to a misspelt key.
     static constexpr std::string_view LENGTH_KEYS[] = {sym::MIN, sym::MAX, sym::EQUAL};
-    static constexpr std::string_view RANGE_KEYS[] = {sym::MIN, sym::MAX};
+    static constexpr std::string_view RANGE_KEYS[] = {sym::MIN, sym::MAX, sym::EXCLUSIVE_MIN, sym::EXCLUSIVE_MAX};
     static constexpr std::string_view REGEX_KEYS[] = {sym::PATH, sym::PATTERN};
     static constexpr std::string_view CONTAINS_KEYS[] = {sym::PATTERN};
 
@@ -264,6 +278,8 @@ private:
             Reader reader(inner, source_, cx_);
             for (const auto& m : nested(meta, list, key)) reader.inner_item(m);
             set_.inner = std::make_shared<const ValidationAttrs>(std::move(inner));
+        } else if (key == sym::MULTIPLE_OF || key == sym::MIN_PROPERTIES || key == sym::MAX_PROPERTIES) {
+            wrong_form(meta, key);
         }
     }
 
@@ -300,13 +316,41 @@ private:
         }
     }
 
+    // range(min = 1, max = 9), range(exclusive_min = 0, exclusive_max = 1):
+    // one bound on each side.
     void range_item(const syn::Meta& meta) {
         auto key = keyword_of(meta);
         const syn::MetaNameValue* nv = meta.name_value();
-        if (!nv || !key || (*key != sym::MIN && *key != sym::MAX)) return unknown(meta, sym::RANGE);
-        auto& b = *key == sym::MIN ? set_.range_min : set_.range_max;
-        if (b) return duplicate(meta, *key);
-        b = bound(*key, nv->value, false);
+        if (!nv || !key) return unknown(meta, sym::RANGE);
+        const std::string& k = *key;
+        const bool lower = k == sym::MIN || k == sym::EXCLUSIVE_MIN;
+        if (!lower && k != sym::MAX && k != sym::EXCLUSIVE_MAX) return unknown(meta, sym::RANGE);
+        const bool exclusive = k == sym::EXCLUSIVE_MIN || k == sym::EXCLUSIVE_MAX;
+        const MoreBounds& given = set_.more_bounds();
+        const bool inclusive_given = (lower ? set_.range_min : set_.range_max).has_value();
+        const bool exclusive_given = (lower ? given.range_exclusive_min : given.range_exclusive_max).has_value();
+        if (exclusive ? exclusive_given : inclusive_given) return duplicate(meta, k);
+        if (exclusive ? inclusive_given : exclusive_given)
+            return conflict(meta, k, exclusive ? (lower ? sym::MIN : sym::MAX)
+                                               : (lower ? sym::EXCLUSIVE_MIN : sym::EXCLUSIVE_MAX));
+        auto b = bound(k, nv->value, false);
+        if (!exclusive)
+            (lower ? set_.range_min : set_.range_max) = std::move(b);
+        else if (b)
+            (lower ? more().range_exclusive_min : more().range_exclusive_max) = std::move(b);
+    }
+
+    MoreBounds& more() {
+        if (!set_.more) set_.more = std::make_shared<MoreBounds>();
+        return *set_.more;
+    }
+
+    // A bound that must be greater than 0 when it is a literal.
+    std::optional<syn::Expr> positive(const std::string& key, const syn::Expr& value) {
+        auto e = bound(key, value, false);
+        if (!e || is_positive(*e)) return e;
+        if (strict_) cx_.error_spanned_by(value.tokens, diag::format(diag::not_positive, {key, bound_text(value)}));
+        return std::nullopt;
     }
 
     // Under the lenient mode the last item counts; under the strict one a
@@ -322,6 +366,11 @@ private:
             set_.regex = parse_lit_into_expr_path(cx_, attr_name_, sym::PATH, nv->value);
         } else {
             auto lit = expr_as_lit_str(cx_, attr_name_, sym::PATTERN, nv->value);
+            // A fault of the pattern is one whatever attribute holds it: the
+            // schema would carry it.
+            if (lit)
+                if (auto fault = check_pattern(lit->value))
+                    return cx_.error_spanned_by(nv->value.tokens, diag::format(diag::invalid_pattern, {describe(*fault)}));
             set_.regex = lit ? std::optional<syn::Expr>(lit_expr(*nv->value.lit)) : std::nullopt;
         }
     }

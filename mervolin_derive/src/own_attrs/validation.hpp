@@ -25,10 +25,22 @@ std::string_view schema_str(Format f);
 // The constraints of one field. A bound is a number literal expression as
 // written or an expression path read from a string literal; `regex` is such a
 // path or a string literal holding the pattern. Never both `length_equal` and
-// `length_min`/`length_max`, never both `regex` and `contains`.
+// `length_min`/`length_max`, never both `regex` and `contains`, never both
+// bounds of one side of a range (`min` and `exclusive_min`).
+// The bounds fewer fields have, kept apart so that every field's set stays
+// small: the exclusive ends of a range, `multiple_of`, property counts.
+struct MoreBounds {
+    std::optional<syn::Expr> range_exclusive_min, range_exclusive_max;
+    std::optional<syn::Expr> multiple_of;  // a literal is greater than 0
+    std::optional<syn::Expr> min_properties, max_properties;
+};
+
 struct ValidationAttrs {
     std::optional<syn::Expr> length_min, length_max, length_equal;
     std::optional<syn::Expr> range_min, range_max;
+    // Made by the reader when one of them is given; shared so that copies
+    // stay cheap.
+    std::shared_ptr<MoreBounds> more;
     std::optional<syn::Expr> regex;
     std::optional<std::string> contains;
     bool required_flag = false;
@@ -43,6 +55,11 @@ struct ValidationAttrs {
     static ValidationAttrs read(attr::Ctxt& cx, const attr::NodeItems& items);
 
     bool required() const { return required_flag; }
+    // The other bounds, empty when none is given.
+    const MoreBounds& more_bounds() const {
+        static const MoreBounds none;
+        return more ? *more : none;
+    }
 };
 
 // A bound: a number literal (returned as written) or a string literal holding
@@ -57,8 +74,11 @@ std::string bound_text(const syn::Expr& bound);
 // Whether a length bound, when a literal, is a count the schema can hold
 // exactly: an integer value from 0 to u32::MAX (`1.9` and `-1` are not).
 bool is_exact_count(const syn::Expr& bound);
-// Records "length/range `min = A` is greater than `max = B`..." for literal
-// bounds that no value can satisfy, in the set and its inner sets.
+// Whether a bound, when a literal, is greater than 0.
+bool is_positive(const syn::Expr& bound);
+// Records "length/range `min = A` is greater than `max = B`..." (and the
+// like for exclusive bounds and property counts) for literal bounds that no
+// value can satisfy, in the set and its inner sets.
 void check_bound_order(attr::Ctxt& cx, const ValidationAttrs& set);
 // A path inside a string literal, as a path expression.
 std::optional<syn::Expr> parse_lit_into_expr_path(attr::Ctxt& cx, std::string_view attr_name,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "attr/keywords.hpp"
 #include "syntax/diagnostics.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/print.hpp"
@@ -12,6 +13,8 @@
 namespace mv::own_attrs {
 
 using attr::Ctxt;
+
+namespace sym = attr::sym;
 
 namespace validation_bounds_detail {
 
@@ -47,11 +50,28 @@ void check_pair(Ctxt& cx, std::string_view what, const std::optional<syn::Expr>&
                         diag::format(diag::min_greater_than_max, {what, bound_text(*min), bound_text(*max)}));
 }
 
+// A lower and an upper bound given by their keys; `exclusive` when either
+// is, so that meeting bounds leave nothing too.
+void check_keyed_pair(attr::Ctxt& cx, std::string_view min_key, const std::optional<syn::Expr>& min,
+                      std::string_view max_key, const std::optional<syn::Expr>& max, bool exclusive) {
+    if (!min || !max) return;
+    auto lo = literal_value(*min), hi = literal_value(*max);
+    if (!lo || !hi || (exclusive ? *lo < *hi : *lo <= *hi)) return;
+    const diag::Diagnostic d = exclusive ? diag::exclusive_bounds_meet : diag::bounds_out_of_order;
+    cx.error_spanned_by(max->tokens, diag::format(d, {min_key, bound_text(*min), max_key, bound_text(*max)}));
+}
+
 }  // namespace validation_bounds_detail
 
 std::string bound_text(const syn::Expr& bound) {
     if (bound.kind == syn::Expr::Kind::Lit && bound.lit && bound.lit->negative()) return "-" + bound.lit->token.text;
     return to_source(bound.tokens);
+}
+
+bool is_positive(const syn::Expr& bound) {
+    if (bound.kind != syn::Expr::Kind::Lit) return true;
+    auto v = validation_bounds_detail::literal_value(bound);
+    return !v || *v > 0;
 }
 
 bool is_exact_count(const syn::Expr& bound) {
@@ -63,6 +83,17 @@ bool is_exact_count(const syn::Expr& bound) {
 void check_bound_order(Ctxt& cx, const ValidationAttrs& set) {
     validation_bounds_detail::check_pair(cx, "length", set.length_min, set.length_max);
     validation_bounds_detail::check_pair(cx, "range", set.range_min, set.range_max);
+    const MoreBounds& more = set.more_bounds();
+    if (more.range_exclusive_min || more.range_exclusive_max) {
+        const bool lower_exclusive = more.range_exclusive_min.has_value();
+        const bool upper_exclusive = more.range_exclusive_max.has_value();
+        validation_bounds_detail::check_keyed_pair(
+            cx, lower_exclusive ? sym::EXCLUSIVE_MIN : sym::MIN,
+            lower_exclusive ? more.range_exclusive_min : set.range_min, upper_exclusive ? sym::EXCLUSIVE_MAX : sym::MAX,
+            upper_exclusive ? more.range_exclusive_max : set.range_max, true);
+    }
+    validation_bounds_detail::check_keyed_pair(cx, sym::MIN_PROPERTIES, more.min_properties, sym::MAX_PROPERTIES,
+                                               more.max_properties, false);
     if (set.inner) check_bound_order(cx, *set.inner);
 }
 

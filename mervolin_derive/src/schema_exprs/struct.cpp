@@ -160,8 +160,8 @@ TokenStream property(const model::Field& field, bool container_has_default, cons
     SchemaType st = type_for_field_schema(field);
 
     SchemaMetadata metadata = as_metadata(field.attrs);
-    metadata.read_only = field.serde_attrs.skip_deserializing;
-    metadata.write_only = field.serde_attrs.skip_serializing;
+    metadata.read_only = metadata.read_only || field.serde_attrs.skip_deserializing;
+    metadata.write_only = metadata.write_only || field.serde_attrs.skip_serializing;
     metadata.default_value = std::move(default_value);
 
     Span ty_span = first_span(st.ty);

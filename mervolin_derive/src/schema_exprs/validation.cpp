@@ -94,6 +94,16 @@ std::optional<TokenStream> validation_statements(const own_attrs::ValidationAttr
     static const Template max_items("__validation.max_items = ::std::option::Option::Some(#value as ::std::primitive::u32);");
     static const Template minimum("__validation.minimum = ::std::option::Option::Some(#value as ::std::primitive::f64);");
     static const Template maximum("__validation.maximum = ::std::option::Option::Some(#value as ::std::primitive::f64);");
+    static const Template exclusive_minimum(
+        "__validation.exclusive_minimum = ::std::option::Option::Some(#value as ::std::primitive::f64);");
+    static const Template exclusive_maximum(
+        "__validation.exclusive_maximum = ::std::option::Option::Some(#value as ::std::primitive::f64);");
+    static const Template multiple_of_tmpl(
+        "__validation.multiple_of = ::std::option::Option::Some(#value as ::std::primitive::f64);");
+    static const Template min_properties_tmpl(
+        "__validation.min_properties = ::std::option::Option::Some(#value as ::std::primitive::u32);");
+    static const Template max_properties_tmpl(
+        "__validation.max_properties = ::std::option::Option::Some(#value as ::std::primitive::u32);");
     static const Template pattern("__validation.pattern = ::std::option::Option::Some(#value.to_string());");
     static const Template required_key("__validation.required.insert(#value.to_string());");
     static const Template format_tmpl("__schema_object.format = ::std::option::Option::Some(#value.to_string());");
@@ -127,6 +137,14 @@ std::optional<TokenStream> validation_statements(const own_attrs::ValidationAttr
     }
     if (set.range_min) number.push_back(validation_detail::bound_statement(minimum, *set.range_min));
     if (set.range_max) number.push_back(validation_detail::bound_statement(maximum, *set.range_max));
+    const own_attrs::MoreBounds& more = set.more_bounds();
+    if (more.range_exclusive_min)
+        number.push_back(validation_detail::bound_statement(exclusive_minimum, *more.range_exclusive_min));
+    if (more.range_exclusive_max)
+        number.push_back(validation_detail::bound_statement(exclusive_maximum, *more.range_exclusive_max));
+    if (more.multiple_of) number.push_back(validation_detail::bound_statement(multiple_of_tmpl, *more.multiple_of));
+    if (more.min_properties) object.push_back(statement(min_properties_tmpl, *more.min_properties));
+    if (more.max_properties) object.push_back(statement(max_properties_tmpl, *more.max_properties));
     if (set.regex) string.push_back(statement(pattern, *set.regex));
     if (set.contains) {
         object.push_back(required_key.expand_tokens({{"value", make_string_literal(*set.contains)}}));

@@ -92,6 +92,14 @@ inline constexpr Diagnostic duplicate_mervolin_attribute{"duplicate mervolin att
 inline constexpr Diagnostic mervolin_conflict{"mervolin attribute cannot contain both `{}` and `{}`"};
 inline constexpr Diagnostic unknown_mervolin_attribute{"unknown mervolin attribute `{}`"};
 inline constexpr Diagnostic failed_to_parse_in_lit{"failed to parse {}: `{} = {}`"};
+inline constexpr Diagnostic expected_value_list{"expected mervolin {} attribute to be a list: {}"};
+inline constexpr Diagnostic duplicate_extend_key{"duplicate key `{}` in mervolin extend attribute"};
+inline constexpr Diagnostic extend_key_written{"`extend` cannot set `{}`: {} writes it"};
+inline constexpr Diagnostic inline_not_on_type{
+    "`inline` is read on the type: write `#[mervolin(inline)]` on the struct or enum"};
+inline constexpr Diagnostic inline_transparent{
+    "`inline` with `#[serde(transparent)]`: the schema is the field's, which decides whether it is a definition"};
+inline constexpr Diagnostic flag_contradicts{"`{}` contradicts {}"};
 inline constexpr Diagnostic with_names_module{
     "`with = {}` is written like a module, but a schema needs a type: name one with the same serialized form, "
     "`#[mervolin(with = \"Type\")]`, or a function that builds the schema, `#[mervolin(schema_with = \"path\")]`"};
@@ -110,6 +118,10 @@ inline constexpr Diagnostic bound_not_a_literal{"expected `{}` to be a string or
 inline constexpr Diagnostic string_bound_not_a_path{
     "expected the string of `{}` to hold the path of a constant, not `{}`"};
 inline constexpr Diagnostic string_bound_is_a_number{"; write the number without quotes: `{} = {}`"};
+inline constexpr Diagnostic invalid_pattern{"invalid pattern: {}"};
+inline constexpr Diagnostic not_positive{"expected `{}` to be a number greater than 0, not `{}`"};
+inline constexpr Diagnostic bounds_out_of_order{"`{} = {}` is greater than `{} = {}`: no value satisfies both"};
+inline constexpr Diagnostic exclusive_bounds_meet{"`{} = {}` and `{} = {}` leave no value between them"};
 inline constexpr Diagnostic min_greater_than_max{"{} `min = {}` is greater than `max = {}`: no value satisfies both"};
 
 // ---- JsonSchema_repr ----

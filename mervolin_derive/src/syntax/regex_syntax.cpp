@@ -5,7 +5,7 @@ namespace mv {
 bool is_meta_character(char c) {
     switch (c) {
         case '\\': case '.': case '+': case '*': case '?': case '(': case ')': case '|': case '[':
-        case ']': case '{': case '}': case '^': case '$': case '#': case '&': case '-': case '~':
+        case ']': case '{': case '}': case '^': case '$':
             return true;
         default:
             return false;

@@ -1,4 +1,6 @@
-// Escaping text so that a regular expression matches it literally.
+// Escaping text so that a regular expression matches it literally: the
+// syntax characters of ECMA-262 only, since under its `u` flag escaping any
+// other (`\-`, `\#`) is an error; Rust's `regex` reads the result alike.
 #pragma once
 
 #include <string>

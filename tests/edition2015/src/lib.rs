@@ -25,6 +25,14 @@ pub struct Generic<T> {
     pub tagged: Tagged,
 }
 
+/// The keywords whose values are expressions or JSON in Rust tokens.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[mervolin(inline, extend("x-a" = {"b": [1, null]}, "x-c" = 1), examples(null), example = 1)]
+pub struct Vocabulary {
+    #[mervolin(format = "uuid", read_only, range(exclusive_min = 0), multiple_of = 2)]
+    pub a: u8,
+}
+
 /// In a module, the runtime is named through a `use` of the crate, as 2015 paths need.
 pub mod inner {
     use mervolin;
@@ -45,5 +53,6 @@ mod tests {
         let _ = mervolin::schema_for!(::Generic<u8>);
         let _ = mervolin::schema_for!(::inner::Pair);
         let _ = mervolin::schema_for!(::inner::Named<2>);
+        let _ = mervolin::schema_for!(::Vocabulary);
     }
 }

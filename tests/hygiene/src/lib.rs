@@ -180,6 +180,15 @@ macro_rules! shapes {
             Nothing,
         }
 
+        #[derive(Serialize, Deserialize, JsonSchema)]
+        #[mervolin(inline, extend("x-a" = {"b": [1, null]}, "x-c" = 1u8), examples(null), example = 1)]
+        pub struct Vocabulary {
+            #[mervolin(format = "uuid", read_only, range(exclusive_min = 0), multiple_of = 2)]
+            pub a: u8,
+            #[mervolin(write_only, min_properties = 1, regex(pattern = "^(?<k>a)\\k<k>$"))]
+            pub b: ::std::collections::BTreeMap<Text, u8>,
+        }
+
         #[derive(Serialize_repr, Deserialize_repr, JsonSchema_repr)]
         #[repr(u8)]
         pub enum Level {
@@ -288,6 +297,7 @@ macro_rules! shapes {
                 mervolin::schema_for!(Internal),
                 mervolin::schema_for!(Adjacent),
                 mervolin::schema_for!(Untagged),
+                mervolin::schema_for!(Vocabulary),
                 mervolin::schema_for!(Level),
                 mervolin::schema_for!(Wide),
                 mervolin::schema_for!(ManyFields<u8>),
@@ -377,7 +387,7 @@ mod tests {
     #[test]
     fn every_shape_builds_in_every_module() {
         for schemas in [super::shadowed::build_all(), super::unit_struct_gen::build_all(), super::theme::build_all()] {
-            assert_eq!(schemas.len(), 16);
+            assert_eq!(schemas.len(), 17);
         }
         let fields = serde_json::to_value(mervolin::schema_for!(super::default_functions::Fields)).unwrap();
         assert_eq!(fields["properties"]["a"]["default"], 1);

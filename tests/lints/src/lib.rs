@@ -77,6 +77,21 @@ fn any_schema(generator: &mut SchemaGenerator) -> Schema {
     Schema::Object(SchemaObject { format: Some("any".to_owned()), ..generator.subschema_for::<u8>().into_object() })
 }
 
+/// The keywords beyond metadata, with values as expressions and as JSON.
+#[derive(Serialize, Deserialize, JsonSchema)]
+#[mervolin(inline, extend("x-a" = {"b": [1, null]}, "x-c" = 1 + 1), examples(null, "s"), example = 1)]
+pub struct Vocabulary {
+    /// Annotated.
+    #[mervolin(format = "uuid", read_only)]
+    pub id: String,
+    /// Bounded.
+    #[mervolin(range(exclusive_min = 0, exclusive_max = 10), multiple_of = 0.5, extend("x-d" = Vec::<u8>::new()))]
+    pub level: f64,
+    /// Counted.
+    #[mervolin(min_properties = 1, max_properties = 3, regex(pattern = "^(?<k>a)\\k<k>$"))]
+    pub map: BTreeMap<String, u8>,
+}
+
 /// Flattened into `Current`.
 #[derive(Serialize, Deserialize, JsonSchema, Default)]
 pub struct Inner {
