@@ -17,8 +17,9 @@ doc comments, a generic page type, and fields that refer to earlier types; all
 derive serde's `Serialize` and `Deserialize`. `--peer` chooses the schema
 derive: mervolin (the default), utoipa, ts-rs, or none (serde alone, the
 baseline). `src/lib.rs` then has `all_schemas()`, which builds the schemas of
-all types through one generator (utoipa: into one set of components) and
-returns how many it has; `src/bin/schemas.rs` times it.
+all types through one generator (utoipa: each type's `schema()` into one set
+of components; ts-rs: each declaration) and returns how many it has;
+`src/bin/schemas.rs` times it.
 """
 import argparse
 import os
@@ -200,7 +201,6 @@ def all_schemas_fn(peer, names):
         return ("pub fn all_schemas() -> usize {\n"
                 "    fn add<T: utoipa::ToSchema>(schemas: &mut Vec<(String, utoipa::openapi::RefOr<utoipa::openapi::schema::Schema>)>) {\n"
                 "        schemas.push((T::name().into_owned(), T::schema()));\n"
-                "        T::schemas(schemas);\n"
                 "    }\n"
                 "    let mut schemas = Vec::new();\n" + calls +
                 "    let components = utoipa::openapi::ComponentsBuilder::new().schemas_from_iter(schemas).build();\n"
