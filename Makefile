@@ -49,6 +49,10 @@ rust-test:
 # names shadow the standard library's and the derive's own (tests/hygiene).
 lint-test:
 	$(CARGO) clippy $(CARGO_FLAGS) -q -p mervolin-lints-check -p mervolin-hygiene-check -- -D warnings
+	out=$$($(CARGO) check $(CARGO_FLAGS) -q -p mervolin-edition2015-check --features error-probe 2>&1) \
+	  && { echo "the 2015-edition error probe compiled"; exit 1; }; \
+	  grep -q 'unknown mervolin attribute `descripton`' <<<"$$out" && grep -q 'due to 1 previous error' <<<"$$out" \
+	  || { echo "$$out"; echo "a derive error in a 2015-edition crate is not reported as the derive's own"; exit 1; }
 
 # The runtime's optional impls for popular crates, one feature per crate.
 CRATE_FEATURES := chrono time jiff uuid url indexmap smallvec arrayvec either bytes rust_decimal \

@@ -91,7 +91,7 @@ mod bridge {
     }
 
     fn internal_error(message: &str) -> TokenStream {
-        let text = format!("::core::compile_error! {{ {:?} }}", format!("mervolin_derive: {message}"));
+        let text = format!("::std::compile_error! {{ {:?} }}", format!("mervolin_derive: {message}"));
         TokenStream::from_str(&text).unwrap_or_default()
     }
 

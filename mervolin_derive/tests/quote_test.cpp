@@ -204,7 +204,7 @@ TEST(QuoteErrors, ReportedNotCrashed) {
 TEST(QuoteErrors, ExpandTokensTurnsAnErrorIntoCompileError) {
     static const Template t("#nope");
     TokenStream out = t.expand_tokens({});
-    expect_tokens(out, R"(::core::compile_error! { "unbound template variable `#nope`" })");
+    expect_tokens(out, R"(::std::compile_error! { "unbound template variable `#nope`" })");
 }
 
 // Errors of expand_tokens reach the innermost scope alive, in order; none is

@@ -38,8 +38,9 @@ public:
     const List<ErrorMessage>& messages() const { return messages_; }
     const std::string& first_message() const { return messages_.front().message; }
 
-    // One `::core::compile_error! { "message" }` per message: the path tokens
-    // carry the start span, the literal and braces the end span.
+    // One `::std::compile_error! { "message" }` per message (`::std`, not `::core`, resolves in
+    // every edition, as the generated paths do): the path tokens carry the start span, the
+    // literal and braces the end span.
     TokenStream to_compile_error() const;
 
 private:

@@ -84,7 +84,7 @@ public:
     Result<TokenStream> expand(std::initializer_list<Binding> bindings, Span span = call_site) const;
     Result<TokenStream> expand(const std::vector<Binding>& bindings, Span span = call_site) const;
 
-    // Same, but an error becomes `::core::compile_error!` tokens, so that call
+    // Same, but an error becomes `::std::compile_error!` tokens, so that call
     // sites that cannot fail stay one line and a template bug still shows.
     TokenStream expand_tokens(std::initializer_list<Binding> bindings, Span span = call_site) const;
 

@@ -205,7 +205,7 @@ TokenStream Error::to_compile_error() const {
     TokenStream out;
     for (const auto& m : messages_) {
         append_operator(out, "::", m.start);
-        out.push_back(make_ident("core", m.start));
+        out.push_back(make_ident("std", m.start));
         append_operator(out, "::", m.start);
         out.push_back(make_ident("compile_error", m.start));
         out.push_back(make_punct('!', Spacing::Alone, m.start));

@@ -56,3 +56,10 @@ mod tests {
         let _ = mervolin::schema_for!(::Vocabulary);
     }
 }
+
+#[cfg(feature = "error-probe")]
+#[derive(JsonSchema)]
+#[mervolin(descripton = "misspelt")]
+pub struct Misspelt {
+    pub x: u8,
+}

@@ -1,4 +1,4 @@
-::core::compile_error! {
+::std::compile_error! {
     "JsonSchema_repr: missing #[repr(...)] attribute; add the integer type the enum is written as, as in #[repr(u8)] (one of u8, u16, u32, u64, u128, usize, i8, i16, i32, i64, i128, isize)"
 }
 const _: () = {

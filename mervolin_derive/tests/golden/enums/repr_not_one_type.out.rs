@@ -1,4 +1,4 @@
-::core::compile_error! {
+::std::compile_error! {
     "JsonSchema_repr is for field-less enums with an integer #[repr]; derive JsonSchema for a struct"
 }
 const _: () = {

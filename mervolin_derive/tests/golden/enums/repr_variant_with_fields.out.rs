@@ -1,4 +1,4 @@
-::core::compile_error! {
+::std::compile_error! {
     "JsonSchema_repr: must be a unit variant"
 }
 const _: () = {

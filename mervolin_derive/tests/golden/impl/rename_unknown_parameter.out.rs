@@ -1,4 +1,4 @@
-::core::compile_error! {
+::std::compile_error! {
     "`{T}` names no type or const parameter of `S`; the name may use `{N}`"
 }
 const _: () = {

@@ -1,7 +1,7 @@
-::core::compile_error! {
+::std::compile_error! {
     "unknown mervolin attribute `on_variant`"
 }
-::core::compile_error! {
+::std::compile_error! {
     "unknown mervolin attribute `on_container`"
 }
 const _: () = {

@@ -1,3 +1,3 @@
-::core::compile_error! {
+::std::compile_error! {
     "expected type"
 }

@@ -1,7 +1,7 @@
-::core::compile_error! {
+::std::compile_error! {
     "unknown mervolin attribute `first`"
 }
-::core::compile_error! {
+::std::compile_error! {
     "unknown mervolin attribute `second`"
 }
 const _: () = {

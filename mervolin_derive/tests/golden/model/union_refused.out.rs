@@ -1,4 +1,4 @@
-::core::compile_error! {
+::std::compile_error! {
     "Serde does not support derive for unions"
 }
 const _: () = {

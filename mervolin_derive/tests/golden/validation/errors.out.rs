@@ -1,28 +1,28 @@
-::core::compile_error! {
+::std::compile_error! {
     "mervolin attribute cannot contain both `equal` and `min`"
 }
-::core::compile_error! {
+::std::compile_error! {
     "mervolin attribute cannot contain both `email` and `url`"
 }
-::core::compile_error! {
+::std::compile_error! {
     "mervolin attribute cannot contain both `contains` and `regex`"
 }
-::core::compile_error! {
+::std::compile_error! {
     "unknown item in mervolin regex attribute"
 }
-::core::compile_error! {
+::std::compile_error! {
     "expected `min` to be a string or number literal, not `true`"
 }
-::core::compile_error! {
+::std::compile_error! {
     "expected literal"
 }
-::core::compile_error! {
+::std::compile_error! {
     "expected validate contains attribute to be a string: `contains = \"...\"`"
 }
-::core::compile_error! {
+::std::compile_error! {
     "failed to parse path: `regex = \"1 +\"`"
 }
-::core::compile_error! {
+::std::compile_error! {
     "duplicate mervolin attribute `inner`"
 }
 const _: () = {
