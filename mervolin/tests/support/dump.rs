@@ -4,7 +4,7 @@
 use super::Dialect;
 use mervolin::generator::Contract;
 use mervolin::JsonSchema;
-use serde_json::{Map, Value};
+use serde_json::Map;
 use std::collections::BTreeSet;
 use std::path::PathBuf;
 use std::sync::Mutex;
