@@ -42,6 +42,14 @@ pub fn new_externally_tagged_enum(variant: &str, sub: Schema) -> Schema {
     object_schema(object)
 }
 
+/// An object schema with nothing else yet: a derived struct's, whose properties it adds.
+pub fn new_object() -> SchemaObject {
+    SchemaObject {
+        instance_type: Some(InstanceType::Object.into()),
+        ..Default::default()
+    }
+}
+
 fn object_schema(object: ObjectValidation) -> Schema {
     SchemaObject {
         instance_type: Some(InstanceType::Object.into()),
@@ -978,6 +986,14 @@ macro_rules! constant_defaults {
                 Some($json)
             }
         }
+        impl<$($param),*> ConstantDefault for &&DefaultOf<$ty>
+        where
+            $ty: serde::Serialize,
+        {
+            fn default_to_value(&self) -> Option<Value> {
+                Some($json)
+            }
+        }
     )*)*};
 }
 
@@ -1025,6 +1041,25 @@ impl<T> NoDefault for TypeDefault<T> {
     }
 }
 
+/// The wrapper of `_mervolin_type_default_to_value!`: a field type's `Default::default()` not yet
+/// made. Its tiers are [`TypeDefault`]'s, and the constant one makes no value: a type's default
+/// made only to be dropped would compile the drop of everything the type holds.
+pub struct DefaultOf<T>(pub std::marker::PhantomData<fn() -> T>);
+
+impl<T: serde::Serialize + Default> SerializedDefault for &DefaultOf<T> {
+    fn default_to_value(&self) -> Option<Value> {
+        serde_json::value::to_value(T::default()).ok()
+    }
+}
+
+// `Default` bounds the last tier too, so that a field type without a default is an error, as it
+// is where the value is made.
+impl<T: Default> NoDefault for DefaultOf<T> {
+    fn default_to_value(&self) -> Option<Value> {
+        None
+    }
+}
+
 /// The wrapper of `_mervolin_maybe_to_value!`.
 pub struct MaybeSerialize<T>(pub T);
 
@@ -1064,6 +1099,7 @@ mod tests {
         macro_rules! check {
             ($($ty:ty),* $(,)?) => {$(
                 assert_eq!(crate::_mervolin_default_to_value!(<$ty>::default()), written::<$ty>(), stringify!($ty));
+                assert_eq!(crate::_mervolin_type_default_to_value!($ty), written::<$ty>(), stringify!($ty));
             )*};
         }
         check!(
@@ -1076,6 +1112,7 @@ mod tests {
         macro_rules! none {
             ($($ty:ty),* $(,)?) => {$(
                 assert_eq!(crate::_mervolin_default_to_value!(<$ty>::default()), None, stringify!($ty));
+                assert_eq!(crate::_mervolin_type_default_to_value!($ty), None, stringify!($ty));
             )*};
         }
         none!(Opaque, Vec<Opaque>, Option<Opaque>, BTreeMap<String, Opaque>, BTreeSet<Opaque>);
@@ -1085,5 +1122,9 @@ mod tests {
             crate::_mervolin_default_to_value!(<Vec<T>>::default())
         }
         assert_eq!(generic::<u8>(), None);
+        fn generic_type<T: Default>() -> Option<Value> {
+            crate::_mervolin_type_default_to_value!(Vec<T>)
+        }
+        assert_eq!(generic_type::<u8>(), None);
     }
 }

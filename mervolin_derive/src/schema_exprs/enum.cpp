@@ -18,18 +18,13 @@ Span variant_span(const model::Variant& variant) {
 }
 
 TokenStream variant_subschemas(bool unique, std::vector<TokenStream> schemas) {
-    static const Template tmpl(R"(
-        subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-            #key: ::std::option::Option::Some(::std::vec![#(#schema),*]),
-            ..::std::default::Default::default()
-        })),
-    )");
+    static const Template one_of("mervolin::_private::one_of(::std::vec![#(#schema),*])");
+    static const Template any_of("mervolin::_private::any_of(::std::vec![#(#schema),*])");
     // An empty `oneOf`/`anyOf` is not a valid schema; with no variant to
     // read, serde refuses every value.
     static const Template nothing("mervolin::schema::Schema::Bool(false)");
     if (schemas.empty()) return nothing.expand_tokens({});
-    return schema_object(
-        tmpl.expand_tokens({{"key", make_ident(unique ? "one_of" : "any_of")}, {"schema", std::move(schemas)}}));
+    return (unique ? one_of : any_of).expand_tokens({{"schema", std::move(schemas)}});
 }
 
 TokenStream expr_for_untagged_enum_variant(const model::Variant& variant, bool deny_unknown_fields) {
@@ -60,11 +55,11 @@ std::vector<std::string> variant_read_names(const model::Variant& variant) {
 bool variant_names_unique(const std::vector<const model::Variant*>& variants) {
     std::set<std::string> names;
     std::size_t count = 0;
-    for (const model::Variant* v : variants) {
-        std::vector<std::string> own = variant_read_names(*v);
-        count += own.size();
-        names.insert(own.begin(), own.end());
-    }
+    for (const model::Variant* v : variants)
+        for (std::string& name : variant_read_names(*v)) {
+            ++count;
+            names.insert(std::move(name));
+        }
     return names.size() == count;
 }
 
@@ -98,10 +93,7 @@ TokenStream external_variant_schema(const model::Variant& variant, const std::st
 
 TokenStream expr_for_external_tagged_enum(const std::vector<const model::Variant*>& variants,
                                           bool deny_unknown_fields) {
-    static const Template folded(R"(
-        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()),
-        enum_values: ::std::option::Option::Some(mervolin::_private::string_values({ static VALUES: &[&::std::primitive::str] = &[#(#unit_name),*]; VALUES })),
-    )");
+    static const Template folded("mervolin::_private::new_string_enum(&[#(#unit_name),*])");
     static const Template other_tag("mervolin::_private::new_other_tag(&[#(#known),*])");
     std::vector<TokenStream> unit_names;
     std::vector<const model::Variant*> others;
@@ -115,7 +107,7 @@ TokenStream expr_for_external_tagged_enum(const std::vector<const model::Variant
             others.push_back(v);
     }
     const bool any_folded = !unit_names.empty();
-    TokenStream folded_schema = schema_object(folded.expand_tokens({{"unit_name", std::move(unit_names)}}));
+    TokenStream folded_schema = folded.expand_tokens({{"unit_name", std::move(unit_names)}});
     if (others.empty() && !other) return folded_schema;
 
     std::vector<TokenStream> schemas;

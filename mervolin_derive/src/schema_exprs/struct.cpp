@@ -14,8 +14,10 @@ namespace struct_detail {
 // The default a property states, as an `Option<serde_json::Value>` (`None`
 // where serde would skip writing it, or cannot write it); absent when serde
 // never writes the field or it has no default. A type's own default goes
-// through `_mervolin_default_to_value!`, which knows the JSON of the
-// standard types' defaults without serializing them.
+// through `_mervolin_type_default_to_value!`, which knows the JSON of the
+// standard types' defaults without making or serializing them (a default
+// tested by `skip_serializing_if` is made, then given to
+// `_mervolin_default_to_value!`).
 std::optional<TokenStream> field_default_expr(const model::Field& field, bool container_has_default) {
     const serde_view::FieldAttrs& a = field.serde_attrs;
     if (a.skip_serializing) return std::nullopt;
@@ -34,7 +36,7 @@ std::optional<TokenStream> field_default_expr(const model::Field& field, bool co
     })");
     static const Template some("::std::option::Option::Some(#value)");
     static const Template to_value("#option.and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d))");
-    static const Template type_default_to_value("mervolin::_mervolin_default_to_value!(#value)");
+    static const Template type_default_to_value("mervolin::_mervolin_type_default_to_value!(#ty)");
     static const Template skip_if_to_value(R"({
         let __default = #value;
         if #skip_if(&__default) {
@@ -68,7 +70,7 @@ std::optional<TokenStream> field_default_expr(const model::Field& field, bool co
             break;
     }
     if (a.default_value.kind == serde_view::Default::Kind::Default && !a.serialize_with) {
-        if (!a.skip_serializing_if) return type_default_to_value.expand_tokens({{"value", std::move(value)}});
+        if (!a.skip_serializing_if) return type_default_to_value.expand_tokens({{"ty", std::move(ty)}});
         return skip_if_to_value.expand_tokens(
             {{"value", std::move(value)}, {"skip_if", syn::tokens_of(*a.skip_serializing_if)}});
     }
@@ -164,45 +166,37 @@ PropertyParts property_parts(const model::Field& field, bool container_has_defau
 
 // The property's statement; `name` stands for its one name when given.
 TokenStream render_property(PropertyParts p, std::optional<TokenStream> name = std::nullopt) {
-    static const Template block(R"(
-        {
-            #type_def
-            mervolin::_private::insert_object_property::<#ty>(__object_validation, #name, #has_default, #required, #schema);
-        }
-    )");
+    static const Template block(
+        "mervolin::_private::insert_object_property::<#ty>(__object_validation, #name, #has_default, #required, #schema);");
     // Serde reads an aliased field under any one of its names.
-    static const Template aliased_block(R"(
-        {
-            #type_def
-            __alias_rules.push(mervolin::_private::insert_aliased_object_property::<#ty>(__object_validation, &[#(#name),*], #has_default, #required, #schema));
-        }
-    )");
-    static const Template unread_block(R"(
-        {
-            #type_def
-            __alias_rules.push(mervolin::_private::unread_field::<#ty>(#has_default, #required));
-        }
-    )");
-    if (p.names.empty())
-        return unread_block.expand_tokens({{"type_def", std::move(p.type_def)},
-                                           {"ty", std::move(p.ty)},
-                                           {"has_default", std::move(p.has_default)},
-                                           {"required", std::move(p.required)}});
-    if (p.names.size() == 1 || name)
-        return block.expand_tokens({{"type_def", std::move(p.type_def)},
-                                    {"ty", std::move(p.ty)},
-                                    {"name", name ? std::move(*name) : TokenStream{make_string_literal(p.names[0])}},
-                                    {"has_default", std::move(p.has_default)},
-                                    {"required", std::move(p.required)},
-                                    {"schema", std::move(p.schema)}});
-    std::vector<TokenStream> name_list;
-    for (const auto& n : p.names) name_list.push_back({make_string_literal(n)});
-    return aliased_block.expand_tokens({{"type_def", std::move(p.type_def)},
-                                        {"ty", std::move(p.ty)},
-                                        {"name", std::move(name_list)},
-                                        {"has_default", std::move(p.has_default)},
-                                        {"required", std::move(p.required)},
-                                        {"schema", std::move(p.schema)}});
+    static const Template aliased_block(
+        "__alias_rules.push(mervolin::_private::insert_aliased_object_property::<#ty>(__object_validation, &[#(#name),*], #has_default, #required, #schema));");
+    static const Template unread_block(
+        "__alias_rules.push(mervolin::_private::unread_field::<#ty>(#has_default, #required));");
+    TokenStream statement;
+    if (p.names.empty()) {
+        statement = unread_block.expand_tokens(
+            {{"ty", std::move(p.ty)}, {"has_default", std::move(p.has_default)}, {"required", std::move(p.required)}});
+    } else if (p.names.size() == 1 || name) {
+        statement = block.expand_tokens({{"ty", std::move(p.ty)},
+                                         {"name", name ? std::move(*name) : TokenStream{make_string_literal(p.names[0])}},
+                                         {"has_default", std::move(p.has_default)},
+                                         {"required", std::move(p.required)},
+                                         {"schema", std::move(p.schema)}});
+    } else {
+        std::vector<TokenStream> name_list;
+        for (const auto& n : p.names) name_list.push_back({make_string_literal(n)});
+        statement = aliased_block.expand_tokens({{"ty", std::move(p.ty)},
+                                                 {"name", std::move(name_list)},
+                                                 {"has_default", std::move(p.has_default)},
+                                                 {"required", std::move(p.required)},
+                                                 {"schema", std::move(p.schema)}});
+    }
+    // A wrapper type's definition is in scope for its own statement only.
+    if (p.type_def.empty()) return statement;
+    TokenStream block_tokens = std::move(p.type_def);
+    extend(block_tokens, std::move(statement));
+    return {make_group(Delimiter::Brace, std::move(block_tokens))};
 }
 
 TokenStream flattened(const model::Field& field) {
@@ -319,10 +313,7 @@ TokenStream assemble_struct(const serde_view::Default& container_default, bool d
         {
             #set_container_default
             #prelude
-            let mut __schema_object = mervolin::schema::SchemaObject {
-                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                ..::std::default::Default::default()
-            };
+            let mut __schema_object = mervolin::_private::new_object();
             let __object_validation = __schema_object.object();
             #set_additional_properties
             #declare_alias_rules
@@ -390,8 +381,8 @@ TokenStream bool_choice(const TokenStream& serialize, const TokenStream& deseria
 // more than the arguments (aliases, the schema type), each side's own.
 std::optional<TokenStream> property_by_contract(std::optional<PropertyParts> serialize,
                                                 std::optional<PropertyParts> deserialize) {
-    static const Template both("if #flag #serialize else #deserialize");
-    static const Template only("if #negation #flag #statement");
+    static const Template both("if #flag { #serialize } else { #deserialize }");
+    static const Template only("if #negation #flag { #statement }");
     if (!serialize && !deserialize) return std::nullopt;
     if (!serialize || !deserialize) {
         TokenStream negation = serialize ? TokenStream{} : TokenStream{make_punct('!')};
