@@ -91,6 +91,16 @@ pub fn any_of(schemas: Vec<Schema>) -> Schema {
     })
 }
 
+/// The choice over an enum's variants that the derive makes at run time (its two contracts in
+/// one body): exactly one of `schemas` when `unique`, else any; with none, no value.
+pub fn variants(unique: bool, schemas: Vec<Schema>) -> Schema {
+    match (schemas.is_empty(), unique) {
+        (true, _) => Schema::Bool(false),
+        (false, true) => one_of(schemas),
+        (false, false) => any_of(schemas),
+    }
+}
+
 /// A schema every one of `schemas` satisfies.
 pub fn all_of(schemas: Vec<Schema>) -> Schema {
     combination(SubschemaValidation {

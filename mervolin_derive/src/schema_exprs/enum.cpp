@@ -91,8 +91,7 @@ TokenStream external_variant_schema(const model::Variant& variant, const std::st
 
 }  // namespace enum_detail
 
-TokenStream expr_for_external_tagged_enum(const std::vector<const model::Variant*>& variants,
-                                          bool deny_unknown_fields) {
+VariantSchemas external_variant_schemas(const std::vector<const model::Variant*>& variants, bool deny_unknown_fields) {
     static const Template folded("mervolin::_private::new_string_enum(&[#(#unit_name),*])");
     static const Template other_tag("mervolin::_private::new_other_tag(&[#(#known),*])");
     std::vector<TokenStream> unit_names;
@@ -106,29 +105,50 @@ TokenStream expr_for_external_tagged_enum(const std::vector<const model::Variant
         else
             others.push_back(v);
     }
+    VariantSchemas out;
+    out.unique = variant_names_unique(variants);
     const bool any_folded = !unit_names.empty();
     TokenStream folded_schema = folded.expand_tokens({{"unit_name", std::move(unit_names)}});
-    if (others.empty() && !other) return folded_schema;
-
-    std::vector<TokenStream> schemas;
-    if (any_folded) schemas.push_back(std::move(folded_schema));
+    if (others.empty() && !other) {
+        out.alone = true;
+        out.elements.push_back({"", std::move(folded_schema)});
+        return out;
+    }
+    if (any_folded) out.elements.push_back({"", std::move(folded_schema)});
     for (const model::Variant* v : others)
         for (const auto& n : variant_read_names(*v))
-            schemas.push_back(enum_detail::external_variant_schema(*v, n, deny_unknown_fields));
+            out.elements.push_back({v->ident.text, enum_detail::external_variant_schema(*v, n, deny_unknown_fields)});
     if (other) {
         // Any string the other variants do not name.
         TokenStream expr = other_tag.expand_tokens({{"known", names_besides_other(variants)}});
         as_metadata(other->attrs).apply_to_schema(expr);
-        schemas.push_back(std::move(expr));
+        out.elements.push_back({other->ident.text, std::move(expr)});
     }
-    return variant_subschemas(variant_names_unique(variants), std::move(schemas));
+    return out;
+}
+
+TokenStream expr_for_external_tagged_enum(const std::vector<const model::Variant*>& variants,
+                                          bool deny_unknown_fields) {
+    return render_variant_schemas(external_variant_schemas(variants, deny_unknown_fields));
+}
+
+TokenStream render_variant_schemas(VariantSchemas schemas) {
+    if (schemas.alone) return std::move(schemas.elements.front().schema);
+    std::vector<TokenStream> list;
+    for (auto& e : schemas.elements) list.push_back(std::move(e.schema));
+    return variant_subschemas(schemas.unique, std::move(list));
+}
+
+std::vector<const model::Variant*> variants_of_side(const std::vector<model::Variant>& variants) {
+    std::vector<const model::Variant*> out;
+    for (const auto& v : variants)
+        if (!v.skipped()) out.push_back(&v);
+    return out;
 }
 
 TokenStream expr_for_enum(const std::vector<model::Variant>& variants, const serde_view::ContainerAttrs& attrs) {
     const bool deny = attrs.deny_unknown_fields;
-    std::vector<const model::Variant*> read;
-    for (const auto& v : variants)
-        if (!v.skipped()) read.push_back(&v);
+    const std::vector<const model::Variant*> read = variants_of_side(variants);
     const serde_view::TagRepr& tag = attrs.tag;
     switch (tag.kind) {
         case serde_view::TagRepr::Kind::External: return expr_for_external_tagged_enum(read, deny);

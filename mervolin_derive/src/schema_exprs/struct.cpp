@@ -357,9 +357,6 @@ bool same_tokens(const std::vector<TokenStream>& a, const std::vector<TokenStrea
     return true;
 }
 
-// The local that holds whether the generator describes the serialize side.
-TokenTree serialize_flag() { return make_ident("__serialize"); }
-
 // `if __serialize { serialize } else { deserialize }`, or the one of them
 // when the two are alike.
 TokenStream choice(TokenStream serialize, TokenStream deserialize) {
