@@ -81,15 +81,18 @@ TokenStream join(std::vector<TokenStream> pieces, char separator) {
     return out;
 }
 
-// Whether a statement declares something (a local, an item), so that it
-// cannot move into a branch of its own.
-bool declares(const TokenStream& statement) {
-    static constexpr std::string_view keywords[] = {"let", "fn",   "impl", "struct", "enum",  "static",
-                                                    "const", "use", "mod",  "trait",  "type", "macro_rules"};
+bool has_ident(const TokenStream& statement, std::initializer_list<std::string_view> names) {
     for (const TokenTree& t : statement)
-        for (std::string_view k : keywords)
-            if (t.is_ident(k)) return true;
+        for (std::string_view n : names)
+            if (t.is_ident(n)) return true;
     return false;
+}
+
+// Whether a statement defines an item: its tokens are types and names
+// throughout, with no place for a choice.
+bool defines_item(const TokenStream& statement) {
+    return has_ident(statement,
+                     {"fn", "impl", "struct", "enum", "static", "const", "use", "mod", "trait", "type", "macro_rules"});
 }
 
 enum class Form { Expression, List, Block };
@@ -104,6 +107,8 @@ TokenStream merge_element(TokenStream serialize, TokenStream deserialize, int de
 }
 
 std::optional<TokenStream> merge_list(const TokenStream& serialize, const TokenStream& deserialize, int depth) {
+    // `[T; N]`, `[x; N]`: a type, or a length that must be constant.
+    if (split(serialize, ';').size() > 1 || split(deserialize, ';').size() > 1) return std::nullopt;
     std::vector<TokenStream> s = split(serialize, ',');
     std::vector<TokenStream> d = split(deserialize, ',');
     if (s.size() != d.size()) return std::nullopt;
@@ -114,27 +119,37 @@ std::optional<TokenStream> merge_list(const TokenStream& serialize, const TokenS
     return join(std::move(d), ',');
 }
 
-// Statements merged one by one; one that declares nothing may be chosen
-// whole, as may the block's value.
+// Statements merged one by one; an item only when alike. A statement that
+// declares nothing (no local, no item) may be chosen whole, as may the
+// block's value.
 std::optional<TokenStream> merge_block(const TokenStream& serialize, const TokenStream& deserialize, int depth) {
     std::vector<TokenStream> s = split(serialize, ';');
     std::vector<TokenStream> d = split(deserialize, ';');
     if (s.size() != d.size()) return std::nullopt;
+    TokenStream out;
     for (std::size_t k = 0; k < d.size(); ++k) {
-        if (same_tokens(s[k], d[k])) continue;
-        if (auto merged = merge(s[k], d[k], Form::Expression, depth + 1)) {
-            d[k] = std::move(*merged);
+        const bool value = k + 1 == d.size();
+        std::optional<TokenStream> merged;
+        if (same_tokens(s[k], d[k]))
+            merged = std::move(d[k]);
+        else if (defines_item(s[k]) || defines_item(d[k]))
+            return std::nullopt;
+        else
+            merged = merge(s[k], d[k], Form::Expression, depth + 1);
+        if (merged) {
+            extend(out, std::move(*merged));
+            if (!value) out.push_back(make_punct(';'));
             continue;
         }
-        const bool value = k + 1 == d.size();
-        if (s[k].empty() || d[k].empty() || declares(s[k]) || declares(d[k])) return std::nullopt;
+        if (s[k].empty() || d[k].empty() || has_ident(s[k], {"let"}) || has_ident(d[k], {"let"})) return std::nullopt;
+        // A statement keeps its `;` inside its branch: the branches need not be of one type.
         if (!value) {
             s[k].push_back(make_punct(';'));
             d[k].push_back(make_punct(';'));
         }
-        d[k] = side_choice(std::move(s[k]), std::move(d[k]));
+        extend(out, side_choice(std::move(s[k]), std::move(d[k])));
     }
-    return join(std::move(d), ';');
+    return out;
 }
 
 // One stream of the two sides' alike ones, a choice in each list element
