@@ -56,14 +56,8 @@ const _: () = {
                 let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<i32>(
-                    __object_validation,
-                    "x",
-                    false,
-                    false,
-                    __gen.subschema_for::<i32>(),
-                );
-                mervolin::_private::insert_object_property::<Option<String>>(
+                mervolin::_private::insert_object_property::<i32>(__gen, __object_validation, "x", false, false);
+                mervolin::_private::insert_object_property_schema::<Option<String>>(
                     __object_validation,
                     "y",
                     !__serialize,
@@ -125,13 +119,7 @@ const _: () = {
             {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<T>(
-                    __object_validation,
-                    "value",
-                    false,
-                    false,
-                    __gen.subschema_for::<T>(),
-                );
+                mervolin::_private::insert_object_property::<T>(__gen, __object_validation, "value", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }
@@ -167,20 +155,8 @@ const _: () = {
             {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<A>(
-                    __object_validation,
-                    "a",
-                    false,
-                    false,
-                    __gen.subschema_for::<A>(),
-                );
-                mervolin::_private::insert_object_property::<B>(
-                    __object_validation,
-                    "b",
-                    false,
-                    false,
-                    __gen.subschema_for::<B>(),
-                );
+                mervolin::_private::insert_object_property::<A>(__gen, __object_validation, "a", false, false);
+                mervolin::_private::insert_object_property::<B>(__gen, __object_validation, "b", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }
@@ -210,13 +186,7 @@ const _: () = {
             {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<[T; N]>(
-                    __object_validation,
-                    "items",
-                    false,
-                    false,
-                    __gen.subschema_for::<[T; N]>(),
-                );
+                mervolin::_private::insert_object_property::<[T; N]>(__gen, __object_validation, "items", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }
@@ -296,7 +266,7 @@ const _: () = {
                 let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<u8>(
+                mervolin::_private::insert_object_property_schema::<u8>(
                     __object_validation,
                     "n",
                     !__serialize,
@@ -580,7 +550,7 @@ const _: () = {
                 let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<String>(
+                mervolin::_private::insert_object_property_schema::<String>(
                     __object_validation,
                     "name",
                     !__serialize,
@@ -591,7 +561,7 @@ const _: () = {
                             .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                     ),
                 );
-                mervolin::_private::insert_object_property::<u32>(
+                mervolin::_private::insert_object_property_schema::<u32>(
                     __object_validation,
                     "limit",
                     !__serialize,
@@ -602,7 +572,7 @@ const _: () = {
                             .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                     ),
                 );
-                mervolin::_private::insert_object_property::<Vec<String>>(
+                mervolin::_private::insert_object_property_schema::<Vec<String>>(
                     __object_validation,
                     "tags",
                     true,
@@ -620,7 +590,7 @@ const _: () = {
                         .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
                     ),
                 );
-                mervolin::_private::insert_object_property::<u8>(
+                mervolin::_private::insert_object_property_schema::<u8>(
                     __object_validation,
                     "level",
                     !__serialize,
@@ -677,7 +647,7 @@ const _: () = {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
                 if !__serialize {
-                    mervolin::_private::insert_object_property::<String>(
+                    mervolin::_private::insert_object_property_schema::<String>(
                         __object_validation,
                         "secret",
                         false,
@@ -685,7 +655,7 @@ const _: () = {
                         mervolin::_private::metadata::add_write_only(__gen.subschema_for::<String>(), true),
                     );
                 }
-                mervolin::_private::insert_object_property::<u32>(
+                mervolin::_private::insert_object_property_schema::<u32>(
                     __object_validation,
                     "computed",
                     !__serialize,
@@ -751,13 +721,7 @@ const _: () = {
             {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<String>(
-                    __object_validation,
-                    "label",
-                    false,
-                    false,
-                    __gen.subschema_for::<String>(),
-                );
+                mervolin::_private::insert_object_property::<String>(__gen, __object_validation, "label", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }
@@ -783,13 +747,7 @@ const _: () = {
             {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<String>(
-                    __object_validation,
-                    "note",
-                    false,
-                    false,
-                    __gen.subschema_for::<String>(),
-                );
+                mervolin::_private::insert_object_property::<String>(__gen, __object_validation, "note", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }
@@ -821,14 +779,8 @@ const _: () = {
             {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<u32>(
-                    __object_validation,
-                    "id",
-                    false,
-                    false,
-                    __gen.subschema_for::<u32>(),
-                );
-                mervolin::_private::insert_object_property::<Option<String>>(
+                mervolin::_private::insert_object_property::<u32>(__gen, __object_validation, "id", false, false);
+                mervolin::_private::insert_object_property_schema::<Option<String>>(
                     __object_validation,
                     "must",
                     false,
@@ -870,13 +822,7 @@ const _: () = {
             {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<String>(
-                    __object_validation,
-                    "name",
-                    false,
-                    false,
-                    __gen.subschema_for::<String>(),
-                );
+                mervolin::_private::insert_object_property::<String>(__gen, __object_validation, "name", false, false);
                 mervolin::schema::Schema::Object(__schema_object).flatten(
                     mervolin::_private::json_schema_for_flatten::<HashMap<String, u8>>(__gen, false),
                 )
@@ -910,13 +856,7 @@ const _: () = {
                 let __object_validation = __schema_object.object();
                 __object_validation.additional_properties =
                     ::std::option::Option::Some(::std::boxed::Box::new(false.into()));
-                mervolin::_private::insert_object_property::<u8>(
-                    __object_validation,
-                    "a",
-                    false,
-                    false,
-                    __gen.subschema_for::<u8>(),
-                );
+                mervolin::_private::insert_object_property::<u8>(__gen, __object_validation, "a", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }
@@ -981,20 +921,8 @@ const _: () = {
                 mervolin::_private::new_externally_tagged_enum("Rect", {
                     let mut __schema_object = mervolin::_private::new_object();
                     let __object_validation = __schema_object.object();
-                    mervolin::_private::insert_object_property::<f64>(
-                        __object_validation,
-                        "w",
-                        false,
-                        false,
-                        __gen.subschema_for::<f64>(),
-                    );
-                    mervolin::_private::insert_object_property::<f64>(
-                        __object_validation,
-                        "h",
-                        false,
-                        false,
-                        __gen.subschema_for::<f64>(),
-                    );
+                    mervolin::_private::insert_object_property::<f64>(__gen, __object_validation, "w", false, false);
+                    mervolin::_private::insert_object_property::<f64>(__gen, __object_validation, "h", false, false);
                     mervolin::schema::Schema::Object(__schema_object)
                 }),
                 mervolin::_private::new_externally_tagged_enum(
@@ -1039,13 +967,7 @@ const _: () = {
             {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<u8>(
-                    __object_validation,
-                    "id",
-                    false,
-                    false,
-                    __gen.subschema_for::<u8>(),
-                );
+                mervolin::_private::insert_object_property::<u8>(__gen, __object_validation, "id", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
                     .flatten(mervolin::_private::json_schema_for_flatten::<Shape>(__gen, false))
             }
@@ -1121,11 +1043,11 @@ const _: () = {
                         let mut __schema_object = mervolin::_private::new_object();
                         let __object_validation = __schema_object.object();
                         mervolin::_private::insert_object_property::<i32>(
+                            __gen,
                             __object_validation,
                             "x",
                             false,
                             false,
-                            __gen.subschema_for::<i32>(),
                         );
                         mervolin::schema::Schema::Object(__schema_object)
                     },
@@ -1392,7 +1314,7 @@ const _: () = {
                                 let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
                                 let mut __schema_object = mervolin::_private::new_object();
                                 let __object_validation = __schema_object.object();
-                                mervolin::_private::insert_object_property::<u8>(
+                                mervolin::_private::insert_object_property_schema::<u8>(
                                     __object_validation,
                                     "size",
                                     !__serialize,
@@ -1416,7 +1338,7 @@ const _: () = {
                                         mervolin::_mervolin_type_default_to_value!(u8),
                                     ),
                                 );
-                                mervolin::_private::insert_object_property::<NotSerialize>(
+                                mervolin::_private::insert_object_property_schema::<NotSerialize>(
                                     __object_validation,
                                     "hint",
                                     !__serialize,
@@ -1465,7 +1387,7 @@ const _: () = {
             {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<Point>(
+                mervolin::_private::insert_object_property_schema::<Point>(
                     __object_validation,
                     "point",
                     false,
@@ -1548,58 +1470,71 @@ const _: () = {
             {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<String>(__object_validation, "name", false, false, {
-                    let mut __schema = __gen.subschema_for::<String>();
-                    if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
-                        if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                            let __validation = __schema_object.array();
-                            __validation.min_items = ::std::option::Option::Some(1 as ::std::primitive::u32);
-                            __validation.max_items = ::std::option::Option::Some(8 as ::std::primitive::u32);
+                mervolin::_private::insert_object_property_schema::<String>(
+                    __object_validation,
+                    "name",
+                    false,
+                    false,
+                    {
+                        let mut __schema = __gen.subschema_for::<String>();
+                        if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                            if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+                                let __validation = __schema_object.array();
+                                __validation.min_items = ::std::option::Option::Some(1 as ::std::primitive::u32);
+                                __validation.max_items = ::std::option::Option::Some(8 as ::std::primitive::u32);
+                            }
+                            if __schema_object.has_type(mervolin::schema::InstanceType::String) {
+                                let __validation = __schema_object.string();
+                                __validation.min_length = ::std::option::Option::Some(1 as ::std::primitive::u32);
+                                __validation.max_length = ::std::option::Option::Some(8 as ::std::primitive::u32);
+                                __validation.pattern = ::std::option::Option::Some(PATTERN.to_string());
+                            }
                         }
-                        if __schema_object.has_type(mervolin::schema::InstanceType::String) {
-                            let __validation = __schema_object.string();
-                            __validation.min_length = ::std::option::Option::Some(1 as ::std::primitive::u32);
-                            __validation.max_length = ::std::option::Option::Some(8 as ::std::primitive::u32);
-                            __validation.pattern = ::std::option::Option::Some(PATTERN.to_string());
-                        }
-                    }
-                    __schema
-                });
-                mervolin::_private::insert_object_property::<Vec<String>>(__object_validation, "tags", false, false, {
-                    let mut __schema = __gen.subschema_for::<Vec<String>>();
-                    if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
-                        if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                            let __validation = __schema_object.array();
-                            __validation.min_items = ::std::option::Option::Some(1 as ::std::primitive::u32);
-                        }
-                        if __schema_object.has_type(mervolin::schema::InstanceType::String) {
-                            let __validation = __schema_object.string();
-                            __validation.min_length = ::std::option::Option::Some(1 as ::std::primitive::u32);
-                        }
-                        if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                            if let ::std::option::Option::Some(mervolin::schema::SingleOrVec::Single(__inner_schema)) =
-                                &mut __schema_object.array().items
-                            {
-                                let mut __schema = &mut **__inner_schema;
-                                if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
-                                    if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                                        let __validation = __schema_object.array();
-                                        __validation.min_items =
-                                            ::std::option::Option::Some(2 as ::std::primitive::u32);
+                        __schema
+                    },
+                );
+                mervolin::_private::insert_object_property_schema::<Vec<String>>(
+                    __object_validation,
+                    "tags",
+                    false,
+                    false,
+                    {
+                        let mut __schema = __gen.subschema_for::<Vec<String>>();
+                        if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                            if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+                                let __validation = __schema_object.array();
+                                __validation.min_items = ::std::option::Option::Some(1 as ::std::primitive::u32);
+                            }
+                            if __schema_object.has_type(mervolin::schema::InstanceType::String) {
+                                let __validation = __schema_object.string();
+                                __validation.min_length = ::std::option::Option::Some(1 as ::std::primitive::u32);
+                            }
+                            if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+                                if let ::std::option::Option::Some(mervolin::schema::SingleOrVec::Single(
+                                    __inner_schema,
+                                )) = &mut __schema_object.array().items
+                                {
+                                    let mut __schema = &mut **__inner_schema;
+                                    if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                                        if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+                                            let __validation = __schema_object.array();
+                                            __validation.min_items =
+                                                ::std::option::Option::Some(2 as ::std::primitive::u32);
+                                        }
+                                        if __schema_object.has_type(mervolin::schema::InstanceType::String) {
+                                            let __validation = __schema_object.string();
+                                            __validation.min_length =
+                                                ::std::option::Option::Some(2 as ::std::primitive::u32);
+                                        }
+                                        __schema_object.format = ::std::option::Option::Some("email".to_string());
                                     }
-                                    if __schema_object.has_type(mervolin::schema::InstanceType::String) {
-                                        let __validation = __schema_object.string();
-                                        __validation.min_length =
-                                            ::std::option::Option::Some(2 as ::std::primitive::u32);
-                                    }
-                                    __schema_object.format = ::std::option::Option::Some("email".to_string());
                                 }
                             }
                         }
-                    }
-                    __schema
-                });
-                mervolin::_private::insert_object_property::<f64>(__object_validation, "score", false, false, {
+                        __schema
+                    },
+                );
+                mervolin::_private::insert_object_property_schema::<f64>(__object_validation, "score", false, false, {
                     let mut __schema = __gen.subschema_for::<f64>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::Integer)
@@ -1612,7 +1547,7 @@ const _: () = {
                     }
                     __schema
                 });
-                mervolin::_private::insert_object_property::<HashMap<String, u8>>(
+                mervolin::_private::insert_object_property_schema::<HashMap<String, u8>>(
                     __object_validation,
                     "attrs",
                     false,
@@ -1632,27 +1567,39 @@ const _: () = {
                         __schema
                     },
                 );
-                mervolin::_private::insert_object_property::<String>(__object_validation, "code", false, false, {
-                    let mut __schema = __gen.subschema_for::<String>();
-                    if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
-                        if __schema_object.has_type(mervolin::schema::InstanceType::Object) {
-                            let __validation = __schema_object.object();
-                            __validation.required.insert("C++ (x)".to_string());
+                mervolin::_private::insert_object_property_schema::<String>(
+                    __object_validation,
+                    "code",
+                    false,
+                    false,
+                    {
+                        let mut __schema = __gen.subschema_for::<String>();
+                        if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                            if __schema_object.has_type(mervolin::schema::InstanceType::Object) {
+                                let __validation = __schema_object.object();
+                                __validation.required.insert("C++ (x)".to_string());
+                            }
+                            if __schema_object.has_type(mervolin::schema::InstanceType::String) {
+                                let __validation = __schema_object.string();
+                                __validation.pattern = ::std::option::Option::Some("C\\+\\+ \\(x\\)".to_string());
+                            }
                         }
-                        if __schema_object.has_type(mervolin::schema::InstanceType::String) {
-                            let __validation = __schema_object.string();
-                            __validation.pattern = ::std::option::Option::Some("C\\+\\+ \\(x\\)".to_string());
+                        __schema
+                    },
+                );
+                mervolin::_private::insert_object_property_schema::<String>(
+                    __object_validation,
+                    "site",
+                    false,
+                    false,
+                    {
+                        let mut __schema = __gen.subschema_for::<String>();
+                        if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                            __schema_object.format = ::std::option::Option::Some("uri".to_string());
                         }
-                    }
-                    __schema
-                });
-                mervolin::_private::insert_object_property::<String>(__object_validation, "site", false, false, {
-                    let mut __schema = __gen.subschema_for::<String>();
-                    if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
-                        __schema_object.format = ::std::option::Option::Some("uri".to_string());
-                    }
-                    __schema
-                });
+                        __schema
+                    },
+                );
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }

@@ -570,8 +570,9 @@ fn property_required(has_default: bool, required: bool, is_option: fn() -> bool)
 // The generic helpers below only pass on what depends on the type (as function pointers, called
 // where the work needs them), so that each compiles to a call of one shared body.
 
-/// Adds the property `key`, required as `property_required` says.
-pub fn insert_object_property<T: ?Sized + JsonSchema>(
+/// Adds the property `key` with `schema` (a field's schema with metadata or validation), required
+/// as `property_required` says.
+pub fn insert_object_property_schema<T: ?Sized + JsonSchema>(
     obj: &mut ObjectValidation,
     key: &str,
     has_default: bool,
@@ -593,6 +594,32 @@ fn insert_property(
     if property_required(has_default, required, is_option) {
         obj.required.insert(key.to_owned());
     }
+}
+
+/// Adds the property `key` with the schema `subschema_for::<T>()` gives, required as
+/// `property_required` says: a field's property as most are, one generic shim for both calls.
+pub fn insert_object_property<T: ?Sized + JsonSchema>(
+    gen: &mut SchemaGenerator,
+    obj: &mut ObjectValidation,
+    key: &str,
+    has_default: bool,
+    required: bool,
+) {
+    use crate::generator::{type_fns, TypeFns};
+    insert_subschema(gen, obj, key, has_default, required, &type_fns!(T), T::_mervolin_private_is_option)
+}
+
+fn insert_subschema(
+    gen: &mut SchemaGenerator,
+    obj: &mut ObjectValidation,
+    key: &str,
+    has_default: bool,
+    required: bool,
+    ty: &crate::generator::TypeFns,
+    is_option: fn() -> bool,
+) {
+    let schema = gen.subschema_of(ty);
+    insert_property(obj, key, has_default, required, schema, is_option)
 }
 
 /// Adds a field that serde reads under any one of `names` (the name it writes first): each is

@@ -128,11 +128,13 @@ std::vector<std::vector<std::string>> names_read_first(const std::vector<model::
 
 // What a property statement is made of: the field's schema type (and the
 // definition of a wrapper type it needs), the names serde reads it under (none
-// for a field never read), its flags and schema.
+// for a field never read), its flags and schema; `plain` when the schema is
+// the type's `subschema_for` as it is, which the runtime then asks for itself.
 struct PropertyParts {
     TokenStream type_def, ty;
     std::vector<std::string> names;
     TokenStream has_default, required, schema;
+    bool plain = false;
 };
 
 PropertyParts property_parts(const model::Field& field, bool container_has_default, std::vector<std::string> names) {
@@ -156,18 +158,22 @@ PropertyParts property_parts(const model::Field& field, bool container_has_defau
     metadata.default_value = std::move(default_value);
 
     Span ty_span = first_span(st.ty);
-    TokenStream schema = schema_of(required || written_only_as_some ? SchemaOf::NonOptional : SchemaOf::Reference, st.ty,
-                                   ty_span);
+    const SchemaOf how = required || written_only_as_some ? SchemaOf::NonOptional : SchemaOf::Reference;
+    TokenStream schema = schema_of(how, st.ty, ty_span);
+    const TokenStream bare = schema;
     metadata.apply_to_schema(schema);
     apply_validation(field.validation_attrs, schema);
+    const bool plain = how == SchemaOf::Reference && same_tokens(schema, bare);
     return {st.type_def.value_or(TokenStream{}), std::move(st.ty), std::move(names), {bool_literal(has_default)},
-            {bool_literal(key_required)}, std::move(schema)};
+            {bool_literal(key_required)}, std::move(schema), plain};
 }
 
 // The property's statement; `name` stands for its one name when given.
 TokenStream render_property(PropertyParts p, std::optional<TokenStream> name = std::nullopt) {
+    static const Template plain_block(
+        "mervolin::_private::insert_object_property::<#ty>(#gen, __object_validation, #name, #has_default, #required);");
     static const Template block(
-        "mervolin::_private::insert_object_property::<#ty>(__object_validation, #name, #has_default, #required, #schema);");
+        "mervolin::_private::insert_object_property_schema::<#ty>(__object_validation, #name, #has_default, #required, #schema);");
     // Serde reads an aliased field under any one of its names.
     static const Template aliased_block(
         "__alias_rules.push(mervolin::_private::insert_aliased_object_property::<#ty>(__object_validation, &[#(#name),*], #has_default, #required, #schema));");
@@ -177,6 +183,12 @@ TokenStream render_property(PropertyParts p, std::optional<TokenStream> name = s
     if (p.names.empty()) {
         statement = unread_block.expand_tokens(
             {{"ty", std::move(p.ty)}, {"has_default", std::move(p.has_default)}, {"required", std::move(p.required)}});
+    } else if ((p.names.size() == 1 || name) && p.plain) {
+        statement = plain_block.expand_tokens({{"ty", std::move(p.ty)},
+                                               {"gen", gen_ident()},
+                                               {"name", name ? std::move(*name) : TokenStream{make_string_literal(p.names[0])}},
+                                               {"has_default", std::move(p.has_default)},
+                                               {"required", std::move(p.required)}});
     } else if (p.names.size() == 1 || name) {
         statement = block.expand_tokens({{"ty", std::move(p.ty)},
                                          {"name", name ? std::move(*name) : TokenStream{make_string_literal(p.names[0])}},
@@ -396,6 +408,7 @@ std::optional<TokenStream> property_by_contract(std::optional<PropertyParts> ser
             {{"flag", serialize_flag()}, {"serialize", render_property(std::move(ser))}, {"deserialize", render_property(std::move(de))}});
     TokenStream name = choice({make_string_literal(ser.names[0])}, {make_string_literal(de.names[0])});
     de.has_default = bool_choice(ser.has_default, de.has_default);
+    de.plain = de.plain && ser.plain && same_tokens(ser.schema, de.schema);
     de.schema = choice(std::move(ser.schema), std::move(de.schema));
     return render_property(std::move(de), std::move(name));
 }

@@ -10,7 +10,7 @@ const _: () = {
             {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<T>(__object_validation, "t", false, false, __gen.subschema_for::<T>());
+                mervolin::_private::insert_object_property::<T>(__gen, __object_validation, "t", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }

@@ -16,7 +16,7 @@ const _: () = {
                     {
                         let mut __schema_object = mervolin::_private::new_object();
                         let __object_validation = __schema_object.object();
-                        mervolin::_private::insert_object_property::<String>(__object_validation, "name", false, false, __gen.subschema_for::<String>());
+                        mervolin::_private::insert_object_property::<String>(__gen, __object_validation, "name", false, false);
                         mervolin::schema::Schema::Object(__schema_object)
                     }
                 }

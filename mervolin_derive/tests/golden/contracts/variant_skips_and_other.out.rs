@@ -15,7 +15,7 @@ const _: () = {
                         __variants.push(mervolin::_private::new_internally_tagged_enum("kind", "Generated", false).flatten(mervolin::_private::internally_tagged_content({
                             let mut __schema_object = mervolin::_private::new_object();
                             let __object_validation = __schema_object.object();
-                            mervolin::_private::insert_object_property::<u64>(__object_validation, "at", false, false, __gen.subschema_for::<u64>());
+                            mervolin::_private::insert_object_property::<u64>(__gen, __object_validation, "at", false, false);
                             mervolin::schema::Schema::Object(__schema_object)
                         }, "kind")));
                     }
@@ -30,14 +30,14 @@ const _: () = {
                     }, false).flatten(mervolin::_private::internally_tagged_content({
                         let mut __schema_object = mervolin::_private::new_object();
                         let __object_validation = __schema_object.object();
-                        mervolin::_private::insert_object_property::<i32>(__object_validation, "x", false, false, __gen.subschema_for::<i32>());
+                        mervolin::_private::insert_object_property::<i32>(__gen, __object_validation, "x", false, false);
                         mervolin::schema::Schema::Object(__schema_object)
                     }, "kind")));
                     if! __serialize {
                         __variants.push(mervolin::_private::new_internally_tagged_enum("kind", "press", false).flatten(mervolin::_private::internally_tagged_content({
                             let mut __schema_object = mervolin::_private::new_object();
                             let __object_validation = __schema_object.object();
-                            mervolin::_private::insert_object_property::<i32>(__object_validation, "x", false, false, __gen.subschema_for::<i32>());
+                            mervolin::_private::insert_object_property::<i32>(__gen, __object_validation, "x", false, false);
                             mervolin::schema::Schema::Object(__schema_object)
                         }, "kind")));
                     }

@@ -14,7 +14,7 @@ const _: () = {
             }), true), true), mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["Named"]), "c", {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<bool>(__object_validation, "a", false, false, __gen.subschema_for::<bool>());
+                mervolin::_private::insert_object_property::<bool>(__gen, __object_validation, "a", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }, true), mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["WithUnit"]), "c", __gen.subschema_for::<u16>(), true)]), "t", "c", false)
         }

@@ -11,7 +11,7 @@ const _: () = {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
                 __object_validation.additional_properties = ::std::option::Option::Some(::std::boxed::Box::new(false.into()));
-                mervolin::_private::insert_object_property::<bool>(__object_validation, "a", false, false, __gen.subschema_for::<bool>());
+                mervolin::_private::insert_object_property::<bool>(__gen, __object_validation, "a", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }, true)]), "t", "c", true)
         }

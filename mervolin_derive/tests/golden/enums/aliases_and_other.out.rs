@@ -14,14 +14,14 @@ const _: () = {
                     __variants.push(mervolin::_private::new_internally_tagged_enum("t", "S", false).flatten(mervolin::_private::internally_tagged_content({
                         let mut __schema_object = mervolin::_private::new_object();
                         let __object_validation = __schema_object.object();
-                        mervolin::_private::insert_object_property::<u8>(__object_validation, "x", false, false, __gen.subschema_for::<u8>());
+                        mervolin::_private::insert_object_property::<u8>(__gen, __object_validation, "x", false, false);
                         mervolin::schema::Schema::Object(__schema_object)
                     }, "t")));
                     if! __serialize {
                         __variants.push(mervolin::_private::new_internally_tagged_enum("t", "s", false).flatten(mervolin::_private::internally_tagged_content({
                             let mut __schema_object = mervolin::_private::new_object();
                             let __object_validation = __schema_object.object();
-                            mervolin::_private::insert_object_property::<u8>(__object_validation, "x", false, false, __gen.subschema_for::<u8>());
+                            mervolin::_private::insert_object_property::<u8>(__gen, __object_validation, "x", false, false);
                             mervolin::schema::Schema::Object(__schema_object)
                         }, "t")));
                     }

@@ -16,8 +16,8 @@ const _: () = {
                 })), mervolin::_private::new_externally_tagged_enum("Point", {
                     let mut __schema_object = mervolin::_private::new_object();
                     let __object_validation = __schema_object.object();
-                    mervolin::_private::insert_object_property::<i32>(__object_validation, "x", false, false, __gen.subschema_for::<i32>());
-                    mervolin::_private::insert_object_property::<i32>(__object_validation, "y", ! __serialize, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<i32>(), mervolin::_mervolin_type_default_to_value!(i32)));
+                    mervolin::_private::insert_object_property::<i32>(__gen, __object_validation, "x", false, false);
+                    mervolin::_private::insert_object_property_schema::<i32>(__object_validation, "y", ! __serialize, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<i32>(), mervolin::_mervolin_type_default_to_value!(i32)));
                     mervolin::schema::Schema::Object(__schema_object)
                 })])
             }

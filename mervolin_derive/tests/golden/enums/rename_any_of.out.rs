@@ -17,7 +17,7 @@ const _: () = {
                         __variants.push(mervolin::_private::new_externally_tagged_enum("only_read", {
                             let mut __schema_object = mervolin::_private::new_object();
                             let __object_validation = __schema_object.object();
-                            mervolin::_private::insert_object_property::<bool>(__object_validation, "value", false, false, __gen.subschema_for::<bool>());
+                            mervolin::_private::insert_object_property::<bool>(__gen, __object_validation, "value", false, false);
                             mervolin::schema::Schema::Object(__schema_object)
                         }));
                     }

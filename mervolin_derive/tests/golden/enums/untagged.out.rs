@@ -14,7 +14,7 @@ const _: () = {
             }), {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<bool>(__object_validation, "a", false, false, __gen.subschema_for::<bool>());
+                mervolin::_private::insert_object_property::<bool>(__gen, __object_validation, "a", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }, __gen.subschema_for::<u16>()])
         }

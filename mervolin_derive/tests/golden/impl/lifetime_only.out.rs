@@ -10,7 +10,7 @@ const _: () = {
             {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::< &'a str>(__object_validation, "text", false, false, __gen.subschema_for::< &'a str>());
+                mervolin::_private::insert_object_property::< &'a str>(__gen, __object_validation, "text", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }

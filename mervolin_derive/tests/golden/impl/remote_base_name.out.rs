@@ -10,7 +10,7 @@ const _: () = {
             {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<u64>(__object_validation, "secs", false, false, __gen.subschema_for::<u64>());
+                mervolin::_private::insert_object_property::<u64>(__gen, __object_validation, "secs", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }

@@ -11,12 +11,12 @@ const _: () = {
                 let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<u8>(__object_validation, if __serialize {
+                mervolin::_private::insert_object_property::<u8>(__gen, __object_validation, if __serialize {
                     "a"
                 }
                 else {
                     "field"
-                }, false, false, __gen.subschema_for::<u8>());
+                }, false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }

@@ -26,7 +26,7 @@ const _: () = {
                             custom(__gen)
                         }
                     }
-                    mervolin::_private::insert_object_property::<_MervolinSchemaWithFunction>(__object_validation, "a", false, false, __gen.subschema_for::<_MervolinSchemaWithFunction>());
+                    mervolin::_private::insert_object_property::<_MervolinSchemaWithFunction>(__gen, __object_validation, "a", false, false);
                 }
                 {
                     struct _MervolinSchemaWithFunction;
@@ -44,7 +44,7 @@ const _: () = {
                             custom(__gen)
                         }
                     }
-                    mervolin::_private::insert_object_property::<_MervolinSchemaWithFunction>(__object_validation, "b", false, false, __gen.subschema_for::<_MervolinSchemaWithFunction>());
+                    mervolin::_private::insert_object_property::<_MervolinSchemaWithFunction>(__gen, __object_validation, "b", false, false);
                 }
                 mervolin::schema::Schema::Object(__schema_object)
             }

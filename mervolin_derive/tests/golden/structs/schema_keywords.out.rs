@@ -11,8 +11,8 @@ const _: () = {
             mervolin::_private::keywords::extend(mervolin::_private::metadata::add_examples(mervolin::_private::metadata::add_description({
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<String>(__object_validation, "id", false, false, mervolin::_private::keywords::extend(mervolin::_private::keywords::set_format(mervolin::_private::metadata::add_read_only(__gen.subschema_for::<String>(), true), "uuid"), ::std::vec![("x-order", mervolin::_private::keywords::keyword_value("x-order", &(1)))]));
-                mervolin::_private::insert_object_property::<f64>(__object_validation, "level", false, false, {
+                mervolin::_private::insert_object_property_schema::<String>(__object_validation, "id", false, false, mervolin::_private::keywords::extend(mervolin::_private::keywords::set_format(mervolin::_private::metadata::add_read_only(__gen.subschema_for::<String>(), true), "uuid"), ::std::vec![("x-order", mervolin::_private::keywords::keyword_value("x-order", &(1)))]));
+                mervolin::_private::insert_object_property_schema::<f64>(__object_validation, "level", false, false, {
                     let mut __schema = mervolin::_private::metadata::add_write_only(__gen.subschema_for::<f64>(), true);
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::Integer) || __schema_object.has_type(mervolin::schema::InstanceType::Number) {
@@ -24,7 +24,7 @@ const _: () = {
                     }
                     __schema
                 });
-                mervolin::_private::insert_object_property::<BTreeMap<String, u8>>(__object_validation, "tags", false, false, {
+                mervolin::_private::insert_object_property_schema::<BTreeMap<String, u8>>(__object_validation, "tags", false, false, {
                     let mut __schema = __gen.subschema_for::<BTreeMap<String, u8>>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::Object) {

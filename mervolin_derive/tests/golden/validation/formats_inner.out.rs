@@ -10,28 +10,28 @@ const _: () = {
             {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<String>(__object_validation, "email", false, false, {
+                mervolin::_private::insert_object_property_schema::<String>(__object_validation, "email", false, false, {
                     let mut __schema = __gen.subschema_for::<String>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         __schema_object.format = ::std::option::Option::Some("email".to_string());
                     }
                     __schema
                 });
-                mervolin::_private::insert_object_property::<String>(__object_validation, "home", false, false, {
+                mervolin::_private::insert_object_property_schema::<String>(__object_validation, "home", false, false, {
                     let mut __schema = __gen.subschema_for::<String>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         __schema_object.format = ::std::option::Option::Some("uri".to_string());
                     }
                     __schema
                 });
-                mervolin::_private::insert_object_property::<Option<String>>(__object_validation, "phone", false, true, {
+                mervolin::_private::insert_object_property_schema::<Option<String>>(__object_validation, "phone", false, true, {
                     let mut __schema = <Option<String> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen);
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         __schema_object.format = ::std::option::Option::Some("phone".to_string());
                     }
                     __schema
                 });
-                mervolin::_private::insert_object_property::<Vec<String>>(__object_validation, "mails", false, false, {
+                mervolin::_private::insert_object_property_schema::<Vec<String>>(__object_validation, "mails", false, false, {
                     let mut __schema = __gen.subschema_for::<Vec<String>>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
@@ -61,7 +61,7 @@ const _: () = {
                     }
                     __schema
                 });
-                mervolin::_private::insert_object_property::<Vec<Vec<u8>>>(__object_validation, "grid", false, false, {
+                mervolin::_private::insert_object_property_schema::<Vec<Vec<u8>>>(__object_validation, "grid", false, false, {
                     let mut __schema = __gen.subschema_for::<Vec<Vec<u8>>>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
@@ -85,7 +85,7 @@ const _: () = {
                     }
                     __schema
                 });
-                mervolin::_private::insert_object_property::<String>(__object_validation, "mervolin_wins", false, false, {
+                mervolin::_private::insert_object_property_schema::<String>(__object_validation, "mervolin_wins", false, false, {
                     let mut __schema = __gen.subschema_for::<String>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::Array) {

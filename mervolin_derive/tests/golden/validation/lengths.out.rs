@@ -10,7 +10,7 @@ const _: () = {
             {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<String>(__object_validation, "name", false, false, {
+                mervolin::_private::insert_object_property_schema::<String>(__object_validation, "name", false, false, {
                     let mut __schema = __gen.subschema_for::<String>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
@@ -26,7 +26,7 @@ const _: () = {
                     }
                     __schema
                 });
-                mervolin::_private::insert_object_property::<Vec<u8>>(__object_validation, "code", false, false, {
+                mervolin::_private::insert_object_property_schema::<Vec<u8>>(__object_validation, "code", false, false, {
                     let mut __schema = __gen.subschema_for::<Vec<u8>>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
@@ -42,7 +42,7 @@ const _: () = {
                     }
                     __schema
                 });
-                mervolin::_private::insert_object_property::<Vec<String>>(__object_validation, "tags", false, false, {
+                mervolin::_private::insert_object_property_schema::<Vec<String>>(__object_validation, "tags", false, false, {
                     let mut __schema = __gen.subschema_for::<Vec<String>>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
@@ -58,8 +58,8 @@ const _: () = {
                     }
                     __schema
                 });
-                mervolin::_private::insert_object_property::<Option<u8>>(__object_validation, "plain_required", false, true, <Option<u8> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen));
-                mervolin::_private::insert_object_property::<String>(__object_validation, "untouched", false, false, __gen.subschema_for::<String>());
+                mervolin::_private::insert_object_property_schema::<Option<u8>>(__object_validation, "plain_required", false, true, <Option<u8> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen));
+                mervolin::_private::insert_object_property::<String>(__gen, __object_validation, "untouched", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }

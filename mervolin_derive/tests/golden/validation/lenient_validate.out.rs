@@ -10,7 +10,7 @@ const _: () = {
             {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<String>(__object_validation, "a", false, false, {
+                mervolin::_private::insert_object_property_schema::<String>(__object_validation, "a", false, false, {
                     let mut __schema = __gen.subschema_for::<String>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
@@ -25,7 +25,7 @@ const _: () = {
                     }
                     __schema
                 });
-                mervolin::_private::insert_object_property::<String>(__object_validation, "b", false, false, {
+                mervolin::_private::insert_object_property_schema::<String>(__object_validation, "b", false, false, {
                     let mut __schema = __gen.subschema_for::<String>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
@@ -41,7 +41,7 @@ const _: () = {
                     }
                     __schema
                 });
-                mervolin::_private::insert_object_property::<Vec<String>>(__object_validation, "c", false, false, {
+                mervolin::_private::insert_object_property_schema::<Vec<String>>(__object_validation, "c", false, false, {
                     let mut __schema = __gen.subschema_for::<Vec<String>>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::Array) {

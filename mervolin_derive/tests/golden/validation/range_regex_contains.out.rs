@@ -10,7 +10,7 @@ const _: () = {
             {
                 let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                mervolin::_private::insert_object_property::<f64>(__object_validation, "ratio", false, false, {
+                mervolin::_private::insert_object_property_schema::<f64>(__object_validation, "ratio", false, false, {
                     let mut __schema = __gen.subschema_for::<f64>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::Integer) || __schema_object.has_type(mervolin::schema::InstanceType::Number) {
@@ -21,7 +21,7 @@ const _: () = {
                     }
                     __schema
                 });
-                mervolin::_private::insert_object_property::<u32>(__object_validation, "count", false, false, {
+                mervolin::_private::insert_object_property_schema::<u32>(__object_validation, "count", false, false, {
                     let mut __schema = __gen.subschema_for::<u32>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::Integer) || __schema_object.has_type(mervolin::schema::InstanceType::Number) {
@@ -31,7 +31,7 @@ const _: () = {
                     }
                     __schema
                 });
-                mervolin::_private::insert_object_property::<String>(__object_validation, "by_path", false, false, {
+                mervolin::_private::insert_object_property_schema::<String>(__object_validation, "by_path", false, false, {
                     let mut __schema = __gen.subschema_for::<String>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::String) {
@@ -41,7 +41,7 @@ const _: () = {
                     }
                     __schema
                 });
-                mervolin::_private::insert_object_property::<String>(__object_validation, "by_nested_path", false, false, {
+                mervolin::_private::insert_object_property_schema::<String>(__object_validation, "by_nested_path", false, false, {
                     let mut __schema = __gen.subschema_for::<String>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::String) {
@@ -51,7 +51,7 @@ const _: () = {
                     }
                     __schema
                 });
-                mervolin::_private::insert_object_property::<String>(__object_validation, "by_pattern", false, false, {
+                mervolin::_private::insert_object_property_schema::<String>(__object_validation, "by_pattern", false, false, {
                     let mut __schema = __gen.subschema_for::<String>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::String) {
@@ -61,7 +61,7 @@ const _: () = {
                     }
                     __schema
                 });
-                mervolin::_private::insert_object_property::<String>(__object_validation, "text", false, false, {
+                mervolin::_private::insert_object_property_schema::<String>(__object_validation, "text", false, false, {
                     let mut __schema = __gen.subschema_for::<String>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::Object) {
@@ -75,7 +75,7 @@ const _: () = {
                     }
                     __schema
                 });
-                mervolin::_private::insert_object_property::<std::collections::BTreeMap<String, u8>>(__object_validation, "map", false, false, {
+                mervolin::_private::insert_object_property_schema::<std::collections::BTreeMap<String, u8>>(__object_validation, "map", false, false, {
                     let mut __schema = __gen.subschema_for::<std::collections::BTreeMap<String, u8>>();
                     if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                         if __schema_object.has_type(mervolin::schema::InstanceType::Object) {
