@@ -117,12 +117,12 @@ VariantSchemas external_variant_schemas(const std::vector<const model::Variant*>
     if (any_folded) out.elements.push_back({"", std::move(folded_schema)});
     for (const model::Variant* v : others)
         for (const auto& n : variant_read_names(*v))
-            out.elements.push_back({v->ident.text, enum_detail::external_variant_schema(*v, n, deny_unknown_fields)});
+            out.elements.push_back({v->ident.to_string(), enum_detail::external_variant_schema(*v, n, deny_unknown_fields)});
     if (other) {
         // Any string the other variants do not name.
         TokenStream expr = other_tag.expand_tokens({{"known", names_besides_other(variants)}});
         as_metadata(other->attrs).apply_to_schema(expr);
-        out.elements.push_back({other->ident.text, std::move(expr)});
+        out.elements.push_back({other->ident.to_string(), std::move(expr)});
     }
     return out;
 }
