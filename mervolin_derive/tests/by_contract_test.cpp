@@ -63,6 +63,7 @@ TEST(EitherSide, ChoosesWholeWhereAChoiceInsideWouldNotCompile) {
         {"array type in a declaration", "{ let a: [u8; 2] = x; a }", "{ let a: [u8; 3] = x; a }", ""},
         {"bare leaf", "\"a\"", "\"b\"", ""},
         {"other number of arguments", "f(a, b)", "f(a)", ""},
+        {"comparison taken for a generic list", "f(a < b, 1)", "f(a < b, 2)", ""},
     };
     for (const Case& c : cases) {
         const std::string whole = "if __serialize { " + std::string(c.serialize) + " } else { " + c.deserialize + " }";

@@ -56,20 +56,29 @@ int angle_step(const TokenStream& stream, std::size_t i) {
     return 0;
 }
 
-// The pieces of `stream` between `separator`s outside generic lists; the
-// last piece is empty when the stream ends with one.
+// The pieces of `stream` between `separator`s; commas inside generic lists
+// (`Map<K, V>`) do not separate. The last piece is empty when the stream
+// ends with a separator.
 std::vector<TokenStream> split(const TokenStream& stream, char separator) {
     std::vector<TokenStream> pieces(1);
     int angles = 0;
     for (std::size_t i = 0; i < stream.size(); ++i) {
         angles = std::max(0, angles + angle_step(stream, i));
-        if (angles == 0 && stream[i].is_punct(separator)) {
+        if ((separator != ',' || angles == 0) && stream[i].is_punct(separator)) {
             pieces.emplace_back();
             continue;
         }
         pieces.back().push_back(stream[i]);
     }
     return pieces;
+}
+
+// Whether a piece holds a comma outside any group: a `<` that was a
+// comparison kept the list from being split, and the piece is no expression.
+bool holds_comma(const TokenStream& piece) {
+    for (const TokenTree& t : piece)
+        if (t.is_punct(',')) return true;
+    return false;
 }
 
 TokenStream join(std::vector<TokenStream> pieces, char separator) {
@@ -114,6 +123,8 @@ std::optional<TokenStream> merge_list(const TokenStream& serialize, const TokenS
     if (s.size() != d.size()) return std::nullopt;
     for (std::size_t k = 0; k < d.size(); ++k) {
         if (s[k].empty() != d[k].empty()) return std::nullopt;
+        if (same_tokens(s[k], d[k])) continue;
+        if (holds_comma(s[k]) || holds_comma(d[k])) return std::nullopt;
         d[k] = merge_element(std::move(s[k]), std::move(d[k]), depth);
     }
     return join(std::move(d), ',');
