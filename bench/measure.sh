@@ -13,7 +13,9 @@
 #                                and the run time of all its schemas through one generator
 #
 # `realistic` takes ROUNDS (default 3; min and median), CPUS, MERVOLIN and MERVOLIN_BEFORE as `peers` does.
-# `peers` takes ROUNDS (default 2; min and median), RELEASE=1 (a release build), CPUS (cores for taskset; default the first JOBS cores
+# `peers` takes ROUNDS (default 2; min and median), RELEASE=1 (a release build), SCENARIO (small, the default: serde
+# and serde_json alone; server: tokio with every feature, axum and tracing beside them, no `cc` in the graph;
+# client: reqwest with rustls, whose ring already builds C with `cc`), CPUS (cores for taskset; default the first JOBS cores
 # unless already pinned), MERVOLIN (default this checkout) and MERVOLIN_BEFORE (a second checkout
 # measured beside it) from the environment. Cargo compiles a path dependency incrementally, a
 # registry one not: mervolin's crates are built the registry's way, as a user gets them, unless
@@ -210,7 +212,6 @@ PY
     # One crate per variant, each deriving one type, each with a target folder of its own.
     ROUNDS=${ROUNDS:-2}
     MERVOLIN=${MERVOLIN:-$ROOT}
-    dir="$OUT/peers"
     variants=(baseline mervolin utoipa ts-rs)
     # A second checkout of mervolin, to compare two versions in one run.
     if [ -n "${MERVOLIN_BEFORE:-}" ]; then variants=(baseline mervolin-before mervolin utoipa ts-rs); fi
@@ -241,10 +242,19 @@ PY
         fi
       done
     }
+    # What the crate depends on besides serde and the derive under test; exact versions, so that runs compare.
+    SCENARIO=${SCENARIO:-small}
+    case $SCENARIO in
+      small) scenario_deps="" ;;
+      server) scenario_deps='tokio = { version = "=1.54.2", features = ["full"] }\naxum = "=0.8.9"\ntracing = "=0.1.45"' ;;
+      client) scenario_deps='reqwest = { version = "=0.12.28", default-features = false, features = ["json", "rustls-tls"] }' ;;
+      *) echo "unknown SCENARIO $SCENARIO (small, server, client)" >&2; exit 2 ;;
+    esac
+    dir="$OUT/peers-$SCENARIO"
     for v in "${variants[@]}"; do
       mkdir -p "$dir/$v/src"
-      printf '[package]\nname = "peer-%s"\nversion = "0.0.0"\nedition = "2021"\npublish = false\n[workspace]\n[dependencies]\nserde = { version = "1", features = ["derive"] }\nserde_json = "1"\n%s\n%s\n' \
-        "$v" "$(peer_dependency "$v")" "$(registry_profile "$v")" > "$dir/$v/Cargo.toml"
+      printf '[package]\nname = "peer-%s"\nversion = "0.0.0"\nedition = "2021"\npublish = false\n[workspace]\n[dependencies]\nserde = { version = "1", features = ["derive"] }\nserde_json = "1"\n%b\n%s\n%s\n' \
+        "$v" "$scenario_deps" "$(peer_dependency "$v")" "$(registry_profile "$v")" > "$dir/$v/Cargo.toml"
       cat > "$dir/$v/src/lib.rs" <<RS
 use serde::{Deserialize, Serialize};
 
@@ -289,7 +299,7 @@ RS
     pinned=${pin[*]:-cores $(taskset -pc $$ 2>/dev/null | sed 's/.*: //')}
     mode="mervolin as from the registry"
     [ "${MERVOLIN_INCREMENTAL:-0}" = 1 ] && mode="mervolin as a path dependency (incremental)"
-    mode="$mode, $profile_dir"
+    mode="$mode, $profile_dir, scenario $SCENARIO"
     python3 - "$JOBS" "$ROUNDS" "$pinned" "$mode" "${results[@]}" <<'PY'
 import statistics, sys
 jobs, rounds, pin, mode = sys.argv[1:5]
@@ -298,7 +308,7 @@ base = times.pop("baseline")
 # What each variant adds to the baseline: best against best, median against median.
 added = {name: (min(t) - min(base), statistics.median(t) - statistics.median(base)) for name, t in times.items()}
 lightest = min(added["utoipa"][0], added["ts-rs"][0])
-print(f"clean builds on {jobs} jobs ({pin}), {rounds} rounds, {mode}: serde + serde_json "
+print(f"clean builds on {jobs} jobs ({pin}), {rounds} rounds, {mode}: the crate without a schema derive "
       f"{min(base):.1f} s (min) / {statistics.median(base):.1f} s (median)")
 for name, (best, median) in added.items():
     print(f"  {name:<15} adds {best:5.1f} s (min) / {median:5.1f} s (median)  ({best / lightest:.2f}x the lightest peer's min)")

@@ -13,13 +13,14 @@ namespace mv {
 namespace bound_detail {
 
 // `mervolin::JsonSchema`, at the call site.
-syn::TypeParamBound json_schema_bound() {
+syn::TypeParamBound json_schema_bound(Arena& arena) {
     syn::TraitBound bound;
     TokenStream colon2;
     append_operator(colon2, "::");
-    bound.path.segments.push(syn::PathSegment{syn::Ident{"mervolin", call_site}, {}}, {});
-    bound.path.segments.push(syn::PathSegment{syn::Ident{"JsonSchema", call_site}, {}}, std::move(colon2));
-    return syn::TypeParamBound{std::move(bound)};
+    bound.path.segments.items.push_back(arena, syn::PathSegment{syn::Ident{"mervolin", call_site}, {}});
+    bound.path.segments.seps.push_back(arena, arena.keep(std::move(colon2)));
+    bound.path.segments.items.push_back(arena, syn::PathSegment{syn::Ident{"JsonSchema", call_site}, {}});
+    return syn::TypeParamBound{bound};
 }
 
 // What field types say about the type parameters, as serde's derive reads them: the
@@ -30,7 +31,7 @@ struct TypeUses {
     std::set<std::string> named;
     std::vector<const syn::Type*> associated;
 
-    bool is_param(const syn::PathSegment& s) const { return params.count(s.ident.text) != 0; }
+    bool is_param(const syn::PathSegment& s) const { return params.count(s.ident.to_string()) != 0; }
 
     void visit(const syn::Type& ty) {
         if (const auto* p = syn::get_if<syn::TypePath>(&ty.v)) return visit_path(ty, *p);
@@ -50,7 +51,7 @@ struct TypeUses {
         if (segments.empty() || segments.back().ident.text == "PhantomData") return;
         if (!p.qself && p.path.leading_colon.empty() && is_param(segments[0])) {
             if (segments.size() == 1)
-                named.insert(segments[0].ident.text);
+                named.insert(segments[0].ident.to_string());
             else
                 associated.push_back(&ty);
         }
@@ -60,9 +61,9 @@ struct TypeUses {
     void visit_arguments(const syn::PathSegment& s) {
         if (const auto* angle = syn::get_if<syn::AngleBracketedArgs>(&s.arguments)) {
             for (const auto& arg : angle->args) {
-                if (const auto* t = syn::get_if<syn::Box<syn::Type>>(&arg.v)) visit(**t);
+                if (const auto* t = syn::get_if<const syn::Type*>(&arg.v)) visit(**t);
                 if (const auto* b = syn::get_if<syn::AssocBinding>(&arg.v))
-                    if (const auto* t = syn::get_if<syn::Box<syn::Type>>(&b->value)) visit(**t);
+                    if (const auto* t = syn::get_if<const syn::Type*>(&b->value)) visit(**t);
             }
         } else if (const auto* paren = syn::get_if<syn::ParenthesizedArgs>(&s.arguments)) {
             for (const auto& input : paren->inputs) visit(input);
@@ -73,14 +74,15 @@ struct TypeUses {
 
 // The predicates added to the impl, each once, in the order found.
 struct Predicates {
-    syn::Generics& generics;
+    Arena& arena;
+    std::vector<syn::WherePredicate> found;
     std::set<std::string> seen;
 
     void add(TokenStream bounded, const Template& bound) {
         TokenStream tokens = bound.expand_tokens({{"ty", std::move(bounded)}});
         if (!seen.insert(to_source(tokens)).second) return;
-        auto parsed = syn::parse_where_predicates(tokens);
-        if (parsed && !parsed.value().empty()) syn::add_where_predicate(generics, std::move(parsed.value()[0]));
+        auto parsed = syn::parse_where_predicates(arena, arena.keep(std::move(tokens)));
+        if (parsed && !parsed.value().empty()) found.push_back(parsed.value()[0]);
     }
 };
 
@@ -101,14 +103,14 @@ void for_each_schema_field(const model::Container& cont, F f) {
 // The bounds serde infers besides each parameter's: `T::Assoc: JsonSchema` for a field of an
 // associated type, and `T: Default` (or `T::Assoc: Default`) where a field's default is
 // built from its type, `Self: Default` where a named struct's is.
-void add_inferred_bounds(syn::Generics& generics, const model::Container& cont) {
+syn::Generics with_inferred_bounds(Arena& arena, const syn::Generics& generics, const model::Container& cont) {
     static const Template json_schema("#ty: mervolin::JsonSchema");
     static const Template default_bound("#ty: ::std::default::Default");
     TypeUses params_only;
-    for (const auto& id : syn::type_param_idents(cont.generics)) params_only.params.insert(id.text);
-    if (params_only.params.empty()) return;
+    for (const auto& id : syn::type_param_idents(cont.generics)) params_only.params.insert(id.to_string());
+    if (params_only.params.empty()) return generics;
 
-    Predicates preds{generics, {}};
+    Predicates preds{arena, {}, {}};
     for_each_schema_field(cont, [&](const model::Field& field) {
         TypeUses uses = params_only;
         uses.visit(*field.ty);
@@ -120,23 +122,31 @@ void add_inferred_bounds(syn::Generics& generics, const model::Container& cont) 
     if (!cont.data.is_enum && cont.data.style == model::Style::Struct &&
         cont.serde_attrs.default_value.kind == serde_view::Default::Kind::Default)
         preds.add({make_ident("Self")}, default_bound);
+    if (preds.found.empty()) return generics;
+    return syn::with_where_predicates(arena, generics, preds.found);
 }
 
 }  // namespace bound_detail
 
-void add_trait_bounds(model::Container& cont) {
-    syn::Generics& generics = cont.generics;
+void add_trait_bounds(Arena& arena, model::Container& cont) {
+    const syn::Generics& generics = cont.generics;
     // An explicit bound replaces the default entirely; the where clause is
     // created even for an empty list, and an empty one prints nothing.
     if (cont.attrs.bound) {
-        syn::make_where_clause(generics);
-        for (const auto& pred : cont.attrs.bound->items) syn::add_where_predicate(generics, pred);
+        const auto& preds = cont.attrs.bound->items;
+        cont.generics = syn::with_where_predicates(arena, generics, {preds.begin(), preds.size()});
         return;
     }
-    for (auto& param : generics.params) {
-        if (auto* tp = syn::get_if<syn::TypeParam>(&param.v)) syn::add_bound(*tp, bound_detail::json_schema_bound());
+    syn::Generics bounded = generics;
+    bounded.params = {};
+    const syn::TypeParamBound json_schema = bound_detail::json_schema_bound(arena);
+    for (std::size_t i = 0; i < generics.params.size(); ++i) {
+        syn::GenericParam param = generics.params[i];
+        if (const auto* tp = syn::get_if<syn::TypeParam>(&param.v)) param = syn::with_bound(arena, *tp, json_schema);
+        bounded.params.items.push_back(arena, param);
     }
-    bound_detail::add_inferred_bounds(generics, cont);
+    bounded.params.seps = generics.params.seps;
+    cont.generics = bound_detail::with_inferred_bounds(arena, bounded, cont);
 }
 
 }  // namespace mv

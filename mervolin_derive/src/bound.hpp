@@ -7,7 +7,7 @@
 
 namespace mv {
 
-// Rewrites the container's generics.
-void add_trait_bounds(model::Container& cont);
+// Replaces the container's generics with new ones, made in `arena`.
+void add_trait_bounds(Arena& arena, model::Container& cont);
 
 }  // namespace mv

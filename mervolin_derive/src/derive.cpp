@@ -116,8 +116,8 @@ NameAndId schema_name_and_id(const model::Container& cont) {
 std::optional<Error> check_rename_parameters(const model::Container& cont) {
     const std::string base = schema_base_name(cont);
     std::vector<std::string> params;
-    for (const auto& p : syn::type_param_idents(cont.generics)) params.push_back(p.text);
-    for (const auto& p : syn::const_param_idents(cont.generics)) params.push_back(p.text);
+    for (const auto& p : syn::type_param_idents(cont.generics)) params.push_back(p.to_string());
+    for (const auto& p : syn::const_param_idents(cont.generics)) params.push_back(p.to_string());
     if (!cont.attrs.has_rename || params.empty() || base.find('{') == std::string::npos) return std::nullopt;
     auto error = [&](std::string message) { return Error(std::move(message), cont.attrs.rename_span); };
     for (std::size_t i = 0; i < base.size(); ++i) {
@@ -264,11 +264,11 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
 
 // The runtime's path for the fallback impl: `mervolin(crate = "...")` read alone, absent
 // when the container's attributes do not parse.
-std::optional<syn::Path> fallback_crate_path(const syn::DeriveInput& input) {
-    attr::Ctxt parsing;
+std::optional<syn::Path> fallback_crate_path(Arena& arena, const syn::DeriveInput& input) {
+    attr::Ctxt parsing(arena);
     attr::InputItems items = attr::read_input_items(parsing, input);
     if (!parsing.check()) return std::nullopt;
-    attr::Ctxt cx;
+    attr::Ctxt cx(arena);
     own_attrs::Attrs attrs = own_attrs::Attrs::read(cx, input.attrs, items.container);
     (void)cx.check();  // its messages are among those the derive reports
     return std::move(attrs.crate_name);
@@ -277,7 +277,7 @@ std::optional<syn::Path> fallback_crate_path(const syn::DeriveInput& input) {
 // An impl that compiles, written next to the derive's errors so that they are the only ones:
 // the type used as a field of another derived type, or in `schema_for!`, finds an impl. Its
 // bodies never run (the crate does not compile); it has the type's own bounds only.
-TokenStream fallback_impl(const syn::DeriveInput& input) {
+TokenStream fallback_impl(Arena& arena, const syn::DeriveInput& input) {
     static const Template methods(R"(
         fn schema_name() -> ::std::string::String {
             ::std::unreachable!()
@@ -289,18 +289,18 @@ TokenStream fallback_impl(const syn::DeriveInput& input) {
             ::std::unreachable!()
         }
     )");
-    return impl_block(crate_alias(fallback_crate_path(input)), input.ident, input.generics, {},
+    return impl_block(crate_alias(fallback_crate_path(arena, input)), input.ident, input.generics, {},
                       methods.expand_tokens({}));
 }
 
 }  // namespace derive_detail
 
-Result<TokenStream> derive_json_schema(const syn::DeriveInput& input, bool repr) {
+Result<TokenStream> derive_json_schema(Arena& arena, const syn::DeriveInput& input, bool repr) {
     using namespace derive_detail;
-    auto built = model::Container::from_ast(input);
+    auto built = model::Container::from_ast(arena, input);
     if (!built) return std::move(built).error();
     model::Container& cont = built.value();
-    add_trait_bounds(cont);
+    add_trait_bounds(arena, cont);
 
     if (const model::Field* field = cont.transparent_field()) return transparent_impl(cont, *field);
 
@@ -320,8 +320,10 @@ Result<TokenStream> derive_json_schema(const syn::DeriveInput& input, bool repr)
 Expansion expand_derive(const TokenStream& input, bool repr) {
     Expansion out;
     TemplateErrorScope template_errors;
-    auto parsed = syn::parse_derive_input(input);
-    Result<TokenStream> result = parsed ? derive_json_schema(parsed.value(), repr)
+    // The syntax trees of this call: the input's and whatever the derive parses or makes.
+    Arena arena;
+    auto parsed = syn::parse_derive_input(arena, input);
+    Result<TokenStream> result = parsed ? derive_json_schema(arena, parsed.value(), repr)
                                         : Result<TokenStream>(std::move(parsed).error());
     std::optional<Error> error = template_errors.take();
     if (!result) {
@@ -331,7 +333,7 @@ Expansion expand_derive(const TokenStream& input, bool repr) {
     if (error) {
         out.error = std::move(error);
         out.tokens = out.error->to_compile_error();
-        if (parsed) extend(out.tokens, derive_detail::fallback_impl(parsed.value()));
+        if (parsed) extend(out.tokens, derive_detail::fallback_impl(arena, parsed.value()));
     } else {
         out.tokens = std::move(result).value();
     }

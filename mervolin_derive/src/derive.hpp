@@ -21,6 +21,6 @@ Expansion expand_derive(const TokenStream& input, bool repr);
 
 // The impl for a parsed input, or the errors. (`expand_derive` adds a fallback impl to
 // the errors.)
-Result<TokenStream> derive_json_schema(const syn::DeriveInput& input, bool repr);
+Result<TokenStream> derive_json_schema(Arena& arena, const syn::DeriveInput& input, bool repr);
 
 }  // namespace mv

@@ -2,6 +2,7 @@
 #include "bound.hpp"
 #include "syntax/parse.hpp"
 #include "serde_test_support.hpp"
+#include "parse_support.hpp"
 
 namespace {
 
@@ -15,14 +16,14 @@ struct BoundCase {
 
 // The impl's generics for `code`, as the derive bounds them.
 syn::Generics bounded(const char* code, const syn::DeriveInput& input) {
-    auto cont = model::Container::from_ast(input);
+    auto cont = model::Container::from_ast(mv::test::test_arena(), input);
     EXPECT_TRUE(cont) << code;
     if (!cont) return {};
-    add_trait_bounds(cont.value());
+    add_trait_bounds(mv::test::test_arena(), cont.value());
     return cont.value().generics;
 }
 
-syn::DeriveInput parsed(const char* code) { return syn::parse_derive_input(*lex(code)).value(); }
+syn::DeriveInput parsed(const char* code) { return mv::test::parse_derive_input(*lex(code)).value(); }
 
 TEST(Bounds, DefaultAndOverride) {
     const BoundCase cases[] = {

@@ -5,16 +5,17 @@
 #include <stdexcept>
 
 #include "attr/ctxt.hpp"
+#include "parse_support.hpp"
 
 namespace {
 
 using mv::attr::Ctxt;
 
 TEST(Ctxt, DroppedUncheckedThrows) {
-    EXPECT_THROW({ Ctxt cx; }, std::logic_error);
+    EXPECT_THROW({ Ctxt cx(mv::test::test_arena()); }, std::logic_error);
     EXPECT_THROW(
         {
-            Ctxt cx;
+            Ctxt cx(mv::test::test_arena());
             cx.error_at(1, 1, "lost");
         },
         std::logic_error);
@@ -22,7 +23,7 @@ TEST(Ctxt, DroppedUncheckedThrows) {
 
 TEST(Ctxt, CheckedDropIsQuiet) {
     EXPECT_NO_THROW({
-        Ctxt cx;
+        Ctxt cx(mv::test::test_arena());
         cx.error_at(1, 1, "reported");
         EXPECT_FALSE(cx.check().ok());
     });
@@ -31,7 +32,7 @@ TEST(Ctxt, CheckedDropIsQuiet) {
 TEST(Ctxt, DroppedWhileUnwindingLetsTheFirstExceptionThrough) {
     EXPECT_THROW(
         {
-            Ctxt cx;
+            Ctxt cx(mv::test::test_arena());
             cx.error_at(1, 1, "never checked");
             throw std::runtime_error("first");
         },

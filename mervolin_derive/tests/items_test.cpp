@@ -3,6 +3,7 @@
 // but for the keywords `mervolin` gives, and what the serde view makes of it.
 #include "attr/keywords.hpp"
 #include "serde_test_support.hpp"
+#include "parse_support.hpp"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST(SerdeSettings, MervolinOverSerdeOnOneNode) {
     for (const auto& c : cases) {
         std::string code = std::string("struct S { ") + c.attrs + " a: u8 }";
         auto p = serde_test::parse(code);
-        attr::Ctxt cx;
+        attr::Ctxt cx(mv::test::test_arena());
         NodeItems node = field_items(*p, cx);
         EXPECT_TRUE(cx.check().ok()) << code;
         EXPECT_EQ(settings_source(node), norm(c.settings)) << code;
@@ -68,7 +69,7 @@ TEST(SerdeSettings, MervolinOverSerdeOnOneNode) {
 
 TEST(SerdeSettings, ItemsKnowWhatFollowsThem) {
     auto p = serde_test::parse(R"(struct S { #[serde(getter = "z", rename = "a")] #[mervolin(default)] a: u8 })");
-    attr::Ctxt cx;
+    attr::Ctxt cx(mv::test::test_arena());
     NodeItems node = field_items(*p, cx);
     ASSERT_TRUE(cx.check().ok());
     ASSERT_EQ(node.serde.size(), 2u);
@@ -96,7 +97,7 @@ TEST(SerdeSettings, EveryNodeInOrder) {
             W(#[serde(skip)] u8),
         }
     )");
-    attr::Ctxt cx;
+    attr::Ctxt cx(mv::test::test_arena());
     InputItems items = read_input_items(cx, p->input);
     ASSERT_TRUE(cx.check().ok());
     EXPECT_EQ(settings_source(items.container), norm(R"(rename = "C", tag = "t")"));
@@ -107,7 +108,7 @@ TEST(SerdeSettings, EveryNodeInOrder) {
     EXPECT_EQ(settings_source(items.variants[1].fields.at(0)), "skip");
 
     auto u = serde_test::parse(R"(union U { #[serde(rename = "x", borrow)] a: u8 })");
-    attr::Ctxt ucx;
+    attr::Ctxt ucx(mv::test::test_arena());
     InputItems union_items = read_input_items(ucx, u->input);
     ASSERT_TRUE(ucx.check().ok());
     ASSERT_EQ(union_items.fields.size(), 1u);
@@ -123,7 +124,7 @@ TEST(SerdeSettings, ParseErrorsAreAllReported) {
             C(#[mervolin(a b)] u8, #[validate(a b)] u8),
         }
     )");
-    attr::Ctxt cx;
+    attr::Ctxt cx(mv::test::test_arena());
     InputItems items = read_input_items(cx, p->input);
     auto st = cx.check();
     ASSERT_FALSE(st.ok());
@@ -187,7 +188,7 @@ TEST(SerdeSettings, NodeItemsByAttribute) {
         #[validate(i j)]
         struct S;
     )");
-    attr::Ctxt cx;
+    attr::Ctxt cx(mv::test::test_arena());
     NodeItems node = read_node_items(cx, p->input.attrs);
     auto st = cx.check();
     ASSERT_FALSE(st.ok());
@@ -206,7 +207,7 @@ TEST(SerdeSettings, NodeItemsByAttribute) {
 
 TEST(SerdeSettings, KeywordNames) {
     auto p = serde_test::parse(R"(#[x(rename = "a", a::b, ::skip, r#type, list(x))] struct S;)");
-    auto items = p->input.attrs[0].parse_args();
+    auto items = p->input.attrs[0].parse_args(mv::test::test_arena());
     ASSERT_TRUE(items.ok());
     std::vector<std::string> names;
     for (const auto& m : *items) names.push_back(keyword_of(m).value_or("-"));

@@ -13,6 +13,7 @@
 #include "model/container.hpp"
 #include "schema_exprs/schema_exprs.hpp"
 #include "serde_test_support.hpp"
+#include "parse_support.hpp"
 
 namespace {
 
@@ -43,7 +44,7 @@ const mv::attr::NodeItems& items_of(const serde_test::ReadResult& r, std::uint8_
     return r.items.fields.at(1);
 }
 
-const std::vector<mv::syn::Attribute>& syntax_attrs_of(const serde_test::ReadResult& r, std::uint8_t node) {
+const mv::Run<mv::syn::Attribute>& syntax_attrs_of(const serde_test::ReadResult& r, std::uint8_t node) {
     const mv::syn::DeriveInput& input = r.parsed->input;
     if (node == nodes::C) return input.attrs;
     if (node == nodes::V) return mv::syn::get<mv::syn::DataEnum>(input.data).variants[1].attrs;
@@ -71,7 +72,7 @@ std::vector<serde_test::Msg> messages_of(const serde_test::ReadResult& r, mv::at
 void expect_read(const Keyword& row, std::string_view attr, Reader reader, std::uint8_t node) {
     const std::string code = host(node, attr, row.sample);
     serde_test::ReadResult r = serde_test::read(code, /*as_derive=*/true);
-    mv::attr::Ctxt cx;
+    mv::attr::Ctxt cx(mv::test::test_arena());
     switch (reader) {
         case Reader::None:
             break;
@@ -136,9 +137,9 @@ TEST(KeywordTable, OneSidedRowsMakeTheSidesDiffer) {
             const std::string code = host(node, "serde", row.sample);
             auto tokens = mv::lex(code);
             ASSERT_TRUE(tokens.ok()) << code;
-            auto input = mv::syn::parse_derive_input(*tokens);
+            auto input = mv::test::parse_derive_input(*tokens);
             ASSERT_TRUE(input.ok()) << code;
-            auto model = mv::model::Container::from_ast(*input);
+            auto model = mv::model::Container::from_ast(mv::test::test_arena(), *input);
             if (!model) continue;
             EXPECT_EQ(model->sides_differ(), row.side != mv::attr::Side::Both) << code;
         }

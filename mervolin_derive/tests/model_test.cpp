@@ -4,6 +4,7 @@
 
 #include "model/container.hpp"
 #include "serde_test_support.hpp"
+#include "parse_support.hpp"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct Built {
 Built build(std::string_view code) {
     Built b;
     b.parsed = serde_test::parse(code);
-    auto model = mv::model::Container::from_ast(b.parsed->input);
+    auto model = mv::model::Container::from_ast(mv::test::test_arena(), b.parsed->input);
     if (model)
         b.model = std::move(*model);
     else

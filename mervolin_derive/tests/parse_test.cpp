@@ -9,11 +9,13 @@
 #include "syntax/lexer.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/print.hpp"
+#include "parse_support.hpp"
 
 namespace {
 
 using namespace mv;
 using namespace mv::syn;
+using namespace mv::test;
 
 struct Lexed {
     SourceMap map;
@@ -127,7 +129,7 @@ TEST(ParseType, QualifiedPathKeepsTraitPosition) {
     auto r = parse_type(l.tokens);
     ASSERT_TRUE(r.ok());
     const auto& tp = mv::syn::get<TypePath>(r->v);
-    ASSERT_TRUE(tp.qself.has_value());
+    ASSERT_NE(tp.qself, nullptr);
     EXPECT_EQ(tp.qself->position, 2u);
     ASSERT_EQ(tp.path.segments.size(), 4u);
     EXPECT_EQ(tp.path.segments[3].ident.text, "More");
@@ -141,13 +143,13 @@ TEST(ParseType, GenericArgumentKinds) {
     const auto& args = mv::syn::get<AngleBracketedArgs>(seg.arguments).args;
     ASSERT_EQ(args.size(), 7u);
     EXPECT_TRUE(mv::syn::holds_alternative<Lifetime>(args[0].v));
-    EXPECT_TRUE(mv::syn::holds_alternative<Box<Type>>(args[1].v));
-    ASSERT_TRUE(mv::syn::holds_alternative<Box<Expr>>(args[2].v));
-    EXPECT_EQ(mv::syn::get<Box<Expr>>(args[2].v)->kind, Expr::Kind::Lit);
-    EXPECT_TRUE(mv::syn::holds_alternative<Box<Expr>>(args[3].v));
+    EXPECT_TRUE(mv::syn::holds_alternative<const Type*>(args[1].v));
+    ASSERT_TRUE(mv::syn::holds_alternative<const Expr*>(args[2].v));
+    EXPECT_EQ(mv::syn::get<const Expr*>(args[2].v)->kind, Expr::Kind::Lit);
+    EXPECT_TRUE(mv::syn::holds_alternative<const Expr*>(args[3].v));
     ASSERT_TRUE(mv::syn::holds_alternative<AssocBinding>(args[4].v));
-    EXPECT_TRUE(mv::syn::holds_alternative<Box<Type>>(mv::syn::get<AssocBinding>(args[4].v).value));
-    EXPECT_TRUE(mv::syn::holds_alternative<Box<Expr>>(mv::syn::get<AssocBinding>(args[5].v).value));
+    EXPECT_TRUE(mv::syn::holds_alternative<const Type*>(mv::syn::get<AssocBinding>(args[4].v).value));
+    EXPECT_TRUE(mv::syn::holds_alternative<const Expr*>(mv::syn::get<AssocBinding>(args[5].v).value));
     EXPECT_TRUE(mv::syn::holds_alternative<AssocConstraint>(args[6].v));
 }
 
@@ -226,13 +228,13 @@ TEST(ParseGenerics, EveryParamKind) {
     ASSERT_TRUE(n.default_value.has_value());
     EXPECT_EQ(debug_string(*n.default_value), "Lit(3)");
     EXPECT_EQ(debug_string(*mv::syn::get<ConstParam>(params[5].v).default_value), "Lit(-1)");
-    EXPECT_TRUE(mv::syn::get<TraitBound>(mv::syn::get<TypeParam>(params[7].v).bounds[0].v).lifetimes.has_value());
+    EXPECT_NE(mv::syn::get<TraitBound>(mv::syn::get<TypeParam>(params[7].v).bounds[0].v).lifetimes, nullptr);
     EXPECT_TRUE(mv::syn::get<TypeParam>(params[8].v).bounds.empty());
-    ASSERT_TRUE(r->where_clause.has_value());
+    ASSERT_NE(r->where_clause, nullptr);
     EXPECT_EQ(r->where_clause->predicates.size(), 4u);
     EXPECT_TRUE(r->where_clause->predicates.trailing());
     EXPECT_TRUE(mv::syn::holds_alternative<PredicateLifetime>(r->where_clause->predicates[1].v));
-    EXPECT_TRUE(mv::syn::get<PredicateType>(r->where_clause->predicates[2].v).lifetimes.has_value());
+    EXPECT_NE(mv::syn::get<PredicateType>(r->where_clause->predicates[2].v).lifetimes, nullptr);
 
     TokenStream printed = tokens_of(*r);
     extend(printed, tokens_of(*r->where_clause));
@@ -348,7 +350,7 @@ TEST(ParseDeriveInput, Shapes) {
     const auto& s = mv::syn::get<DataStruct>(r->data);
     EXPECT_TRUE(s.fields.is_unnamed());
     EXPECT_TRUE(s.semi.has_value());
-    ASSERT_TRUE(r->generics.where_clause.has_value());
+    ASSERT_NE(r->generics.where_clause, nullptr);
 
     auto e = parse_derive_input(lex_src("enum E { A = 1 << 3, B(u8) = 2, C { x: u8 } }").tokens);
     ASSERT_TRUE(e.ok()) << e.error().first_message();
@@ -568,13 +570,13 @@ TEST(ParseAttribute, ParseArgs) {
     auto attrs = parse_outer_attributes(lex_src("#[serde(rename = \"a\", skip)] #[serde] #[serde = \"x\"]").tokens);
     ASSERT_TRUE(attrs.ok());
     ASSERT_EQ(attrs->size(), 3u);
-    auto args = (*attrs)[0].parse_args();
+    auto args = (*attrs)[0].parse_args(mv::test::test_arena());
     ASSERT_TRUE(args.ok());
     EXPECT_EQ(args->size(), 2u);
-    auto bare = (*attrs)[1].parse_args();
+    auto bare = (*attrs)[1].parse_args(mv::test::test_arena());
     ASSERT_FALSE(bare.ok());
     EXPECT_EQ(bare.error().first_message(), "expected attribute arguments in parentheses: #[serde(...)]");
-    auto nv = (*attrs)[2].parse_args();
+    auto nv = (*attrs)[2].parse_args(mv::test::test_arena());
     ASSERT_FALSE(nv.ok());
     EXPECT_EQ(nv.error().first_message(), "expected parentheses: #[serde(...)]");
 }
@@ -583,7 +585,7 @@ TEST(ParseAttribute, ArgErrorAtEndPointsAtGroup) {
     Lexed l = lex_src("#[serde(rename =)]");
     auto attrs = parse_outer_attributes(l.tokens);
     ASSERT_TRUE(attrs.ok());
-    auto args = (*attrs)[0].parse_args();
+    auto args = (*attrs)[0].parse_args(mv::test::test_arena());
     ASSERT_FALSE(args.ok());
     EXPECT_EQ(error_at(l, args), "1:8");
 }
@@ -591,7 +593,7 @@ TEST(ParseAttribute, ArgErrorAtEndPointsAtGroup) {
 TEST(ParseAttribute, InnerAndDoc) {
     int depth = 0;
     TokenStream tokens = lex_src("#![allow(x)] /// doc\n").tokens;
-    Cursor c(tokens, call_site, &depth);
+    Cursor c(test_arena(), tokens, call_site, &depth);
     auto inner = parse_attribute_at(c);
     ASSERT_TRUE(inner.ok());
     EXPECT_EQ(inner->style(), Attribute::Style::Inner);
@@ -651,7 +653,7 @@ TEST(ParseExpr, Accepted) {
           "1.max(2)", "true", "\"s\".len()", "x = 1"}) {
         Lexed l = lex_src(src);
         int depth = 0;
-        Cursor c(l.tokens, call_site, &depth);
+        Cursor c(test_arena(), l.tokens, call_site, &depth);
         auto r = parse_expr_at(c);
         if (std::string(src) == "x = 1") {
             // Assignment is not an expression form we take: it ends before `=`.

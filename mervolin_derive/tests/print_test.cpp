@@ -5,11 +5,13 @@
 #include "syntax/lexer.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/print.hpp"
+#include "parse_support.hpp"
 
 namespace {
 
 using namespace mv;
 using namespace mv::syn;
+using namespace mv::test;
 
 TokenStream lex_ok(const std::string& src) {
     auto r = lex(src);
@@ -73,8 +75,9 @@ TEST(PrintMutation, AddBoundAndPredicates) {
     Generics g = generics_of("struct S<T, U: Clone, V: Send +>(T, U, V);");
     auto bound = parse_type_param_bound(lex_ok("::mervolin::JsonSchema"));
     ASSERT_TRUE(bound.ok());
+    Arena& arena = test_arena();
     for (auto& p : g.params)
-        if (auto* tp = mv::syn::get_if<TypeParam>(&p.v)) add_bound(*tp, *bound);
+        if (auto* tp = mv::syn::get_if<TypeParam>(&p.v)) *tp = with_bound(arena, *tp, *bound);
     expect_tokens(impl_generics(g),
                   "<T: ::mervolin::JsonSchema, U: Clone + ::mervolin::JsonSchema, V: Send + ::mervolin::JsonSchema>");
     expect_tokens(tokens_of(g.params), "T: ::mervolin::JsonSchema, U: Clone + ::mervolin::JsonSchema, "
@@ -83,16 +86,19 @@ TEST(PrintMutation, AddBoundAndPredicates) {
     EXPECT_EQ(t.colon->span, call_site);
 
     EXPECT_TRUE(where_clause_tokens(g).empty());
-    make_where_clause(g);
+    g = with_where_clause(arena, g);
     EXPECT_TRUE(where_clause_tokens(g).empty());
     auto preds = parse_where_predicates(lex_ok("T: Default, Vec<U>: Clone"));
     ASSERT_TRUE(preds.ok());
-    for (auto& p : preds->items) add_where_predicate(g, p);
-    expect_tokens(where_clause_tokens(g), "where T: Default, Vec<U>: Clone");
+    Generics with_preds = with_where_predicates(arena, g, {preds->items.begin(), preds->size()});
+    expect_tokens(where_clause_tokens(with_preds), "where T: Default, Vec<U>: Clone");
+    // New generics, the old ones unchanged.
+    EXPECT_TRUE(where_clause_tokens(g).empty());
 
     Generics h = generics_of("struct S<T> where T: Copy, { x: T }");
-    add_where_predicate(h, (*preds)[0]);
-    expect_tokens(where_clause_tokens(h), "where T: Copy, T: Default");
+    Generics h2 = with_where_predicates(arena, h, {preds->items.begin(), 1});
+    expect_tokens(where_clause_tokens(h2), "where T: Copy, T: Default");
+    expect_tokens(where_clause_tokens(h), "where T: Copy");
 }
 
 TEST(PrintQueries, ParamsAndPaths) {

@@ -16,6 +16,7 @@
 #include "syntax/lexer.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/print.hpp"
+#include "parse_support.hpp"
 
 namespace serde_test {
 
@@ -72,7 +73,7 @@ inline std::unique_ptr<Parsed> parse(std::string_view code) {
     auto tokens = mv::lex(p->text, &p->map);
     EXPECT_TRUE(tokens.ok()) << code;
     if (!tokens) return p;
-    auto input = mv::syn::parse_derive_input(*tokens);
+    auto input = mv::test::parse_derive_input(*tokens);
     EXPECT_TRUE(input.ok()) << code << ": " << (input ? "" : input.error().first_message());
     if (input) p->input = std::move(*input);
     return p;
@@ -110,7 +111,7 @@ inline void read_every_serde_item(mv::attr::InputItems& items) {
 inline ReadResult read(std::string_view code, bool as_derive = false) {
     ReadResult r;
     r.parsed = parse(code);
-    mv::attr::Ctxt cx;
+    mv::attr::Ctxt cx(mv::test::test_arena());
     r.items = mv::attr::read_input_items(cx, r.parsed->input);
     if (!as_derive) read_every_serde_item(r.items);
     r.view = mv::model::read_serde_model(cx, r.parsed->input, r.items);

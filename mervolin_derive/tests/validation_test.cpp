@@ -9,6 +9,7 @@
 #include "schema_exprs/schema_exprs.hpp"
 #include "serde_test_support.hpp"
 #include "syntax/literal.hpp"
+#include "parse_support.hpp"
 
 namespace {
 
@@ -16,8 +17,8 @@ using mv::own_attrs::Format;
 using mv::own_attrs::ValidationAttrs;
 using serde_test::Msg;
 
-const std::vector<mv::syn::Attribute>& first_field_attrs(const serde_test::Parsed& p) {
-    return mv::syn::get<mv::syn::DataStruct>(p.input.data).fields.list().at(0).attrs;
+const mv::Run<mv::syn::Attribute>& first_field_attrs(const serde_test::Parsed& p) {
+    return mv::syn::get<mv::syn::DataStruct>(p.input.data).fields.list()[0].attrs;
 }
 
 struct Read {
@@ -30,7 +31,7 @@ struct Read {
 Read read_field(std::string_view attrs) {
     Read r;
     r.parsed = serde_test::parse("struct S { " + std::string(attrs) + " f: T }");
-    mv::attr::Ctxt cx;
+    mv::attr::Ctxt cx(mv::test::test_arena());
     r.set = ValidationAttrs::read(cx, mv::attr::read_node_items(cx, first_field_attrs(*r.parsed)));
     auto st = cx.check();
     if (!st) r.messages = r.parsed->messages(st.error());

@@ -1,5 +1,7 @@
 // The error context of attribute reading: readers record problems and go on,
-// so that one derive call reports all of them; the owner checks it once.
+// so that one derive call reports all of them; the owner checks it once. It
+// carries the arena of the derive's syntax trees, where readers build what
+// they parse (a type inside a string literal).
 #pragma once
 
 #include <exception>
@@ -7,13 +9,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "syntax/arena.hpp"
 #include "syntax/error.hpp"
 
 namespace mv::attr {
 
 class Ctxt {
 public:
-    Ctxt() = default;
+    explicit Ctxt(Arena& arena) : arena_(&arena) {}
     Ctxt(const Ctxt&) = delete;
     Ctxt& operator=(const Ctxt&) = delete;
     // Dropping a context unchecked would lose its errors: a fault of the
@@ -26,10 +29,15 @@ public:
     }
 
     // Spanned by the range of `tokens`.
-    void error_spanned_by(const TokenStream& tokens, std::string message) {
+    void error_spanned_by(TokenRun tokens, std::string message) {
         record(Error::spanned(tokens, std::move(message)));
     }
+    void error_spanned_by(const TokenStream& tokens, std::string message) {
+        error_spanned_by(TokenRun(tokens), std::move(message));
+    }
     void error_at(Span start, Span end, std::string message) { record(Error(std::move(message), start, end)); }
+    Arena& arena() const { return *arena_; }
+
     // A parse error of the syntax layer, unchanged.
     void syn_error(Error error) { record(std::move(error)); }
 
@@ -51,6 +59,7 @@ private:
             errors_ = std::move(e);
     }
 
+    Arena* arena_;
     std::optional<Error> errors_;
     bool checked_ = false;
     int uncaught_at_creation_ = std::uncaught_exceptions();

@@ -94,18 +94,18 @@ TitleAndDescription title_and_desc_from_doc_text(const std::optional<std::string
     return result;
 }
 
-std::optional<std::string> get_doc(const std::vector<syn::Attribute>& attrs) {
+std::optional<std::string> get_doc(const Run<syn::Attribute>& attrs) {
     std::vector<std::string> values;
     for (const auto& attr : attrs) {
         if (attr.style() != syn::Attribute::Style::Outer || !syn::path_is_ident(attr.path(), "doc")) continue;
         const syn::MetaNameValue* nv = attr.meta->name_value();
         if (!nv || nv->value.kind != syn::Expr::Kind::Lit || !nv->value.lit) continue;
-        if (auto value = string_literal_value(nv->value.lit->token.text)) values.push_back(std::move(*value));
+        if (auto value = string_literal_value(nv->value.lit->token->text)) values.push_back(std::move(*value));
     }
     return doc_text_from_values(values);
 }
 
-TitleAndDescription get_title_and_desc_from_doc(const std::vector<syn::Attribute>& attrs) {
+TitleAndDescription get_title_and_desc_from_doc(const Run<syn::Attribute>& attrs) {
     return title_and_desc_from_doc_text(get_doc(attrs));
 }
 

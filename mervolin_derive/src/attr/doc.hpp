@@ -17,8 +17,8 @@ struct TitleAndDescription {
 };
 
 // From a node's `#[doc = "..."]` attributes (doc comments arrive as those).
-std::optional<std::string> get_doc(const std::vector<syn::Attribute>& attrs);
-TitleAndDescription get_title_and_desc_from_doc(const std::vector<syn::Attribute>& attrs);
+std::optional<std::string> get_doc(const Run<syn::Attribute>& attrs);
+TitleAndDescription get_title_and_desc_from_doc(const Run<syn::Attribute>& attrs);
 
 // The doc text made of the values of a node's `doc` attributes, in order.
 std::optional<std::string> doc_text_from_values(const std::vector<std::string>& values);

@@ -31,7 +31,7 @@ std::optional<LitStr> get_lit_str(Ctxt& cx, std::string_view attr_name, std::str
 }
 
 std::optional<syn::Path> parse_lit_into_path(Ctxt& cx, const LitStr& s, PathKind kind) {
-    if (auto path = parse_lit_path(s, kind)) return std::move(*path);
+    if (auto path = parse_lit_path(cx.arena(), s, kind)) return std::move(*path);
     cx.error_at(s.span, s.span, diag::format(diag::failed_to_parse_path, {debug_string(s.value)}));
     return std::nullopt;
 }
@@ -39,12 +39,12 @@ std::optional<syn::Path> parse_lit_into_path(Ctxt& cx, const LitStr& s, PathKind
 Predicates parse_lit_into_where(Ctxt& cx, std::string_view key, const syn::Expr& value) {
     auto s = get_lit_str(cx, sym::BOUND, key, value);
     if (!s) return {};
-    auto tokens = lit_tokens(*s);
+    auto tokens = lit_tokens(cx.arena(), *s);
     if (!tokens) {
         cx.error_at(s->span, s->span, tokens.error().first_message());
         return {};
     }
-    auto preds = syn::parse_where_predicates(*tokens);
+    auto preds = syn::parse_where_predicates(cx.arena(), *tokens);
     if (!preds) {
         for (const auto& m : preds.error().messages()) cx.error_at(s->span, s->span, m.message);
         return {};

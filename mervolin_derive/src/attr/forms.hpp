@@ -29,14 +29,15 @@ struct SpanRange {
 };
 
 // From the first to the last token.
-inline SpanRange range_of(const TokenStream& tokens) {
+inline SpanRange range_of(TokenRun tokens) {
     if (tokens.empty()) return {};
     return {tokens.front().span, tokens.back().span};
 }
 
 template <typename T>
 SpanRange span_of(const T& node) {
-    return range_of(syn::tokens_of(node));
+    TokenStream tokens = syn::tokens_of(node);
+    return range_of(tokens);
 }
 
 inline void error_at(Ctxt& cx, SpanRange at, std::string message) {
@@ -133,8 +134,8 @@ std::optional<PathValue> path_value(Ctxt& cx, const Item& it, std::string_view k
 // Calls `each` for every comma-separated meta item of `tokens`, in order,
 // until `each` returns false or an item does not parse (recorded).
 template <typename F>
-bool for_each_meta(Ctxt& cx, const TokenStream& tokens, Span eof_span, F&& each) {
-    ParsedItems parsed = parse_meta_items(tokens, eof_span, Source::Serde, 0);
+bool for_each_meta(Ctxt& cx, TokenRun tokens, Span eof_span, F&& each) {
+    ParsedItems parsed = parse_meta_items(cx.arena(), tokens, eof_span, Source::Serde, 0);
     for (const MetaItem& m : parsed.items)
         if (!each(item_of(m))) return false;
     if (!parsed.error) return true;

@@ -28,17 +28,17 @@ std::vector<MetaItem>& list_of(NodeItems& node, Source source) {
 }
 
 // The items of every attribute `#[name(...)]` of `attrs`, in order.
-void read_attributes(Ctxt& cx, const std::vector<syn::Attribute>& attrs, const Attribute& which,
+void read_attributes(Ctxt& cx, const Run<syn::Attribute>& attrs, const Attribute& which,
                      std::vector<MetaItem>& out) {
     for (std::size_t a = 0; a < attrs.size(); ++a) {
         if (!syn::path_is_ident(attrs[a].path(), which.name)) continue;
         const syn::MetaList* list = attrs[a].meta->list();
         if (!list) {
             // `#[name]` or `#[name = ...]`: the error says how it is written.
-            if (which.source != Source::Validate) cx.syn_error(attrs[a].parse_args().error());
+            if (which.source != Source::Validate) cx.syn_error(attrs[a].parse_args(cx.arena()).error());
             continue;
         }
-        ParsedItems parsed = parse_meta_items(list->tokens, list->delim.span, which.source, a);
+        ParsedItems parsed = parse_meta_items(cx.arena(), list->tokens, list->delim.span, which.source, a);
         if (parsed.error) {
             if (which.source == Source::Validate) continue;
             cx.syn_error(std::move(*parsed.error));
@@ -93,17 +93,17 @@ std::vector<NodeItems> read_fields(Ctxt& cx, std::span<const syn::Field> fields)
 
 }  // namespace items_detail
 
-ParsedItems parse_meta_items(const TokenStream& tokens, Span eof_span, Source source, std::size_t attr_index) {
+ParsedItems parse_meta_items(Arena& arena, TokenRun tokens, Span eof_span, Source source, std::size_t attr_index) {
     ParsedItems out;
     int depth = 0;
-    syn::Cursor c(tokens, eof_span, &depth);
+    syn::Cursor c(arena, tokens, eof_span, &depth);
     auto item = [&](syn::Cursor& at) -> Status {
         auto m = syn::parse_meta_at(at);
         if (!m) return std::move(m).error();
         out.items.push_back(MetaItem{std::move(*m), source, attr_index, at.span(), at.eof()});
         return success();
     };
-    if (Status parsed = syn::parse_terminated(c, item, [](TokenStream) {}); !parsed)
+    if (Status parsed = syn::parse_terminated(c, item, [](TokenRun) {}); !parsed)
         out.error = std::move(parsed).error();
     return out;
 }
@@ -113,7 +113,7 @@ const MetaItem& NodeItems::operator[](ItemRef r) const {
     return list[r.index];
 }
 
-NodeItems read_node_items(Ctxt& cx, const std::vector<syn::Attribute>& attrs) {
+NodeItems read_node_items(Ctxt& cx, const Run<syn::Attribute>& attrs) {
     using namespace items_detail;
     NodeItems node;
     for (const Attribute& which : ATTRIBUTES) read_attributes(cx, attrs, which, list_of(node, which.source));

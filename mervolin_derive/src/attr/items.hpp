@@ -64,12 +64,12 @@ struct ParsedItems {
     std::vector<MetaItem> items;
     std::optional<Error> error;
 };
-ParsedItems parse_meta_items(const TokenStream& tokens, Span eof_span, Source source, std::size_t attr_index);
+ParsedItems parse_meta_items(Arena& arena, TokenRun tokens, Span eof_span, Source source, std::size_t attr_index);
 
 // An attribute whose arguments do not parse gives the items before the
 // error, and the error is recorded; but `validate(...)`, which belongs to
 // another derive, then gives nothing and no error.
-NodeItems read_node_items(Ctxt& cx, const std::vector<syn::Attribute>& attrs);
+NodeItems read_node_items(Ctxt& cx, const Run<syn::Attribute>& attrs);
 
 // Records every parse error met, in the order of the nodes.
 InputItems read_input_items(Ctxt& cx, const syn::DeriveInput& input);

@@ -19,7 +19,7 @@ bool at_json_token(const syn::Cursor& c) {
 Result<JsonValue> parse_value_at(syn::Cursor& c) {
     if (at_json_token(c)) {
         if (Status skipped = c.skip_opaque(); !skipped) return std::move(skipped).error();
-        return JsonValue{TokenStream{c.stream()[c.pos() - 1]}, true};
+        return JsonValue{TokenRun(&c.stream()[c.pos() - 1], 1), true};
     }
     auto e = syn::parse_expr_at(c);
     if (!e) return std::move(e).error();
@@ -28,9 +28,9 @@ Result<JsonValue> parse_value_at(syn::Cursor& c) {
 
 // The items of `list`, each read by `item`, separated by commas.
 template <typename T, typename Item>
-Result<std::vector<T>> parse_separated(const syn::MetaList& list, Item item) {
+Result<std::vector<T>> parse_separated(Arena& arena, const syn::MetaList& list, Item item) {
     int depth = 0;
-    syn::Cursor c(list.tokens, list.delim.span, &depth);
+    syn::Cursor c(arena, list.tokens, list.delim.span, &depth);
     std::vector<T> out;
     while (!c.eof()) {
         Result<T> value = item(c);
@@ -46,27 +46,27 @@ Result<std::vector<T>> parse_separated(const syn::MetaList& list, Item item) {
 }  // namespace json_values_detail
 
 JsonValue json_value_of(const syn::Expr& value) {
-    const TokenStream& t = value.tokens;
+    TokenRun t = value.tokens;
     const bool json = t.size() == 1 && t[0].is_ident("null");
     return JsonValue{t, json};
 }
 
-Result<std::vector<JsonValue>> parse_json_values(const syn::MetaList& list) {
-    return json_values_detail::parse_separated<JsonValue>(list, json_values_detail::parse_value_at);
+Result<std::vector<JsonValue>> parse_json_values(Arena& arena, const syn::MetaList& list) {
+    return json_values_detail::parse_separated<JsonValue>(arena, list, json_values_detail::parse_value_at);
 }
 
-Result<std::vector<Extension>> parse_extensions(const syn::MetaList& list) {
-    return json_values_detail::parse_separated<Extension>(list, [](syn::Cursor& c) -> Result<Extension> {
+Result<std::vector<Extension>> parse_extensions(Arena& arena, const syn::MetaList& list) {
+    return json_values_detail::parse_separated<Extension>(arena, list, [](syn::Cursor& c) -> Result<Extension> {
         const TokenTree* t = c.peek();
         std::optional<LitStr> key;
         if (t && t->is_literal()) {
             syn::Expr lit;
             lit.kind = syn::Expr::Kind::Lit;
-            if (auto parsed = syn::parse_lit(TokenStream{*t})) lit.lit = std::move(parsed).value();
+            if (auto parsed = syn::parse_lit(c.arena(), TokenRun(t, 1))) lit.lit = parsed.value();
             key = lit_str_of(lit);
         }
         if (!key || !key->suffix.empty()) return c.expected("a key as a string: `\"key\" = value`");
-        Extension ext{std::move(*key), TokenStream{c.next()}, {}};
+        Extension ext{std::move(*key), TokenRun(&c.next(), 1), {}};
         if (!c.is_op("=")) return c.expected("`=` after the key: `\"key\" = value`");
         c.skip();
         if (c.eof() || c.is_punct(',')) return c.expected("a value after `=`");

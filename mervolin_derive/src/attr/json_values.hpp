@@ -15,14 +15,14 @@
 namespace mv::attr {
 
 struct JsonValue {
-    TokenStream tokens;
+    TokenRun tokens;
     bool json = false;  // JSON in Rust tokens, not a Rust expression
 };
 
 // One keyword of `extend(...)`.
 struct Extension {
     LitStr key;
-    TokenStream key_tokens;  // the string literal, for messages
+    TokenRun key_tokens;  // the string literal, for messages
     JsonValue value;
 };
 
@@ -30,8 +30,8 @@ struct Extension {
 JsonValue json_value_of(const syn::Expr& value);
 
 // The comma-separated values inside `examples(...)`.
-Result<std::vector<JsonValue>> parse_json_values(const syn::MetaList& list);
+Result<std::vector<JsonValue>> parse_json_values(Arena& arena, const syn::MetaList& list);
 // The comma-separated `"key" = value` items inside `extend(...)`.
-Result<std::vector<Extension>> parse_extensions(const syn::MetaList& list);
+Result<std::vector<Extension>> parse_extensions(Arena& arena, const syn::MetaList& list);
 
 }  // namespace mv::attr

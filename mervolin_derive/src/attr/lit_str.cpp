@@ -28,33 +28,33 @@ std::optional<LitStr> lit_str_of(const syn::Expr& value) {
     if (value.kind != syn::Expr::Kind::Lit || !value.lit || value.lit->negative() ||
         value.lit->kind() != syn::Lit::Kind::Str)
         return std::nullopt;
-    auto v = string_literal_value_with_suffix(value.lit->token.text);
+    auto v = string_literal_value_with_suffix(value.lit->token->text);
     if (!v) return std::nullopt;
-    return LitStr{std::move(v->value), std::string(v->suffix), value.lit->token.span};
+    return LitStr{std::move(v->value), std::string(v->suffix), value.lit->token->span};
 }
 
 std::string lit_str_value(const syn::Lit& lit) {
-    auto v = string_literal_value_with_suffix(lit.token.text);
+    auto v = string_literal_value_with_suffix(lit.token->text);
     return v ? std::move(v->value) : std::string();
 }
 
-Result<TokenStream> lit_tokens(const LitStr& lit) {
+Result<TokenRun> lit_tokens(Arena& arena, const LitStr& lit) {
     auto tokens = lex(lit.value);
     if (!tokens) return Error(tokens.error().first_message(), lit.span);
     respan(*tokens, lit.span);
-    return std::move(*tokens);
+    return arena.keep(std::move(*tokens));
 }
 
-Result<syn::Path> parse_lit_path(const LitStr& lit, PathKind kind) {
-    auto tokens = lit_tokens(lit);
+Result<syn::Path> parse_lit_path(Arena& arena, const LitStr& lit, PathKind kind) {
+    auto tokens = lit_tokens(arena, lit);
     if (!tokens) return std::move(tokens).error();
-    return kind == PathKind::Expr ? syn::parse_expr_path(*tokens) : syn::parse_path(*tokens);
+    return kind == PathKind::Expr ? syn::parse_expr_path(arena, *tokens) : syn::parse_path(arena, *tokens);
 }
 
-Result<syn::Type> parse_lit_type(const LitStr& lit) {
-    auto tokens = lit_tokens(lit);
+Result<syn::Type> parse_lit_type(Arena& arena, const LitStr& lit) {
+    auto tokens = lit_tokens(arena, lit);
     if (!tokens) return std::move(tokens).error();
-    return syn::parse_type(*tokens);
+    return syn::parse_type(arena, *tokens);
 }
 
 std::optional<LitStr> expr_as_lit_str(Ctxt& cx, std::string_view attr_name, std::string_view key,
@@ -67,13 +67,13 @@ std::optional<LitStr> expr_as_lit_str(Ctxt& cx, std::string_view attr_name, std:
 std::optional<syn::Type> parse_lit_into_ty(Ctxt& cx, std::string_view attr_name, std::string_view key,
                                            const syn::Expr& value) {
     return lit_str_detail::parse_lit_into<syn::Type>(cx, attr_name, key, value, "type",
-                                                   [](const LitStr& lit) { return parse_lit_type(lit); });
+                                                   [&cx](const LitStr& lit) { return parse_lit_type(cx.arena(), lit); });
 }
 
 std::optional<syn::Path> parse_lit_into_path(Ctxt& cx, std::string_view attr_name,
                                              std::string_view key, const syn::Expr& value) {
-    return lit_str_detail::parse_lit_into<syn::Path>(cx, attr_name, key, value, "path", [](const LitStr& lit) {
-        return parse_lit_path(lit, PathKind::Type);
+    return lit_str_detail::parse_lit_into<syn::Path>(cx, attr_name, key, value, "path", [&cx](const LitStr& lit) {
+        return parse_lit_path(cx.arena(), lit, PathKind::Type);
     });
 }
 

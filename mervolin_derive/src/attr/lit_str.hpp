@@ -27,10 +27,10 @@ std::string lit_str_value(const syn::Lit& lit);
 // A path in an expression (`a::f::<T>`) or in a type (`a::T<U>`).
 enum class PathKind { Expr, Type };
 
-// The literal's contents as tokens.
-Result<TokenStream> lit_tokens(const LitStr& lit);
-Result<syn::Path> parse_lit_path(const LitStr& lit, PathKind kind);
-Result<syn::Type> parse_lit_type(const LitStr& lit);
+// The literal's contents as tokens, kept by `arena`.
+Result<TokenRun> lit_tokens(Arena& arena, const LitStr& lit);
+Result<syn::Path> parse_lit_path(Arena& arena, const LitStr& lit, PathKind kind);
+Result<syn::Type> parse_lit_type(Arena& arena, const LitStr& lit);
 
 // The value when it is a string literal; otherwise records "expected {attr}
 // {key} attribute to be a string: `{key} = \"...\"`" at the value.

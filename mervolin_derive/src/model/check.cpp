@@ -58,7 +58,7 @@ void check_flatten(Ctxt& cx, const Container& cont) {
 }
 
 std::string member_message(const Member& m) {
-    return m.is_named() ? "`" + m.ident->text + "`" : "#" + std::to_string(m.index);
+    return m.is_named() ? "`" + m.ident->to_string() + "`" : "#" + std::to_string(m.index);
 }
 
 // A with-function writes or reads the whole variant, so it cannot honour

@@ -29,7 +29,7 @@ struct Member {
 
     bool is_named() const { return ident.has_value(); }
     // The identifier as written, or the index in decimal.
-    std::string to_string() const { return ident ? ident->text : std::to_string(index); }
+    std::string to_string() const { return ident ? ident->to_string() : std::to_string(index); }
 };
 
 // The side of serde a node of the model stands for. The model read from the
@@ -77,9 +77,10 @@ struct Field {
 };
 
 // A field holds its settings of every reader by value and is copied for the
-// serialize side (64-bit libstdc++ and libc++).
+// serialize side (64-bit libstdc++ and libc++); its syntax nodes are pointers
+// into the arena or plain copies.
 #if defined(__GLIBCXX__) || defined(_LIBCPP_VERSION)
-static_assert(sizeof(void*) != 8 || sizeof(Field) <= 2880, "model::Field grew");
+static_assert(sizeof(void*) != 8 || sizeof(Field) <= 2096, "model::Field grew");
 #endif
 
 struct Variant {
@@ -124,9 +125,10 @@ struct Container {
     own_attrs::Attrs attrs;
     Side side = Side::Deserialize;
 
-    // Builds the model; fails with every message recorded while reading, in
-    // order. `input` must outlive the model.
-    static Result<Container> from_ast(const syn::DeriveInput& input);
+    // Builds the model, what it parses in `arena`; fails with every message
+    // recorded while reading, in order. `input` and `arena` must outlive the
+    // model.
+    static Result<Container> from_ast(Arena& arena, const syn::DeriveInput& input);
 
     const std::string& name() const { return name_on(serde_attrs.name, side); }
     // The type serde converts the container through on this side: the `from`

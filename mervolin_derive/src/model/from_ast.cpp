@@ -86,13 +86,13 @@ std::optional<Container> read_serde_model(attr::Ctxt& cx, const syn::DeriveInput
     return cont;
 }
 
-Result<Container> Container::from_ast(const syn::DeriveInput& input) {
+Result<Container> Container::from_ast(Arena& arena, const syn::DeriveInput& input) {
     // Each node's attributes are read once; their parse errors end the
     // derive before any reading.
-    attr::Ctxt parsing;
+    attr::Ctxt parsing(arena);
     attr::InputItems items = attr::read_input_items(parsing, input);
     if (Status parsed = parsing.check(); !parsed) return std::move(parsed).error();
-    attr::Ctxt cx;
+    attr::Ctxt cx(arena);
     std::optional<Container> cont = read_serde_model(cx, input, items);
     if (cont) {
         from_ast_detail::read_own_attrs(cx, *cont, items);

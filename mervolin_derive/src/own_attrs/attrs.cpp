@@ -27,7 +27,7 @@ namespace sym = attr::sym;
 
 namespace attrs_detail {
 
-std::string without_spaces(const TokenStream& tokens) {
+std::string without_spaces(TokenRun tokens) {
     std::string out;
     for (char c : to_source(tokens))
         if (c != ' ') out += c;
@@ -49,20 +49,20 @@ bool is_repr_integer(std::string_view name) {
 }
 
 // Items that do not parse (the compiler reports them) are skipped.
-std::optional<ReprAttr> read_repr(const std::vector<syn::Attribute>& attrs) {
+std::optional<ReprAttr> read_repr(Ctxt& cx, const Run<syn::Attribute>& attrs) {
     std::optional<ReprAttr> out;
     for (const auto& attr : attrs) {
         if (!syn::path_is_ident(attr.path(), sym::REPR)) continue;
         if (!out) out = ReprAttr{std::nullopt, syn::tokens_of(attr)};
         const syn::MetaList* list = attr.meta->list();
         if (!list || out->integer) continue;
-        auto items = syn::parse_meta_list(list->tokens);
+        auto items = syn::parse_meta_list(cx.arena(), list->tokens);
         if (!items) continue;
         for (const syn::Meta& item : items->items) {
             if (!item.is_path()) continue;
-            TokenStream path = syn::tokens_of(item.path());
+            TokenRun path = cx.arena().keep(syn::tokens_of(item.path()));
             if (path.size() != 1 || !path[0].is_ident() || !is_repr_integer(path[0].text)) continue;
-            if (auto ty = syn::parse_type(path)) {
+            if (auto ty = syn::parse_type(cx.arena(), path)) {
                 out->integer = std::move(ty).value();
                 break;
             }
@@ -213,12 +213,12 @@ struct OwnReader {
             return false;
         }
         if (key == sym::EXAMPLES) {
-            auto values = attr::parse_json_values(*list);
+            auto values = attr::parse_json_values(cx.arena(), *list);
             if (!values) return cx.syn_error(std::move(values).error()), false;
             for (auto& v : *values) a.examples.push_back(ExampleAttr{std::nullopt, std::move(v)});
             return true;
         }
-        auto extensions = attr::parse_extensions(*list);
+        auto extensions = attr::parse_extensions(cx.arena(), *list);
         if (!extensions) return cx.syn_error(std::move(extensions).error()), false;
         for (auto& ext : *extensions) {
             bool seen = false;
@@ -247,10 +247,10 @@ struct OwnReader {
 
 // serde's `with = "m"` as a schema type, read silently: the serde view
 // reports what is wrong with it.
-std::optional<WithAttr> with_type_of(const syn::Expr& value) {
+std::optional<WithAttr> with_type_of(Arena& arena, const syn::Expr& value) {
     auto lit = lit_str_of(value);
     if (!lit) return std::nullopt;
-    auto ty = parse_lit_type(*lit);
+    auto ty = parse_lit_type(arena, *lit);
     if (!ty) return std::nullopt;
     return WithAttr{WithAttr::Kind::Type, std::move(*ty), {}};
 }
@@ -266,7 +266,7 @@ void read_serde_settings(Ctxt& cx, const NodeItems& items, Attrs& a) {
         if (!nv || !key) continue;
         // #[serde(with = "module")]: the module's type, unless `mervolin` names one.
         if (*key == sym::WITH && !a.with) {
-            a.with = with_type_of(nv->value);
+            a.with = with_type_of(cx.arena(), nv->value);
             if (a.with && names_a_module(a.with->type)) {
                 module_as_with(cx, nv->value);
                 a.with.reset();
@@ -282,7 +282,7 @@ void read_serde_settings(Ctxt& cx, const NodeItems& items, Attrs& a) {
 
 }  // namespace attrs_detail
 
-Attrs Attrs::read(Ctxt& cx, const std::vector<syn::Attribute>& attrs, const NodeItems& items) {
+Attrs Attrs::read(Ctxt& cx, const Run<syn::Attribute>& attrs, const NodeItems& items) {
     using namespace attrs_detail;
     Attrs result;
     OwnReader own{cx, result};
@@ -291,7 +291,7 @@ Attrs Attrs::read(Ctxt& cx, const std::vector<syn::Attribute>& attrs, const Node
     read_serde_settings(cx, items, result);
     for (const auto& attr : attrs)
         if (syn::path_is_ident(attr.path(), sym::DEPRECATED)) result.deprecated = true;
-    result.repr = read_repr(attrs);
+    result.repr = read_repr(cx, attrs);
     auto doc = attr::get_title_and_desc_from_doc(attrs);
     result.title_from_doc = !result.title && doc.title;
     result.description_from_doc = !result.description && doc.description;

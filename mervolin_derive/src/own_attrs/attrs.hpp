@@ -70,7 +70,7 @@ struct Attrs {
     // Reads the node's `mervolin(...)` items, then takes from its serde
     // settings what `mervolin` leaves unset; then `deprecated`, `repr` and
     // the doc comments of `attrs`, the node's attributes.
-    static Attrs read(attr::Ctxt& cx, const std::vector<syn::Attribute>& attrs, const attr::NodeItems& items);
+    static Attrs read(attr::Ctxt& cx, const Run<syn::Attribute>& attrs, const attr::NodeItems& items);
 
     // Whether a unit variant with this set is a plain name: no keyword of
     // the set read on variants, no schema type from serde's `with`, no title

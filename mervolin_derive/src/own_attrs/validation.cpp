@@ -50,18 +50,18 @@ std::optional<Format> format_of_keyword(std::string_view key) {
     return std::nullopt;
 }
 
-syn::Expr path_expr(syn::Path path) {
+syn::Expr path_expr(Arena& arena, syn::Path path) {
     syn::Expr e;
     e.kind = syn::Expr::Kind::Path;
-    e.tokens = syn::tokens_of(path);
+    e.tokens = arena.keep(syn::tokens_of(path));
     e.path = std::move(path);
     return e;
 }
 
-syn::Expr lit_expr(const syn::Lit& lit) {
+syn::Expr lit_expr(Arena& arena, const syn::Lit& lit) {
     syn::Expr e;
     e.kind = syn::Expr::Kind::Lit;
-    e.tokens = syn::tokens_of(lit);
+    e.tokens = arena.keep(syn::tokens_of(lit));
     e.lit = lit;
     return e;
 }
@@ -245,13 +245,13 @@ private:
     // The comma-separated items inside a list; none when they do not parse.
     // An empty list of a keyword that needs items is a wrong form.
     std::vector<syn::Meta> nested(const syn::Meta& meta, const syn::MetaList& list, std::string_view key) {
-        auto parsed = syn::parse_meta_list(list.tokens, list.delim.span);
+        auto parsed = syn::parse_meta_list(cx_.arena(), list.tokens, list.delim.span);
         if (!parsed) {
             if (strict_) cx_.syn_error(std::move(parsed).error());
             return {};
         }
         if (parsed->items.empty() && key != sym::INNER) empty_list(meta, key);
-        return std::move(parsed->items);
+        return std::vector<syn::Meta>(parsed->items.begin(), parsed->items.end());
     }
 
     void list_item(const syn::Meta& meta, const syn::MetaList& list, const std::string& key) {
@@ -371,7 +371,7 @@ private:
             if (lit)
                 if (auto fault = check_pattern(lit->value))
                     return cx_.error_spanned_by(nv->value.tokens, diag::format(diag::invalid_pattern, {describe(*fault)}));
-            set_.regex = lit ? std::optional<syn::Expr>(lit_expr(*nv->value.lit)) : std::nullopt;
+            set_.regex = lit ? std::optional<syn::Expr>(lit_expr(cx_.arena(), *nv->value.lit)) : std::nullopt;
         }
     }
 
@@ -390,15 +390,15 @@ private:
 
 std::optional<syn::Expr> str_or_num_to_expr(Ctxt& cx, std::string_view key, const syn::Expr& value,
                                             bool strict) {
-    auto lit = syn::parse_lit(syn::tokens_of(value));
+    auto lit = syn::parse_lit(cx.arena(), value.tokens);
     if (!lit) {
         cx.syn_error(std::move(lit).error());
         return std::nullopt;
     }
     switch (lit->kind()) {
         case syn::Lit::Kind::Str: {
-            if (auto path = parse_lit_path(LitStr{lit_str_value(*lit), {}, lit->token.span}, PathKind::Expr))
-                return validation_detail::path_expr(std::move(path).value());
+            if (auto path = parse_lit_path(cx.arena(), LitStr{lit_str_value(*lit), {}, lit->token->span}, PathKind::Expr))
+                return validation_detail::path_expr(cx.arena(), path.value());
             if (strict) validation_detail::string_bound_not_a_path(cx, key, value, *lit);
             return std::nullopt;
         }
@@ -416,7 +416,7 @@ std::optional<syn::Expr> parse_lit_into_expr_path(Ctxt& cx, std::string_view att
                                                   std::string_view key, const syn::Expr& value) {
     auto path = parse_lit_into_path(cx, attr_name, key, value);
     if (!path) return std::nullopt;
-    return validation_detail::path_expr(std::move(*path));
+    return validation_detail::path_expr(cx.arena(), *path);
 }
 
 ValidationAttrs ValidationAttrs::read(Ctxt& cx, const NodeItems& items) {

@@ -25,12 +25,12 @@ std::optional<long double> literal_value(const syn::Expr& bound) {
     const syn::Lit& lit = *bound.lit;
     long double v = 0;
     if (lit.kind() == syn::Lit::Kind::Int) {
-        auto i = int_literal_value(lit.token.text);
+        auto i = int_literal_value(lit.token->text);
         if (!i) return std::nullopt;
         v = static_cast<long double>(*i);
     } else if (lit.kind() == syn::Lit::Kind::Float) {
         std::string digits;
-        std::string_view text = lit.token.text;
+        std::string_view text = lit.token->text;
         text.remove_suffix(literal_suffix(text).size());
         for (char c : text)
             if (c != '_') digits += c;
@@ -64,7 +64,7 @@ void check_keyed_pair(attr::Ctxt& cx, std::string_view min_key, const std::optio
 }  // namespace validation_bounds_detail
 
 std::string bound_text(const syn::Expr& bound) {
-    if (bound.kind == syn::Expr::Kind::Lit && bound.lit && bound.lit->negative()) return "-" + bound.lit->token.text;
+    if (bound.kind == syn::Expr::Kind::Lit && bound.lit && bound.lit->negative()) return "-" + bound.lit->token->text;
     return to_source(bound.tokens);
 }
 

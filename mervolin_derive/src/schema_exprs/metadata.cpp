@@ -29,7 +29,7 @@ TokenStream example_expr(const own_attrs::ExampleAttr& example) {
         "::std::result::Result::<mervolin::_serde_json::Value, mervolin::_serde_json::Error>::Ok("
         "mervolin::_serde_json::json!(#value))");
     if (example.function) return call.expand_tokens({{"function", syn::tokens_of(*example.function)}});
-    const TokenStream& tokens = example.value.tokens;
+    TokenRun tokens = example.value.tokens;
     return (example.value.json ? json : value).expand_tokens({{"value", tokens}}, first_span(tokens));
 }
 
@@ -38,7 +38,7 @@ TokenStream example_expr(const own_attrs::ExampleAttr& example) {
 TokenStream keyword_value_expr(const attr::Extension& ext) {
     static const Template value("mervolin::_private::keywords::keyword_value(#key, &(#value))");
     static const Template json("mervolin::_serde_json::json!(#value)");
-    const TokenStream& tokens = ext.value.tokens;
+    TokenRun tokens = ext.value.tokens;
     if (ext.value.json) return json.expand_tokens({{"value", tokens}}, first_span(tokens));
     return value.expand_tokens({{"key", ext.key_tokens}, {"value", tokens}}, first_span(tokens));
 }
@@ -78,7 +78,7 @@ void SchemaMetadata::apply_to_schema(TokenStream& expr) const {
     if (extensions && !extensions->empty()) {
         std::vector<TokenStream> keys, values;
         for (const auto& ext : *extensions) {
-            keys.push_back(ext.key_tokens);
+            keys.push_back(ext.key_tokens.to_stream());
             values.push_back(metadata_detail::keyword_value_expr(ext));
         }
         expr = extend.expand_tokens({{"expr", std::move(expr)}, {"key", std::move(keys)}, {"value", std::move(values)}});

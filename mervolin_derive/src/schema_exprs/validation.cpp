@@ -23,7 +23,7 @@ TokenStream statement(const Template& tmpl, const syn::Expr& value) {
 TokenStream f64_operand(const syn::Expr& bound) {
     if (bound.kind != syn::Expr::Kind::Lit || !bound.lit || bound.lit->kind() != syn::Lit::Kind::Int)
         return syn::tokens_of(bound);
-    const TokenTree& digits = bound.lit->token;
+    const TokenTree& digits = *bound.lit->token;
     auto value = int_literal_value(digits.text);
     if (!literal_suffix(digits.text).empty() || (value && *value <= 2147483647u)) return syn::tokens_of(bound);
     bool decimal = digits.text.size() < 2 || digits.text[0] != '0' || std::isdigit((unsigned char)digits.text[1]) ||

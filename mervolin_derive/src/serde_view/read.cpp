@@ -27,10 +27,11 @@ struct SkipFlags {
     bool read(Ctxt& cx, const std::string& kw, const Item& it, bool* ok);
 };
 
-syn::Path with_segment(syn::Path path, std::string_view name, Span span) {
+syn::Path with_segment(Arena& arena, syn::Path path, std::string_view name, Span span) {
     TokenStream sep;
     append_operator(sep, "::", span);
-    path.segments.push(syn::PathSegment{syn::Ident{std::string(name), span}, {}}, std::move(sep));
+    path.segments = path.segments.appended(arena, syn::PathSegment{syn::Ident{arena.text(name), span}, {}},
+                                           arena.keep(std::move(sep)));
     return path;
 }
 
@@ -288,7 +289,7 @@ struct ContainerReader {
         if (!v) return ok;
         if (syn::path_is_ident(v->path, "Self")) {
             syn::Path own;
-            own.segments.push(syn::PathSegment{input.ident, {}}, {});
+            own.segments = own.segments.appended(cx.arena(), syn::PathSegment{input.ident, {}}, {});
             remote.set(cx, it, std::move(own));
         } else {
             remote.set(cx, it, std::move(v->path));
@@ -302,7 +303,7 @@ struct ContainerReader {
         if (!nv) return false;
         auto s = get_lit_str(cx, kw, kw, nv->value);
         if (!s) return true;
-        if (auto ty = attr::parse_lit_type(*s))
+        if (auto ty = attr::parse_lit_type(cx.arena(), *s))
             setting.set(cx, it, std::move(*ty));
         else
             cx.error_at(s->span, s->span, diag::format(diag::failed_to_parse_type, {kw, debug_string(s->value)}));
@@ -389,8 +390,8 @@ bool read_with(Ctxt& cx, const Item& it, Setting<syn::Path>& serialize_with,
     bool ok = true;
     auto v = path_value(cx, it, sym::WITH, PathKind::Expr, &ok);
     if (!v) return ok;
-    serialize_with.set(cx, it, with_segment(v->path, sym::SERIALIZE, v->lit.span));
-    deserialize_with.set(cx, it, with_segment(std::move(v->path), sym::DESERIALIZE, v->lit.span));
+    serialize_with.set(cx, it, with_segment(cx.arena(), v->path, sym::SERIALIZE, v->lit.span));
+    deserialize_with.set(cx, it, with_segment(cx.arena(), v->path, sym::DESERIALIZE, v->lit.span));
     return true;
 }
 

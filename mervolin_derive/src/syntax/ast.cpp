@@ -4,43 +4,7 @@
 
 #include "syntax/print.hpp"
 
-namespace mv {
-
-#define MV_SYN_DEFINE_LIST(T) MV_LIST_MEMBERS(, T)
-MV_SYN_NODE_LISTS(MV_SYN_DEFINE_LIST)
-#undef MV_SYN_DEFINE_LIST
-
-}  // namespace mv
-
 namespace mv::syn {
-
-#define MV_SYN_DEFINE_SPECIAL_MEMBERS(T)                  \
-    T::T() = default;                                     \
-    T::T(const T&) = default;                             \
-    T::T(T&&) noexcept = default;                         \
-    T& T::operator=(const T&) = default;                  \
-    T& T::operator=(T&&) noexcept = default;              \
-    T::~T() = default;
-MV_SYN_DEFINE_SPECIAL_MEMBERS(GenericArgument)
-MV_SYN_DEFINE_SPECIAL_MEMBERS(Path)
-MV_SYN_DEFINE_SPECIAL_MEMBERS(Expr)
-MV_SYN_DEFINE_SPECIAL_MEMBERS(Meta)
-MV_SYN_DEFINE_SPECIAL_MEMBERS(TypeParamBound)
-MV_SYN_DEFINE_SPECIAL_MEMBERS(Type)
-MV_SYN_DEFINE_SPECIAL_MEMBERS(GenericParam)
-MV_SYN_DEFINE_SPECIAL_MEMBERS(WherePredicate)
-#undef MV_SYN_DEFINE_SPECIAL_MEMBERS
-
-template class Choice<Box<Type>, Box<Expr>>;
-template class Choice<Lifetime, Box<Type>, Box<Expr>, AssocBinding, AssocConstraint>;
-template class Choice<NoArguments, AngleBracketedArgs, ParenthesizedArgs>;
-template class Choice<Path, MetaList, MetaNameValue>;
-template class Choice<TraitBound, Lifetime, PreciseCapture>;
-template class Choice<TypePath, TypeReference, TypePtr, TypeSlice, TypeArray, TypeTuple, TypeBareFn, TypeImplTrait, TypeTraitObject, TypeNever, TypeInfer, TypeMacro, TypeParen, TypeGroup>;
-template class Choice<LifetimeParam, TypeParam, ConstParam>;
-template class Choice<PredicateLifetime, PredicateType>;
-template class Choice<FieldsUnit, FieldsNamed, FieldsUnnamed>;
-template class Choice<DataStruct, DataEnum, DataUnion>;
 
 namespace choice_detail {
 void throw_wrong_alternative() { throw std::logic_error("mervolin_derive: a syntax node read as another kind"); }
@@ -48,10 +12,8 @@ void throw_wrong_alternative() { throw std::logic_error("mervolin_derive: a synt
 
 namespace syn_ast_detail {
 
-const List<Field> kNoFields;
-
 // Token texts run together, groups with their delimiters.
-void append_compact(std::string& out, const TokenStream& ts) {
+void append_compact(std::string& out, TokenRun ts) {
     for (const auto& t : ts) {
         if (!t.is_group()) {
             out += t.text;
@@ -76,7 +38,18 @@ void append_compact(std::string& out, const TokenStream& ts) {
 }  // namespace syn_ast_detail
 
 // `true` and `false` are identifier tokens, classified as Bool too.
-Lit::Kind Lit::kind() const { return literal_kind(token.text); }
+Lit::Kind Lit::kind() const { return literal_kind(token->text); }
+
+Run<TokenRun> alone_at_end(Arena& arena, const Run<TokenRun>& seps) {
+    TokenRun last = seps.back();
+    if (last.empty() || last.back().spacing == Spacing::Alone) return seps;
+    TokenStream alone = last.to_stream();
+    alone.back().spacing = Spacing::Alone;
+    Run<TokenRun> out;
+    for (std::size_t i = 0; i + 1 < seps.size(); ++i) out.push_back(arena, seps[i]);
+    out.push_back(arena, arena.keep(std::move(alone)));
+    return out;
+}
 
 const Path& Attribute::path() const { return meta->path(); }
 
@@ -86,15 +59,9 @@ const Path& Meta::path() const {
     return get<Path>(v);
 }
 
-const List<Field>& Fields::list() const {
+Run<Field> Fields::list() const {
     if (const auto* n = get_if<FieldsNamed>(&v)) return n->named.items;
     if (const auto* u = get_if<FieldsUnnamed>(&v)) return u->unnamed.items;
-    return syn_ast_detail::kNoFields;
-}
-
-std::span<Field> Fields::list() {
-    if (auto* n = get_if<FieldsNamed>(&v)) return n->named.items;
-    if (auto* u = get_if<FieldsUnnamed>(&v)) return u->unnamed.items;
     return {};
 }
 
@@ -118,7 +85,7 @@ const Ident* last_segment_ident(const Path& path) {
 
 const TypePath* type_path_through_groups(const Type& ty) {
     const Type* t = &ty;
-    while (const auto* g = get_if<TypeGroup>(&t->v)) t = g->elem.get();
+    while (const auto* g = get_if<TypeGroup>(&t->v)) t = g->elem;
     return get_if<TypePath>(&t->v);
 }
 
@@ -132,7 +99,7 @@ bool type_is_path_ending_with(const Type& ty, std::string_view name) {
 std::optional<std::string> path_single_ident(const Path& path) {
     if (!path.leading_colon.empty() || path.segments.size() != 1 || path.segments[0].has_arguments())
         return std::nullopt;
-    return path.segments[0].ident.text;
+    return path.segments[0].ident.to_string();
 }
 
 bool path_is_ident(const Path& path, std::string_view name) {
@@ -142,7 +109,8 @@ bool path_is_ident(const Path& path, std::string_view name) {
 
 std::string path_to_string(const Path& path) {
     std::string out;
-    syn_ast_detail::append_compact(out, tokens_of(path));
+    TokenStream tokens = tokens_of(path);
+    syn_ast_detail::append_compact(out, tokens);
     return out;
 }
 
@@ -151,7 +119,7 @@ std::string debug_string(const Expr& expr) {
         case Expr::Kind::Lit: {
             std::string s = "Lit(";
             if (expr.lit->minus) s += '-';
-            return s + expr.lit->token.text + ")";
+            return s + expr.lit->token->text + ")";
         }
         case Expr::Kind::Path:
             return "Path(" + path_to_string(*expr.path) + ")";

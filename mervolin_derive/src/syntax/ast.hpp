@@ -1,90 +1,46 @@
 // Syntax tree of a derive input and of the pieces later layers parse on their
-// own (types, paths, meta items, expressions). Every node owns copies of the
-// tokens it was parsed from, spans included, so printing a parsed node gives
-// back the same token sequence.
+// own (types, paths, meta items, expressions). Nodes are plain data in the
+// derive's arena (`syntax/arena.hpp`): a child node is a const pointer, a list
+// of children a run, identifiers and unparsed tokens views of the tokens they
+// were parsed from (spans included), so printing a parsed node gives back the
+// same token sequence. Copying a node copies its bytes and shares its
+// children; a node is never changed once built: code that needs another node
+// (a path with a segment added) makes a new one in the arena.
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "syntax/arena.hpp"
 #include "syntax/choice.hpp"
 #include "syntax/error.hpp"
-#include "syntax/list.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/token.hpp"
 
 namespace mv::syn {
 
-// Special members of the recursive nodes are defined once, in ast.cpp: every
-// other translation unit then calls them instead of instantiating the copy,
-// move and destruction of the whole tree (seconds of compile time each).
-#define MV_SYN_SPECIAL_MEMBERS(T)          \
-    T();                                   \
-    T(const T&);                           \
-    T(T&&) noexcept;                       \
-    T& operator=(const T&);                \
-    T& operator=(T&&) noexcept;            \
-    ~T();
 // A node that is one of several alternatives is built from any of them.
-#define MV_SYN_VARIANT_NODE(T)                                                             \
-    MV_SYN_SPECIAL_MEMBERS(T)                                                              \
+#define MV_SYN_VARIANT_NODE(T)                                                                     \
+    T() = default;                                                                                 \
     template <typename A, typename = std::enable_if_t<!std::is_same_v<std::remove_cvref_t<A>, T>>> \
     T(A&& alternative) : v(std::forward<A>(alternative)) {}
 
-
-// An owning, deep-copying pointer for recursive nodes. Never null once built
-// by the parser; a default-constructed Box is empty.
-template <typename T>
-class Box {
-public:
-    Box() = default;
-    Box(T value) : p_(new T(std::move(value))) {}
-    Box(const Box& o) : p_(o.p_ ? new T(*o.p_) : nullptr) {}
-    Box(Box&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
-    Box& operator=(const Box& o) {
-        if (this != &o) *this = Box(o);
-        return *this;
-    }
-    Box& operator=(Box&& o) noexcept {
-        // Taken before the old value goes, which may own `o`.
-        if (this != &o) {
-            T* old = p_;
-            p_ = std::exchange(o.p_, nullptr);
-            delete old;
-        }
-        return *this;
-    }
-    ~Box() { delete p_; }
-
-    explicit operator bool() const { return p_ != nullptr; }
-    bool has_value() const { return p_ != nullptr; }
-    T& operator*() { return *p_; }
-    const T& operator*() const { return *p_; }
-    T* operator->() { return p_; }
-    const T* operator->() const { return p_; }
-    T* get() { return p_; }
-    const T* get() const { return p_; }
-
-private:
-    // Owned; a plain pointer rather than std::unique_ptr, whose machinery
-    // would be instantiated for every boxed node in every translation unit.
-    T* p_ = nullptr;
-};
+// `seps` with its last separator ending in an alone punct (a new run when it
+// does not already).
+Run<TokenRun> alone_at_end(Arena& arena, const Run<TokenRun>& seps);
 
 // A list with its separator tokens: seps[i] follows items[i]; a trailing
 // separator makes seps as long as items. A separator may be several tokens
 // (`::`).
 template <typename T>
 struct Punctuated {
-    List<T> items;
-    List<TokenStream> seps;
+    Run<T> items;
+    Run<TokenRun> seps;
 
     bool empty() const { return items.empty(); }
     std::size_t size() const { return items.size(); }
@@ -98,13 +54,15 @@ struct Punctuated {
     const T& back() const { return items.back(); }
     bool trailing() const { return !items.empty() && seps.size() == items.size(); }
 
-    // Appends `value`, first adding `sep` after the current last item when it
-    // has no separator yet.
-    void push(T value, TokenStream sep) {
-        if (!items.empty() && !trailing()) seps.push_back(std::move(sep));
+    // A new list of these items and `value` after them, `sep` first added
+    // after the current last item when it has no separator yet; this one is
+    // unchanged.
+    Punctuated appended(Arena& arena, const T& value, TokenRun sep) const {
+        Punctuated out{items.appended(arena, value), seps};
+        if (!items.empty() && !trailing()) out.seps = seps.appended(arena, sep);
         // A kept trailing separator may have been joint with a closing token.
-        if (!seps.empty() && !seps.back().empty()) seps.back().back().spacing = Spacing::Alone;
-        items.push_back(std::move(value));
+        if (!out.seps.empty()) out.seps = alone_at_end(arena, out.seps);
+        return out;
     }
 };
 
@@ -115,21 +73,19 @@ struct Delim {
 };
 
 struct Ident {
-    std::string text;  // raw identifiers keep "r#"
+    std::string_view text;  // raw identifiers keep "r#"; the token's text or the arena's
     Span span = call_site;
 
     // The name without a raw prefix ("r#type" -> "type").
-    std::string_view unraw() const {
-        std::string_view s = text;
-        return s.substr(0, 2) == "r#" ? s.substr(2) : s;
-    }
+    std::string_view unraw() const { return text.substr(0, 2) == "r#" ? text.substr(2) : text; }
     bool operator==(std::string_view s) const { return text == s; }
+    std::string to_string() const { return std::string(text); }
 };
 
 struct Lifetime {
     Token apostrophe;  // `'`, joint
     Ident ident;
-    std::string name() const { return "'" + ident.text; }
+    std::string name() const { return "'" + ident.to_string(); }
 };
 
 // A literal: one literal token (or `true` / `false`), with a leading `-`
@@ -137,7 +93,7 @@ struct Lifetime {
 struct Lit {
     using Kind = LitKind;
     std::optional<Token> minus;
-    TokenTree token;
+    const TokenTree* token = nullptr;
 
     Kind kind() const;
     bool negative() const { return minus.has_value(); }
@@ -152,35 +108,35 @@ struct AngleBracketedArgs;
 // expression), optionally with generic arguments on the associated item.
 struct AssocBinding {
     Ident ident;
-    Box<AngleBracketedArgs> generics;  // empty when absent
+    const AngleBracketedArgs* generics = nullptr;  // null when absent
     Token eq;
-    Choice<Box<Type>, Box<Expr>> value;
+    Choice<const Type*, const Expr*> value;
 };
 
 // `Item: Bound + Other`.
 struct AssocConstraint {
     Ident ident;
-    Box<AngleBracketedArgs> generics;
+    const AngleBracketedArgs* generics = nullptr;
     Token colon;
     Punctuated<TypeParamBound> bounds;  // separated by `+`
 };
 
 struct GenericArgument {
-    Choice<Lifetime, Box<Type>, Box<Expr>, AssocBinding, AssocConstraint> v;
+    Choice<Lifetime, const Type*, const Expr*, AssocBinding, AssocConstraint> v;
 
     MV_SYN_VARIANT_NODE(GenericArgument)
 };
 
 struct AngleBracketedArgs {
-    TokenStream colon2;  // turbofish `::`, empty otherwise
+    TokenRun colon2;  // turbofish `::`, empty otherwise
     Token lt;
     Punctuated<GenericArgument> args;
     Token gt;
 };
 
 struct ReturnType {
-    TokenStream arrow;  // empty: default return type
-    Box<Type> ty;
+    TokenRun arrow;  // empty: default return type
+    const Type* ty = nullptr;
     bool is_default() const { return !ty; }
 };
 
@@ -200,17 +156,15 @@ struct PathSegment {
 };
 
 struct Path {
-    TokenStream leading_colon;  // `::` or empty
+    TokenRun leading_colon;  // `::` or empty
     Punctuated<PathSegment> segments;
-
-    MV_SYN_SPECIAL_MEMBERS(Path)
 };
 
 // `<T as Trait>::X`: `ty` is T and the first `position` segments of the
 // accompanying path are the trait; `<T>::X` has position 0 and no `as`.
 struct QSelf {
     Token lt;
-    Box<Type> ty;
+    const Type* ty = nullptr;
     std::size_t position = 0;
     std::optional<Token> as_token;
     Token gt;
@@ -221,17 +175,15 @@ struct QSelf {
 struct Expr {
     enum class Kind { Lit, Path, Other };
     Kind kind = Kind::Other;
-    TokenStream tokens;
+    TokenRun tokens;
     std::optional<Lit> lit;    // Kind::Lit (also through invisible groups)
     std::optional<Path> path;  // Kind::Path: a plain path without qself
-
-    MV_SYN_SPECIAL_MEMBERS(Expr)
 };
 
-// Syntax nodes are held by value all through the model: a bigger one is
-// copied and destroyed everywhere (64-bit libstdc++ and libc++).
+// Nodes are copied as bytes wherever the model holds one: a bigger one makes
+// every copy bigger (64-bit libstdc++ and libc++).
 #if defined(__GLIBCXX__) || defined(_LIBCPP_VERSION)
-static_assert(sizeof(void*) != 8 || sizeof(Expr) <= 208, "syn::Expr grew");
+static_assert(sizeof(void*) != 8 || sizeof(Expr) <= 120, "syn::Expr grew");
 #endif
 
 struct Meta;
@@ -242,19 +194,19 @@ struct Attribute {
     std::optional<Token> bang;  // inner attributes
     Delim bracket;
     std::optional<Delim> none_group;  // meta wrapped in an invisible group (`#[$m]`)
-    Box<Meta> meta;
+    const Meta* meta = nullptr;
 
     Style style() const { return bang ? Style::Inner : Style::Outer; }
     const Path& path() const;
-    // The meta items inside `#[name(...)]`; an attribute without parentheses
-    // is an error.
-    Result<std::vector<Meta>> parse_args() const;
+    // The meta items inside `#[name(...)]`, in `arena`; an attribute
+    // without parentheses is an error.
+    Result<Run<Meta>> parse_args(Arena& arena) const;
 };
 
 struct MetaList {
     Path path;
     Delim delim;
-    TokenStream tokens;
+    TokenRun tokens;
 };
 
 struct MetaNameValue {
@@ -275,7 +227,7 @@ struct Meta {
 };
 
 struct LifetimeParam {
-    std::vector<Attribute> attrs;
+    Run<Attribute> attrs;
     Lifetime lifetime;
     std::optional<Token> colon;
     Punctuated<Lifetime> bounds;  // separated by `+`
@@ -291,15 +243,15 @@ struct BoundLifetimes {
 
 struct TraitBound {
     std::optional<Delim> paren;     // `(?Sized)`
-    TokenStream const_modifier;     // `~const` or `const`, empty otherwise
+    TokenRun const_modifier;     // `~const` or `const`, empty otherwise
     std::optional<Token> maybe; // `?`
-    Box<BoundLifetimes> lifetimes;  // empty when absent
+    const BoundLifetimes* lifetimes = nullptr;  // null when absent
     Path path;
 };
 
 // `use<'a, T>` in `impl Trait` bounds, kept as its tokens.
 struct PreciseCapture {
-    TokenStream tokens;
+    TokenRun tokens;
 };
 
 struct TypeParamBound {
@@ -312,33 +264,33 @@ struct Macro {
     Path path;
     Token bang;
     Delim delim;
-    TokenStream tokens;
+    TokenRun tokens;
 };
 
 struct TypePath {
-    Box<QSelf> qself;  // empty when absent
+    const QSelf* qself = nullptr;  // null when absent
     Path path;
 };
 struct TypeReference {
     Token and_token;
-    Box<Lifetime> lifetime;  // empty when absent
+    const Lifetime* lifetime = nullptr;  // null when absent
     std::optional<Token> mut_token;
-    Box<Type> elem;
+    const Type* elem = nullptr;
 };
 struct TypePtr {
     Token star;
     Token const_or_mut;
-    Box<Type> elem;
+    const Type* elem = nullptr;
 };
 struct TypeSlice {
     Delim bracket;
-    Box<Type> elem;
+    const Type* elem = nullptr;
 };
 struct TypeArray {
     Delim bracket;
-    Box<Type> elem;
+    const Type* elem = nullptr;
     Token semi;
-    Box<Expr> len;
+    const Expr* len = nullptr;
 };
 struct TypeTuple {
     Delim paren;
@@ -346,31 +298,31 @@ struct TypeTuple {
 };
 struct Abi {
     Token extern_token;
-    Box<TokenTree> name;  // string literal; empty when absent
+    const TokenTree* name = nullptr;  // string literal; empty when absent
 };
 struct BareFnArg {
-    std::vector<Attribute> attrs;
+    Run<Attribute> attrs;
     std::optional<Ident> name;  // ident or `_`
     std::optional<Token> colon;
-    Box<Type> ty;
+    const Type* ty = nullptr;
 };
 struct BareVariadic {
-    std::vector<Attribute> attrs;
+    Run<Attribute> attrs;
     std::optional<Ident> name;
     std::optional<Token> colon;
-    TokenStream dots;
-    TokenStream comma;  // trailing comma, or empty
+    TokenRun dots;
+    TokenRun comma;  // trailing comma, or empty
 };
-// The optional parts are boxed to keep Type small: the parser's stack use is
+// The optional parts are pointers to keep Type small: the parser's stack use is
 // nesting depth times the size of what each level holds.
 struct TypeBareFn {
-    Box<BoundLifetimes> lifetimes;
+    const BoundLifetimes* lifetimes = nullptr;
     std::optional<Token> unsafe_token;
-    Box<Abi> abi;
+    const Abi* abi = nullptr;
     Token fn_token;
     Delim paren;
     Punctuated<BareFnArg> inputs;
-    Box<BareVariadic> variadic;
+    const BareVariadic* variadic = nullptr;
     ReturnType output;
 };
 struct TypeImplTrait {
@@ -392,12 +344,12 @@ struct TypeMacro {
 };
 struct TypeParen {
     Delim paren;
-    Box<Type> elem;
+    const Type* elem = nullptr;
 };
 // An invisible group, as macro_rules produces for `$t:ty`.
 struct TypeGroup {
     Delim group;
-    Box<Type> elem;
+    const Type* elem = nullptr;
 };
 
 struct Type {
@@ -410,11 +362,11 @@ struct Type {
 };
 
 #if defined(__GLIBCXX__) || defined(_LIBCPP_VERSION)
-static_assert(sizeof(void*) != 8 || sizeof(Type) <= 168, "syn::Type grew");
+static_assert(sizeof(void*) != 8 || sizeof(Type) <= 144, "syn::Type grew");
 #endif
 
 struct TypeParam {
-    std::vector<Attribute> attrs;
+    Run<Attribute> attrs;
     Ident ident;
     std::optional<Token> colon;
     Punctuated<TypeParamBound> bounds;  // separated by `+`
@@ -423,7 +375,7 @@ struct TypeParam {
 };
 
 struct ConstParam {
-    std::vector<Attribute> attrs;
+    Run<Attribute> attrs;
     Token const_token;
     Ident ident;
     Token colon;
@@ -445,7 +397,7 @@ struct PredicateLifetime {
 };
 
 struct PredicateType {
-    Box<BoundLifetimes> lifetimes;  // empty when absent
+    const BoundLifetimes* lifetimes = nullptr;  // null when absent
     Type bounded_ty;
     Token colon;
     Punctuated<TypeParamBound> bounds;
@@ -466,7 +418,7 @@ struct Generics {
     std::optional<Token> lt;  // absent when there are no angle brackets
     Punctuated<GenericParam> params;
     std::optional<Token> gt;
-    Box<WhereClause> where_clause;  // empty when absent
+    const WhereClause* where_clause = nullptr;  // null when absent
 };
 
 struct Visibility {
@@ -480,7 +432,7 @@ struct Visibility {
 };
 
 struct Field {
-    std::vector<Attribute> attrs;
+    Run<Attribute> attrs;
     Visibility vis;
     std::optional<Ident> ident;  // named fields
     std::optional<Token> colon;
@@ -504,12 +456,11 @@ struct Fields {
     bool is_unnamed() const { return v.index() == 2; }
     bool is_unit() const { return v.index() == 0; }
     // The fields in order (empty for a unit).
-    const List<Field>& list() const;
-    std::span<Field> list();
+    Run<Field> list() const;
 };
 
 struct Variant {
-    std::vector<Attribute> attrs;
+    Run<Attribute> attrs;
     Visibility vis;  // not allowed by the language, but the grammar accepts it
     Ident ident;
     Fields fields;
@@ -533,24 +484,17 @@ struct DataUnion {
 };
 
 struct DeriveInput {
-    std::vector<Attribute> attrs;
+    Run<Attribute> attrs;
     Visibility vis;
     Ident ident;
     Generics generics;
     Choice<DataStruct, DataEnum, DataUnion> data;
 };
 
-// Defined once, in ast.cpp.
-extern template class Choice<Box<Type>, Box<Expr>>;
-extern template class Choice<Lifetime, Box<Type>, Box<Expr>, AssocBinding, AssocConstraint>;
-extern template class Choice<NoArguments, AngleBracketedArgs, ParenthesizedArgs>;
-extern template class Choice<Path, MetaList, MetaNameValue>;
-extern template class Choice<TraitBound, Lifetime, PreciseCapture>;
-extern template class Choice<TypePath, TypeReference, TypePtr, TypeSlice, TypeArray, TypeTuple, TypeBareFn, TypeImplTrait, TypeTraitObject, TypeNever, TypeInfer, TypeMacro, TypeParen, TypeGroup>;
-extern template class Choice<LifetimeParam, TypeParam, ConstParam>;
-extern template class Choice<PredicateLifetime, PredicateType>;
-extern template class Choice<FieldsUnit, FieldsNamed, FieldsUnnamed>;
-extern template class Choice<DataStruct, DataEnum, DataUnion>;
+// Every node is plain data (the choices check their alternatives, the runs
+// and the arena their elements); the root stands for the tree.
+static_assert(std::is_trivially_copyable_v<DeriveInput> && std::is_trivially_destructible_v<DeriveInput>,
+              "syntax nodes are plain data");
 
 // ---- Queries -------------------------------------------------------------
 
@@ -583,15 +527,3 @@ std::string debug_string(const Expr& expr);
 
 }  // namespace mv::syn
 
-namespace mv {
-
-// The members of the node lists, defined once, in ast.cpp.
-#define MV_SYN_NODE_LISTS(X)                                                                        \
-    X(TokenStream) X(syn::GenericArgument) X(syn::PathSegment) X(syn::Type) X(syn::TypeParamBound)    \
-    X(syn::Lifetime) X(syn::LifetimeParam) X(syn::BareFnArg) X(syn::GenericParam)                   \
-    X(syn::WherePredicate) X(syn::Field) X(syn::Variant) X(syn::Meta)
-#define MV_SYN_EXTERN_LIST(T) MV_LIST_MEMBERS(extern, T)
-MV_SYN_NODE_LISTS(MV_SYN_EXTERN_LIST)
-#undef MV_SYN_EXTERN_LIST
-
-}  // namespace mv

@@ -1,8 +1,7 @@
 // A node that is one of several alternatives: an index and inline storage, as
-// std::variant, with a fraction of its template machinery. Copy, move and
-// destruction are defined out of line and explicitly instantiated once, in
-// ast.cpp, for the few choices of the syntax tree (see the `extern template`
-// declarations in ast.hpp); other translation units only call them.
+// std::variant, with a fraction of its template machinery. The alternatives
+// are plain data (syntax nodes in an arena), so a choice is too: copied as
+// bytes, never destroyed.
 #pragma once
 
 #include <cstddef>
@@ -52,15 +51,10 @@ public:
     Choice(A&& alternative) : index_(std::uint8_t(index_of<A>)) {
         new (storage_) std::remove_cvref_t<A>(std::forward<A>(alternative));
     }
-    Choice(const Choice& other);
-    Choice(Choice&& other) noexcept;
-    Choice& operator=(const Choice& other);
-    Choice& operator=(Choice&& other) noexcept;
     template <typename A, typename = std::enable_if_t<(index_of<A> < sizeof...(Ts))>>
     Choice& operator=(A&& alternative) {
         return *this = Choice(std::forward<A>(alternative));
     }
-    ~Choice();
 
     std::size_t index() const { return index_; }
 
@@ -90,13 +84,6 @@ private:
             return visit_at<I + 1>(f);
         }
     }
-    template <std::size_t... I>
-    void copy_from(const Choice& other, std::index_sequence<I...>);
-    template <std::size_t... I>
-    void move_from(Choice& other, std::index_sequence<I...>) noexcept;
-    template <std::size_t... I>
-    void destroy(std::index_sequence<I...>) noexcept;
-
     alignas(Ts...) unsigned char storage_[choice_detail::max_size<Ts...>()];
     std::uint8_t index_ = 0;
 };
@@ -129,68 +116,12 @@ decltype(auto) visit(F&& f, const Choice<Ts...>& c) {
     return c.visit(f);
 }
 
-// ---- Out-of-line members, instantiated where ast.cpp asks for them ---------
-
 template <typename... Ts>
 Choice<Ts...>::Choice() {
+    static_assert(((std::is_trivially_copyable_v<Ts> && std::is_trivially_destructible_v<Ts>) && ...),
+                  "the alternatives of a choice are plain data");
     using First = typename choice_detail::nth<0, Ts...>::type;
     new (storage_) First();
-}
-
-template <typename... Ts>
-template <std::size_t... I>
-void Choice<Ts...>::copy_from(const Choice& other, std::index_sequence<I...>) {
-    (void)((other.index_ == I
-                ? (new (storage_) Ts(*std::launder(reinterpret_cast<const Ts*>(other.storage_))), true)
-                : false) ||
-           ...);
-    index_ = other.index_;
-}
-
-template <typename... Ts>
-template <std::size_t... I>
-void Choice<Ts...>::move_from(Choice& other, std::index_sequence<I...>) noexcept {
-    (void)((other.index_ == I
-                ? (new (storage_) Ts(std::move(*std::launder(reinterpret_cast<Ts*>(other.storage_)))), true)
-                : false) ||
-           ...);
-    index_ = other.index_;
-}
-
-template <typename... Ts>
-template <std::size_t... I>
-void Choice<Ts...>::destroy(std::index_sequence<I...>) noexcept {
-    (void)((index_ == I ? (std::launder(reinterpret_cast<Ts*>(storage_))->~Ts(), true) : false) || ...);
-}
-
-template <typename... Ts>
-Choice<Ts...>::Choice(const Choice& other) {
-    copy_from(other, std::index_sequence_for<Ts...>{});
-}
-
-template <typename... Ts>
-Choice<Ts...>::Choice(Choice&& other) noexcept {
-    move_from(other, std::index_sequence_for<Ts...>{});
-}
-
-template <typename... Ts>
-Choice<Ts...>& Choice<Ts...>::operator=(const Choice& other) {
-    if (this != &other) *this = Choice(other);
-    return *this;
-}
-
-template <typename... Ts>
-Choice<Ts...>& Choice<Ts...>::operator=(Choice&& other) noexcept {
-    if (this != &other) {
-        destroy(std::index_sequence_for<Ts...>{});
-        move_from(other, std::index_sequence_for<Ts...>{});
-    }
-    return *this;
-}
-
-template <typename... Ts>
-Choice<Ts...>::~Choice() {
-    destroy(std::index_sequence_for<Ts...>{});
 }
 
 }  // namespace mv::syn

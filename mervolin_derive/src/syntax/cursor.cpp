@@ -34,13 +34,13 @@ bool is_path_keyword(std::string_view text) {
     return text == "self" || text == "Self" || text == "super" || text == "crate";
 }
 
-Cursor::Cursor(const TokenStream& stream, Span eof_span, int* depth)
-    : stream_(&stream), eof_span_(eof_span), depth_(depth) {}
+Cursor::Cursor(Arena& arena, TokenRun stream, Span eof_span, int* depth)
+    : stream_(stream), arena_(&arena), eof_span_(eof_span), depth_(depth) {}
 
-Cursor::Cursor(const TokenStream& stream)
-    : stream_(&stream), eof_span_(last_span(stream)), depth_(&own_depth_) {}
+Cursor::Cursor(Arena& arena, TokenRun stream)
+    : stream_(stream), arena_(&arena), eof_span_(last_span(stream)), depth_(&own_depth_) {}
 
-Cursor Cursor::enter(const TokenTree& group) const { return Cursor(group.stream, group.span, depth_); }
+Cursor Cursor::enter(const TokenTree& group) const { return Cursor(*arena_, group.stream, group.span, depth_); }
 
 Span Cursor::span(std::size_t n) const {
     const TokenTree* t = peek(n);
@@ -113,17 +113,16 @@ const TokenStream* Cursor::invisible(std::size_t n) const {
     return s;
 }
 
-Cursor Cursor::enter_invisible() const { return Cursor(*invisible(), span(), depth_); }
+Cursor Cursor::enter_invisible() const { return Cursor(*arena_, *invisible(), span(), depth_); }
 
 bool Cursor::is_group(Delimiter d, std::size_t n) const {
     const TokenTree* t = peek(n);
     return t && t->is_group(d);
 }
 
-TokenTree Cursor::next() {
-    TokenTree t = (*stream_)[pos_];
-    ++pos_;
-    return t;
+Ident Cursor::next_ident() {
+    const TokenTree& t = next();
+    return Ident{t.text, t.span};
 }
 
 namespace syn_cursor_detail {
@@ -141,23 +140,19 @@ bool nests_deeper_than(const TokenTree& t, int budget) {
 }  // namespace syn_cursor_detail
 
 Status Cursor::skip_opaque() {
-    const TokenTree& t = (*stream_)[pos_];
+    const TokenTree& t = stream_[pos_];
     if (syn_cursor_detail::nests_deeper_than(t, int(max_nesting_depth) - *depth_)) return Error(nesting_too_deep, t.span);
     ++pos_;
     return success();
 }
 
-TokenStream Cursor::next_n(std::size_t n) {
-    TokenStream out(stream_->begin() + static_cast<std::ptrdiff_t>(pos_),
-                    stream_->begin() + static_cast<std::ptrdiff_t>(pos_ + n));
+TokenRun Cursor::next_n(std::size_t n) {
+    TokenRun out(stream_.begin() + pos_, n);
     pos_ += n;
     return out;
 }
 
-TokenStream Cursor::slice(std::size_t from) const {
-    return TokenStream(stream_->begin() + static_cast<std::ptrdiff_t>(from),
-                       stream_->begin() + static_cast<std::ptrdiff_t>(pos_));
-}
+TokenRun Cursor::slice(std::size_t from) const { return TokenRun(stream_.begin() + from, pos_ - from); }
 
 Error Cursor::error(std::string message) const { return Error(std::move(message), span()); }
 

@@ -1,6 +1,8 @@
 // A cursor over one level of a token stream (groups are entered with a new
 // cursor), with lookahead that remembers what it peeked for so that a failed
-// choice can say "expected one of ...".
+// choice can say "expected one of ...". It carries the arena the parser
+// builds its nodes in; the tokens it reads must outlive that arena's use
+// (the input's, a node's, or kept by the arena), as nodes refer to them.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "syntax/arena.hpp"
+#include "syntax/ast.hpp"
 #include "syntax/error.hpp"
 #include "syntax/token.hpp"
 
@@ -24,9 +28,9 @@ class Cursor {
 public:
     // `eof_span` is where errors at the end of this stream point: the
     // enclosing group, or the last token / call site at the top level.
-    Cursor(const TokenStream& stream, Span eof_span, int* depth);
+    Cursor(Arena& arena, TokenRun stream, Span eof_span, int* depth);
     // A top-level cursor with its own depth counter.
-    explicit Cursor(const TokenStream& stream);
+    Cursor(Arena& arena, TokenRun stream);
 
     Cursor(const Cursor&) = default;
     Cursor& operator=(const Cursor&) = default;
@@ -34,13 +38,19 @@ public:
     // A cursor over the contents of `group` (which must be a group token).
     Cursor enter(const TokenTree& group) const;
 
-    bool eof() const { return pos_ >= stream_->size(); }
+    bool eof() const { return pos_ >= stream_.size(); }
     const TokenTree* peek(std::size_t n = 0) const {
-        return pos_ + n < stream_->size() ? &(*stream_)[pos_ + n] : nullptr;
+        return pos_ + n < stream_.size() ? &stream_[pos_ + n] : nullptr;
     }
     std::size_t pos() const { return pos_; }
     void set_pos(std::size_t pos) { pos_ = pos; }
-    const TokenStream& stream() const { return *stream_; }
+    TokenRun stream() const { return stream_; }
+    Arena& arena() const { return *arena_; }
+    // A node in the arena.
+    template <typename T>
+    const T* make(const T& value) const {
+        return arena_->make(value);
+    }
     int* depth() const { return depth_; }
 
     // Span of the current token, or the end-of-input span.
@@ -72,21 +82,22 @@ public:
     Cursor enter_invisible() const;
     bool is_group(Delimiter d, std::size_t n = 0) const;
 
-    // Consumes one token and returns a copy of it.
-    TokenTree next();
-    // Consumes one token and returns it without copying (groups).
-    const TokenTree& advance() { return (*stream_)[pos_++]; }
+    // Consumes one token.
+    const TokenTree& next() { return stream_[pos_++]; }
+    const TokenTree& advance() { return stream_[pos_++]; }
+    // Consumes an identifier token.
+    Ident next_ident();
     // Consumes a token whose contents are kept unparsed, failing with
     // "nesting too deep" when its groups nest deeper than the parser would
     // follow (the contents are copied and walked recursively later).
     Status skip_opaque();
-    // Consumes `n` tokens (an operator) and returns copies.
-    TokenStream next_n(std::size_t n);
-    TokenStream next_op(std::string_view op) { return next_n(op.size()); }
+    // Consumes `n` tokens (an operator).
+    TokenRun next_n(std::size_t n);
+    TokenRun next_op(std::string_view op) { return next_n(op.size()); }
     void skip(std::size_t n = 1) { pos_ += n; }
 
     // Tokens in [from, pos()).
-    TokenStream slice(std::size_t from) const;
+    TokenRun slice(std::size_t from) const;
 
     // An error at the current token, or at the end of input.
     Error error(std::string message) const;
@@ -96,7 +107,8 @@ public:
     Error unexpected() const;
 
 private:
-    const TokenStream* stream_;
+    TokenRun stream_;
+    Arena* arena_;
     std::size_t pos_ = 0;
     Span eof_span_ = call_site;
     int* depth_;

@@ -26,7 +26,7 @@ public:
         messages_.push_back({std::move(message), start, end});
     }
     // Spanned by the range from the first to the last token of `tokens`.
-    static Error spanned(const TokenStream& tokens, std::string message) {
+    static Error spanned(TokenRun tokens, std::string message) {
         return Error(std::move(message), first_span(tokens), last_span(tokens));
     }
 

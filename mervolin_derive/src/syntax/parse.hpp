@@ -1,6 +1,9 @@
 // Parsing of derive inputs and of the pieces later layers parse on their own.
 // The whole-stream entry points fail with "unexpected token" on leftovers;
 // the cursor-level functions parse one item and leave the cursor after it.
+// Nodes are built in the arena passed in (or the cursor's), and refer to the
+// tokens parsed: those must outlive the tree (the input's, a node's, or kept
+// by the arena: `Arena::keep`).
 #pragma once
 
 #include <vector>
@@ -14,28 +17,28 @@ namespace mv::syn {
 
 // ---- Whole streams ---------------------------------------------------------
 
-Result<DeriveInput> parse_derive_input(const TokenStream& tokens);
-Result<Type> parse_type(const TokenStream& tokens);
+Result<DeriveInput> parse_derive_input(Arena& arena, TokenRun tokens);
+Result<Type> parse_type(Arena& arena, TokenRun tokens);
 // A type-style path: `a::B<T>`, `Fn(A) -> B`.
-Result<Path> parse_path(const TokenStream& tokens);
+Result<Path> parse_path(Arena& arena, TokenRun tokens);
 // A path without generic arguments: `a::b`, `::c`.
-Result<Path> parse_mod_style_path(const TokenStream& tokens);
+Result<Path> parse_mod_style_path(Arena& arena, TokenRun tokens);
 // An expression-style path: generic arguments only after `::<`.
-Result<Path> parse_expr_path(const TokenStream& tokens);
-Result<Expr> parse_expr(const TokenStream& tokens);
+Result<Path> parse_expr_path(Arena& arena, TokenRun tokens);
+Result<Expr> parse_expr(Arena& arena, TokenRun tokens);
 // One literal, or `-` and a number literal.
-Result<Lit> parse_lit(const TokenStream& tokens);
+Result<Lit> parse_lit(Arena& arena, TokenRun tokens);
 // `T: Trait, 'a: 'b, for<'x> F: Fn(&'x u8)`; empty and trailing comma allowed.
-Result<Punctuated<WherePredicate>> parse_where_predicates(const TokenStream& tokens);
+Result<Punctuated<WherePredicate>> parse_where_predicates(Arena& arena, TokenRun tokens);
 // A sequence of `#[...]` (and `#![...]`).
-Result<std::vector<Attribute>> parse_outer_attributes(const TokenStream& tokens);
+Result<Run<Attribute>> parse_outer_attributes(Arena& arena, TokenRun tokens);
 // The comma-separated meta items inside an attribute's parentheses; their
 // paths accept keywords (`crate = "..."`, `type`). Errors at the end of the
 // input point at `eof_span` (the parenthesized group's span).
-Result<Punctuated<Meta>> parse_meta_list(const TokenStream& tokens, Span eof_span);
-Result<Punctuated<Meta>> parse_meta_list(const TokenStream& tokens);
-Result<TypeParamBound> parse_type_param_bound(const TokenStream& tokens);
-Result<Generics> parse_generics(const TokenStream& tokens);  // `<...>` and/or `where ...`
+Result<Punctuated<Meta>> parse_meta_list(Arena& arena, TokenRun tokens, Span eof_span);
+Result<Punctuated<Meta>> parse_meta_list(Arena& arena, TokenRun tokens);
+Result<TypeParamBound> parse_type_param_bound(Arena& arena, TokenRun tokens);
+Result<Generics> parse_generics(Arena& arena, TokenRun tokens);  // `<...>` and/or `where ...`
 
 // ---- Cursor level ----------------------------------------------------------
 
@@ -53,12 +56,12 @@ Result<TypeParamBound> parse_bound_at(Cursor& c);
 Result<Punctuated<TypeParamBound>> parse_bounds_at(Cursor& c, bool allow_plus = true);
 Result<Lifetime> parse_lifetime_at(Cursor& c);
 Result<BoundLifetimes> parse_bound_lifetimes_at(Cursor& c);
-Result<AngleBracketedArgs> parse_angle_args_at(Cursor& c, TokenStream colon2);
+Result<AngleBracketedArgs> parse_angle_args_at(Cursor& c, TokenRun colon2);
 Result<Expr> parse_expr_at(Cursor& c);
 Result<Lit> parse_lit_at(Cursor& c);
 Result<Ident> parse_ident_at(Cursor& c);  // not a keyword (raw ones are fine)
 Result<Attribute> parse_attribute_at(Cursor& c);
-Result<std::vector<Attribute>> parse_attributes_at(Cursor& c);
+Result<Run<Attribute>> parse_attributes_at(Cursor& c);
 Result<Meta> parse_meta_at(Cursor& c);
 Result<Visibility> parse_visibility_at(Cursor& c);
 Result<Generics> parse_generics_at(Cursor& c);  // the `<...>` part only
@@ -89,10 +92,10 @@ Status parse_terminated_into(Cursor& c, Punctuated<T>& list, Parse&& parse) {
         [&](Cursor& in) -> Status {
             auto item = parse(in);
             if (!item) return std::move(item).error();
-            list.items.push_back(std::move(item).value());
+            list.items.push_back(in.arena(), item.value());
             return success();
         },
-        [&](TokenStream comma) { list.seps.push_back(std::move(comma)); });
+        [&](TokenRun comma) { list.seps.push_back(c.arena(), comma); });
 }
 
 }  // namespace mv::syn

@@ -24,7 +24,7 @@ enum Prec : int {
     kPrecCast,
 };
 
-int binary_prec(const std::string& op) {
+int binary_prec(std::string_view op) {
     if (op == "||") return kPrecOr;
     if (op == "&&") return kPrecAnd;
     if (op == "==" || op == "!=" || op == "<" || op == ">" || op == "<=" || op == ">=") return kPrecCompare;
@@ -60,7 +60,7 @@ Status parse_prec(Cursor& c, int min_prec, bool allow_struct);
 
 // A comma-separated list of expressions filling a group, trailing comma allowed.
 Status parse_expr_list(Cursor& in) {
-    return parse_terminated(in, [](Cursor& at) { return parse_prec(at, 0, true); }, [](TokenStream) {});
+    return parse_terminated(in, [](Cursor& at) { return parse_prec(at, 0, true); }, [](TokenRun) {});
 }
 
 // `{ ... }`
@@ -150,7 +150,7 @@ Status parse_primary(Cursor& c, bool allow_struct) {
     }
     if (c.is_op("|") || c.is_op("||")) return parse_closure(c, allow_struct);
     if (t->is_ident()) {
-        const std::string& s = t->text;
+        std::string_view s = t->text;
         if (s == "unsafe" || s == "const") {
             c.skip();
             return require_block(c);
@@ -224,8 +224,8 @@ Status parse_postfix(Cursor& c, bool allow_struct) {
                 c.skip();
                 bool turbofish = false;
                 if (c.is_op("::") && c.is_punct('<', 2)) {
-                    TokenStream colon2 = c.next_op("::");
-                    MV_SYN_CHECK(parse_angle_args_at(c, std::move(colon2)));
+                    TokenRun colon2 = c.next_op("::");
+                    MV_SYN_CHECK(parse_angle_args_at(c, colon2));
                     turbofish = true;
                 }
                 if (c.is_group(Delimiter::Parenthesis)) {
@@ -309,7 +309,7 @@ Status parse_prec(Cursor& c, int min_prec, bool allow_struct) {
     return success();
 }
 
-bool is_lit_tokens(const TokenStream& ts) {
+bool is_lit_tokens(TokenRun ts) {
     if (ts.size() == 1) return ts[0].is_literal() || ts[0].is_ident("true") || ts[0].is_ident("false");
     return ts.size() == 2 && ts[0].is_punct('-') && is_number_literal(&ts[1]);
 }
@@ -320,21 +320,21 @@ using namespace syn_expr_detail;
 
 namespace parse_detail {
 
-Expr expr_from_tokens(TokenStream tokens) {
+Expr expr_from_tokens(Arena& arena, TokenRun tokens) {
     Expr e;
-    e.tokens = std::move(tokens);
-    const TokenStream* ts = &e.tokens;
-    while (ts->size() == 1 && (*ts)[0].is_group(Delimiter::None)) ts = &(*ts)[0].stream;
-    if (is_lit_tokens(*ts)) {
+    e.tokens = tokens;
+    TokenRun ts = tokens;
+    while (ts.size() == 1 && ts[0].is_group(Delimiter::None)) ts = ts[0].stream;
+    if (is_lit_tokens(ts)) {
         Lit lit;
-        if (ts->size() == 2) lit.minus = (*ts)[0];
-        lit.token = ts->back();
+        if (ts.size() == 2) lit.minus = ts[0];
+        lit.token = &ts.back();
         e.kind = Expr::Kind::Lit;
-        e.lit = std::move(lit);
+        e.lit = lit;
         return e;
     }
-    if (!ts->empty() && (Cursor(*ts).is_path_start_ident() || (*ts)[0].is_punct(':'))) {
-        auto path = parse_all(*ts, [](Cursor& c) { return parse_path_at(c, PathStyle::Expr); });
+    if (!ts.empty() && (Cursor(arena, ts).is_path_start_ident() || ts[0].is_punct(':'))) {
+        auto path = parse_all(arena, ts, [](Cursor& c) { return parse_path_at(c, PathStyle::Expr); });
         if (path) {
             e.kind = Expr::Kind::Path;
             e.path = std::move(path).value();
@@ -355,7 +355,7 @@ Result<Expr> parse_const_arg_at(Cursor& c) {
     } else {
         return c.expected("a literal, a block or a path");
     }
-    return expr_from_tokens(c.slice(start));
+    return expr_from_tokens(c.arena(), c.slice(start));
 }
 
 }  // namespace parse_detail
@@ -364,7 +364,7 @@ Result<Expr> parse_const_arg_at(Cursor& c) {
 Result<Expr> parse_expr_at(Cursor& c) {
     std::size_t start = c.pos();
     MV_SYN_CHECK(parse_prec(c, 0, true));
-    return expr_from_tokens(c.slice(start));
+    return expr_from_tokens(c.arena(), c.slice(start));
 }
 
 Result<Lit> parse_lit_at(Cursor& c) {
@@ -389,11 +389,11 @@ Result<Lit> parse_lit_at(Cursor& c) {
     if (!t) return c.expected("literal");
     if (lit.minus ? !is_number_literal(t) : !(t->is_literal() || t->is_ident("true") || t->is_ident("false")))
         return c.expected("literal");
-    lit.token = c.next();
+    lit.token = &c.next();
     return lit;
 }
 
-Result<Expr> parse_expr(const TokenStream& tokens) { return parse_all(tokens, parse_expr_at); }
-Result<Lit> parse_lit(const TokenStream& tokens) { return parse_all(tokens, parse_lit_at); }
+Result<Expr> parse_expr(Arena& arena, TokenRun tokens) { return parse_all(arena, tokens, parse_expr_at); }
+Result<Lit> parse_lit(Arena& arena, TokenRun tokens) { return parse_all(arena, tokens, parse_lit_at); }
 
 }  // namespace mv::syn

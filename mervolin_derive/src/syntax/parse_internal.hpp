@@ -27,15 +27,15 @@ namespace mv::syn::parse_detail {
 
 // Parses one whole stream with `f`, failing on leftover tokens.
 template <typename F>
-auto parse_all(const TokenStream& tokens, F f) -> decltype(f(std::declval<Cursor&>())) {
-    Cursor c(tokens);
+auto parse_all(Arena& arena, TokenRun tokens, F f) -> decltype(f(std::declval<Cursor&>())) {
+    Cursor c(arena, tokens);
     auto r = f(c);
     if (r && !c.eof()) return c.unexpected();
     return r;
 }
 
 // Whether an identifier token text is `true` or `false`.
-inline bool is_bool_text(const std::string& s) { return s == "true" || s == "false"; }
+inline bool is_bool_text(std::string_view s) { return s == "true" || s == "false"; }
 
 // Literal tokens that start with a digit.
 inline bool is_number_literal(const TokenTree* t) {
@@ -62,9 +62,9 @@ Status parse_angle_list_items(Cursor& c, Punctuated<T>& list, ParseItem parse_it
         if (c.eof()) return c.expected("`>`");
         auto item = parse_item(c);
         if (!item) return std::move(item).error();
-        list.items.push_back(std::move(item).value());
+        list.items.push_back(c.arena(), item.value());
         if (c.is_punct(',')) {
-            list.seps.push_back({c.next()});
+            list.seps.push_back(c.arena(), c.next_n(1));
             continue;
         }
         if (c.is_punct('>')) return success();
@@ -96,6 +96,6 @@ Result<QSelf> parse_qself_at(Cursor& c, Path& path, PathStyle style);
 // a plain path.
 Result<Expr> parse_const_arg_at(Cursor& c);
 // An expression node for tokens already checked, with its classification.
-Expr expr_from_tokens(TokenStream tokens);
+Expr expr_from_tokens(Arena& arena, TokenRun tokens);
 
 }  // namespace mv::syn::parse_detail

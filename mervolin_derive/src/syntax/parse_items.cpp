@@ -69,9 +69,9 @@ Result<Punctuated<WherePredicate>> parse_predicates(Cursor& c) {
     Punctuated<WherePredicate> preds;
     while (can_begin_predicate(c)) {
         MV_SYN_TRY(WherePredicate p, parse_where_predicate_at(c));
-        preds.items.push_back(std::move(p));
+        preds.items.push_back(c.arena(), p);
         if (!c.is_punct(',')) break;
-        preds.seps.push_back(c.next_n(1));
+        preds.seps.push_back(c.arena(), c.next_n(1));
     }
     return preds;
 }
@@ -84,8 +84,8 @@ Result<Ident> parse_field_name(Cursor& c) {
     const TokenTree* t = c.peek();
     bool rawable = t && t->is_ident() && is_keyword(t->text) && !is_path_keyword(t->text);
     if (!rawable || !c.is_op(":", 1)) return parse_ident_at(c);
-    TokenTree tok = c.next();
-    return Ident{"r#" + tok.text, tok.span};
+    const TokenTree& tok = c.next();
+    return Ident{c.arena().text("r#" + tok.text), tok.span};
 }
 
 // `Attr* Visibility (Name :)? Type`, the name when `named`
@@ -153,7 +153,8 @@ Result<Variant> parse_variant(Cursor& c) {
 // `WhereClause?`
 Status parse_optional_where(Cursor& c, Generics& g) {
     if (c.is_ident("where")) {
-        MV_SYN_TRY(g.where_clause, parse_where_clause_at(c));
+        MV_SYN_TRY(WhereClause where, parse_where_clause_at(c));
+        g.where_clause = c.make(where);
     }
     return success();
 }
@@ -202,7 +203,7 @@ Result<DeriveInput> parse_derive_input_at(Cursor& c) {
     bool is_union = !is_struct && !is_enum &&
                     la.peek(c.is_ident("union") && c.is_plain_ident(1), "`union`");
     if (!is_struct && !is_enum && !is_union) return la.error();
-    TokenTree keyword = c.next();
+    Token keyword = c.next();
     MV_SYN_TRY(input.ident, parse_ident_at(c));
     if (c.is_punct('<')) {
         MV_SYN_TRY(input.generics, parse_generics_at(c));
@@ -259,20 +260,22 @@ Result<Attribute> parse_attribute_at(Cursor& c) {
     if (in.is_group(Delimiter::None) && !in.peek(1)) {
         const TokenTree& inner = *in.peek();
         a.none_group = Delim{Delimiter::None, inner.span};
-        MV_SYN_TRY(a.meta, parse_group_contents(in, inner, parse_meta_inside));
+        MV_SYN_TRY(Meta meta, parse_group_contents(in, inner, parse_meta_inside));
+        a.meta = c.make(meta);
         return a;
     }
-    MV_SYN_TRY(a.meta, parse_meta_inside(in));
+    MV_SYN_TRY(Meta meta, parse_meta_inside(in));
+    a.meta = c.make(meta);
     return a;
 }
 
 // `Attribute*`; `#!` is refused
-Result<std::vector<Attribute>> parse_attributes_at(Cursor& c) {
-    std::vector<Attribute> attrs;
+Result<Run<Attribute>> parse_attributes_at(Cursor& c) {
+    Run<Attribute> attrs;
     while (c.is_punct('#')) {
         if (c.is_punct('!', 1)) return c.error(diag::format(diag::inner_attribute));
         MV_SYN_TRY(Attribute a, parse_attribute_at(c));
-        attrs.push_back(std::move(a));
+        attrs.push_back(c.arena(), a);
     }
     return attrs;
 }
@@ -361,7 +364,8 @@ Result<WherePredicate> parse_where_predicate_at(Cursor& c) {
     }
     PredicateType p;
     if (c.is_ident("for")) {
-        MV_SYN_TRY(p.lifetimes, parse_bound_lifetimes_at(c));
+        MV_SYN_TRY(BoundLifetimes lifetimes, parse_bound_lifetimes_at(c));
+        p.lifetimes = c.make(lifetimes);
     }
     MV_SYN_TRY(p.bounded_ty, parse_type_at(c));
     if (!c.is_op(":")) return c.expected("`:`");
@@ -374,40 +378,40 @@ Result<WherePredicate> parse_where_predicate_at(Cursor& c) {
 
 // ---- Whole streams ---------------------------------------------------------
 
-Result<DeriveInput> parse_derive_input(const TokenStream& tokens) {
-    return parse_all(tokens, parse_derive_input_at);
+Result<DeriveInput> parse_derive_input(Arena& arena, TokenRun tokens) {
+    return parse_all(arena, tokens, parse_derive_input_at);
 }
 
-Result<Type> parse_type(const TokenStream& tokens) {
-    return parse_all(tokens, [](Cursor& c) { return parse_type_at(c); });
+Result<Type> parse_type(Arena& arena, TokenRun tokens) {
+    return parse_all(arena, tokens, [](Cursor& c) { return parse_type_at(c); });
 }
 
-Result<Path> parse_path(const TokenStream& tokens) {
-    return parse_all(tokens, [](Cursor& c) { return parse_path_at(c, PathStyle::Type); });
+Result<Path> parse_path(Arena& arena, TokenRun tokens) {
+    return parse_all(arena, tokens, [](Cursor& c) { return parse_path_at(c, PathStyle::Type); });
 }
 
-Result<Path> parse_mod_style_path(const TokenStream& tokens) {
-    return parse_all(tokens, [](Cursor& c) { return parse_path_at(c, PathStyle::Mod); });
+Result<Path> parse_mod_style_path(Arena& arena, TokenRun tokens) {
+    return parse_all(arena, tokens, [](Cursor& c) { return parse_path_at(c, PathStyle::Mod); });
 }
 
-Result<Path> parse_expr_path(const TokenStream& tokens) {
-    return parse_all(tokens, [](Cursor& c) { return parse_path_at(c, PathStyle::Expr); });
+Result<Path> parse_expr_path(Arena& arena, TokenRun tokens) {
+    return parse_all(arena, tokens, [](Cursor& c) { return parse_path_at(c, PathStyle::Expr); });
 }
 
-Result<Punctuated<WherePredicate>> parse_where_predicates(const TokenStream& tokens) {
-    return parse_all(tokens, parse_predicates);
+Result<Punctuated<WherePredicate>> parse_where_predicates(Arena& arena, TokenRun tokens) {
+    return parse_all(arena, tokens, parse_predicates);
 }
 
-Result<std::vector<Attribute>> parse_outer_attributes(const TokenStream& tokens) {
-    return parse_all(tokens, parse_attributes_at);
+Result<Run<Attribute>> parse_outer_attributes(Arena& arena, TokenRun tokens) {
+    return parse_all(arena, tokens, parse_attributes_at);
 }
 
-Result<TypeParamBound> parse_type_param_bound(const TokenStream& tokens) {
-    return parse_all(tokens, parse_bound_at);
+Result<TypeParamBound> parse_type_param_bound(Arena& arena, TokenRun tokens) {
+    return parse_all(arena, tokens, parse_bound_at);
 }
 
-Result<Generics> parse_generics(const TokenStream& tokens) {
-    return parse_all(tokens, [](Cursor& c) -> Result<Generics> {
+Result<Generics> parse_generics(Arena& arena, TokenRun tokens) {
+    return parse_all(arena, tokens, [](Cursor& c) -> Result<Generics> {
         Generics g;
         if (c.is_punct('<')) {
             MV_SYN_TRY(g, parse_generics_at(c));
@@ -418,23 +422,23 @@ Result<Generics> parse_generics(const TokenStream& tokens) {
 }
 
 // `Meta (, Meta)* ,?`
-Result<Punctuated<Meta>> parse_meta_list(const TokenStream& tokens, Span eof_span) {
+Result<Punctuated<Meta>> parse_meta_list(Arena& arena, TokenRun tokens, Span eof_span) {
     int depth = 0;
-    Cursor c(tokens, eof_span, &depth);
+    Cursor c(arena, tokens, eof_span, &depth);
     Punctuated<Meta> metas;
     MV_SYN_CHECK(parse_terminated_into(c, metas, parse_meta_at));
     return metas;
 }
 
-Result<Punctuated<Meta>> parse_meta_list(const TokenStream& tokens) {
-    return parse_meta_list(tokens, last_span(tokens));
+Result<Punctuated<Meta>> parse_meta_list(Arena& arena, TokenRun tokens) {
+    return parse_meta_list(arena, tokens, last_span(tokens));
 }
 
-Result<std::vector<Meta>> Attribute::parse_args() const {
+Result<Run<Meta>> Attribute::parse_args(Arena& arena) const {
     const Meta& m = *meta;
     if (const MetaList* list = m.list()) {
-        MV_SYN_TRY(auto metas, parse_meta_list(list->tokens, list->delim.span));
-        return std::vector<Meta>(std::move(metas.items));
+        MV_SYN_TRY(auto metas, parse_meta_list(arena, list->tokens, list->delim.span));
+        return metas.items;
     }
     std::string name = path_to_string(m.path());
     if (const MetaNameValue* nv = m.name_value())

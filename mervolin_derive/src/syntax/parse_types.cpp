@@ -22,7 +22,8 @@ Result<ParenthesizedArgs> parse_parenthesized_args(Cursor& c) {
     MV_SYN_CHECK(parse_terminated_into(in, args.inputs, [](Cursor& at) { return parse_type_at(at); }));
     if (c.is_op("->")) {
         args.output.arrow = c.next_op("->");
-        MV_SYN_TRY(args.output.ty, parse_type_at(c, false));
+        MV_SYN_TRY(Type ty, parse_type_at(c, false));
+        args.output.ty = c.make(ty);
     }
     return args;
 }
@@ -34,12 +35,11 @@ Result<PathSegment> parse_segment(Cursor& c, PathStyle style) {
         return c.expected("identifier");
     }
     PathSegment seg;
-    TokenTree id = c.next();
-    seg.ident = Ident{id.text, id.span};
+    seg.ident = c.next_ident();
     if (style == PathStyle::Type || style == PathStyle::Expr) {
         if (c.is_op("::") && c.is_punct('<', 2)) {
-            TokenStream colon2 = c.next_op("::");
-            MV_SYN_TRY(seg.arguments, parse_angle_args_at(c, std::move(colon2)));
+            TokenRun colon2 = c.next_op("::");
+            MV_SYN_TRY(seg.arguments, parse_angle_args_at(c, colon2));
         } else if (style == PathStyle::Type && c.is_punct('<')) {
             MV_SYN_TRY(seg.arguments, parse_angle_args_at(c, {}));
         } else if (style == PathStyle::Type && c.is_group(Delimiter::Parenthesis)) {
@@ -53,9 +53,9 @@ Result<PathSegment> parse_segment(Cursor& c, PathStyle style) {
 Status parse_segments(Cursor& c, Path& path, PathStyle style) {
     for (;;) {
         MV_SYN_TRY(PathSegment seg, parse_segment(c, style));
-        path.segments.items.push_back(std::move(seg));
+        path.segments.items.push_back(c.arena(), seg);
         if (c.is_op("::") && segment_ident_ok(c, 2, style)) {
-            path.segments.seps.push_back(c.next_op("::"));
+            path.segments.seps.push_back(c.arena(), c.next_op("::"));
             continue;
         }
         return success();
@@ -81,7 +81,8 @@ Result<TraitBound> parse_trait_bound_inner(Cursor& c) {
     }
     if (c.is_punct('?')) tb.maybe = c.next();
     if (c.is_ident("for")) {
-        MV_SYN_TRY(tb.lifetimes, parse_bound_lifetimes_at(c));
+        MV_SYN_TRY(BoundLifetimes lifetimes, parse_bound_lifetimes_at(c));
+        tb.lifetimes = c.make(lifetimes);
     }
     if (!c.is_op("::") && !segment_ident_ok(c, 0, PathStyle::Type) && !c.invisible())
         return c.expected("trait bound");
@@ -98,15 +99,15 @@ Result<LifetimeParam> parse_lifetime_param(Cursor& c) {
 }
 
 // `unsafe? (extern Abi?)? fn ( (Attr* (Name :)? Type),* (Attr* (Name :)? ...)? ) (-> Type)?`
-Result<TypeBareFn> parse_bare_fn(Cursor& c, Box<BoundLifetimes> lifetimes) {
+Result<TypeBareFn> parse_bare_fn(Cursor& c, const BoundLifetimes* lifetimes) {
     TypeBareFn f;
-    f.lifetimes = std::move(lifetimes);
+    f.lifetimes = lifetimes;
     if (c.is_ident("unsafe")) f.unsafe_token = c.next();
     if (c.is_ident("extern")) {
         Abi abi;
         abi.extern_token = c.next();
-        if (c.is_literal()) abi.name = c.next();
-        f.abi = std::move(abi);
+        if (c.is_literal()) abi.name = &c.next();
+        f.abi = c.make(abi);
     }
     if (!c.is_ident("fn")) return c.expected("`fn`");
     f.fn_token = c.next();
@@ -120,33 +121,34 @@ Result<TypeBareFn> parse_bare_fn(Cursor& c, Box<BoundLifetimes> lifetimes) {
         std::optional<Ident> name;
         std::optional<Token> colon;
         if ((in.is_plain_ident() || in.is_ident("_")) && in.is_op(":", 1)) {
-            TokenTree id = in.next();
-            name = Ident{id.text, id.span};
+            name = in.next_ident();
             colon = in.next();
         }
         if (in.is_op("...")) {
             BareVariadic v;
-            v.attrs = std::move(attrs);
-            v.name = std::move(name);
-            v.colon = std::move(colon);
+            v.attrs = attrs;
+            v.name = name;
+            v.colon = colon;
             v.dots = in.next_op("...");
             if (in.is_punct(',')) v.comma = in.next_n(1);
             if (!in.eof()) return in.unexpected();
-            f.variadic = std::move(v);
+            f.variadic = in.make(v);
             return success();
         }
         BareFnArg arg;
-        arg.attrs = std::move(attrs);
-        arg.name = std::move(name);
-        arg.colon = std::move(colon);
-        MV_SYN_TRY(arg.ty, parse_type_at(in));
-        f.inputs.items.push_back(std::move(arg));
+        arg.attrs = attrs;
+        arg.name = name;
+        arg.colon = colon;
+        MV_SYN_TRY(Type ty, parse_type_at(in));
+        arg.ty = in.make(ty);
+        f.inputs.items.push_back(in.arena(), arg);
         return success();
     };
-    MV_SYN_CHECK(parse_terminated(in, input, [&f](TokenStream comma) { f.inputs.seps.push_back(std::move(comma)); }));
+    MV_SYN_CHECK(parse_terminated(in, input, [&](TokenRun comma) { f.inputs.seps.push_back(c.arena(), comma); }));
     if (c.is_op("->")) {
         f.output.arrow = c.next_op("->");
-        MV_SYN_TRY(f.output.ty, parse_type_at(c, false));
+        MV_SYN_TRY(Type ty, parse_type_at(c, false));
+        f.output.ty = c.make(ty);
     }
     return f;
 }
@@ -158,11 +160,11 @@ Result<Type> parse_paren_type(Cursor& c) {
     Cursor in = c.enter(g);
     if (in.eof()) return Type{TypeTuple{paren, {}}};
     MV_SYN_TRY(Type first, parse_type_at(in));
-    if (in.eof()) return Type{TypeParen{paren, Box<Type>(std::move(first))}};
+    if (in.eof()) return Type{TypeParen{paren, c.make(first)}};
     TypeTuple tuple{paren, {}};
-    tuple.elems.items.push_back(std::move(first));
+    tuple.elems.items.push_back(c.arena(), first);
     if (!in.is_punct(',')) return in.expected("`,`");
-    tuple.elems.seps.push_back(in.next_n(1));
+    tuple.elems.seps.push_back(c.arena(), in.next_n(1));
     MV_SYN_CHECK(parse_terminated_into(in, tuple.elems, [](Cursor& at) { return parse_type_at(at); }));
     return Type{std::move(tuple)};
 }
@@ -173,13 +175,14 @@ Result<Type> parse_bracket_type(Cursor& c) {
     Delim bracket{Delimiter::Bracket, g.span};
     Cursor in = c.enter(g);
     MV_SYN_TRY(Type elem, parse_type_at(in));
-    if (in.eof()) return Type{TypeSlice{bracket, Box<Type>(std::move(elem))}};
+    if (in.eof()) return Type{TypeSlice{bracket, c.make(elem)}};
     if (!in.is_op(";")) return in.expected("`;`");
     TypeArray arr;
     arr.bracket = bracket;
-    arr.elem = Box<Type>(std::move(elem));
+    arr.elem = c.make(elem);
     arr.semi = in.next();
-    MV_SYN_TRY(arr.len, parse_expr_at(in));
+    MV_SYN_TRY(Expr len, parse_expr_at(in));
+    arr.len = c.make(len);
     if (!in.eof()) return in.unexpected();
     return Type{std::move(arr)};
 }
@@ -188,13 +191,13 @@ Result<Type> parse_bracket_type(Cursor& c) {
 Result<Type> continue_trait_object(Cursor& c, std::optional<Token> dyn_token, TypeParamBound first,
                                    bool allow_plus) {
     TypeTraitObject obj;
-    obj.dyn_token = std::move(dyn_token);
-    obj.bounds.items.push_back(std::move(first));
+    obj.dyn_token = dyn_token;
+    obj.bounds.items.push_back(c.arena(), first);
     while (allow_plus && c.is_op("+")) {
-        obj.bounds.seps.push_back(c.next_n(1));
+        obj.bounds.seps.push_back(c.arena(), c.next_n(1));
         if (!can_begin_bound(c)) break;
         MV_SYN_TRY(TypeParamBound b, parse_bound_at(c));
-        obj.bounds.items.push_back(std::move(b));
+        obj.bounds.items.push_back(c.arena(), b);
     }
     return Type{std::move(obj)};
 }
@@ -207,9 +210,9 @@ using namespace syn_types_detail;
 Status parse_detail::parse_lifetime_bounds_at(Cursor& c, Punctuated<Lifetime>& bounds) {
     while (c.is_lifetime()) {
         MV_SYN_TRY(Lifetime lt, parse_lifetime_at(c));
-        bounds.items.push_back(std::move(lt));
+        bounds.items.push_back(c.arena(), lt);
         if (!c.is_op("+")) break;
-        bounds.seps.push_back(c.next_n(1));
+        bounds.seps.push_back(c.arena(), c.next_n(1));
     }
     return success();
 }
@@ -232,8 +235,7 @@ Result<Lifetime> parse_lifetime_at(Cursor& c) {
     }
     Lifetime lt;
     lt.apostrophe = c.next();
-    TokenTree id = c.next();
-    lt.ident = Ident{id.text, id.span};
+    lt.ident = c.next_ident();
     return lt;
 }
 
@@ -247,8 +249,7 @@ Result<Ident> parse_ident_at(Cursor& c) {
     const TokenTree* t = c.peek();
     if (!t || !t->is_ident()) return c.expected("identifier");
     if (is_keyword(t->text)) return c.error(diag::format(diag::keyword_not_identifier, {t->text}));
-    TokenTree tok = c.next();
-    return Ident{tok.text, tok.span};
+    return c.next_ident();
 }
 
 // `::? Segment (:: Segment)*`, segments by the style; or an invisible group holding a path
@@ -274,7 +275,8 @@ namespace parse_detail {
 Result<QSelf> parse_qself_at(Cursor& c, Path& path, PathStyle style) {
     QSelf q;
     q.lt = c.next();
-    MV_SYN_TRY(q.ty, parse_type_at(c));
+    MV_SYN_TRY(Type ty, parse_type_at(c));
+    q.ty = c.make(ty);
     if (c.is_ident("as")) {
         q.as_token = c.next();
         MV_SYN_TRY(path, parse_path_at(c, PathStyle::Type));
@@ -283,11 +285,11 @@ Result<QSelf> parse_qself_at(Cursor& c, Path& path, PathStyle style) {
     if (!c.is_punct('>')) return c.expected("`>`");
     q.gt = c.next();
     if (!c.is_op("::")) return c.expected("`::`");
-    TokenStream colon2 = c.next_op("::");
+    TokenRun colon2 = c.next_op("::");
     if (q.position == 0)
-        path.leading_colon = std::move(colon2);
+        path.leading_colon = colon2;
     else
-        path.segments.seps.push_back(std::move(colon2));
+        path.segments.seps.push_back(c.arena(), colon2);
     MV_SYN_CHECK(parse_segments(c, path, style));
     return q;
 }
@@ -313,27 +315,26 @@ bool is_assoc_name(const Type& ty) {
 
 // After `Name<Args>?`: `= (Type | ConstArg)` or `: Bounds?`
 Result<GenericArgument> parse_assoc_argument(Cursor& c, Type name) {
-    PathSegment seg = std::move(get<TypePath>(name.v).path.segments.items[0]);
-    Box<AngleBracketedArgs> generics;
-    if (auto* args = get_if<AngleBracketedArgs>(&seg.arguments))
-        generics = Box<AngleBracketedArgs>(std::move(*args));
+    PathSegment seg = get<TypePath>(name.v).path.segments.items[0];
+    const AngleBracketedArgs* generics = nullptr;
+    if (const auto* args = get_if<AngleBracketedArgs>(&seg.arguments)) generics = c.make(*args);
     if (c.is_op("=")) {
         AssocBinding b;
-        b.ident = std::move(seg.ident);
-        b.generics = std::move(generics);
+        b.ident = seg.ident;
+        b.generics = generics;
         b.eq = c.next();
         if (can_begin_const_arg(c)) {
             MV_SYN_TRY(Expr e, parse_const_arg_at(c));
-            b.value = Box<Expr>(std::move(e));
+            b.value = c.make(e);
         } else {
             MV_SYN_TRY(Type value, parse_type_at(c));
-            b.value = Box<Type>(std::move(value));
+            b.value = c.make(value);
         }
         return GenericArgument{std::move(b)};
     }
     AssocConstraint k;
-    k.ident = std::move(seg.ident);
-    k.generics = std::move(generics);
+    k.ident = seg.ident;
+    k.generics = generics;
     k.colon = c.next();
     if (can_begin_bound(c)) {
         MV_SYN_TRY(k.bounds, parse_bounds_at(c));
@@ -349,19 +350,19 @@ Result<GenericArgument> parse_generic_argument(Cursor& c) {
     }
     if (can_begin_const_arg(c)) {
         MV_SYN_TRY(Expr e, parse_const_arg_at(c));
-        return GenericArgument{Box<Expr>(std::move(e))};
+        return GenericArgument{c.make(e)};
     }
     MV_SYN_TRY(Type ty, parse_type_at(c));
-    if (is_assoc_name(ty) && (c.is_op("=") || c.is_op(":"))) return parse_assoc_argument(c, std::move(ty));
-    return GenericArgument{Box<Type>(std::move(ty))};
+    if (is_assoc_name(ty) && (c.is_op("=") || c.is_op(":"))) return parse_assoc_argument(c, ty);
+    return GenericArgument{c.make(ty)};
 }
 
 }  // namespace syn_types_detail
 
 // `< GenericArgument,* >` (after `::` when `colon2` holds it)
-Result<AngleBracketedArgs> parse_angle_args_at(Cursor& c, TokenStream colon2) {
+Result<AngleBracketedArgs> parse_angle_args_at(Cursor& c, TokenRun colon2) {
     AngleBracketedArgs a;
-    a.colon2 = std::move(colon2);
+    a.colon2 = colon2;
     MV_SYN_CHECK(parse_detail::parse_angle_list(c, a.lt, a.args, a.gt, parse_generic_argument));
     return a;
 }
@@ -421,9 +422,9 @@ Result<Punctuated<TypeParamBound>> parse_bounds_at(Cursor& c, bool allow_plus) {
     Punctuated<TypeParamBound> bounds;
     for (;;) {
         MV_SYN_TRY(TypeParamBound b, parse_bound_at(c));
-        bounds.items.push_back(std::move(b));
+        bounds.items.push_back(c.arena(), b);
         if (!allow_plus || !c.is_op("+")) break;
-        bounds.seps.push_back(c.next_n(1));
+        bounds.seps.push_back(c.arena(), c.next_n(1));
         if (!can_begin_bound(c)) break;
     }
     return bounds;
@@ -439,7 +440,7 @@ Result<Type> parse_group_type(Cursor& c) {
     const TokenTree& g = *c.peek();
     MV_SYN_TRY(Type inner, parse_group_contents(c, g, [](Cursor& in) { return parse_type_at(in); }));
     c.skip();
-    return Type{TypeGroup{Delim{Delimiter::None, g.span}, Box<Type>(std::move(inner))}};
+    return Type{TypeGroup{Delim{Delimiter::None, g.span}, c.make(inner)}};
 }
 
 // `* (const | mut) Type`
@@ -448,7 +449,8 @@ Result<Type> parse_ptr_type(Cursor& c) {
     p.star = c.next();
     if (!c.is_ident("const") && !c.is_ident("mut")) return c.expected("`const` or `mut`");
     p.const_or_mut = c.next();
-    MV_SYN_TRY(p.elem, parse_type_at(c, false));
+    MV_SYN_TRY(Type elem, parse_type_at(c, false));
+    p.elem = c.make(elem);
     return Type{std::move(p)};
 }
 
@@ -457,16 +459,18 @@ Result<Type> parse_ref_type(Cursor& c) {
     TypeReference r;
     r.and_token = c.next();
     if (c.is_lifetime()) {
-        MV_SYN_TRY(r.lifetime, parse_lifetime_at(c));
+        MV_SYN_TRY(Lifetime lifetime, parse_lifetime_at(c));
+        r.lifetime = c.make(lifetime);
     }
     if (c.is_ident("mut")) r.mut_token = c.next();
-    MV_SYN_TRY(r.elem, parse_type_at(c, false));
+    MV_SYN_TRY(Type elem, parse_type_at(c, false));
+    r.elem = c.make(elem);
     return Type{std::move(r)};
 }
 
 // `unsafe? extern? fn (...) -> ...`
 Result<Type> parse_bare_fn_type(Cursor& c) {
-    MV_SYN_TRY(TypeBareFn f, parse_bare_fn(c, {}));
+    MV_SYN_TRY(TypeBareFn f, parse_bare_fn(c, nullptr));
     return Type{std::move(f)};
 }
 
@@ -474,11 +478,11 @@ Result<Type> parse_bare_fn_type(Cursor& c) {
 Result<Type> parse_for_type(Cursor& c, bool allow_plus) {
     MV_SYN_TRY(BoundLifetimes bl, parse_bound_lifetimes_at(c));
     if (c.is_ident("fn") || c.is_ident("unsafe") || c.is_ident("extern")) {
-        MV_SYN_TRY(TypeBareFn f, parse_bare_fn(c, Box<BoundLifetimes>(std::move(bl))));
+        MV_SYN_TRY(TypeBareFn f, parse_bare_fn(c, c.make(bl)));
         return Type{std::move(f)};
     }
     TraitBound tb;
-    tb.lifetimes = std::move(bl);
+    tb.lifetimes = c.make(bl);
     MV_SYN_TRY(tb.path, parse_path_at(c, PathStyle::Type));
     return continue_trait_object(c, std::nullopt, TypeParamBound{std::move(tb)}, allow_plus);
 }
@@ -502,7 +506,8 @@ Result<Type> parse_dyn_type(Cursor& c, bool allow_plus) {
 // `<Type as Trait>::Segment...`
 Result<Type> parse_qself_type(Cursor& c) {
     TypePath tp;
-    MV_SYN_TRY(tp.qself, parse_qself_at(c, tp.path, PathStyle::Type));
+    MV_SYN_TRY(QSelf qself, parse_qself_at(c, tp.path, PathStyle::Type));
+    tp.qself = c.make(qself);
     return Type{std::move(tp)};
 }
 
@@ -529,7 +534,7 @@ Result<Type> parse_path_type(Cursor& c, bool allow_plus) {
         tb.path = std::move(path);
         return continue_trait_object(c, std::nullopt, TypeParamBound{std::move(tb)}, true);
     }
-    return Type{TypePath{{}, std::move(path)}};
+    return Type{TypePath{nullptr, std::move(path)}};
 }
 
 }  // namespace syn_types_detail

@@ -8,7 +8,7 @@ namespace syn_print_detail {
 
 void put(const TokenTree& t, TokenStream& out) { out.push_back(t); }
 
-void put(const Box<TokenTree>& t, TokenStream& out) {
+void put(const TokenTree* t, TokenStream& out) {
     if (t) out.push_back(*t);
 }
 
@@ -18,20 +18,24 @@ void put(const std::optional<Token>& t, TokenStream& out) {
     if (t) out.push_back(t->tree());
 }
 
-void put(const TokenStream& ts, TokenStream& out) { extend(out, ts); }
+void put(TokenRun ts, TokenStream& out) { extend(out, ts); }
+
+void put(TokenStream&& ts, TokenStream& out) { extend(out, std::move(ts)); }
 
 void put_group(const Delim& d, TokenStream inner, TokenStream& out) {
     out.push_back(make_group(d.delimiter, std::move(inner), d.span));
 }
 
+void put_group(const Delim& d, TokenRun inner, TokenStream& out) { put_group(d, inner.to_stream(), out); }
+
 TokenStream comma(Span span = call_site) { return {make_punct(',', Spacing::Alone, span)}; }
 
 // The separator after item i, or a fresh comma.
-TokenStream sep_or_comma(const List<TokenStream>& seps, std::size_t i) {
-    return i < seps.size() && !seps[i].empty() ? seps[i] : comma();
+TokenStream sep_or_comma(const Run<TokenRun>& seps, std::size_t i) {
+    return i < seps.size() && !seps[i].empty() ? seps[i].to_stream() : comma();
 }
 
-void put_path_with_qself(const Box<QSelf>& qself, const Path& path, TokenStream& out) {
+void put_path_with_qself(const QSelf* qself, const Path& path, TokenStream& out) {
     if (!qself) {
         to_tokens(path, out);
         return;
@@ -65,7 +69,10 @@ void put_type_param_for_impl(const TypeParam& p, TokenStream& out) {
     if (p.bounds.empty()) return;
     put(p.colon ? *p.colon : Token(make_punct(':')), out);
     for (std::size_t i = 0; i < p.bounds.size(); ++i) {
-        if (i) put(i - 1 < p.bounds.seps.size() ? p.bounds.seps[i - 1] : TokenStream{make_punct('+')}, out);
+        if (i && i - 1 < p.bounds.seps.size())
+            put(p.bounds.seps[i - 1], out);
+        else if (i)
+            put(make_punct('+'), out);
         to_tokens(p.bounds[i], out);
     }
 }
@@ -102,7 +109,7 @@ void to_tokens(const GenericArgument& x, TokenStream& out) {
             using A = std::decay_t<decltype(a)>;
             if constexpr (std::is_same_v<A, Lifetime>) {
                 to_tokens(a, out);
-            } else if constexpr (std::is_same_v<A, Box<Type>> || std::is_same_v<A, Box<Expr>>) {
+            } else if constexpr (std::is_same_v<A, const Type*> || std::is_same_v<A, const Expr*>) {
                 to_tokens(*a, out);
             } else if constexpr (std::is_same_v<A, AssocBinding>) {
                 to_tokens(a.ident, out);
@@ -168,7 +175,7 @@ void to_tokens(const Attribute& x, TokenStream& out) {
     put_group(x.bracket, std::move(inner), out);
 }
 
-void to_tokens(const std::vector<Attribute>& x, TokenStream& out) {
+void to_tokens(const Run<Attribute>& x, TokenStream& out) {
     for (const auto& a : x) to_tokens(a, out);
 }
 
@@ -415,10 +422,15 @@ TokenStream impl_generics(const Generics& g) {
     for (std::size_t i = 0; i < g.params.size(); ++i) {
         if (const auto* lp = get_if<LifetimeParam>(&g.params[i].v)) {
             separate();
-            LifetimeParam copy = *lp;
-            if (copy.bounds.empty()) copy.colon.reset();
-            if (copy.bounds.trailing()) copy.bounds.seps.pop_back();
-            to_tokens(copy, out);
+            // Without a trailing `+`, and without a colon that has no bounds.
+            to_tokens(lp->attrs, out);
+            to_tokens(lp->lifetime, out);
+            if (lp->bounds.empty()) continue;
+            put(lp->colon, out);
+            for (std::size_t b = 0; b < lp->bounds.size(); ++b) {
+                if (b) put(lp->bounds.seps[b - 1], out);
+                to_tokens(lp->bounds[b], out);
+            }
         }
     }
     for (std::size_t i = 0; i < g.params.size(); ++i) {
@@ -472,18 +484,28 @@ TokenStream where_clause_tokens(const Generics& g) {
     return out;
 }
 
-void add_bound(TypeParam& param, TypeParamBound bound, Span span) {
-    if (!param.colon) param.colon = make_punct(':', Spacing::Alone, span);
-    param.bounds.push(std::move(bound), {make_punct('+', Spacing::Alone, span)});
+TypeParam with_bound(Arena& arena, const TypeParam& param, const TypeParamBound& bound, Span span) {
+    TypeParam out = param;
+    if (!out.colon) out.colon = make_punct(':', Spacing::Alone, span);
+    out.bounds = param.bounds.appended(arena, bound, arena.keep({make_punct('+', Spacing::Alone, span)}));
+    return out;
 }
 
-WhereClause& make_where_clause(Generics& g, Span span) {
-    if (!g.where_clause) g.where_clause = WhereClause{make_ident("where", span), {}};
-    return *g.where_clause;
+Generics with_where_clause(Arena& arena, const Generics& g, Span span) {
+    if (g.where_clause) return g;
+    Generics out = g;
+    out.where_clause = arena.make(WhereClause{make_ident("where", span), {}});
+    return out;
 }
 
-void add_where_predicate(Generics& g, WherePredicate pred, Span span) {
-    make_where_clause(g, span).predicates.push(std::move(pred), comma(span));
+Generics with_where_predicates(Arena& arena, const Generics& g, std::span<const WherePredicate> preds, Span span) {
+    Generics out = with_where_clause(arena, g, span);
+    if (preds.empty()) return out;
+    WhereClause where = *out.where_clause;
+    TokenRun sep = arena.keep(comma(span));
+    for (const WherePredicate& pred : preds) where.predicates = where.predicates.appended(arena, pred, sep);
+    out.where_clause = arena.make(where);
+    return out;
 }
 
 }  // namespace mv::syn

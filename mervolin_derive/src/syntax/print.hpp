@@ -1,6 +1,8 @@
 // Printing syntax back to tokens (with the spans it was parsed with), the
-// generics split an impl needs, and the mutations the trait-bound step does.
+// generics split an impl needs, and the nodes the trait-bound step makes.
 #pragma once
+
+#include <span>
 
 #include "syntax/ast.hpp"
 #include "syntax/token.hpp"
@@ -37,7 +39,7 @@ void to_tokens(const Field& x, TokenStream& out);
 void to_tokens(const Fields& x, TokenStream& out);
 void to_tokens(const Variant& x, TokenStream& out);
 void to_tokens(const DeriveInput& x, TokenStream& out);
-void to_tokens(const std::vector<Attribute>& x, TokenStream& out);
+void to_tokens(const Run<Attribute>& x, TokenStream& out);
 
 template <typename T>
 void to_tokens(const Punctuated<T>& p, TokenStream& out) {
@@ -64,13 +66,14 @@ TokenStream ty_generics(const Generics& g);
 // `where` and the predicates; nothing when there are none.
 TokenStream where_clause_tokens(const Generics& g);
 
-// ---- Mutation ---------------------------------------------------------------
+// ---- New nodes from old ones, in the arena ---------------------------------
 
-// Adds `bound` to a type parameter (`:` when it had none, `+` between bounds).
-void add_bound(TypeParam& param, TypeParamBound bound, Span span = call_site);
-// The where clause, created empty when missing.
-WhereClause& make_where_clause(Generics& g, Span span = call_site);
-// Appends a predicate, creating the where clause when needed.
-void add_where_predicate(Generics& g, WherePredicate pred, Span span = call_site);
+// `param` with `bound` added (`:` when it had none, `+` between bounds).
+TypeParam with_bound(Arena& arena, const TypeParam& param, const TypeParamBound& bound, Span span = call_site);
+// `g` with a where clause (an empty one when it has none).
+Generics with_where_clause(Arena& arena, const Generics& g, Span span = call_site);
+// `g` with `preds` appended to its where clause, made when it has none.
+Generics with_where_predicates(Arena& arena, const Generics& g, std::span<const WherePredicate> preds,
+                               Span span = call_site);
 
 }  // namespace mv::syn

@@ -209,6 +209,8 @@ void Binding::append_to(TokenStream& out, bool move) const {
     } else if (kind_ == Kind::Tree) {
         if (move && mut_) out.push_back(std::move(*static_cast<TokenTree*>(mut_)));
         else out.push_back(*static_cast<const TokenTree*>(value()));
+    } else if (kind_ == Kind::Run) {
+        extend(out, *static_cast<const TokenRun*>(value()));
     }
 }
 

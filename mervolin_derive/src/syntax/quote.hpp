@@ -33,6 +33,7 @@ class Binding {
 public:
     Binding(std::string_view name, const TokenStream& v) : name_(name), kind_(Kind::Stream), const_(&v) {}
     Binding(std::string_view name, TokenStream&& v) : name_(name), kind_(Kind::Stream), mut_(&v) {}
+    Binding(std::string_view name, const TokenRun& v) : name_(name), kind_(Kind::Run), const_(&v) {}
     Binding(std::string_view name, const TokenTree& v) : name_(name), kind_(Kind::Tree), const_(&v) {}
     Binding(std::string_view name, TokenTree&& v) : name_(name), kind_(Kind::Tree), mut_(&v) {}
     Binding(std::string_view name, const std::vector<TokenStream>& v)
@@ -54,7 +55,7 @@ public:
     void append_element_to(TokenStream& out, std::size_t index, bool move) const;
 
 private:
-    enum class Kind : std::uint8_t { Stream, Tree, StreamList, TreeList };
+    enum class Kind : std::uint8_t { Stream, Run, Tree, StreamList, TreeList };
     std::string_view name_;
     Kind kind_;
     const void* const_ = nullptr;

@@ -109,11 +109,11 @@ void respan(TokenStream& stream, Span span) {
     for (auto& t : stream) respan(t, span);
 }
 
-Span first_span(const TokenStream& stream) {
+Span first_span(TokenRun stream) {
     return stream.empty() ? call_site : stream.front().span;
 }
 
-Span last_span(const TokenStream& stream) {
+Span last_span(TokenRun stream) {
     return stream.empty() ? call_site : stream.back().span;
 }
 
@@ -125,7 +125,7 @@ void extend(TokenStream& out, TokenStream&& tail) {
     out.append(std::move(tail));
 }
 
-void extend(TokenStream& out, const TokenStream& tail) {
+void extend(TokenStream& out, TokenRun tail) {
     out.insert(out.end(), tail.begin(), tail.end());
 }
 
@@ -149,7 +149,7 @@ const char* close_text(Delimiter d) {
     return "";
 }
 
-void append_stream(std::string& out, const TokenStream& stream) {
+void append_stream(std::string& out, TokenRun stream) {
     for (std::size_t i = 0; i < stream.size(); ++i) {
         append_source(out, stream[i]);
         bool last = i + 1 == stream.size();
@@ -169,9 +169,9 @@ void append_source(std::string& out, const TokenTree& tree) {
     out += token_detail::close_text(tree.delimiter);
 }
 
-void append_source(std::string& out, const TokenStream& stream) { token_detail::append_stream(out, stream); }
+void append_source(std::string& out, TokenRun stream) { token_detail::append_stream(out, stream); }
 
-std::string to_source(const TokenStream& stream) {
+std::string to_source(TokenRun stream) {
     std::string out;
     token_detail::append_stream(out, stream);
     return out;
@@ -191,7 +191,7 @@ bool same_tokens(const TokenTree& a, const TokenTree& b) {
 
 // Spacing only matters before another punct or a lifetime's name: `: :` is not
 // `::`, but a joint `;` before an identifier is just a `;`.
-bool same_tokens(const TokenStream& a, const TokenStream& b) {
+bool same_tokens(TokenRun a, TokenRun b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (!same_tokens(a[i], b[i])) return false;

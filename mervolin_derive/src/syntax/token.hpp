@@ -81,6 +81,33 @@ static_assert(sizeof(void*) != 8 || sizeof(TokenTree) <= 64, "TokenTree grew");
 // The members of a token stream, defined once, in token.cpp.
 MV_LIST_MEMBERS(extern, TokenTree)
 
+// A run of tokens held elsewhere: the input's, a group's contents, or a
+// stream kept by the tree's arena. Syntax nodes keep their unparsed tokens
+// and separators this way, never as copies; whoever makes a run sees that
+// its storage outlives it.
+class TokenRun {
+public:
+    TokenRun() = default;
+    TokenRun(const TokenTree* first, std::size_t count) : data_(first), size_(count) {}
+    TokenRun(const TokenStream& stream) : data_(stream.data()), size_(stream.size()) {}  // NOLINT: a view of it
+    // A run of a temporary would outlive it.
+    TokenRun(TokenStream&&) = delete;
+
+    const TokenTree* begin() const { return data_; }
+    const TokenTree* end() const { return data_ + size_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const TokenTree& operator[](std::size_t i) const { return data_[i]; }
+    const TokenTree& front() const { return data_[0]; }
+    const TokenTree& back() const { return data_[size_ - 1]; }
+    // A copy, for code that builds a stream from it.
+    TokenStream to_stream() const { return TokenStream(begin(), end()); }
+
+private:
+    const TokenTree* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 // A punct or keyword token as the syntax tree keeps it (`=`, `:`, `where`,
 // `struct`): plain data, copied without allocating. Built from a punct or
 // identifier token of at most `capacity` bytes, as every keyword is; any
@@ -126,22 +153,27 @@ void respan(TokenStream& stream, Span span);
 void respan(TokenTree& tree, Span span);
 
 // The first and last spans of a stream (call site when empty); for error ranges.
-Span first_span(const TokenStream& stream);
-Span last_span(const TokenStream& stream);
+Span first_span(TokenRun stream);
+Span last_span(TokenRun stream);
+inline Span first_span(const TokenStream& stream) { return first_span(TokenRun(stream)); }
+inline Span last_span(const TokenStream& stream) { return last_span(TokenRun(stream)); }
 
 // Appends `tail` to `out`: moved from an rvalue, copied from anything else.
 void extend(TokenStream& out, TokenStream&& tail);
-void extend(TokenStream& out, const TokenStream& tail);
+void extend(TokenStream& out, TokenRun tail);
 
 // Source text of tokens, one space between tokens except after a joint punct,
 // so that lexing the text again gives the same token sequence.
-std::string to_source(const TokenStream& stream);
-void append_source(std::string& out, const TokenStream& stream);
+std::string to_source(TokenRun stream);
+inline std::string to_source(const TokenStream& stream) { return to_source(TokenRun(stream)); }
+void append_source(std::string& out, TokenRun stream);
+inline void append_source(std::string& out, const TokenStream& stream) { append_source(out, TokenRun(stream)); }
 void append_source(std::string& out, const TokenTree& tree);
 
 // Token-sequence equality that ignores spans; the spacing of a punct counts
 // where it can glue to the next token.
-bool same_tokens(const TokenStream& a, const TokenStream& b);
+bool same_tokens(TokenRun a, TokenRun b);
+inline bool same_tokens(const TokenStream& a, const TokenStream& b) { return same_tokens(TokenRun(a), TokenRun(b)); }
 bool same_tokens(const TokenTree& a, const TokenTree& b);
 
 }  // namespace mv

@@ -103,7 +103,8 @@ private:
     void check(const TokenStream& ts, std::size_t start, std::size_t end) {
         ++stats_.definitions;
         TokenStream def(ts.begin() + static_cast<std::ptrdiff_t>(start), ts.begin() + static_cast<std::ptrdiff_t>(end));
-        auto r = syn::parse_derive_input(def);
+        Arena arena;
+        auto r = syn::parse_derive_input(arena, def);
         if (!r) {
             const auto& m = r.error().messages().front();
             report("PARSE_FAIL", m.start != call_site ? m.start : def.front().span, m.message);

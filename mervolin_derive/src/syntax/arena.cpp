@@ -1,0 +1,71 @@
+#include "syntax/arena.hpp"
+
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace mv {
+
+// Blocks grow with the arena, so that a big input takes few of them and a
+// small one wastes little.
+struct Arena::Block {
+    Block* previous;
+    std::size_t size;
+};
+
+struct Arena::Kept {
+    TokenStream tokens;
+    Kept* previous;
+};
+
+namespace arena_detail {
+constexpr std::size_t kFirstBlock = 16 * 1024;
+constexpr std::size_t kMaxBlock = 1024 * 1024;
+constexpr std::size_t kHeader = (sizeof(void*) * 2 + alignof(std::max_align_t) - 1) &
+                                ~(alignof(std::max_align_t) - 1);
+}  // namespace arena_detail
+
+Arena::~Arena() {
+    while (kept_) delete std::exchange(kept_, kept_->previous);
+    while (blocks_) std::free(std::exchange(blocks_, blocks_->previous));
+}
+
+void* Arena::allocate(std::size_t bytes, std::size_t align) {
+    std::size_t offset = std::size_t(reinterpret_cast<std::uintptr_t>(next_) & (align - 1));
+    std::size_t pad = offset ? align - offset : 0;
+    if (next_ && std::size_t(end_ - next_) >= pad + bytes) {
+        void* out = next_ + pad;
+        next_ += pad + bytes;
+        return out;
+    }
+    std::size_t size = blocks_ ? blocks_->size * 2 : arena_detail::kFirstBlock;
+    if (size > arena_detail::kMaxBlock) size = arena_detail::kMaxBlock;
+    if (size < bytes + arena_detail::kHeader) size = bytes + arena_detail::kHeader;
+    void* raw = std::malloc(size);
+    if (!raw) throw std::bad_alloc();
+    blocks_ = new (raw) Block{blocks_, size};
+    char* start = static_cast<char*>(raw) + arena_detail::kHeader;
+    next_ = start + bytes;
+    end_ = static_cast<char*>(raw) + size;
+    return start;
+}
+
+std::string_view Arena::text(std::string_view text) {
+    if (text.empty()) return {};
+    char* out = static_cast<char*>(allocate(text.size(), 1));
+    std::memcpy(out, text.data(), text.size());
+    return {out, text.size()};
+}
+
+TokenRun Arena::keep(TokenStream tokens) {
+    kept_ = new Kept{std::move(tokens), kept_};
+    return kept_->tokens;
+}
+
+const TokenTree* Arena::keep_token(TokenTree token) {
+    TokenStream one;
+    one.push_back(std::move(token));
+    return keep(std::move(one)).begin();
+}
+
+}  // namespace mv
