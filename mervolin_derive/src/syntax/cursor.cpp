@@ -52,19 +52,22 @@ bool Cursor::is_punct(char c, std::size_t n) const {
     return t && t->is_punct(c);
 }
 
-std::string Cursor::op_at(std::size_t n) const {
+std::string_view Cursor::op_at(std::size_t n) const {
     const TokenTree* t = peek(n);
-    if (!t || !t->is_punct()) return {};
-    std::string chain = t->text;
-    for (std::size_t i = n; chain.size() < 3; ++i) {
+    if (!t || !t->is_punct() || t->text.empty()) return {};
+    // A punct token is one char; a chain of joint ones is at most three here.
+    char chars[3] = {t->text[0], 0, 0};
+    std::size_t size = 1;
+    for (std::size_t i = n; size < 3; ++i) {
         const TokenTree* cur = peek(i);
         const TokenTree* nxt = peek(i + 1);
-        if (!cur || cur->spacing != Spacing::Joint || !nxt || !nxt->is_punct()) break;
-        chain += nxt->text;
+        if (!cur || cur->spacing != Spacing::Joint || !nxt || !nxt->is_punct() || nxt->text.empty()) break;
+        chars[size++] = nxt->text[0];
     }
+    std::string_view chain(chars, size);
     for (auto op : syn_cursor_detail::kOperators)
-        if (op.size() <= chain.size() && chain.compare(0, op.size(), op) == 0) return std::string(op);
-    return chain.substr(0, 1);
+        if (op.size() <= chain.size() && chain.substr(0, op.size()) == op) return op;
+    return std::string_view(t->text).substr(0, 1);
 }
 
 bool Cursor::is_ident(std::string_view text, std::size_t n) const {

@@ -61,7 +61,7 @@ public:
     // The longest Rust operator token made of the joint puncts at `n`
     // (`::`, `->`, `..=`, `<<=`, ...); a single char when none is longer;
     // empty when the token is not a punct.
-    std::string op_at(std::size_t n = 0) const;
+    std::string_view op_at(std::size_t n = 0) const;
     bool is_op(std::string_view op, std::size_t n = 0) const { return op_at(n) == op; }
     bool is_ident(std::string_view text, std::size_t n = 0) const;
     bool is_any_ident(std::size_t n = 0) const;
