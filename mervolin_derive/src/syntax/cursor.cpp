@@ -157,14 +157,18 @@ TokenRun Cursor::next_n(std::size_t n) {
 
 TokenRun Cursor::slice(std::size_t from) const { return TokenRun(stream_.begin() + from, pos_ - from); }
 
-Error Cursor::error(std::string message) const { return Error(std::move(message), span()); }
+namespace syn_cursor_detail {
+Failure fail(std::string message, Span span) { return Failure{result_detail::new_error(Error(std::move(message), span))}; }
+}  // namespace syn_cursor_detail
 
-Error Cursor::expected(std::string_view what) const {
-    if (eof()) return Error(diag::format(diag::expected_at_end, {what}), eof_span_);
-    return Error(diag::format(diag::expected_token, {what}), span());
+Failure Cursor::error(std::string message) const { return syn_cursor_detail::fail(std::move(message), span()); }
+
+Failure Cursor::expected(std::string_view what) const {
+    if (eof()) return syn_cursor_detail::fail(diag::format(diag::expected_at_end, {what}), eof_span_);
+    return syn_cursor_detail::fail(diag::format(diag::expected_token, {what}), span());
 }
 
-Error Cursor::unexpected() const { return Error(diag::format(diag::unexpected_token), span()); }
+Failure Cursor::unexpected() const { return syn_cursor_detail::fail(diag::format(diag::unexpected_token), span()); }
 
 bool Lookahead::peek_op(std::string_view op) {
     if (cursor_.is_op(op)) return true;
@@ -189,10 +193,10 @@ bool Lookahead::peek(bool matches, std::string_view description) {
     return matches;
 }
 
-Error Lookahead::error() const {
+Failure Lookahead::error() const {
     std::string what;
     if (expected_.empty()) {
-        return cursor_.eof() ? Error(diag::format(diag::unexpected_end), cursor_.eof_span())
+        return cursor_.eof() ? syn_cursor_detail::fail(diag::format(diag::unexpected_end), cursor_.eof_span())
                              : cursor_.unexpected();
     }
     if (expected_.size() == 1) {

@@ -99,12 +99,13 @@ public:
     // Tokens in [from, pos()).
     TokenRun slice(std::size_t from) const;
 
-    // An error at the current token, or at the end of input.
-    Error error(std::string message) const;
+    // An error at the current token, or at the end of input. Each is made
+    // here, out of line, and handed over as the Failure a parser returns.
+    Failure error(std::string message) const;
     // "expected X", or "unexpected end of input, expected X".
-    Error expected(std::string_view what) const;
+    Failure expected(std::string_view what) const;
     // "unexpected token" at the current token.
-    Error unexpected() const;
+    Failure unexpected() const;
 
 private:
     TokenRun stream_;
@@ -129,7 +130,7 @@ public:
 
     // "expected `a`", "expected `a` or `b`", "expected one of: `a`, `b`, `c`",
     // prefixed with "unexpected end of input, " at the end.
-    Error error() const;
+    Failure error() const;
 
 private:
     const Cursor& cursor_;
