@@ -149,3 +149,61 @@ fn flatten_keeps_what_it_cannot_merge() {
     assert_eq!(Schema::Bool(true).flatten(schema(json!({"type": "string"}))), schema(json!({"type": "string"})));
     assert_eq!(schema(json!({"type": "string"})).flatten(Schema::Bool(false)), Schema::Bool(false));
 }
+
+/// A schema object is read keyword by keyword, without its parts' own `Deserialize` impls:
+/// each part reads as it reads alone from the same keywords (a `null` as absent where the
+/// field is optional), and a keyword of the wrong type fails the schema as it fails the part.
+#[test]
+fn schema_objects_read_their_parts_as_the_parts_read_alone() {
+    use mervolin::schema::{
+        ArrayValidation, Metadata, NumberValidation, ObjectValidation, StringValidation, SubschemaValidation,
+    };
+    fn alone<T: serde::de::DeserializeOwned>(doc: &Value) -> Result<T, String> {
+        serde_json::from_value(doc.clone()).map_err(|e| e.to_string())
+    }
+    let docs = [
+        json!({"title": null, "default": null, "examples": [], "deprecated": false}),
+        json!({"$id": "urn:a", "readOnly": true, "writeOnly": false, "description": "d"}),
+        json!({"allOf": null, "anyOf": [], "oneOf": [true, {"type": "string"}], "not": null, "if": {}}),
+        json!({"minimum": 1.5, "maximum": u64::MAX, "multipleOf": 3, "exclusiveMaximum": -2}),
+        json!({"maxLength": null, "minLength": 2, "pattern": "^x$"}),
+        json!({"items": {"type": "null"}, "prefixItems": [false], "maxItems": 3, "uniqueItems": null}),
+        json!({"items": [true, {}], "additionalItems": null, "contains": {"const": 1}}),
+        json!({"required": ["b", "a", "b"], "properties": {"a": true}, "patternProperties": {},
+               "additionalProperties": {"type": "integer"}, "propertyNames": null, "minProperties": 0}),
+    ];
+    for doc in &docs {
+        let obj = alone::<Schema>(doc).unwrap().into_object();
+        let case = doc.to_string();
+        assert_eq!(obj.metadata.map(|m| *m).unwrap_or_default(), alone::<Metadata>(doc).unwrap(), "{case}");
+        assert_eq!(obj.subschemas.map(|s| *s).unwrap_or_default(), alone::<SubschemaValidation>(doc).unwrap(), "{case}");
+        assert_eq!(obj.number.map(|n| *n).unwrap_or_default(), alone::<NumberValidation>(doc).unwrap(), "{case}");
+        assert_eq!(obj.string.map(|s| *s).unwrap_or_default(), alone::<StringValidation>(doc).unwrap(), "{case}");
+        assert_eq!(obj.array.map(|a| *a).unwrap_or_default(), alone::<ArrayValidation>(doc).unwrap(), "{case}");
+        assert_eq!(obj.object.map(|o| *o).unwrap_or_default(), alone::<ObjectValidation>(doc).unwrap(), "{case}");
+        assert!(obj.extensions.is_empty(), "{case}");
+    }
+    // Each wrong keyword alongside the part that refuses it alone.
+    let wrong: [(Value, fn(&Value) -> Result<(), String>); 10] = [
+        (json!({"title": 1}), |d| alone::<Metadata>(d).map(drop)),
+        (json!({"deprecated": null}), |d| alone::<Metadata>(d).map(drop)),
+        (json!({"examples": {}}), |d| alone::<Metadata>(d).map(drop)),
+        (json!({"anyOf": {}}), |d| alone::<SubschemaValidation>(d).map(drop)),
+        (json!({"not": 3}), |d| alone::<SubschemaValidation>(d).map(drop)),
+        (json!({"minimum": "0"}), |d| alone::<NumberValidation>(d).map(drop)),
+        (json!({"minLength": -1}), |d| alone::<StringValidation>(d).map(drop)),
+        (json!({"items": 5}), |d| alone::<ArrayValidation>(d).map(drop)),
+        (json!({"required": [1]}), |d| alone::<ObjectValidation>(d).map(drop)),
+        (json!({"properties": {"a": "b"}}), |d| alone::<ObjectValidation>(d).map(drop)),
+    ];
+    for (doc, part) in &wrong {
+        let read = alone::<Schema>(doc).map(drop);
+        assert!(read.is_err() && part(doc).is_err(), "{doc}: {read:?}");
+        assert_eq!(read, part(doc), "{doc}");
+    }
+    // Flags of OpenAPI 3.0's exclusive bounds and unknown keywords are kept as they are.
+    let obj = alone::<Schema>(&json!({"exclusiveMinimum": true, "x-a": null, "type": ["string"]})).unwrap().into_object();
+    assert_eq!(obj.extensions.len(), 2);
+    assert!(obj.number.is_none());
+    assert_eq!(to_json(&obj), json!({"exclusiveMinimum": true, "x-a": null, "type": ["string"]}));
+}

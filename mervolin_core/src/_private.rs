@@ -882,34 +882,37 @@ fn no_property_of(keys: &[String]) -> Schema {
 /// The metadata setters of derived schemas. Each returns the annotated schema; a `$ref` is
 /// wrapped in `allOf` first, since draft-07 ignores keywords next to `$ref`.
 pub mod metadata {
-    use crate::schema::{Metadata, Schema};
+    use super::keywords::annotatable;
+    use crate::schema::Schema;
     use serde_json::Value;
-
-    fn with_metadata(schema: Schema, set: impl FnOnce(&mut Metadata)) -> Schema {
-        let mut obj = schema.into_object();
-        if obj.is_ref() {
-            obj = super::all_of(vec![obj.into()]).into_object();
-        }
-        set(obj.metadata());
-        obj.into()
-    }
 
     /// Sets `title`.
     pub fn add_title(schema: Schema, title: impl Into<String>) -> Schema {
-        let title = title.into();
+        set_title(schema, title.into())
+    }
+
+    // The generic setters only convert their arguments: the rest is compiled once.
+    fn set_title(schema: Schema, title: String) -> Schema {
         if title.is_empty() {
             return schema;
         }
-        with_metadata(schema, |m| m.title = Some(title))
+        let mut obj = annotatable(schema);
+        obj.metadata().title = Some(title);
+        obj.into()
     }
 
     /// Sets `description`.
     pub fn add_description(schema: Schema, description: impl Into<String>) -> Schema {
-        let description = description.into();
+        set_description(schema, description.into())
+    }
+
+    fn set_description(schema: Schema, description: String) -> Schema {
         if description.is_empty() {
             return schema;
         }
-        with_metadata(schema, |m| m.description = Some(description))
+        let mut obj = annotatable(schema);
+        obj.metadata().description = Some(description);
+        obj.into()
     }
 
     /// Sets `deprecated` when `deprecated` is true.
@@ -917,7 +920,9 @@ pub mod metadata {
         if !deprecated {
             return schema;
         }
-        with_metadata(schema, |m| m.deprecated = true)
+        let mut obj = annotatable(schema);
+        obj.metadata().deprecated = true;
+        obj.into()
     }
 
     /// Sets `readOnly` when `read_only` is true.
@@ -925,7 +930,9 @@ pub mod metadata {
         if !read_only {
             return schema;
         }
-        with_metadata(schema, |m| m.read_only = true)
+        let mut obj = annotatable(schema);
+        obj.metadata().read_only = true;
+        obj.into()
     }
 
     /// Sets `writeOnly` when `write_only` is true.
@@ -933,23 +940,34 @@ pub mod metadata {
         if !write_only {
             return schema;
         }
-        with_metadata(schema, |m| m.write_only = true)
+        let mut obj = annotatable(schema);
+        obj.metadata().write_only = true;
+        obj.into()
     }
 
     /// Appends to `examples`.
     pub fn add_examples(schema: Schema, examples: impl IntoIterator<Item = Value>) -> Schema {
-        let mut examples = examples.into_iter().peekable();
-        if examples.peek().is_none() {
+        append_examples(schema, examples.into_iter().collect())
+    }
+
+    fn append_examples(schema: Schema, examples: Vec<Value>) -> Schema {
+        if examples.is_empty() {
             return schema;
         }
-        with_metadata(schema, |m| m.examples.extend(examples))
+        let mut obj = annotatable(schema);
+        obj.metadata().examples.extend(examples);
+        obj.into()
     }
 
     /// Sets `default`; `None` states no default.
     pub fn add_default(schema: Schema, default: Option<Value>) -> Schema {
         match default {
             None => schema,
-            Some(value) => with_metadata(schema, |m| m.default = Some(value)),
+            Some(_) => {
+                let mut obj = annotatable(schema);
+                obj.metadata().default = default;
+                obj.into()
+            }
         }
     }
 }

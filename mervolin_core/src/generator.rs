@@ -6,6 +6,7 @@ use crate::visit::{self, GenVisitor};
 use crate::{JsonSchema, Map};
 use std::borrow::Cow;
 use std::collections::{HashMap, HashSet};
+use std::hash::BuildHasherDefault;
 
 /// The side of serde a schema describes.
 ///
@@ -196,16 +197,23 @@ impl SchemaSettings {
 pub struct SchemaGenerator {
     settings: SchemaSettings,
     definitions: Map<String, Schema>,
-    // Definition name of each schema id seen; an entry is made before the schema is
-    // generated, so a type that contains itself finds its own name and gets a `$ref`.
-    names_by_id: HashMap<Cow<'static, str>, String>,
-    used_names: HashSet<String>,
-    // Ids whose `json_schema` is running right now.
-    pending: HashSet<Cow<'static, str>>,
-    // Ids of the non-referenceable types whose `json_schema` is running since the innermost
-    // referenceable one began: meeting one of them again is a recursion nothing else ends.
-    inline_chain: Vec<Cow<'static, str>>,
+    // The `$ref` to the definition of each schema id seen, formatted once; an entry is made
+    // before the schema is generated, so a type that contains itself finds its own definition.
+    references_by_id: HashMap<Cow<'static, str>, String, IdHash>,
+    used_names: HashSet<String, IdHash>,
+    // The types whose `json_schema` is running right now, innermost last. The non-referenceable
+    // ones above the innermost referenceable one are the inline chain: meeting one of them again
+    // is a recursion nothing else ends. (A stack, as it is only ever as deep as the nesting of
+    // the types.)
+    pending: Vec<Pending>,
 }
+
+#[derive(Debug, Clone)]
+struct Pending {
+    id: Cow<'static, str>,
+    referenceable: bool,
+}
+
 
 impl From<SchemaSettings> for SchemaGenerator {
     fn from(settings: SchemaSettings) -> Self {
@@ -244,9 +252,8 @@ impl SchemaGenerator {
         let id = (ty.schema_id)();
         // A type that is not referenceable but met again with only inline types in between
         // (a transparent struct holding a map of itself) would recur forever: it gets a `$ref`.
-        let as_ref = ((ty.is_referenceable)()
-            && (!self.settings.inline_subschemas || self.pending.contains(&id)))
-            || self.inline_chain.contains(&id);
+        let as_ref = ((ty.is_referenceable)() && (!self.settings.inline_subschemas || self.is_pending(&id)))
+            || self.inline_chain().any(|other| *other == id);
         // Inside a `json_schema` the schema is part of a larger one, visited when that is
         // complete; a caller outside gets it visited now.
         let outermost = self.pending.is_empty();
@@ -257,25 +264,27 @@ impl SchemaGenerator {
             }
             return schema;
         }
-        let name = match self.names_by_id.get(&id) {
-            Some(name) => name.clone(),
-            None => {
-                let name = self.unused_name(self.definition_name((ty.schema_name)()));
-                self.names_by_id.insert(id.clone(), name.clone());
-                let mut schema = self.json_schema_of(ty, id);
-                self.apply_visitors(&mut schema);
-                self.definitions.insert(name.clone(), schema);
-                name
-            }
+        let reference = match self.references_by_id.get(&id) {
+            Some(reference) => reference.clone(),
+            None => self.add_definition(ty, id),
         };
-        let mut reference = Schema::new_ref(format!(
-            "{}{}",
-            self.settings.definitions_path,
-            pointer_segment(&name)
-        ));
+        let mut reference = Schema::new_ref(reference);
         if outermost {
             self.apply_visitors(&mut reference);
         }
+        reference
+    }
+
+    /// Names the type's definition and generates it; returns the `$ref` to it.
+    fn add_definition(&mut self, ty: &TypeFns, id: Cow<'static, str>) -> String {
+        let name = self.unused_name(self.definition_name((ty.schema_name)()));
+        let mut reference = String::with_capacity(self.settings.definitions_path.len() + name.len());
+        reference.push_str(&self.settings.definitions_path);
+        push_pointer_segment(&mut reference, &name);
+        self.references_by_id.insert(id.clone(), reference.clone());
+        let mut schema = self.json_schema_of(ty, id);
+        self.apply_visitors(&mut schema);
+        self.definitions.insert(name, schema);
         reference
     }
 
@@ -371,14 +380,19 @@ impl SchemaGenerator {
     /// Whether the `json_schema` of the type with this id is running (a type that reaches
     /// itself again must be referred to, not expanded).
     pub(crate) fn is_pending(&self, id: &str) -> bool {
-        self.pending.contains(id)
+        self.pending.iter().any(|p| p.id == id)
+    }
+
+    /// The ids of the inline chain, innermost first.
+    fn inline_chain(&self) -> impl Iterator<Item = &Cow<'static, str>> {
+        self.pending.iter().rev().take_while(|p| !p.referenceable).map(|p| &p.id)
     }
 
     /// Whether the non-referenceable type with this id is being built inside its own schema
     /// with only non-referenceable types in between (which then makes it a definition after
     /// all).
     pub(crate) fn recurs_inline(&self, id: &str) -> bool {
-        self.inline_chain.iter().filter(|other| *other == id).count() > 1
+        self.inline_chain().filter(|other| *other == id).count() > 1
     }
 
     /// The schema of `T` built inline, marked as being built meanwhile: where the type reaches
@@ -398,26 +412,13 @@ impl SchemaGenerator {
     }
 
     fn json_schema_of(&mut self, ty: &TypeFns, id: Cow<'static, str>) -> Schema {
-        let added = self.pending.insert(id.clone());
-        let outer_chain = if (ty.is_referenceable)() {
-            Some(std::mem::take(&mut self.inline_chain))
-        } else {
-            self.inline_chain.push(id.clone());
-            None
-        };
+        let referenceable = (ty.is_referenceable)();
+        self.pending.push(Pending { id, referenceable });
         let schema = {
             let _contract = ContractScope::enter(self.settings.contract);
             (ty.json_schema)(self)
         };
-        match outer_chain {
-            Some(chain) => self.inline_chain = chain,
-            None => {
-                self.inline_chain.pop();
-            }
-        }
-        if added {
-            self.pending.remove(&id);
-        }
+        self.pending.pop();
         schema
     }
 
@@ -433,16 +434,58 @@ impl SchemaGenerator {
     }
 
     fn unused_name(&mut self, base: String) -> String {
-        let mut name = base.clone();
-        let mut n = 2;
-        while self.used_names.contains(&name) {
-            name = format!("{base}{n}");
-            n += 1;
+        if self.used_names.insert(base.clone()) {
+            return base;
         }
-        self.used_names.insert(name.clone());
-        name
+        (2..)
+            .map(|n| format!("{base}{n}"))
+            .find(|name| self.used_names.insert(name.clone()))
+            .expect("some number is unused")
     }
 }
+
+/// The hash of the generator's maps, keyed by type ids and definition names: strings the
+/// program itself spells, not input from outside, so they need no hash that resists chosen
+/// collisions, only a fast one (FxHash's mixing, as rustc's maps use). Written with plain indexing:
+/// the generator runs unoptimized in users' debug builds, where std's SipHash (generic, so
+/// compiled into them unoptimized too) is several times slower.
+#[derive(Default, Clone, Copy)]
+struct IdHasher(u64);
+
+impl IdHasher {
+    fn mix(hash: u64, word: u64) -> u64 {
+        const SEED: u64 = 0x51_7c_c1_b7_27_22_0a_95;
+        (hash.rotate_left(5) ^ word).wrapping_mul(SEED)
+    }
+}
+
+impl std::hash::Hasher for IdHasher {
+    fn write(&mut self, bytes: &[u8]) {
+        let mut hash = self.0;
+        let mut i = 0;
+        while i + 8 <= bytes.len() {
+            let b = &bytes[i..i + 8];
+            let word = u64::from_le_bytes([b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7]]);
+            hash = Self::mix(hash, word);
+            i += 8;
+        }
+        while i < bytes.len() {
+            hash = Self::mix(hash, u64::from(bytes[i]));
+            i += 1;
+        }
+        self.0 = hash;
+    }
+
+    fn write_u8(&mut self, b: u8) {
+        self.0 = Self::mix(self.0, u64::from(b));
+    }
+
+    fn finish(&self) -> u64 {
+        self.0
+    }
+}
+
+type IdHash = BuildHasherDefault<IdHasher>;
 
 /// What the generator asks of a type, as function pointers: the generic methods only gather them
 /// and hand them to one body that is compiled once, not once per type.
@@ -491,23 +534,38 @@ impl Drop for ContractScope {
     }
 }
 
-/// A definition name as one segment of a JSON pointer inside a URI fragment.
-fn pointer_segment(name: &str) -> String {
-    let mut out = String::with_capacity(name.len());
+/// Appends a definition name as one segment of a JSON pointer inside a URI fragment.
+fn push_pointer_segment(out: &mut String, name: &str) {
+    const HEX: &[u8; 16] = b"0123456789ABCDEF";
+    // Most names need no escape: checked byte by byte, as it is cheap also unoptimized.
+    let bytes = name.as_bytes();
+    let mut i = 0;
+    while i < bytes.len() && is_plain_segment_byte(bytes[i]) {
+        i += 1;
+    }
+    if i == bytes.len() {
+        out.push_str(name);
+        return;
+    }
     for c in name.chars() {
         match c {
             '~' => out.push_str("~0"),
             '/' => out.push_str("~1"),
-            c if c.is_ascii_alphanumeric() || "-._!$&'()*+,;=:@".contains(c) => out.push(c),
+            c if c.is_ascii() && is_plain_segment_byte(c as u8) => out.push(c),
             c => {
                 let mut buf = [0u8; 4];
-                for b in c.encode_utf8(&mut buf).bytes() {
-                    out.push_str(&format!("%{b:02X}"));
+                for &b in c.encode_utf8(&mut buf).as_bytes() {
+                    out.extend(['%', char::from(HEX[usize::from(b >> 4)]), char::from(HEX[usize::from(b & 15)])]);
                 }
             }
         }
     }
-    out
+}
+
+/// A byte written as it is in a pointer segment (`~` and `/` are escaped, `%` too).
+fn is_plain_segment_byte(b: u8) -> bool {
+    matches!(b, b'a'..=b'z' | b'A'..=b'Z' | b'0'..=b'9' | b'-' | b'.' | b'_' | b'!' | b'$' | b'&' | b'\'' | b'('
+        | b')' | b'*' | b'+' | b',' | b';' | b'=' | b':' | b'@')
 }
 
 pub(crate) fn unescape_segment(segment: &str) -> String {
@@ -539,10 +597,13 @@ mod tests {
     #[test]
     fn pointer_segments_round_trip() {
         for name in ["Point", "Pair_for_A_and_B", "a/b~c", "My Type", "Größe", "100%"] {
-            let segment = pointer_segment(name);
+            let mut segment = String::new();
+            push_pointer_segment(&mut segment, name);
             assert!(!segment.contains(' ') && !segment.contains('/'), "{segment}");
             assert_eq!(unescape_segment(&segment), name);
         }
-        assert_eq!(pointer_segment("a/b~c d"), "a~1b~0c%20d");
+        let mut segment = String::new();
+        push_pointer_segment(&mut segment, "a/b~c d é");
+        assert_eq!(segment, "a~1b~0c%20d%20%C3%A9");
     }
 }

@@ -11,6 +11,9 @@ use serde::de::Error as _;
 use serde::{Deserialize, Deserializer, Serialize, Serializer};
 use serde_json::Value;
 
+mod read;
+pub(crate) use read::schema as read_schema;
+
 /// The `$schema` URI of draft-07.
 pub const DRAFT07: &str = "http://json-schema.org/draft-07/schema#";
 /// The `$schema` URI of draft 2019-09.
@@ -84,15 +87,7 @@ impl Schema {
 
 impl<'de> Deserialize<'de> for Schema {
     fn deserialize<D: Deserializer<'de>>(deserializer: D) -> Result<Self, D::Error> {
-        match Value::deserialize(deserializer)? {
-            Value::Bool(b) => Ok(Schema::Bool(b)),
-            Value::Object(map) => SchemaObject::from_json_map(map)
-                .map(Schema::Object)
-                .map_err(D::Error::custom),
-            other => Err(D::Error::custom(format!(
-                "a schema must be a boolean or an object, found {other}"
-            ))),
-        }
+        read::schema(Value::deserialize(deserializer)?).map_err(D::Error::custom)
     }
 }
 
@@ -185,13 +180,13 @@ impl<'de> Deserialize<'de> for RootSchema {
         let mut root = RootSchema::default();
         for (key, value) in serde_json::Map::<String, Value>::deserialize(deserializer)? {
             match key.as_str() {
-                "$schema" => root.meta_schema = Some(from_json(value)?),
+                "$schema" => root.meta_schema = Some(String::deserialize(value).map_err(D::Error::custom)?),
                 "definitions" | "$defs" => {
-                    root.definitions = from_json(value)?;
+                    root.definitions = read::definitions(value).map_err(D::Error::custom)?;
                     root.definitions_path = format!("#/{key}/");
                 }
                 "components" if value.as_object().is_some_and(|c| c.len() == 1 && c.contains_key("schemas")) => {
-                    root.definitions = from_json(value["schemas"].clone())?;
+                    root.definitions = read::definitions(value["schemas"].clone()).map_err(D::Error::custom)?;
                     root.definitions_path = "#/components/schemas/".to_owned();
                 }
                 _ => {
@@ -199,7 +194,7 @@ impl<'de> Deserialize<'de> for RootSchema {
                 }
             }
         }
-        root.schema = SchemaObject::from_json_map(rest).map_err(D::Error::custom)?;
+        root.schema = read::schema_object(rest).map_err(D::Error::custom)?;
         Ok(root)
     }
 }
@@ -289,74 +284,6 @@ impl SchemaObject {
         /// The object part, created empty when absent.
         object: ObjectValidation,
     }
-
-    /// Reads a schema object from its JSON form; unknown keywords go to `extensions`.
-    fn from_json_map(map: serde_json::Map<String, Value>) -> Result<Self, serde_json::Error> {
-        let mut obj = SchemaObject::default();
-        let mut parts: [serde_json::Map<String, Value>; 6] = Default::default();
-        for (key, value) in map {
-            match key.as_str() {
-                "type" => obj.instance_type = Some(serde_json::from_value(value)?),
-                "format" => obj.format = Some(serde_json::from_value(value)?),
-                "enum" => obj.enum_values = Some(serde_json::from_value(value)?),
-                "const" => obj.const_value = Some(value),
-                "$ref" => obj.reference = Some(serde_json::from_value(value)?),
-                // OpenAPI 3.0 (and draft 4) write exclusive bounds as flags.
-                "exclusiveMinimum" | "exclusiveMaximum" if value.is_boolean() => {
-                    obj.extensions.insert(key, value);
-                }
-                k => match PART_KEYS.iter().position(|keys| keys.contains(&k)) {
-                    Some(i) => {
-                        parts[i].insert(key, value);
-                    }
-                    None => {
-                        obj.extensions.insert(key, value);
-                    }
-                },
-            }
-        }
-        let [metadata, subschemas, number, string, array, object] = parts;
-        obj.metadata = part(metadata)?;
-        obj.subschemas = part(subschemas)?;
-        obj.number = part(number)?;
-        obj.string = part(string)?;
-        obj.array = part(array)?;
-        obj.object = part(object)?;
-        Ok(obj)
-    }
-}
-
-/// The keywords of each flattened part, in the order `from_json_map` fills them.
-const PART_KEYS: [&[&str]; 6] = [
-    &["$id", "title", "description", "default", "deprecated", "readOnly", "writeOnly", "examples"],
-    &["allOf", "anyOf", "oneOf", "not", "if", "then", "else"],
-    &["multipleOf", "maximum", "exclusiveMaximum", "minimum", "exclusiveMinimum"],
-    &["maxLength", "minLength", "pattern"],
-    &["items", "prefixItems", "additionalItems", "maxItems", "minItems", "uniqueItems", "contains"],
-    &[
-        "maxProperties",
-        "minProperties",
-        "required",
-        "properties",
-        "patternProperties",
-        "additionalProperties",
-        "propertyNames",
-    ],
-];
-
-fn part<T: serde::de::DeserializeOwned>(
-    map: serde_json::Map<String, Value>,
-) -> Result<Option<Box<T>>, serde_json::Error> {
-    if map.is_empty() {
-        return Ok(None);
-    }
-    // The map itself is the deserializer: through a `Value`, each part's reader would also be
-    // compiled for arrays, which a part never is.
-    T::deserialize(map).map(|part| Some(Box::new(part)))
-}
-
-fn from_json<T: serde::de::DeserializeOwned, E: serde::de::Error>(value: Value) -> Result<T, E> {
-    serde_json::from_value(value).map_err(E::custom)
 }
 
 /// Annotations: they describe a value but accept or refuse nothing.
@@ -520,8 +447,7 @@ fn bound_number(value: f64, exact: Option<&serde_json::Number>) -> Value {
     }
 }
 
-const NUMBER_KEYS: [&str; 5] =
-    ["multipleOf", "maximum", "exclusiveMaximum", "minimum", "exclusiveMinimum"];
+use read::NUMBER_KEYS;
 
 impl Serialize for NumberValidation {
     fn serialize<S: Serializer>(&self, serializer: S) -> Result<S::Ok, S::Error> {
@@ -547,30 +473,7 @@ impl Serialize for NumberValidation {
 impl<'de> Deserialize<'de> for NumberValidation {
     fn deserialize<D: Deserializer<'de>>(deserializer: D) -> Result<Self, D::Error> {
         let map = serde_json::Map::<String, Value>::deserialize(deserializer)?;
-        let mut numbers: [Option<serde_json::Number>; 5] = Default::default();
-        for (key, value) in map {
-            let Some(i) = NUMBER_KEYS.iter().position(|k| *k == key) else { continue };
-            numbers[i] = Some(from_json(value)?);
-        }
-        let [multiple_of, maximum, exclusive_maximum, minimum, exclusive_minimum] = numbers;
-        let f = |n: &Option<serde_json::Number>| n.as_ref().and_then(serde_json::Number::as_f64);
-        // An integer that an f64 would round keeps its exact form.
-        let exact = |n: &Option<serde_json::Number>| {
-            n.clone().filter(|n| match (n.as_i64(), n.as_u64(), n.as_f64()) {
-                (Some(i), _, Some(x)) => x as i128 != i as i128,
-                (_, Some(u), Some(x)) => x as i128 != u as i128,
-                _ => false,
-            })
-        };
-        Ok(NumberValidation {
-            multiple_of: f(&multiple_of),
-            maximum: f(&maximum),
-            exclusive_maximum: f(&exclusive_maximum),
-            minimum: f(&minimum),
-            exclusive_minimum: f(&exclusive_minimum),
-            exact_minimum: exact(&minimum),
-            exact_maximum: exact(&maximum),
-        })
+        read::number(map).map_err(D::Error::custom)
     }
 }
 

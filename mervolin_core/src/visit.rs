@@ -74,9 +74,11 @@ impl Clone for Box<dyn GenVisitor> {
 /// Visits the root's schema and every definition.
 pub fn visit_root_schema<V: Visitor + ?Sized>(v: &mut V, root: &mut RootSchema) {
     v.visit_schema_object(&mut root.schema);
-    for schema in root.definitions.values_mut() {
-        v.visit_schema(schema);
-    }
+    for_each_definition(root, &mut |s| v.visit_schema(s));
+}
+
+fn for_each_definition(root: &mut RootSchema, f: &mut dyn FnMut(&mut Schema)) {
+    root.definitions.values_mut().for_each(f);
 }
 
 /// Visits the schema object of a schema; a boolean schema has nothing to visit.
@@ -91,7 +93,7 @@ pub fn visit_schema_object<V: Visitor + ?Sized>(v: &mut V, schema: &mut SchemaOb
     for_each_subschema(schema, &mut |s| v.visit_schema(s));
 }
 
-// The walk itself is not generic: every visitor shares one copy of it.
+// The walks themselves are not generic: every visitor shares one copy of each.
 fn for_each_subschema(schema: &mut SchemaObject, f: &mut dyn FnMut(&mut Schema)) {
     if let Some(sub) = schema.subschemas.as_mut() {
         for list in [&mut sub.all_of, &mut sub.any_of, &mut sub.one_of].into_iter().flatten() {

@@ -8,7 +8,7 @@ use serde_json::Value;
 
 /// The schema as an object that keywords can be added to: a reference is put into an `allOf`
 /// first, since draft-07 ignores the keywords beside a `$ref`.
-fn annotatable(schema: Schema) -> SchemaObject {
+pub(crate) fn annotatable(schema: Schema) -> SchemaObject {
     let obj = schema.into_object();
     if obj.is_ref() {
         return super::all_of(vec![obj.into()]).into_object();
@@ -35,7 +35,7 @@ pub fn extend(schema: Schema, keywords: Vec<(&str, Value)>) -> Schema {
     for (key, value) in keywords {
         map.insert(key.to_owned(), value);
     }
-    serde_json::from_value(Value::Object(map))
+    crate::schema::read_schema(Value::Object(map))
         .unwrap_or_else(|e| panic!("mervolin: `extend` gives a keyword a value it cannot have: {e}"))
 }
 

@@ -1,4 +1,4 @@
-use super::typed;
+use super::{typed, wrapped};
 use crate::generator::SchemaGenerator;
 use crate::schema::{ArrayValidation, InstanceType, ObjectValidation, Schema, SchemaObject};
 use crate::JsonSchema;
@@ -23,18 +23,12 @@ macro_rules! seq_impl {
                 false
             }
             fn schema_name() -> String {
-                if $unique {
-                    format!("Set_of_{}", T::schema_name())
-                } else {
-                    format!("Array_of_{}", T::schema_name())
-                }
+                let prefix = if $unique { "Set_of_" } else { "Array_of_" };
+                wrapped(prefix, &T::schema_name(), "")
             }
             fn schema_id() -> Cow<'static, str> {
-                if $unique {
-                    Cow::Owned(format!("Set<{}>", T::schema_id()))
-                } else {
-                    Cow::Owned(format!("[{}]", T::schema_id()))
-                }
+                let (prefix, suffix) = if $unique { ("Set<", ">") } else { ("[", "]") };
+                Cow::Owned(wrapped(prefix, &T::schema_id(), suffix))
             }
             fn json_schema(gen: &mut SchemaGenerator) -> Schema {
                 array_of(gen.subschema_for::<T>(), $unique)
@@ -147,10 +141,10 @@ macro_rules! map_impl {
                 false
             }
             fn schema_name() -> String {
-                format!("Map_of_{}", V::schema_name())
+                wrapped("Map_of_", &V::schema_name(), "")
             }
             fn schema_id() -> Cow<'static, str> {
-                Cow::Owned(format!("Map<{}>", V::schema_id()))
+                Cow::Owned(wrapped("Map<", &V::schema_id(), ">"))
             }
             fn json_schema(gen: &mut SchemaGenerator) -> Schema {
                 map_of(gen.subschema_for::<V>())

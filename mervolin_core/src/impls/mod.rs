@@ -89,6 +89,16 @@ mod time;
 #[cfg(any(feature = "uuid", feature = "url"))]
 mod uuid_url;
 
+/// `inner` between `prefix` and `suffix`: the name or id of a type around another. Cheaper than
+/// `format!`, and called for every reference to a `Vec<T>` or `Option<T>`.
+fn wrapped(prefix: &str, inner: &str, suffix: &str) -> String {
+    let mut out = String::with_capacity(prefix.len() + inner.len() + suffix.len());
+    out.push_str(prefix);
+    out.push_str(inner);
+    out.push_str(suffix);
+    out
+}
+
 fn typed(ty: InstanceType) -> SchemaObject {
     SchemaObject {
         instance_type: Some(ty.into()),

@@ -1,4 +1,4 @@
-use super::typed;
+use super::{typed, wrapped};
 use crate::generator::SchemaGenerator;
 use crate::schema::{InstanceType, Schema, SingleOrVec};
 use crate::JsonSchema;
@@ -26,11 +26,11 @@ impl<T: JsonSchema> JsonSchema for Option<T> {
     }
 
     fn schema_name() -> String {
-        format!("Nullable_{}", T::schema_name())
+        wrapped("Nullable_", &T::schema_name(), "")
     }
 
     fn schema_id() -> Cow<'static, str> {
-        Cow::Owned(format!("Option<{}>", T::schema_id()))
+        Cow::Owned(wrapped("Option<", &T::schema_id(), ">"))
     }
 
     fn json_schema(gen: &mut SchemaGenerator) -> Schema {
