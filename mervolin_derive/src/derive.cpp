@@ -298,7 +298,7 @@ TokenStream fallback_impl(Arena& arena, const syn::DeriveInput& input) {
 Result<TokenStream> derive_json_schema(Arena& arena, const syn::DeriveInput& input, bool repr) {
     using namespace derive_detail;
     auto built = model::Container::from_ast(arena, input);
-    if (!built) return std::move(built).error();
+    if (!built) return std::move(built).failure();
     model::Container& cont = built.value();
     add_trait_bounds(arena, cont);
 
@@ -307,7 +307,7 @@ Result<TokenStream> derive_json_schema(Arena& arena, const syn::DeriveInput& inp
     if (auto error = check_rename_parameters(cont)) return std::move(*error);
     if (repr) {
         auto expr = schema_exprs::expr_for_repr(cont);
-        if (!expr) return std::move(expr).error();
+        if (!expr) return std::move(expr).failure();
         return main_impl(cont, std::move(expr).value());
     }
     // Only a type serde writes otherwise than it reads has a second schema;

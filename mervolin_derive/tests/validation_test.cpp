@@ -55,7 +55,7 @@ std::string describe(const ValidationAttrs& v) {
     add("min_properties", v.more_bounds().min_properties);
     add("max_properties", v.more_bounds().max_properties);
     add("regex", v.regex);
-    if (v.contains) out += "contains=" + *v.contains + " ";
+    if (v.contains) out += "contains=" + std::string(*v.contains) + " ";
     if (v.required()) out += "required ";
     if (v.format) out += "format=" + std::string(mv::own_attrs::schema_str(*v.format)) + " ";
     if (v.inner) out += "inner{" + describe(*v.inner) + "} ";

@@ -99,7 +99,7 @@ ParsedItems parse_meta_items(Arena& arena, TokenRun tokens, Span eof_span, Sourc
     syn::Cursor c(arena, tokens, eof_span, &depth);
     auto item = [&](syn::Cursor& at) -> Status {
         auto m = syn::parse_meta_at(at);
-        if (!m) return std::move(m).error();
+        if (!m) return std::move(m).failure();
         out.items.push_back(MetaItem{std::move(*m), source, attr_index, at.span(), at.eof()});
         return success();
     };

@@ -18,11 +18,11 @@ bool at_json_token(const syn::Cursor& c) {
 
 Result<JsonValue> parse_value_at(syn::Cursor& c) {
     if (at_json_token(c)) {
-        if (Status skipped = c.skip_opaque(); !skipped) return std::move(skipped).error();
+        if (Status skipped = c.skip_opaque(); !skipped) return std::move(skipped).failure();
         return JsonValue{TokenRun(&c.stream()[c.pos() - 1], 1), true};
     }
     auto e = syn::parse_expr_at(c);
-    if (!e) return std::move(e).error();
+    if (!e) return std::move(e).failure();
     return json_value_of(*e);
 }
 
@@ -34,7 +34,7 @@ Result<std::vector<T>> parse_separated(Arena& arena, const syn::MetaList& list, 
     std::vector<T> out;
     while (!c.eof()) {
         Result<T> value = item(c);
-        if (!value) return std::move(value).error();
+        if (!value) return std::move(value).failure();
         out.push_back(std::move(value).value());
         if (c.eof()) break;
         if (!c.is_punct(',')) return c.expected("`,`");
@@ -71,7 +71,7 @@ Result<std::vector<Extension>> parse_extensions(Arena& arena, const syn::MetaLis
         c.skip();
         if (c.eof() || c.is_punct(',')) return c.expected("a value after `=`");
         auto value = json_values_detail::parse_value_at(c);
-        if (!value) return std::move(value).error();
+        if (!value) return std::move(value).failure();
         ext.value = std::move(value).value();
         return ext;
     });

@@ -47,13 +47,13 @@ Result<TokenRun> lit_tokens(Arena& arena, const LitStr& lit) {
 
 Result<syn::Path> parse_lit_path(Arena& arena, const LitStr& lit, PathKind kind) {
     auto tokens = lit_tokens(arena, lit);
-    if (!tokens) return std::move(tokens).error();
+    if (!tokens) return std::move(tokens).failure();
     return kind == PathKind::Expr ? syn::parse_expr_path(arena, *tokens) : syn::parse_path(arena, *tokens);
 }
 
 Result<syn::Type> parse_lit_type(Arena& arena, const LitStr& lit) {
     auto tokens = lit_tokens(arena, lit);
-    if (!tokens) return std::move(tokens).error();
+    if (!tokens) return std::move(tokens).failure();
     return syn::parse_type(arena, *tokens);
 }
 

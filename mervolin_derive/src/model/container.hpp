@@ -24,7 +24,7 @@ enum class Style { Struct, Tuple, Newtype, Unit };
 
 // A field's identifier (named fields) or zero-based index (unnamed fields).
 struct Member {
-    std::optional<syn::Ident> ident;
+    syn::Opt<syn::Ident> ident;
     std::size_t index = 0;
 
     bool is_named() const { return ident.has_value(); }

@@ -91,7 +91,7 @@ Result<Container> Container::from_ast(Arena& arena, const syn::DeriveInput& inpu
     // derive before any reading.
     attr::Ctxt parsing(arena);
     attr::InputItems items = attr::read_input_items(parsing, input);
-    if (Status parsed = parsing.check(); !parsed) return std::move(parsed).error();
+    if (Status parsed = parsing.check(); !parsed) return std::move(parsed).failure();
     attr::Ctxt cx(arena);
     std::optional<Container> cont = read_serde_model(cx, input, items);
     if (cont) {
@@ -99,7 +99,7 @@ Result<Container> Container::from_ast(Arena& arena, const syn::DeriveInput& inpu
         check_own_keywords(cx, *cont);
     }
     Status checked = cx.check();
-    if (!checked) return std::move(checked).error();
+    if (!checked) return std::move(checked).failure();
     if (!cont) return Error("mervolin_derive: the input could not be modelled", call_site);
     return std::move(*cont);
 }

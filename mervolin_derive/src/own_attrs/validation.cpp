@@ -135,7 +135,7 @@ public:
             } else if (k == sym::CONTAINS) {
                 // #[validate(contains = "text")]
                 if (contains_taken(meta, k)) return;
-                if (auto lit = expr_as_lit_str(cx_, attr_name_, sym::CONTAINS, nv->value)) set_.contains = lit->value;
+                if (auto lit = expr_as_lit_str(cx_, attr_name_, sym::CONTAINS, nv->value)) set_.contains = cx_.arena().text(lit->value);
             } else if (k == sym::MULTIPLE_OF) {
                 // #[mervolin(multiple_of = 5)]
                 if (set_.more_bounds().multiple_of) return duplicate(meta, k);
@@ -277,7 +277,7 @@ private:
             ValidationAttrs inner;
             Reader reader(inner, source_, cx_);
             for (const auto& m : nested(meta, list, key)) reader.inner_item(m);
-            set_.inner = std::make_shared<const ValidationAttrs>(std::move(inner));
+            set_.inner = cx_.arena().make(inner);
         } else if (key == sym::MULTIPLE_OF || key == sym::MIN_PROPERTIES || key == sym::MAX_PROPERTIES) {
             wrong_form(meta, key);
         }
@@ -341,7 +341,7 @@ private:
     }
 
     MoreBounds& more() {
-        if (!set_.more) set_.more = std::make_shared<MoreBounds>();
+        if (!set_.more) set_.more = new (cx_.arena().allocate(sizeof(MoreBounds), alignof(MoreBounds))) MoreBounds();
         return *set_.more;
     }
 
@@ -382,7 +382,7 @@ private:
         if (strict_ && taken) return duplicate(meta, *key);
         taken = true;
         auto lit = expr_as_lit_str(cx_, attr_name_, sym::CONTAINS, nv->value);
-        set_.contains = lit ? std::optional<std::string>(std::move(lit->value)) : std::nullopt;
+        set_.contains = lit ? std::optional<std::string_view>(cx_.arena().text(lit->value)) : std::nullopt;
     }
 };
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "attr/ctxt.hpp"
@@ -34,19 +34,20 @@ struct MoreBounds {
     std::optional<syn::Expr> multiple_of;  // a literal is greater than 0
     std::optional<syn::Expr> min_properties, max_properties;
 };
+static_assert(std::is_trivially_destructible_v<MoreBounds>, "the arena never destroys what it holds");
 
 struct ValidationAttrs {
     std::optional<syn::Expr> length_min, length_max, length_equal;
     std::optional<syn::Expr> range_min, range_max;
-    // Made by the reader when one of them is given; shared so that copies
-    // stay cheap.
-    std::shared_ptr<MoreBounds> more;
+    // Made in the arena by the reader when one of them is given; copies of
+    // the set share it.
+    MoreBounds* more = nullptr;
     std::optional<syn::Expr> regex;
-    std::optional<std::string> contains;
+    std::optional<std::string_view> contains;  // the arena's text
     bool required_flag = false;
     std::optional<Format> format;
-    // The constraints of an array's items; shared so that copies stay cheap.
-    std::shared_ptr<const ValidationAttrs> inner;
+    // The constraints of an array's items, in the arena.
+    const ValidationAttrs* inner = nullptr;
 
     // Reads the node's `mervolin(...)` items, reporting every problem, then
     // its `validate(...)` items, which another derive owns: of those, only

@@ -30,6 +30,29 @@ namespace mv::syn {
     template <typename A, typename = std::enable_if_t<!std::is_same_v<std::remove_cvref_t<A>, T>>> \
     T(A&& alternative) : v(std::forward<A>(alternative)) {}
 
+// An optional part of a node, plain data as the node is: std::optional would
+// be instantiated, and at -Og called out of line, per part type.
+template <typename T>
+class Opt {
+public:
+    Opt() = default;
+    template <typename U, typename = std::enable_if_t<std::is_constructible_v<T, const U&> &&
+                                                      !std::is_same_v<std::remove_cvref_t<U>, Opt>>>
+    Opt(const U& value) : value_(value), has_(true) {}  // NOLINT: implicit, as std::optional's
+
+    bool has_value() const { return has_; }
+    explicit operator bool() const { return has_; }
+    const T& operator*() const { return value_; }
+    T& operator*() { return value_; }
+    const T* operator->() const { return &value_; }
+    T* operator->() { return &value_; }
+    void reset() { *this = Opt(); }
+
+private:
+    T value_{};
+    bool has_ = false;
+};
+
 // `seps` with its last separator ending in an alone punct (a new run when it
 // does not already).
 Run<TokenRun> alone_at_end(Arena& arena, const Run<TokenRun>& seps);
@@ -92,7 +115,7 @@ struct Lifetime {
 // kept as its own token for negative numbers.
 struct Lit {
     using Kind = LitKind;
-    std::optional<Token> minus;
+    Opt<Token> minus;
     const TokenTree* token = nullptr;
 
     Kind kind() const;
@@ -166,7 +189,7 @@ struct QSelf {
     Token lt;
     const Type* ty = nullptr;
     std::size_t position = 0;
-    std::optional<Token> as_token;
+    Opt<Token> as_token;
     Token gt;
 };
 
@@ -176,8 +199,8 @@ struct Expr {
     enum class Kind { Lit, Path, Other };
     Kind kind = Kind::Other;
     TokenRun tokens;
-    std::optional<Lit> lit;    // Kind::Lit (also through invisible groups)
-    std::optional<Path> path;  // Kind::Path: a plain path without qself
+    Opt<Lit> lit;    // Kind::Lit (also through invisible groups)
+    Opt<Path> path;  // Kind::Path: a plain path without qself
 };
 
 // Nodes are copied as bytes wherever the model holds one: a bigger one makes
@@ -191,9 +214,9 @@ struct Meta;
 struct Attribute {
     enum class Style { Outer, Inner };
     Token pound;
-    std::optional<Token> bang;  // inner attributes
+    Opt<Token> bang;  // inner attributes
     Delim bracket;
-    std::optional<Delim> none_group;  // meta wrapped in an invisible group (`#[$m]`)
+    Opt<Delim> none_group;  // meta wrapped in an invisible group (`#[$m]`)
     const Meta* meta = nullptr;
 
     Style style() const { return bang ? Style::Inner : Style::Outer; }
@@ -229,7 +252,7 @@ struct Meta {
 struct LifetimeParam {
     Run<Attribute> attrs;
     Lifetime lifetime;
-    std::optional<Token> colon;
+    Opt<Token> colon;
     Punctuated<Lifetime> bounds;  // separated by `+`
 };
 
@@ -242,9 +265,9 @@ struct BoundLifetimes {
 };
 
 struct TraitBound {
-    std::optional<Delim> paren;     // `(?Sized)`
+    Opt<Delim> paren;     // `(?Sized)`
     TokenRun const_modifier;     // `~const` or `const`, empty otherwise
-    std::optional<Token> maybe; // `?`
+    Opt<Token> maybe; // `?`
     const BoundLifetimes* lifetimes = nullptr;  // null when absent
     Path path;
 };
@@ -274,7 +297,7 @@ struct TypePath {
 struct TypeReference {
     Token and_token;
     const Lifetime* lifetime = nullptr;  // null when absent
-    std::optional<Token> mut_token;
+    Opt<Token> mut_token;
     const Type* elem = nullptr;
 };
 struct TypePtr {
@@ -302,14 +325,14 @@ struct Abi {
 };
 struct BareFnArg {
     Run<Attribute> attrs;
-    std::optional<Ident> name;  // ident or `_`
-    std::optional<Token> colon;
+    Opt<Ident> name;  // ident or `_`
+    Opt<Token> colon;
     const Type* ty = nullptr;
 };
 struct BareVariadic {
     Run<Attribute> attrs;
-    std::optional<Ident> name;
-    std::optional<Token> colon;
+    Opt<Ident> name;
+    Opt<Token> colon;
     TokenRun dots;
     TokenRun comma;  // trailing comma, or empty
 };
@@ -317,7 +340,7 @@ struct BareVariadic {
 // nesting depth times the size of what each level holds.
 struct TypeBareFn {
     const BoundLifetimes* lifetimes = nullptr;
-    std::optional<Token> unsafe_token;
+    Opt<Token> unsafe_token;
     const Abi* abi = nullptr;
     Token fn_token;
     Delim paren;
@@ -330,7 +353,7 @@ struct TypeImplTrait {
     Punctuated<TypeParamBound> bounds;
 };
 struct TypeTraitObject {
-    std::optional<Token> dyn_token;  // absent: bare trait object
+    Opt<Token> dyn_token;  // absent: bare trait object
     Punctuated<TypeParamBound> bounds;
 };
 struct TypeNever {
@@ -368,10 +391,10 @@ static_assert(sizeof(void*) != 8 || sizeof(Type) <= 144, "syn::Type grew");
 struct TypeParam {
     Run<Attribute> attrs;
     Ident ident;
-    std::optional<Token> colon;
+    Opt<Token> colon;
     Punctuated<TypeParamBound> bounds;  // separated by `+`
-    std::optional<Token> eq;
-    std::optional<Type> default_type;
+    Opt<Token> eq;
+    Opt<Type> default_type;
 };
 
 struct ConstParam {
@@ -380,8 +403,8 @@ struct ConstParam {
     Ident ident;
     Token colon;
     Type ty;
-    std::optional<Token> eq;
-    std::optional<Expr> default_value;
+    Opt<Token> eq;
+    Opt<Expr> default_value;
 };
 
 struct GenericParam {
@@ -415,27 +438,27 @@ struct WhereClause {
 };
 
 struct Generics {
-    std::optional<Token> lt;  // absent when there are no angle brackets
+    Opt<Token> lt;  // absent when there are no angle brackets
     Punctuated<GenericParam> params;
-    std::optional<Token> gt;
+    Opt<Token> gt;
     const WhereClause* where_clause = nullptr;  // null when absent
 };
 
 struct Visibility {
     enum class Kind { Inherited, Public, Restricted };
     Kind kind = Kind::Inherited;
-    std::optional<Token> pub_token;
-    std::optional<Delim> paren;           // Restricted
-    std::optional<Token> in_token;    // `pub(in path)`
-    std::optional<Path> path;             // Restricted: `crate`, `self`, `super` or the `in` path
-    std::optional<Delim> none_group;      // visibility from an invisible group (`$vis`)
+    Opt<Token> pub_token;
+    Opt<Delim> paren;           // Restricted
+    Opt<Token> in_token;    // `pub(in path)`
+    Opt<Path> path;             // Restricted: `crate`, `self`, `super` or the `in` path
+    Opt<Delim> none_group;      // visibility from an invisible group (`$vis`)
 };
 
 struct Field {
     Run<Attribute> attrs;
     Visibility vis;
-    std::optional<Ident> ident;  // named fields
-    std::optional<Token> colon;
+    Opt<Ident> ident;  // named fields
+    Opt<Token> colon;
     Type ty;
 };
 
@@ -464,14 +487,14 @@ struct Variant {
     Visibility vis;  // not allowed by the language, but the grammar accepts it
     Ident ident;
     Fields fields;
-    std::optional<Token> eq;
-    std::optional<Expr> discriminant;
+    Opt<Token> eq;
+    Opt<Expr> discriminant;
 };
 
 struct DataStruct {
     Token struct_token;
     Fields fields;
-    std::optional<Token> semi;  // tuple and unit structs
+    Opt<Token> semi;  // tuple and unit structs
 };
 struct DataEnum {
     Token enum_token;

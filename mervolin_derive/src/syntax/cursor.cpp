@@ -52,19 +52,22 @@ bool Cursor::is_punct(char c, std::size_t n) const {
     return t && t->is_punct(c);
 }
 
-std::string Cursor::op_at(std::size_t n) const {
+std::string_view Cursor::op_at(std::size_t n) const {
     const TokenTree* t = peek(n);
-    if (!t || !t->is_punct()) return {};
-    std::string chain = t->text;
-    for (std::size_t i = n; chain.size() < 3; ++i) {
+    if (!t || !t->is_punct() || t->text.empty()) return {};
+    // A punct token is one char; a chain of joint ones is at most three here.
+    char chars[3] = {t->text[0], 0, 0};
+    std::size_t size = 1;
+    for (std::size_t i = n; size < 3; ++i) {
         const TokenTree* cur = peek(i);
         const TokenTree* nxt = peek(i + 1);
-        if (!cur || cur->spacing != Spacing::Joint || !nxt || !nxt->is_punct()) break;
-        chain += nxt->text;
+        if (!cur || cur->spacing != Spacing::Joint || !nxt || !nxt->is_punct() || nxt->text.empty()) break;
+        chars[size++] = nxt->text[0];
     }
+    std::string_view chain(chars, size);
     for (auto op : syn_cursor_detail::kOperators)
-        if (op.size() <= chain.size() && chain.compare(0, op.size(), op) == 0) return std::string(op);
-    return chain.substr(0, 1);
+        if (op.size() <= chain.size() && chain.substr(0, op.size()) == op) return op;
+    return std::string_view(t->text).substr(0, 1);
 }
 
 bool Cursor::is_ident(std::string_view text, std::size_t n) const {
@@ -154,14 +157,18 @@ TokenRun Cursor::next_n(std::size_t n) {
 
 TokenRun Cursor::slice(std::size_t from) const { return TokenRun(stream_.begin() + from, pos_ - from); }
 
-Error Cursor::error(std::string message) const { return Error(std::move(message), span()); }
+namespace syn_cursor_detail {
+Failure fail(std::string message, Span span) { return Failure{result_detail::new_error(Error(std::move(message), span))}; }
+}  // namespace syn_cursor_detail
 
-Error Cursor::expected(std::string_view what) const {
-    if (eof()) return Error(diag::format(diag::expected_at_end, {what}), eof_span_);
-    return Error(diag::format(diag::expected_token, {what}), span());
+Failure Cursor::error(std::string message) const { return syn_cursor_detail::fail(std::move(message), span()); }
+
+Failure Cursor::expected(std::string_view what) const {
+    if (eof()) return syn_cursor_detail::fail(diag::format(diag::expected_at_end, {what}), eof_span_);
+    return syn_cursor_detail::fail(diag::format(diag::expected_token, {what}), span());
 }
 
-Error Cursor::unexpected() const { return Error(diag::format(diag::unexpected_token), span()); }
+Failure Cursor::unexpected() const { return syn_cursor_detail::fail(diag::format(diag::unexpected_token), span()); }
 
 bool Lookahead::peek_op(std::string_view op) {
     if (cursor_.is_op(op)) return true;
@@ -186,10 +193,10 @@ bool Lookahead::peek(bool matches, std::string_view description) {
     return matches;
 }
 
-Error Lookahead::error() const {
+Failure Lookahead::error() const {
     std::string what;
     if (expected_.empty()) {
-        return cursor_.eof() ? Error(diag::format(diag::unexpected_end), cursor_.eof_span())
+        return cursor_.eof() ? syn_cursor_detail::fail(diag::format(diag::unexpected_end), cursor_.eof_span())
                              : cursor_.unexpected();
     }
     if (expected_.size() == 1) {

@@ -61,7 +61,7 @@ public:
     // The longest Rust operator token made of the joint puncts at `n`
     // (`::`, `->`, `..=`, `<<=`, ...); a single char when none is longer;
     // empty when the token is not a punct.
-    std::string op_at(std::size_t n = 0) const;
+    std::string_view op_at(std::size_t n = 0) const;
     bool is_op(std::string_view op, std::size_t n = 0) const { return op_at(n) == op; }
     bool is_ident(std::string_view text, std::size_t n = 0) const;
     bool is_any_ident(std::size_t n = 0) const;
@@ -99,12 +99,13 @@ public:
     // Tokens in [from, pos()).
     TokenRun slice(std::size_t from) const;
 
-    // An error at the current token, or at the end of input.
-    Error error(std::string message) const;
+    // An error at the current token, or at the end of input. Each is made
+    // here, out of line, and handed over as the Failure a parser returns.
+    Failure error(std::string message) const;
     // "expected X", or "unexpected end of input, expected X".
-    Error expected(std::string_view what) const;
+    Failure expected(std::string_view what) const;
     // "unexpected token" at the current token.
-    Error unexpected() const;
+    Failure unexpected() const;
 
 private:
     TokenRun stream_;
@@ -129,7 +130,7 @@ public:
 
     // "expected `a`", "expected `a` or `b`", "expected one of: `a`, `b`, `c`",
     // prefixed with "unexpected end of input, " at the end.
-    Error error() const;
+    Failure error() const;
 
 private:
     const Cursor& cursor_;

@@ -62,6 +62,12 @@ void delete_error(Error* e) noexcept;
 Error* new_error(Error&& e);
 }  // namespace result_detail
 
+// A failed result's error, passed on to a result of another type without
+// copying it (`Result<T>::failure()`).
+struct [[nodiscard]] Failure {
+    Error* error;
+};
+
 // What every Result<T> shares, whatever T: the error side and the checks,
 // defined once instead of once per T.
 class ResultBase {
@@ -72,6 +78,11 @@ public:
     Error& error() & { check_error(); return *error_; }
     const Error& error() const& { check_error(); return *error_; }
     Error&& error() && { check_error(); return std::move(*error_); }
+    // Gives up the error, for a result of another type to hold.
+    Failure failure() && {
+        check_error();
+        return Failure{std::exchange(error_, nullptr)};
+    }
 
 protected:
     ResultBase() = default;
@@ -94,6 +105,7 @@ class [[nodiscard]] Result : public ResultBase {
 public:
     Result(T value) : ResultBase(nullptr, true) { new (&value_) T(std::move(value)); }
     Result(Error error) : ResultBase(result_detail::new_error(std::move(error))) {}
+    Result(Failure failure) : ResultBase(failure.error) {}
     Result(const Result& o) : ResultBase(result_detail::clone_error(o.error_), o.has_value_) {
         if (has_value_) new (&value_) T(o.value_);
     }

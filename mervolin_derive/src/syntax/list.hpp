@@ -1,10 +1,12 @@
-// The lists of syntax nodes: a growable array whose storage management is one
-// non-template core shared by every element type. A List<T> only adds the
-// three element operations the core calls through a small table; its members
-// are defined out of line and, for the node types of the syntax tree and the
-// messages of an error, instantiated once (ast.cpp, token.cpp; see the
+// The lists of token trees and of the core's other owning elements (an
+// error's messages, a template's pieces): a growable array whose storage
+// management is one non-template core shared by every element type. A
+// List<T> only adds the three element operations the core calls through a
+// small table; its members are defined out of line and, for token streams
+// and an error's messages, instantiated once (token.cpp; see the
 // `MV_LIST_MEMBERS(extern, ...)` declarations), where std::vector would be
-// instantiated per element type in every translation unit.
+// instantiated per element type in every translation unit. Syntax nodes,
+// plain data in an arena, are held in runs instead (`syntax/arena.hpp`).
 #pragma once
 
 #include <cstddef>

@@ -91,7 +91,7 @@ Status parse_terminated_into(Cursor& c, Punctuated<T>& list, Parse&& parse) {
         c,
         [&](Cursor& in) -> Status {
             auto item = parse(in);
-            if (!item) return std::move(item).error();
+            if (!item) return std::move(item).failure();
             list.items.push_back(in.arena(), item.value());
             return success();
         },

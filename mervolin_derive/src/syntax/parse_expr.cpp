@@ -51,7 +51,7 @@ bool can_begin_expr(const Cursor& c, bool allow_struct) {
         return c.is_path_start_ident();
     }
     if (c.is_lifetime()) return true;
-    std::string op = c.op_at();
+    std::string_view op = c.op_at();
     return op == "-" || op == "!" || op == "*" || op == "&" || op == "&&" || op == "|" || op == "||" ||
            op == "<" || op == "::" || op == ".." || op == "..=";
 }
@@ -253,7 +253,7 @@ Status parse_postfix(Cursor& c, bool allow_struct) {
 Status parse_unary(Cursor& c, bool allow_struct) {
     DepthGuard guard(c);
     if (guard.too_deep()) return c.error(nesting_too_deep);
-    std::string op = c.op_at();
+    std::string_view op = c.op_at();
     if (op == "-" || op == "!" || op == "*") {
         c.skip();
         return parse_unary(c, allow_struct);
@@ -267,7 +267,7 @@ Status parse_unary(Cursor& c, bool allow_struct) {
 }
 
 // The right side of `..` or `..=`, when one follows.
-Status parse_range_rhs(Cursor& c, const std::string& op, bool allow_struct) {
+Status parse_range_rhs(Cursor& c, std::string_view op, bool allow_struct) {
     c.skip(op.size());
     if (can_begin_expr(c, allow_struct)) return parse_prec(c, kPrecRange + 1, allow_struct);
     if (op == "..=") return c.expected("an expression after `..=`");
@@ -277,7 +277,7 @@ Status parse_range_rhs(Cursor& c, const std::string& op, bool allow_struct) {
 // `Unary (BinOp Unary)*` by precedence climbing from `min_prec`, `as Type` included
 Status parse_prec(Cursor& c, int min_prec, bool allow_struct) {
     {
-        std::string op = c.op_at();
+        std::string_view op = c.op_at();
         if (op == ".." || op == "..=") {
             if (min_prec > kPrecRange) return c.expected("an expression");
             return parse_range_rhs(c, op, allow_struct);
@@ -293,7 +293,7 @@ Status parse_prec(Cursor& c, int min_prec, bool allow_struct) {
             last_compare = false;
             continue;
         }
-        std::string op = c.op_at();
+        std::string_view op = c.op_at();
         if (op == ".." || op == "..=") {
             if (kPrecRange < min_prec) break;
             return parse_range_rhs(c, op, allow_struct);

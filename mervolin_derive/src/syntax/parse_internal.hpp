@@ -13,14 +13,14 @@
 #define MV_SYN_TRY(target, expr)                                                  \
     auto MV_SYN_CAT(mv_syn_r_, __LINE__) = (expr);                                \
     if (!MV_SYN_CAT(mv_syn_r_, __LINE__))                                         \
-        return std::move(MV_SYN_CAT(mv_syn_r_, __LINE__)).error();                \
+        return std::move(MV_SYN_CAT(mv_syn_r_, __LINE__)).failure();              \
     target = std::move(MV_SYN_CAT(mv_syn_r_, __LINE__)).value()
 
 // Returns the error of a Result whose value is not needed.
 #define MV_SYN_CHECK(expr)                                                        \
     do {                                                                          \
         auto mv_syn_c_ = (expr);                                                  \
-        if (!mv_syn_c_) return std::move(mv_syn_c_).error();                      \
+        if (!mv_syn_c_) return std::move(mv_syn_c_).failure();                    \
     } while (0)
 
 namespace mv::syn::parse_detail {
@@ -61,7 +61,7 @@ Status parse_angle_list_items(Cursor& c, Punctuated<T>& list, ParseItem parse_it
         if (c.is_punct('>')) return success();
         if (c.eof()) return c.expected("`>`");
         auto item = parse_item(c);
-        if (!item) return std::move(item).error();
+        if (!item) return std::move(item).failure();
         list.items.push_back(c.arena(), item.value());
         if (c.is_punct(',')) {
             list.seps.push_back(c.arena(), c.next_n(1));

@@ -118,8 +118,8 @@ Result<TypeBareFn> parse_bare_fn(Cursor& c, const BoundLifetimes* lifetimes) {
     // The variadic `...` comes last, its comma included.
     auto input = [&f](Cursor& in) -> Status {
         MV_SYN_TRY(auto attrs, parse_attributes_at(in));
-        std::optional<Ident> name;
-        std::optional<Token> colon;
+        Opt<Ident> name;
+        Opt<Token> colon;
         if ((in.is_plain_ident() || in.is_ident("_")) && in.is_op(":", 1)) {
             name = in.next_ident();
             colon = in.next();
@@ -188,7 +188,7 @@ Result<Type> parse_bracket_type(Cursor& c) {
 }
 
 // `first` followed by `+ more bounds` when allowed: a trait object.
-Result<Type> continue_trait_object(Cursor& c, std::optional<Token> dyn_token, TypeParamBound first,
+Result<Type> continue_trait_object(Cursor& c, Opt<Token> dyn_token, TypeParamBound first,
                                    bool allow_plus) {
     TypeTraitObject obj;
     obj.dyn_token = dyn_token;
@@ -484,7 +484,7 @@ Result<Type> parse_for_type(Cursor& c, bool allow_plus) {
     TraitBound tb;
     tb.lifetimes = c.make(bl);
     MV_SYN_TRY(tb.path, parse_path_at(c, PathStyle::Type));
-    return continue_trait_object(c, std::nullopt, TypeParamBound{std::move(tb)}, allow_plus);
+    return continue_trait_object(c, Opt<Token>(), TypeParamBound{std::move(tb)}, allow_plus);
 }
 
 // `impl Bounds`
@@ -532,7 +532,7 @@ Result<Type> parse_path_type(Cursor& c, bool allow_plus) {
     if (allow_plus && c.is_op("+")) {
         TraitBound tb;
         tb.path = std::move(path);
-        return continue_trait_object(c, std::nullopt, TypeParamBound{std::move(tb)}, true);
+        return continue_trait_object(c, Opt<Token>(), TypeParamBound{std::move(tb)}, true);
     }
     return Type{TypePath{nullptr, std::move(path)}};
 }

@@ -14,7 +14,7 @@ void put(const TokenTree* t, TokenStream& out) {
 
 void put(const Token& t, TokenStream& out) { out.push_back(t.tree()); }
 
-void put(const std::optional<Token>& t, TokenStream& out) {
+void put(const Opt<Token>& t, TokenStream& out) {
     if (t) out.push_back(t->tree());
 }
 

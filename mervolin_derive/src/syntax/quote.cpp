@@ -224,7 +224,17 @@ void Binding::append_element_to(TokenStream& out, std::size_t index, bool move) 
     }
 }
 
-Template::Template(std::string_view source) : pieces_(std::make_unique<List<quote_detail::Piece>>()) {
+Template::Template(std::string_view source) : pieces_(new List<quote_detail::Piece>()) {
+    // Freed here when parsing throws: no destructor runs for a constructor that does not finish.
+    try {
+        parse(source);
+    } catch (...) {
+        delete pieces_;
+        throw;
+    }
+}
+
+void Template::parse(std::string_view source) {
     auto tokens = lex(source);
     if (!tokens) {
         Error e("malformed template: " + tokens.error().first_message(), call_site);
@@ -236,9 +246,19 @@ Template::Template(std::string_view source) : pieces_(std::make_unique<List<quot
     if (parser.error) error_ = std::move(parser.error);
 }
 
-Template::~Template() = default;
-Template::Template(Template&&) noexcept = default;
-Template& Template::operator=(Template&&) noexcept = default;
+Template::~Template() { delete pieces_; }
+Template::Template(Template&& other) noexcept
+    : names_(std::move(other.names_)), uses_(std::move(other.uses_)),
+      pieces_(std::exchange(other.pieces_, nullptr)), error_(std::move(other.error_)) {}
+Template& Template::operator=(Template&& other) noexcept {
+    if (this != &other) {
+        names_ = std::move(other.names_);
+        uses_ = std::move(other.uses_);
+        delete std::exchange(pieces_, std::exchange(other.pieces_, nullptr));
+        error_ = std::move(other.error_);
+    }
+    return *this;
+}
 
 Result<TokenStream> Template::expand_impl(const Binding* bindings, std::size_t count, Span span) const {
     if (error_) return *error_;

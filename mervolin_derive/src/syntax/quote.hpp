@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,11 +92,12 @@ public:
     const std::optional<Error>& error() const { return error_; }
 
 private:
+    void parse(std::string_view source);
     Result<TokenStream> expand_impl(const Binding* bindings, std::size_t count, Span span) const;
 
     std::vector<std::string> names_;
     List<std::uint16_t> uses_;  // occurrences per name
-    std::unique_ptr<List<quote_detail::Piece>> pieces_;
+    List<quote_detail::Piece>* pieces_;  // owned
     std::optional<Error> error_;
 };
 
