@@ -3,7 +3,7 @@
 // `__serialize` local chooses only where they differ (a literal, a variant's
 // schema, the variants one side has alone).
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
 
 #include "schema_exprs/metadata.hpp"
 #include "schema_exprs/schema_exprs.hpp"
@@ -212,32 +212,27 @@ struct ElementGroup {
     std::vector<TokenStream> serialize, deserialize;
 };
 
-// Each side's elements stay in their order; elements of one variant on both
-// sides become one group.
-std::vector<ElementGroup> align(std::vector<VariantSchemas::Element> serialize,
-                                std::vector<VariantSchemas::Element> deserialize) {
-    std::unordered_map<std::string, std::size_t> last_in_deserialize;
-    for (std::size_t j = 0; j < deserialize.size(); ++j) last_in_deserialize[deserialize[j].key] = j;
+// Where an element's variant is declared; 0 for the folded unit variants.
+std::size_t declared_at(const VariantSchemas::Element& e, const model::Container& side) {
+    return e.variant ? static_cast<std::size_t>(e.variant - side.data.variants.data()) + 1 : 0;
+}
+
+// Each side's elements stay in their order; the elements of a variant both
+// sides have, met at once, become one group.
+std::vector<ElementGroup> align(std::vector<VariantSchemas::Element> serialize, const model::Container& serialize_side,
+                                std::vector<VariantSchemas::Element> deserialize, const model::Container& deserialize_side) {
     std::vector<ElementGroup> groups;
     std::size_t i = 0, j = 0;
     auto take_run = [](std::vector<VariantSchemas::Element>& side, std::size_t& at, std::vector<TokenStream>& into) {
-        const std::string key = side[at].key;
-        while (at < side.size() && side[at].key == key) into.push_back(std::move(side[at++].schema));
+        const model::Variant* variant = side[at].variant;
+        while (at < side.size() && side[at].variant == variant) into.push_back(std::move(side[at++].schema));
     };
     while (i < serialize.size() || j < deserialize.size()) {
         ElementGroup g;
-        if (i < serialize.size() && j < deserialize.size() && serialize[i].key == deserialize[j].key) {
-            take_run(serialize, i, g.serialize);
-            take_run(deserialize, j, g.deserialize);
-        } else if (i < serialize.size()) {
-            auto later = last_in_deserialize.find(serialize[i].key);
-            if (j >= deserialize.size() || later == last_in_deserialize.end() || later->second < j)
-                take_run(serialize, i, g.serialize);
-            else
-                take_run(deserialize, j, g.deserialize);
-        } else {
-            take_run(deserialize, j, g.deserialize);
-        }
+        const std::size_t s = i < serialize.size() ? declared_at(serialize[i], serialize_side) : SIZE_MAX;
+        const std::size_t d = j < deserialize.size() ? declared_at(deserialize[j], deserialize_side) : SIZE_MAX;
+        if (s <= d) take_run(serialize, i, g.serialize);
+        if (d <= s) take_run(deserialize, j, g.deserialize);
         groups.push_back(std::move(g));
     }
     return groups;
@@ -282,7 +277,8 @@ TokenStream group_statements(ElementGroup g) {
 // The choice over the variants for both sides: element by element where
 // every variant has as many elements on each side, else a list each side
 // fills with its own elements.
-TokenStream choose_variants(VariantSchemas serialize, VariantSchemas deserialize) {
+TokenStream choose_variants(VariantSchemas serialize, const model::Container& serialize_side, VariantSchemas deserialize,
+                            const model::Container& deserialize_side) {
     static const Template listed("mervolin::_private::variants(#unique, ::std::vec![#(#schema),*])");
     static const Template built(R"({
         let mut __variants = ::std::vec::Vec::new();
@@ -293,7 +289,8 @@ TokenStream choose_variants(VariantSchemas serialize, VariantSchemas deserialize
         return either_side(render_variant_schemas(std::move(serialize)), render_variant_schemas(std::move(deserialize)));
     TokenStream unique = unique_flag(serialize.unique, deserialize.unique);
     const bool same_unique = serialize.unique == deserialize.unique;
-    std::vector<ElementGroup> groups = align(std::move(serialize.elements), std::move(deserialize.elements));
+    std::vector<ElementGroup> groups =
+        align(std::move(serialize.elements), serialize_side, std::move(deserialize.elements), deserialize_side);
     bool same_shape = true;
     for (const ElementGroup& g : groups) same_shape = same_shape && g.serialize.size() == g.deserialize.size();
     if (same_shape) {
@@ -333,7 +330,7 @@ bool same_representation(const serde_view::ContainerAttrs& a, const serde_view::
 // sides do not share a representation.
 std::optional<TokenStream> enum_by_contract(const model::Container& serialize, const model::Container& deserialize) {
     if (!same_representation(serialize.serde_attrs, deserialize.serde_attrs)) return std::nullopt;
-    TokenStream expr = choose_variants(variant_schemas(serialize), variant_schemas(deserialize));
+    TokenStream expr = choose_variants(variant_schemas(serialize), serialize, variant_schemas(deserialize), deserialize);
     const serde_view::TagRepr& tag = deserialize.serde_attrs.tag;
     if (tag.kind == serde_view::TagRepr::Kind::Adjacent)
         expr = with_adjacent_keys(std::move(expr), tag.tag, tag.content, deserialize.serde_attrs.deny_unknown_fields);

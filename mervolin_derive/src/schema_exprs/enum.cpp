@@ -111,18 +111,18 @@ VariantSchemas external_variant_schemas(const std::vector<const model::Variant*>
     TokenStream folded_schema = folded.expand_tokens({{"unit_name", std::move(unit_names)}});
     if (others.empty() && !other) {
         out.alone = true;
-        out.elements.push_back({"", std::move(folded_schema)});
+        out.elements.push_back({nullptr, std::move(folded_schema)});
         return out;
     }
-    if (any_folded) out.elements.push_back({"", std::move(folded_schema)});
+    if (any_folded) out.elements.push_back({nullptr, std::move(folded_schema)});
     for (const model::Variant* v : others)
         for (const auto& n : variant_read_names(*v))
-            out.elements.push_back({v->ident.to_string(), enum_detail::external_variant_schema(*v, n, deny_unknown_fields)});
+            out.elements.push_back({v, enum_detail::external_variant_schema(*v, n, deny_unknown_fields)});
     if (other) {
         // Any string the other variants do not name.
         TokenStream expr = other_tag.expand_tokens({{"known", names_besides_other(variants)}});
         as_metadata(other->attrs).apply_to_schema(expr);
-        out.elements.push_back({other->ident.to_string(), std::move(expr)});
+        out.elements.push_back({other, std::move(expr)});
     }
     return out;
 }

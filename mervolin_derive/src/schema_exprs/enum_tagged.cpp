@@ -53,7 +53,7 @@ VariantSchemas internal_variant_schemas(const std::vector<const model::Variant*>
             TokenStream expr = other_schema.expand_tokens(
                 {{"tag_name", tag_name}, {"known", names_besides_other(variants)}});
             as_metadata(v->attrs).apply_to_schema(expr);
-            out.elements.push_back({v->ident.to_string(), std::move(expr)});
+            out.elements.push_back({v, std::move(expr)});
             continue;
         }
         // Serde applies `deny_unknown_fields` to struct variants only: a unit
@@ -76,7 +76,7 @@ VariantSchemas internal_variant_schemas(const std::vector<const model::Variant*>
                     *content = other_content.expand_tokens({{"content", std::move(*content)}, {"tag_name", tag_name}});
                 expr = with_content.expand_tokens({{"expr", std::move(expr)}, {"content", std::move(*content)}});
             }
-            out.elements.push_back({v->ident.to_string(), std::move(expr)});
+            out.elements.push_back({v, std::move(expr)});
         }
     }
     return out;
@@ -141,7 +141,7 @@ VariantSchemas adjacent_variant_schemas(const std::vector<const model::Variant*>
                                                   {"content_schema", std::move(c.schema)},
                                                   {"content_required", std::move(c.required)}});
         as_metadata(v->attrs).apply_to_schema(expr);
-        out.elements.push_back({v->ident.to_string(), std::move(expr)});
+        out.elements.push_back({v, std::move(expr)});
     }
     return out;
 }
@@ -173,7 +173,7 @@ VariantSchemas untagged_variant_schemas(const std::vector<const model::Variant*>
     for (const model::Variant* v : variants) {
         TokenStream expr = expr_for_untagged_enum_variant(*v, deny_unknown_fields);
         as_metadata(v->attrs).apply_to_schema(expr);
-        out.elements.push_back({v->ident.to_string(), std::move(expr)});
+        out.elements.push_back({v, std::move(expr)});
     }
     return out;
 }

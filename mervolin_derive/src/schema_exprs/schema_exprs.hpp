@@ -14,7 +14,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -116,11 +115,11 @@ TokenTree bool_literal(bool value);
 // deserializing already dropped), in declaration order.
 
 // An enum's schema before the choice over its variants: one schema per
-// variant (and per name it is read under), each keyed by the variant it
-// stands for, in the order the choice lists them.
+// variant (and per name it is read under), each with the variant it stands
+// for, in the order the choice lists them.
 struct VariantSchemas {
     struct Element {
-        std::string key;  // the variant's identifier; empty for folded unit variants
+        const model::Variant* variant;  // null for the folded unit variants
         TokenStream schema;
     };
     std::vector<Element> elements;

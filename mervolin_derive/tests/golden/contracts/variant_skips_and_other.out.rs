@@ -11,6 +11,9 @@ const _: () = {
                 let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
                 {
                     let mut __variants = ::std::vec::Vec::new();
+                    if! __serialize {
+                        __variants.push(mervolin::_private::new_internally_tagged_enum("kind", "Legacy", false));
+                    }
                     if __serialize {
                         __variants.push(mervolin::_private::new_internally_tagged_enum("kind", "Generated", false).flatten(mervolin::_private::internally_tagged_content({
                             let mut __schema_object = mervolin::_private::new_object();
@@ -18,9 +21,6 @@ const _: () = {
                             mervolin::_private::insert_object_property::<u64>(__gen, __object_validation, "at", false, false);
                             mervolin::schema::Schema::Object(__schema_object)
                         }, "kind")));
-                    }
-                    if! __serialize {
-                        __variants.push(mervolin::_private::new_internally_tagged_enum("kind", "Legacy", false));
                     }
                     __variants.push(mervolin::_private::new_internally_tagged_enum("kind", if __serialize {
                         "Click"
