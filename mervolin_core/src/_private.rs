@@ -354,7 +354,7 @@ fn without_key(schema: &mut Schema, key: &str) {
             *schema = Schema::Bool(false);
             return;
         }
-        object.properties.retain(|name, _| name != key);
+        remove_property(&mut object.properties, key);
     }
     let Some(sub) = obj.subschemas.as_mut() else {
         return;
@@ -378,6 +378,19 @@ fn without_key(schema: &mut Schema, key: &str) {
     }
     if sub.not.as_deref() == Some(&never) {
         sub.not = None;
+    }
+}
+
+// Rebuilt rather than `retain`ed: removing from a B-tree would compile all of its rebalancing
+// code into the runtime, for this one rare case.
+fn remove_property(properties: &mut crate::Map<String, Schema>, key: &str) {
+    if !properties.contains_key(key) {
+        return;
+    }
+    for (name, schema) in std::mem::take(properties) {
+        if name != key {
+            properties.insert(name, schema);
+        }
     }
 }
 

@@ -26,11 +26,18 @@ pub fn set_format(schema: Schema, format: &str) -> Schema {
 /// Adds the keywords of `#[mervolin(extend(...))]`, each in the place of what the schema has
 /// under its key. A keyword the schema model knows (`minimum`, `type`, ...) is read into it, so
 /// that every keyword is written once.
-pub fn extend(schema: Schema, keywords: Vec<(&str, Value)>) -> Schema {
+///
+/// Generic over the keywords only so that the model's serializer for JSON values, which it needs,
+/// is compiled into the programs that use `extend`, and not into this crate for every program.
+pub fn extend<'a>(schema: Schema, keywords: impl IntoIterator<Item = (&'a str, Value)>) -> Schema {
     let obj = annotatable(schema);
-    let mut map = match serde_json::to_value(&obj) {
-        Ok(Value::Object(map)) => map,
-        _ => unreachable!("a schema object serializes as a JSON object"),
+    let json = serde_json::to_value(&obj);
+    with_keywords(json, &mut keywords.into_iter())
+}
+
+fn with_keywords(json: Result<Value, serde_json::Error>, keywords: &mut dyn Iterator<Item = (&str, Value)>) -> Schema {
+    let Ok(Value::Object(mut map)) = json else {
+        unreachable!("a schema object serializes as a JSON object")
     };
     for (key, value) in keywords {
         map.insert(key.to_owned(), value);

@@ -4,6 +4,16 @@ use crate::schema::{InstanceType, Schema, SchemaObject, StringValidation};
 use crate::JsonSchema;
 use std::borrow::Cow;
 
+// `Some` of the literal when there is one.
+macro_rules! optional {
+    () => {
+        None
+    };
+    ($value:literal) => {
+        Some($value)
+    };
+}
+
 macro_rules! simple_impl {
     ($ty:ty, $name:literal, $instance_type:ident $(, format = $format:literal)?) => {
         impl JsonSchema for $ty {
@@ -17,13 +27,17 @@ macro_rules! simple_impl {
                 Cow::Borrowed($name)
             }
             fn json_schema(_: &mut SchemaGenerator) -> Schema {
-                #[allow(unused_mut)]
-                let mut schema = typed(InstanceType::$instance_type);
-                $(schema.format = Some($format.to_owned());)?
-                schema.into()
+                simple(InstanceType::$instance_type, optional!($($format)?))
             }
         }
     };
+}
+
+// Each impl calls one shared body, so that the schema is built by code compiled once.
+fn simple(instance_type: InstanceType, format: Option<&str>) -> Schema {
+    let mut schema = typed(instance_type);
+    schema.format = format.map(str::to_owned);
+    schema.into()
 }
 
 simple_impl!(bool, "Boolean", Boolean);
@@ -97,6 +111,21 @@ integer_impl! {
     usize => "uint",
 }
 
+/// An integer schema of the range without zero.
+fn nonzero_integer(format: &str, min: i128, max: u128) -> Schema {
+    let mut schema = integer_range(format, min.max(1), max);
+    // Zero lies inside a signed range, so it is excluded on its own.
+    if min < 0 {
+        let zero = SchemaObject {
+            const_value: Some(0.into()),
+            ..Default::default()
+        };
+        schema.subschemas().not = Some(Box::new(zero.into()));
+        set_range(&mut schema, min, max);
+    }
+    schema.into()
+}
+
 macro_rules! nonzero_impl {
     ($($ty:ident($inner:ty) => $format:literal,)*) => {$(
         impl JsonSchema for std::num::$ty {
@@ -110,18 +139,7 @@ macro_rules! nonzero_impl {
                 Cow::Borrowed(concat!("std::num::", stringify!($ty)))
             }
             fn json_schema(_: &mut SchemaGenerator) -> Schema {
-                let (min, max) = (<$inner>::MIN as i128, <$inner>::MAX as u128);
-                let mut schema = integer_range($format, min.max(1), max);
-                // Zero lies inside a signed range, so it is excluded on its own.
-                if min < 0 {
-                    let zero = SchemaObject {
-                        const_value: Some(0.into()),
-                        ..Default::default()
-                    };
-                    schema.subschemas().not = Some(Box::new(zero.into()));
-                    set_range(&mut schema, min, max);
-                }
-                schema.into()
+                nonzero_integer($format, <$inner>::MIN as i128, <$inner>::MAX as u128)
             }
         }
     )*};
