@@ -1,6 +1,6 @@
 #include "bound.hpp"
 
-#include <set>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +11,29 @@
 namespace mv {
 
 namespace bound_detail {
+
+// A few names, in sorted order (the order bounds are added in): a sorted
+// vector, where a std::set would be instantiated for a handful of strings.
+class NameSet {
+public:
+    bool contains(std::string_view name) const {
+        auto at = std::lower_bound(names_.begin(), names_.end(), name);
+        return at != names_.end() && *at == name;
+    }
+    // Whether `name` was not there yet.
+    bool insert(std::string name) {
+        auto at = std::lower_bound(names_.begin(), names_.end(), name);
+        if (at != names_.end() && *at == name) return false;
+        names_.insert(at, std::move(name));
+        return true;
+    }
+    bool empty() const { return names_.empty(); }
+    auto begin() const { return names_.begin(); }
+    auto end() const { return names_.end(); }
+
+private:
+    std::vector<std::string> names_;
+};
 
 // `mervolin::JsonSchema`, at the call site.
 syn::TypeParamBound json_schema_bound(Arena& arena) {
@@ -27,11 +50,11 @@ syn::TypeParamBound json_schema_bound(Arena& arena) {
 // parameters named alone (`T`, `Vec<T>`; not inside `PhantomData<...>`), and the types of
 // a parameter's associated items (`T::Assoc`), which serde bounds in their own right.
 struct TypeUses {
-    std::set<std::string> params;
-    std::set<std::string> named;
+    NameSet params;
+    NameSet named;
     std::vector<const syn::Type*> associated;
 
-    bool is_param(const syn::PathSegment& s) const { return params.count(s.ident.to_string()) != 0; }
+    bool is_param(const syn::PathSegment& s) const { return params.contains(s.ident.text); }
 
     void visit(const syn::Type& ty) {
         if (const auto* p = syn::get_if<syn::TypePath>(&ty.v)) return visit_path(ty, *p);
@@ -76,11 +99,11 @@ struct TypeUses {
 struct Predicates {
     Arena& arena;
     std::vector<syn::WherePredicate> found;
-    std::set<std::string> seen;
+    NameSet seen;
 
     void add(TokenStream bounded, const Template& bound) {
         TokenStream tokens = bound.expand_tokens({{"ty", std::move(bounded)}});
-        if (!seen.insert(to_source(tokens)).second) return;
+        if (!seen.insert(to_source(tokens))) return;
         auto parsed = syn::parse_where_predicates(arena, arena.keep(std::move(tokens)));
         if (parsed && !parsed.value().empty()) found.push_back(parsed.value()[0]);
     }

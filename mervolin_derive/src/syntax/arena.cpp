@@ -31,6 +31,8 @@ Arena::~Arena() {
 }
 
 void* Arena::allocate(std::size_t bytes, std::size_t align) {
+    // No size wraps around below: a request this big fails as memory does.
+    if (bytes > std::size_t(-1) / 2) throw std::bad_alloc();
     std::size_t offset = std::size_t(reinterpret_cast<std::uintptr_t>(next_) & (align - 1));
     std::size_t pad = offset ? align - offset : 0;
     if (next_ && std::size_t(end_ - next_) >= pad + bytes) {

@@ -90,6 +90,7 @@ public:
 
 private:
     void reserve(Arena& arena, std::size_t count) {
+        if (count > std::uint32_t(-1) || count > std::size_t(-1) / 2 / sizeof(T)) throw std::bad_alloc();
         T* data = static_cast<T*>(arena.allocate(count * sizeof(T), alignof(T)));
         for (std::uint32_t i = 0; i < size_; ++i) new (data + i) T(data_[i]);
         data_ = data;
