@@ -11,8 +11,11 @@
 #   bench/measure.sh realistic   an API crate of COUNT types (gen_crate.py --mix realistic): what each derive adds
 #                                to its clean build and check, its mono items, code generation and LLVM time,
 #                                and the run time of all its schemas through one generator
+#   bench/measure.sh runtime     the runtime crate's own compile (mervolin_core, dependencies built, not incremental):
+#                                CPU seconds of its rustc in release and dev, and its mono items
 #
-# `realistic` takes ROUNDS (default 3; min and median), CPUS, MERVOLIN and MERVOLIN_BEFORE as `peers` does.
+# `realistic` and `runtime` take ROUNDS (default 3; min and median), CPUS, MERVOLIN and MERVOLIN_BEFORE as
+# `peers` does.
 # `peers` takes ROUNDS (default 2; min and median), RELEASE=1 (a release build), SCENARIO (small, the default: serde
 # and serde_json alone; server: tokio with every feature, axum and tracing beside them, no `cc` in the graph;
 # client: reqwest with rustls, whose ring already builds C with `cc`), CPUS (cores for taskset; default the first JOBS cores
@@ -205,6 +208,48 @@ for name, (b, c, cg, rt) in rows.items():
     print(f"  {name:<16} adds build {min(b) - min(base_b):5.1f} / {statistics.median(b) - statistics.median(base_b):5.1f} s, "
           f"check {min(c) - min(base_c):5.1f} / {statistics.median(c) - statistics.median(base_c):5.1f} s, "
           f"{int(cg[0]) - int(base_cg[0]):6d} mono items, codegen_crate {cg[1]} s, LLVM {cg[2]} s; {rt}")
+PY
+    ;;
+
+  runtime)
+    ROUNDS=${ROUNDS:-3}
+    pin=()
+    cpus=${CPUS:-$(seq -s, 0 $((JOBS - 1)))}
+    command -v taskset >/dev/null && taskset -c "$cpus" true 2>/dev/null && pin=(taskset -c "$cpus")
+    checkouts=("${MERVOLIN:-$ROOT}")
+    [ -n "${MERVOLIN_BEFORE:-}" ] && checkouts=("$MERVOLIN_BEFORE" "${checkouts[@]}")
+    python3 - "$OUT/runtime" "$JOBS" "$ROUNDS" "${pin[*]:-unpinned}" "${checkouts[@]}" <<'PY'
+import os, resource, statistics, subprocess, sys
+out, jobs, rounds, pin, checkouts = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4], sys.argv[5:]
+pin_cmd = pin.split() if pin != "unpinned" else []
+def cargo(checkout, profile, *args, **kw):
+    env = {**os.environ, "CARGO_INCREMENTAL": "0", "RUSTC_BOOTSTRAP": "1",
+           "CARGO_TARGET_DIR": os.path.join(out, str(checkouts.index(checkout)))}
+    flags = ["--release"] if profile == "release" else []
+    return subprocess.run(pin_cmd + ["cargo", *args[:1], "-q", "--locked", "-j", jobs, *flags, "-p", "mervolin_core", *args[1:]],
+                          cwd=checkout, env=env, check=True, **kw)
+def cpu(checkout, profile):
+    os.utime(os.path.join(checkout, "mervolin_core", "src", "lib.rs"))
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    cargo(checkout, profile, "build")
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime
+profiles = ["release", "dev"]
+for c in checkouts:
+    for p in profiles:
+        cargo(c, p, "build")
+times = {(c, p): [] for c in checkouts for p in profiles}
+for _ in range(rounds):
+    for p in profiles:
+        for c in checkouts:  # alternating, so that neither profits from a quieter moment
+            times[c, p].append(cpu(c, p))
+print(f"the runtime crate's compile, {jobs} jobs ({pin}), {rounds} alternating rounds, CPU min / median:")
+for c in checkouts:
+    for p in profiles:
+        os.utime(os.path.join(c, "mervolin_core", "src", "lib.rs"))
+        items = cargo(c, p, "rustc", "--", "-Zprint-mono-items=yes", capture_output=True, text=True).stdout.count("MONO_ITEM")
+        t = times[c, p]
+        print(f"  {c} {p:<7} {min(t):5.2f} / {statistics.median(t):5.2f} s, {items} mono items")
 PY
     ;;
 

@@ -346,3 +346,50 @@ fn a_document_has_one_contract() {
     assert_eq!(serde_json::to_value(mervolin::schema_for!(HoldsOptional)).unwrap(), read);
     assert_eq!(SchemaSettings::default().contract, Contract::Deserialize);
 }
+
+/// A `json_schema` that builds part of its schema with a generator of the other contract: each
+/// generator's schemas keep its own contract, also those it builds after the other is done.
+struct BuiltWithAnother;
+
+impl JsonSchema for BuiltWithAnother {
+    fn schema_name() -> String {
+        "BuiltWithAnother".to_owned()
+    }
+
+    fn schema_id() -> std::borrow::Cow<'static, str> {
+        "contracts::BuiltWithAnother".into()
+    }
+
+    fn json_schema(gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
+        let other = match gen.contract() {
+            Contract::Deserialize => Contract::Serialize,
+            Contract::Serialize => Contract::Deserialize,
+        };
+        let mut another = SchemaSettings::draft07()
+            .with(|s| {
+                s.contract = other;
+                s.inline_subschemas = true;
+            })
+            .into_generator();
+        let theirs = another.subschema_for::<Optional>();
+        let ours = gen.subschema_for::<Optional>();
+        let mut obj = mervolin::schema::SchemaObject::default();
+        obj.object().properties.insert("theirs".to_owned(), theirs);
+        obj.object().properties.insert("ours".to_owned(), ours);
+        obj.into()
+    }
+}
+
+#[test]
+fn a_generator_inside_another_keeps_its_own_contract() {
+    let required = |contract| match contract {
+        Contract::Deserialize => strings(&["tags"]),
+        Contract::Serialize => strings(&["count", "plain"]),
+    };
+    for (contract, other) in [(Contract::Deserialize, Contract::Serialize), (Contract::Serialize, Contract::Deserialize)] {
+        let mut gen = SchemaSettings::draft07().with(|s| s.contract = contract).into_generator();
+        let root = serde_json::to_value(gen.root_schema_for::<BuiltWithAnother>()).unwrap();
+        assert_eq!(keys(&root["properties"]["theirs"], "required"), required(other), "{contract:?}");
+        assert_eq!(keys(&root["definitions"]["Optional"], "required"), required(contract), "{contract:?}");
+    }
+}

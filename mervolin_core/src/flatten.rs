@@ -26,7 +26,7 @@ pub(crate) fn merge(mut a: SchemaObject, mut b: SchemaObject) -> SchemaObject {
         return a;
     }
 
-    admit_properties(&mut b, property_names(&a));
+    admit_properties(&mut b, Some(&a));
     let mut rest = SchemaObject::default();
     merge_metadata(&mut a, b.metadata.take());
 
@@ -84,7 +84,7 @@ pub(crate) fn merge(mut a: SchemaObject, mut b: SchemaObject) -> SchemaObject {
     // Written, every key is there besides the others, whatever the order of reading; a
     // flattened map writes its own entries, not the keys of a flattened enum's variants.
     if current_contract() == Contract::Serialize {
-        admit_properties(&mut a, Vec::new());
+        admit_properties(&mut a, None);
         exempt_variant_keys(&mut a);
     }
     a
@@ -111,7 +111,12 @@ fn exempt_variant_keys(a: &mut SchemaObject) {
 /// fields flattened earlier are exempt from the rule in `b`'s subschemas, as are `b`'s own.
 /// Reading, the keys of `b` are not exempt in `a`'s subschemas: a flattened enum or map reads
 /// every key left when its turn comes, also those a struct flattened after it takes.
-fn admit_properties(b: &mut SchemaObject, mut names: Vec<String>) {
+fn admit_properties(b: &mut SchemaObject, container: Option<&SchemaObject>) {
+    // Without subschemas there is no rule to exempt names from (and no names to gather).
+    if b.subschemas.is_none() {
+        return;
+    }
+    let mut names = container.map(property_names).unwrap_or_default();
     names.extend(property_names(b));
     if names.is_empty() {
         return;

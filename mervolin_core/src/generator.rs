@@ -413,9 +413,13 @@ impl SchemaGenerator {
 
     fn json_schema_of(&mut self, ty: &TypeFns, id: Cow<'static, str>) -> Schema {
         let referenceable = (ty.is_referenceable)();
+        let outermost = self.pending.is_empty();
         self.pending.push(Pending { id, referenceable });
-        let schema = {
+        let schema = if outermost {
             let _contract = ContractScope::enter(self.settings.contract);
+            (ty.json_schema)(self)
+        } else {
+            // Inside an outer call of this generator, whose scope holds its contract already.
             (ty.json_schema)(self)
         };
         self.pending.pop();
