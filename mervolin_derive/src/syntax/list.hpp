@@ -99,6 +99,13 @@ public:
 
     // Taken by value, so that an element of this list can be appended too.
     void push_back(T value);
+    // A default-constructed element at the end, for the caller to fill in
+    // place: no temporary to move and destroy.
+    T& emplace_back() {
+        T* slot = new (append_slot(ops)) T();
+        ++size_;
+        return *slot;
+    }
     void pop_back();
     void clear();
     void reserve(std::size_t count) { ListCore::reserve(count, ops); }
