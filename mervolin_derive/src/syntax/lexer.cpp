@@ -141,11 +141,7 @@ Delimiter delimiter_of(char open) {
 // Every token is made in its list's new slot by one of these: no temporary
 // to move and destroy.
 void push_token(TokenStream& out, TokenTree::Kind kind, std::string_view text, Spacing spacing, Span s) {
-    TokenTree& t = out.emplace_back();
-    t.kind = kind;
-    t.spacing = spacing;
-    t.span = s;
-    t.text.assign(text);
+    out.emplace_back(kind, text, spacing, s);
 }
 
 void push_group(TokenStream& out, Delimiter delimiter, TokenStream&& tokens, Span s) {
@@ -174,16 +170,18 @@ public:
         }
         if (depth_ > 0) {
             const Open& o = opens_[depth_ - 1];
-            return error(delimiter_message("unclosed delimiter `", o.open), o.pos, o.pos);
+            return error(delimiter_message("unclosed delimiter `", o.open), o.pos(), o.pos());
         }
         return std::move(levels_[0]);
     }
 
 private:
     // A delimiter whose group is being lexed.
+    // Trivial, so that the array of them costs nothing to set up.
     struct Open {
-        char open = 0;
-        SourcePos pos;
+        char open;
+        std::uint32_t line, column;
+        SourcePos pos() const { return {line, column}; }
     };
 
     std::string_view src_;
@@ -191,11 +189,12 @@ private:
     std::size_t pos_ = 0;
     std::uint32_t line_ = 1, col_ = 1;
     SourcePos last_;  // the last character consumed
-    // The open delimiters, and the tokens of the top level and of each open
-    // group: fixed arrays, since the nesting is bounded.
+    // The open delimiters (a fixed array, since the nesting is bounded), and
+    // the tokens of the top level and of each open group, kept for reuse as
+    // deep as the input went.
     std::size_t depth_ = 0;
     Open opens_[max_nesting_depth];
-    TokenStream levels_[max_nesting_depth + 1];
+    std::vector<TokenStream> levels_ = std::vector<TokenStream>(1);
     std::optional<Error> error_;
 
     char at(std::size_t k = 0) const { return pos_ + k < src_.size() ? src_[pos_ + k] : '\0'; }
@@ -378,7 +377,8 @@ private:
     bool open() {
         SourcePos p = here();
         if (depth_ >= max_nesting_depth) return fail(nesting_too_deep, p, p);
-        opens_[depth_++] = Open{at(), p};
+        opens_[depth_++] = Open{at(), p.line, p.column};
+        if (levels_.size() == depth_) levels_.emplace_back();
         bump();
         return true;
     }
@@ -391,13 +391,13 @@ private:
         char expected = top.open == '(' ? ')' : top.open == '[' ? ']' : '}';
         if (c != expected) {
             Span at = span(p, p);
-            error_.emplace(mismatched_delimiter(c, at, top.open, span(top.pos, top.pos)));
+            error_.emplace(mismatched_delimiter(c, at, top.open, span(top.pos(), top.pos())));
             return false;
         }
         bump();
         TokenStream tokens = std::move(levels_[depth_]);
         --depth_;
-        push_group(out(), delimiter_of(top.open), std::move(tokens), span(top.pos, last_));
+        push_group(out(), delimiter_of(top.open), std::move(tokens), span(top.pos(), last_));
         return true;
     }
 

@@ -99,10 +99,10 @@ public:
 
     // Taken by value, so that an element of this list can be appended too.
     void push_back(T value);
-    // A default-constructed element at the end, for the caller to fill in
-    // place: no temporary to move and destroy.
-    T& emplace_back() {
-        T* slot = new (append_slot(ops)) T();
+    // An element made in place at the end: no temporary to move and destroy.
+    template <typename... Args>
+    T& emplace_back(Args&&... args) {
+        T* slot = new (append_slot(ops)) T(std::forward<Args>(args)...);
         ++size_;
         return *slot;
     }

@@ -174,9 +174,7 @@ void push_group(TokenStream& out, Delimiter delimiter, TokenStream&& tokens, Spa
 }
 
 void push_separator(TokenStream& out, char separator, Span span) {
-    TokenTree& t = out.emplace_back();
-    t.text.assign(1, separator);
-    t.span = span;
+    out.emplace_back(TokenTree::Kind::Punct, std::string_view(&separator, 1), Spacing::Alone, span);
 }
 
 std::optional<Error> quote_expand(const List<Piece>& pieces, QuoteEnv& env, TokenStream& out) {
