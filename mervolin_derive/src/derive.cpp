@@ -259,6 +259,9 @@ bool read_flattened_as_map(const model::Container& cont) {
     return false;
 }
 
+// A template without bindings, or nothing.
+TokenStream expand_if(bool wanted, const Template& t) { return wanted ? t.expand_tokens({}) : TokenStream{}; }
+
 TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
     static const Template methods(R"(
         fn schema_name() -> ::std::string::String {
@@ -298,15 +301,15 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
             false
         }
     )");
-    TokenStream flatten_method = !from && read_flattened_as_map(cont) ? takes_no_keys.expand_tokens({}) : TokenStream{};
+    TokenStream flatten_method = expand_if(!from && read_flattened_as_map(cont), takes_no_keys);
     NameAndId names = schema_name_and_id(cont);
     TokenStream body = methods.expand_tokens(
         {{"schema_name", std::move(names.schema_name)},
          {"schema_id", std::move(names.schema_id)},
-         {"inline_check", inline_schema ? inline_check.expand_tokens({}) : TokenStream{}},
+         {"inline_check", expand_if(inline_schema, inline_check)},
          {"schema_expr", std::move(schema_expr)},
          {"read_as_methods", std::move(read_as_methods)},
-         {"inline_methods", inline_schema ? inline_methods.expand_tokens({}) : TokenStream{}},
+         {"inline_methods", expand_if(inline_schema, inline_methods)},
          {"flatten_method", std::move(flatten_method)}});
     return impl_block(crate_alias(cont), cont.ident, cont.generics, {}, std::move(body));
 }

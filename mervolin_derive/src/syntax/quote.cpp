@@ -26,8 +26,8 @@ public:
 
     std::optional<Error> error;
 
-    void parse(const TokenStream& ts, List<Piece>& out, std::uint16_t depth,
-               List<std::uint16_t>* direct) {
+    // Takes the tokens of `ts` (the template's own lexed tokens) instead of copying them.
+    void parse(TokenStream& ts, List<Piece>& out, std::uint16_t depth, List<std::uint16_t>* direct) {
         TokenStream run;
         auto flush = [&]() {
             if (run.empty()) return;
@@ -43,9 +43,9 @@ public:
         };
         const std::size_t n = ts.size();
         for (std::size_t i = 0; i < n; ++i) {
-            const TokenTree& t = ts[i];
+            TokenTree& t = ts[i];
             if (t.is_punct('#') && i + 1 < n) {
-                const TokenTree& next = ts[i + 1];
+                TokenTree& next = ts[i + 1];
                 if (next.is_ident()) {
                     before_interpolation();
                     Piece p;
@@ -89,14 +89,16 @@ public:
                 bool literal = g.children.empty() ||
                                (g.children.size() == 1 && g.children[0].kind == Piece::Kind::Tokens);
                 if (literal) {
-                    run.push_back(t);
+                    // The group's tokens, taken by its one piece.
+                    t.stream = g.children.empty() ? TokenStream{} : std::move(g.children[0].tokens);
+                    run.push_back(std::move(t));
                 } else {
                     flush();
                     out.push_back(std::move(g));
                 }
                 continue;
             }
-            run.push_back(t);
+            run.push_back(std::move(t));
         }
         flush();
     }
