@@ -179,7 +179,7 @@ PY
       done
     done
     # Once per variant, the crate alone: its mono items, code generation and LLVM passes, and the
-    # run time of all_schemas() (release).
+    # run time of all_schemas() (release and dev).
     declare -A codegen runtime
     for v in "${variants[@]}"; do
       touch "$dir/$v/src/lib.rs"
@@ -189,7 +189,9 @@ PY
           /time:/ { for (i = 1; i <= NF; i++) if ($i == "time:") t = $(i+1); name = $NF }
           /time:/ && name == "codegen_crate" { cg = t } /time:/ && name == "LLVM_passes" { llvm = t }
           END { printf "%d %.2f %.2f", items, cg, llvm }')
-      runtime[$v]=$(cd "$dir/$v" && env CARGO_TARGET_DIR="$dir/release-$v" "${pin[@]}" cargo run -q --offline --release -j "$JOBS" --bin schemas)
+      runtime[$v]="release $(cd "$dir/$v" && env CARGO_TARGET_DIR="$dir/release-$v" "${pin[@]}" cargo run -q --offline --release -j "$JOBS" --bin schemas)"
+      # Unoptimized too, as a debug build runs the runtime's code.
+      runtime[$v]="${runtime[$v]}; dev $(cd "$dir/$v" && env CARGO_TARGET_DIR="$dir/target-$v" "${pin[@]}" cargo run -q --offline -j "$JOBS" --bin schemas)"
     done
     args=()
     for v in "${variants[@]}"; do args+=("$v|${builds[$v]}|${checks[$v]}|${codegen[$v]}|${runtime[$v]}"); done

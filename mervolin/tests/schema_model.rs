@@ -150,9 +150,9 @@ fn flatten_keeps_what_it_cannot_merge() {
     assert_eq!(schema(json!({"type": "string"})).flatten(Schema::Bool(false)), Schema::Bool(false));
 }
 
-/// A schema object is read keyword by keyword, without its parts' own `Deserialize` impls:
-/// each part reads as it reads alone from the same keywords (a `null` as absent where the
-/// field is optional), and a keyword of the wrong type fails the schema as it fails the part.
+/// A schema object is read keyword by keyword into its parts: each part reads as it reads alone
+/// from the same document (the other parts' keywords ignored, a `null` as absent where the field
+/// is optional), and a keyword of the wrong type fails the schema as it fails the part.
 #[test]
 fn schema_objects_read_their_parts_as_the_parts_read_alone() {
     use mervolin::schema::{

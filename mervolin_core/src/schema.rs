@@ -287,8 +287,8 @@ impl SchemaObject {
 }
 
 /// Annotations: they describe a value but accept or refuse nothing.
-#[derive(Debug, Clone, PartialEq, Default, Serialize, Deserialize)]
-#[serde(rename_all = "camelCase", default)]
+#[derive(Debug, Clone, PartialEq, Default, Serialize)]
+#[serde(rename_all = "camelCase")]
 pub struct Metadata {
     /// The `$id` keyword.
     #[serde(rename = "$id", skip_serializing_if = "Option::is_none")]
@@ -300,7 +300,7 @@ pub struct Metadata {
     #[serde(skip_serializing_if = "Option::is_none")]
     pub description: Option<String>,
     /// The `default` keyword; `Some(Value::Null)` is the default `null`.
-    #[serde(skip_serializing_if = "Option::is_none", deserialize_with = "present_value")]
+    #[serde(skip_serializing_if = "Option::is_none")]
     pub default: Option<Value>,
     /// The `deprecated` keyword, written only when true.
     #[serde(skip_serializing_if = "is_false")]
@@ -316,18 +316,13 @@ pub struct Metadata {
     pub examples: Vec<Value>,
 }
 
-// A present `null` is a value here, not an absence.
-fn present_value<'de, D: Deserializer<'de>>(deserializer: D) -> Result<Option<Value>, D::Error> {
-    Value::deserialize(deserializer).map(Some)
-}
-
 fn is_false(b: &bool) -> bool {
     !*b
 }
 
 /// Combinations of schemas.
-#[derive(Debug, Clone, PartialEq, Default, Serialize, Deserialize)]
-#[serde(rename_all = "camelCase", default)]
+#[derive(Debug, Clone, PartialEq, Default, Serialize)]
+#[serde(rename_all = "camelCase")]
 pub struct SubschemaValidation {
     /// The `allOf` keyword.
     #[serde(skip_serializing_if = "no_schemas")]
@@ -470,16 +465,31 @@ impl Serialize for NumberValidation {
     }
 }
 
-impl<'de> Deserialize<'de> for NumberValidation {
-    fn deserialize<D: Deserializer<'de>>(deserializer: D) -> Result<Self, D::Error> {
-        let map = serde_json::Map::<String, Value>::deserialize(deserializer)?;
-        read::number(map).map_err(D::Error::custom)
-    }
+// Each part reads its keywords from a map alone, by the reader of schemas (a part's other keys
+// are ignored): derived impls would be one more reader to compile and keep in step.
+macro_rules! read_alone {
+    ($($part:ty => $read:path,)*) => {$(
+        impl<'de> Deserialize<'de> for $part {
+            fn deserialize<D: Deserializer<'de>>(deserializer: D) -> Result<Self, D::Error> {
+                let map = serde_json::Map::<String, Value>::deserialize(deserializer)?;
+                $read(map).map_err(D::Error::custom)
+            }
+        }
+    )*};
+}
+
+read_alone! {
+    Metadata => read::metadata,
+    SubschemaValidation => read::subschemas,
+    NumberValidation => read::number,
+    StringValidation => read::string_part,
+    ArrayValidation => read::array,
+    ObjectValidation => read::object,
 }
 
 /// Constraints on strings.
-#[derive(Debug, Clone, PartialEq, Default, Serialize, Deserialize)]
-#[serde(rename_all = "camelCase", default)]
+#[derive(Debug, Clone, PartialEq, Default, Serialize)]
+#[serde(rename_all = "camelCase")]
 pub struct StringValidation {
     /// The `maxLength` keyword, in characters.
     #[serde(skip_serializing_if = "Option::is_none")]
@@ -493,8 +503,8 @@ pub struct StringValidation {
 }
 
 /// Constraints on arrays.
-#[derive(Debug, Clone, PartialEq, Default, Serialize, Deserialize)]
-#[serde(rename_all = "camelCase", default)]
+#[derive(Debug, Clone, PartialEq, Default, Serialize)]
+#[serde(rename_all = "camelCase")]
 pub struct ArrayValidation {
     /// The `items` keyword: one schema for every item, or one per position. An empty list (a
     /// tuple of nothing) is not written, as draft-07 wants at least one schema in a list;
@@ -523,8 +533,8 @@ pub struct ArrayValidation {
 }
 
 /// Constraints on objects.
-#[derive(Debug, Clone, PartialEq, Default, Serialize, Deserialize)]
-#[serde(rename_all = "camelCase", default)]
+#[derive(Debug, Clone, PartialEq, Default, Serialize)]
+#[serde(rename_all = "camelCase")]
 pub struct ObjectValidation {
     /// The `maxProperties` keyword.
     #[serde(skip_serializing_if = "Option::is_none")]

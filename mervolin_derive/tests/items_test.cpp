@@ -195,7 +195,10 @@ TEST(SerdeSettings, NodeItemsByAttribute) {
     EXPECT_EQ(st.error().messages().size(), 2u);
     auto names = [](const std::vector<MetaItem>& items) {
         std::vector<std::string> out;
-        for (const auto& m : items) out.push_back(keyword_of(m.meta).value_or("?"));
+        for (const auto& m : items) {
+            std::string_view key = keyword_of(m.meta);
+            out.emplace_back(key.empty() ? "?" : key);
+        }
         return out;
     };
     EXPECT_EQ(names(node.mervolin), (std::vector<std::string>{"a", "b", "d", "f"}));
@@ -210,7 +213,10 @@ TEST(SerdeSettings, KeywordNames) {
     auto items = p->input.attrs[0].parse_args(mv::test::test_arena());
     ASSERT_TRUE(items.ok());
     std::vector<std::string> names;
-    for (const auto& m : *items) names.push_back(keyword_of(m).value_or("-"));
+    for (const auto& m : *items) {
+        std::string_view key = keyword_of(m);
+        names.emplace_back(key.empty() ? "-" : key);
+    }
     EXPECT_EQ(names, (std::vector<std::string>{"rename", "-", "-", "r#type", "list"}));
 }
 

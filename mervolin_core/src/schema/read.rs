@@ -1,10 +1,9 @@
 //! Reading the schema model from JSON values: one reader, compiled once, for every keyword.
 //!
-//! Read through the parts' derived `Deserialize` impls, a schema would compile serde's readers of
-//! every field type for serde_json's value deserializer into this crate; this reader works on
-//! `Value`s alone, and `Schema` and `RootSchema` read a `Value` first. Where a value has the
-//! wrong JSON type, the error is serde's own. (The parts keep their derived impls for reading
-//! them alone: those are compiled only where they are used.)
+//! Read through derived `Deserialize` impls, a schema would compile serde's readers of every
+//! field type for serde_json's value deserializer into this crate; this reader works on `Value`s
+//! alone, and the `Deserialize` impls of the model read a `Value` (or a map of them) first. Where
+//! a value has the wrong JSON type, the error is serde's own.
 
 use super::{
     ArrayValidation, InstanceType, Metadata, NumberValidation, ObjectValidation, Schema, SchemaObject,
@@ -78,15 +77,40 @@ const OBJECT_KEYS: &[&str] = &[
     "propertyNames",
 ];
 
-/// The number part alone, as its own `Deserialize` reads it: the other keys are ignored.
-pub(super) fn number(map: JsonMap) -> Result<NumberValidation, Error> {
-    let mut number = NumberValidation::default();
+/// A part read from a map alone, as its own `Deserialize` reads it: the keys of other parts
+/// are ignored.
+fn part<T: Default>(map: JsonMap, keys: &[&str], read: fn(&mut T, &str, Value) -> Result<(), Error>) -> Result<T, Error> {
+    let mut part = T::default();
     for (key, value) in map {
-        if NUMBER_KEYS.contains(&key.as_str()) {
-            number_keyword(&mut number, &key, value)?;
+        if keys.contains(&key.as_str()) {
+            read(&mut part, &key, value)?;
         }
     }
-    Ok(number)
+    Ok(part)
+}
+
+pub(super) fn metadata(map: JsonMap) -> Result<Metadata, Error> {
+    part(map, METADATA_KEYS, metadata_keyword)
+}
+
+pub(super) fn subschemas(map: JsonMap) -> Result<SubschemaValidation, Error> {
+    part(map, SUBSCHEMA_KEYS, subschema_keyword)
+}
+
+pub(super) fn number(map: JsonMap) -> Result<NumberValidation, Error> {
+    part(map, &NUMBER_KEYS, number_keyword)
+}
+
+pub(super) fn string_part(map: JsonMap) -> Result<StringValidation, Error> {
+    part(map, STRING_KEYS, string_keyword)
+}
+
+pub(super) fn array(map: JsonMap) -> Result<ArrayValidation, Error> {
+    part(map, ARRAY_KEYS, array_keyword)
+}
+
+pub(super) fn object(map: JsonMap) -> Result<ObjectValidation, Error> {
+    part(map, OBJECT_KEYS, object_keyword)
 }
 
 fn metadata_keyword(m: &mut Metadata, key: &str, value: Value) -> Result<(), Error> {

@@ -52,24 +52,23 @@ void read_attributes(Ctxt& cx, const Run<syn::Attribute>& attrs, const Attribute
     }
 }
 
-bool contains(const std::vector<std::string>& names, std::string_view name) {
+bool contains(const std::vector<std::string_view>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 // Who reads the item's keyword in the attribute it is written in.
 Reader reader_of(const MetaItem& item) {
-    auto name = keyword_of(item.meta);
-    return name ? attr::reader_of(*name, item.source) : Reader::None;
+    std::string_view name = keyword_of(item.meta);
+    return name.empty() ? Reader::None : attr::reader_of(name, item.source);
 }
 
 // The items the keyword table gives serde's reader.
 std::vector<ItemRef> serde_settings(const NodeItems& node) {
     std::vector<ItemRef> out;
-    std::vector<std::string> overridden;
+    std::vector<std::string_view> overridden;
     for (std::size_t i = 0; i < node.mervolin.size(); ++i) {
         if (reader_of(node.mervolin[i]) != Reader::Serde) continue;
-        std::string name = *keyword_of(node.mervolin[i].meta);
-        overridden.push_back(std::move(name));
+        overridden.push_back(keyword_of(node.mervolin[i].meta));
         out.push_back({Source::Mervolin, i});
     }
     // `skip` under `mervolin` sets both skip flags: serde's give neither.
@@ -78,7 +77,7 @@ std::vector<ItemRef> serde_settings(const NodeItems& node) {
         overridden.emplace_back(sym::SKIP_DESERIALIZING);
     }
     for (std::size_t i = 0; i < node.serde.size(); ++i) {
-        if (reader_of(node.serde[i]) != Reader::Serde || contains(overridden, *keyword_of(node.serde[i].meta)))
+        if (reader_of(node.serde[i]) != Reader::Serde || contains(overridden, keyword_of(node.serde[i].meta)))
             continue;
         out.push_back({Source::Serde, i});
     }

@@ -19,6 +19,10 @@ Reader reader_of(std::string_view keyword, Source attribute) {
     return Reader::None;
 }
 
-std::optional<std::string> keyword_of(const syn::Meta& meta) { return syn::path_single_ident(meta.path()); }
+std::string_view keyword_of(const syn::Meta& meta) {
+    const syn::Path& path = meta.path();
+    if (!path.leading_colon.empty() || path.segments.size() != 1 || path.segments[0].has_arguments()) return {};
+    return path.segments[0].ident.text;
+}
 
 }  // namespace mv::attr

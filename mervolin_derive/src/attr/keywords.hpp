@@ -111,8 +111,9 @@ private:
 };
 static_assert(KEYWORD_COUNT <= 64, "KeywordSet holds one bit per row");
 
-// A meta item's keyword: its path when that is one plain identifier.
-std::optional<std::string> keyword_of(const syn::Meta& meta);
+// A meta item's keyword: its path when that is one plain identifier, a view
+// of the identifier's token; empty otherwise (no identifier is empty).
+std::string_view keyword_of(const syn::Meta& meta);
 
 }  // namespace mv::attr
 

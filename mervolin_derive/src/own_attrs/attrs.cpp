@@ -104,14 +104,14 @@ struct OwnReader {
 
     void item(const syn::Meta& meta) {
         auto key = keyword_of(meta);
-        switch (key ? attr::reader_of(*key, attr::Source::Mervolin) : attr::Reader::None) {
-            case attr::Reader::Own: return own_item(meta, *key);
+        switch (key.empty() ? attr::Reader::None : attr::reader_of(key, attr::Source::Mervolin)) {
+            case attr::Reader::Own: return own_item(meta, key);
             case attr::Reader::None: return unknown(meta);
             default: return;  // serde's reader or the validation reader reads it, or none does
         }
     }
 
-    void own_item(const syn::Meta& meta, const std::string& key) {
+    void own_item(const syn::Meta& meta, std::string_view key) {
         // #[mervolin(bound = "T: Trait")]: read with the node's other `bound` items.
         if (key == sym::BOUND) return a.given.add(key);
         if (key == sym::READ_ONLY || key == sym::WRITE_ONLY || key == sym::INLINE) {
@@ -132,12 +132,12 @@ struct OwnReader {
         auto key = keyword_of(meta);
         TokenStream path = syn::tokens_of(meta.path());
         std::string message = diag::format(diag::unknown_mervolin_attribute, {without_spaces(path)});
-        if (key) message += attr::did_you_mean(*key, {sym::OWN_KEYWORDS, sym::SERDE_KEYWORDS, sym::VALIDATION_KEYWORDS});
+        if (!key.empty()) message += attr::did_you_mean(key, {sym::OWN_KEYWORDS, sym::SERDE_KEYWORDS, sym::VALIDATION_KEYWORDS});
         cx.error_spanned_by(path, std::move(message));
     }
 
     // Whether `key` is one of the `key = "..."` keywords read here.
-    bool value_item(const syn::Meta& meta, const std::string& key, const syn::Expr& value) {
+    bool value_item(const syn::Meta& meta, std::string_view key, const syn::Expr& value) {
         const std::string_view attr = sym::MERVOLIN;
         if (key == sym::WITH) {
             // #[mervolin(with = "Type")]
@@ -263,9 +263,9 @@ void read_serde_settings(Ctxt& cx, const NodeItems& items, Attrs& a) {
         const syn::Meta& meta = items[ref].meta;
         auto key = keyword_of(meta);
         const syn::MetaNameValue* nv = meta.name_value();
-        if (!nv || !key) continue;
+        if (!nv || key.empty()) continue;
         // #[serde(with = "module")]: the module's type, unless `mervolin` names one.
-        if (*key == sym::WITH && !a.with) {
+        if (key == sym::WITH && !a.with) {
             a.with = with_type_of(cx.arena(), nv->value);
             if (a.with && names_a_module(a.with->type)) {
                 module_as_with(cx, nv->value);
@@ -273,7 +273,7 @@ void read_serde_settings(Ctxt& cx, const NodeItems& items, Attrs& a) {
             }
         }
         // #[serde(rename = "name")]: the first one given (`mervolin`'s come first)
-        else if (*key == sym::RENAME && !a.has_rename) {
+        else if (key == sym::RENAME && !a.has_rename) {
             a.has_rename = true;
             a.rename_span = first_span(syn::tokens_of(nv->value));
         }

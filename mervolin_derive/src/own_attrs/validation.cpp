@@ -116,8 +116,8 @@ public:
 
     void item(const syn::Meta& meta) {
         auto key = keyword_of(meta);
-        if (!key) return;
-        const std::string& k = *key;
+        if (key.empty()) return;
+        std::string_view k = key;
         if (!strict_) misspelled(meta, k);
         if (is_flag_keyword(k)) {
             if (meta.is_path()) return flag_item(meta, k);
@@ -155,11 +155,11 @@ public:
     // The items of `inner(...)`: only validation keywords.
     void inner_item(const syn::Meta& meta) {
         auto key = keyword_of(meta);
-        if (key && (attr::reader_of(*key, Source::Mervolin) == attr::Reader::Validation ||
-                    attr::reader_of(*key, Source::Validate) == attr::Reader::Validation))
+        if (!key.empty() && (attr::reader_of(key, Source::Mervolin) == attr::Reader::Validation ||
+                    attr::reader_of(key, Source::Validate) == attr::Reader::Validation))
             return item(meta);
         std::string message = diag::format(diag::unknown_validation_item, {sym::INNER});
-        if (key) message += attr::did_you_mean(*key, {sym::VALIDATE_KEYWORDS});
+        if (!key.empty()) message += attr::did_you_mean(key, {sym::VALIDATE_KEYWORDS});
         error(meta, std::move(message));
     }
 
@@ -184,7 +184,7 @@ private:
 
     // A `validate` keyword neither this derive nor the validation crate reads is skipped,
     // unless it is a misspelling of one this derive reads: that is reported.
-    void misspelled(const syn::Meta& meta, const std::string& key) {
+    void misspelled(const syn::Meta& meta, std::string_view key) {
         for (std::string_view other : sym::VALIDATE_IGNORED_KEYWORDS)
             if (key == other) return;
         std::string help = attr::did_you_mean(key, {sym::VALIDATE_KEYWORDS});
@@ -204,7 +204,7 @@ private:
                                  : what == sym::RANGE ? attr::KeywordList(RANGE_KEYS)
                                  : what == sym::REGEX ? attr::KeywordList(REGEX_KEYS)
                                                       : attr::KeywordList(CONTAINS_KEYS);
-        if (key) message += attr::did_you_mean(*key, {keys});
+        if (!key.empty()) message += attr::did_you_mean(key, {keys});
         error(meta, std::move(message));
     }
     void wrong_form(const syn::Meta& meta, std::string_view key) {
@@ -227,7 +227,7 @@ private:
         return false;
     }
 
-    void flag_item(const syn::Meta& meta, const std::string& key) {
+    void flag_item(const syn::Meta& meta, std::string_view key) {
         // #[validate(required)], #[validate(required_nested)]; else #[validate(email)], url, phone
         if (key == sym::REQUIRED || key == sym::REQUIRED_NESTED) {
             set_.required_flag = true;
@@ -254,7 +254,7 @@ private:
         return std::vector<syn::Meta>(parsed->items.begin(), parsed->items.end());
     }
 
-    void list_item(const syn::Meta& meta, const syn::MetaList& list, const std::string& key) {
+    void list_item(const syn::Meta& meta, const syn::MetaList& list, std::string_view key) {
         // #[validate(length(min = 1, max = 9))], #[validate(length(equal = 4))]
         if (key == sym::LENGTH) {
             for (const auto& m : nested(meta, list, key)) length_item(m);
@@ -264,7 +264,7 @@ private:
         } else if (key == sym::REGEX) {
             // #[validate(regex(path = "path::TO_REGEX"))], #[validate(regex(pattern = "^a+$"))]
             if (regex_taken(meta, key)) return;
-            std::optional<std::string> taken;  // the key that set `regex` in this list
+            std::optional<std::string_view> taken;  // the key that set `regex` in this list
             for (const auto& m : nested(meta, list, key)) regex_item(m, taken);
         } else if (key == sym::CONTAINS) {
             // #[validate(contains(pattern = "text"))]
@@ -285,7 +285,7 @@ private:
 
     // A bound, as `str_or_num_to_expr` reads it; a length bound must also
     // be a count.
-    std::optional<syn::Expr> bound(const std::string& key, const syn::Expr& value, bool length) {
+    std::optional<syn::Expr> bound(std::string_view key, const syn::Expr& value, bool length) {
         auto e = str_or_num_to_expr(cx_, key, value, strict_);
         if (!e || !length || is_exact_count(*e)) return e;
         if (strict_)
@@ -296,8 +296,8 @@ private:
     void length_item(const syn::Meta& meta) {
         auto key = keyword_of(meta);
         const syn::MetaNameValue* nv = meta.name_value();
-        if (!nv || !key) return unknown(meta, sym::LENGTH);
-        const std::string& k = *key;
+        if (!nv || key.empty()) return unknown(meta, sym::LENGTH);
+        std::string_view k = key;
         if (k == sym::MIN) {
             if (set_.length_min) return duplicate(meta, k);
             if (set_.length_equal) return conflict(meta, k, sym::EQUAL);
@@ -321,8 +321,8 @@ private:
     void range_item(const syn::Meta& meta) {
         auto key = keyword_of(meta);
         const syn::MetaNameValue* nv = meta.name_value();
-        if (!nv || !key) return unknown(meta, sym::RANGE);
-        const std::string& k = *key;
+        if (!nv || key.empty()) return unknown(meta, sym::RANGE);
+        std::string_view k = key;
         const bool lower = k == sym::MIN || k == sym::EXCLUSIVE_MIN;
         if (!lower && k != sym::MAX && k != sym::EXCLUSIVE_MAX) return unknown(meta, sym::RANGE);
         const bool exclusive = k == sym::EXCLUSIVE_MIN || k == sym::EXCLUSIVE_MAX;
@@ -346,7 +346,7 @@ private:
     }
 
     // A bound that must be greater than 0 when it is a literal.
-    std::optional<syn::Expr> positive(const std::string& key, const syn::Expr& value) {
+    std::optional<syn::Expr> positive(std::string_view key, const syn::Expr& value) {
         auto e = bound(key, value, false);
         if (!e || is_positive(*e)) return e;
         if (strict_) cx_.error_spanned_by(value.tokens, diag::format(diag::not_positive, {key, bound_text(value)}));
@@ -356,13 +356,13 @@ private:
     // Under the lenient mode the last item counts; under the strict one a
     // second item is a duplicate (`path` twice) or a conflict (`path` and
     // `pattern`).
-    void regex_item(const syn::Meta& meta, std::optional<std::string>& taken) {
+    void regex_item(const syn::Meta& meta, std::optional<std::string_view>& taken) {
         auto key = keyword_of(meta);
         const syn::MetaNameValue* nv = meta.name_value();
-        if (!nv || !key || (*key != sym::PATH && *key != sym::PATTERN)) return unknown(meta, sym::REGEX);
-        if (strict_ && taken) return *taken == *key ? duplicate(meta, *key) : conflict(meta, *key, *taken);
-        taken = *key;
-        if (*key == sym::PATH) {
+        if (!nv || key.empty() || (key != sym::PATH && key != sym::PATTERN)) return unknown(meta, sym::REGEX);
+        if (strict_ && taken) return *taken == key ? duplicate(meta, key) : conflict(meta, key, *taken);
+        taken = key;
+        if (key == sym::PATH) {
             set_.regex = parse_lit_into_expr_path(cx_, attr_name_, sym::PATH, nv->value);
         } else {
             auto lit = expr_as_lit_str(cx_, attr_name_, sym::PATTERN, nv->value);
@@ -378,8 +378,8 @@ private:
     void contains_item(const syn::Meta& meta, bool& taken) {
         auto key = keyword_of(meta);
         const syn::MetaNameValue* nv = meta.name_value();
-        if (!nv || !key || *key != sym::PATTERN) return unknown(meta, sym::CONTAINS);
-        if (strict_ && taken) return duplicate(meta, *key);
+        if (!nv || key.empty() || key != sym::PATTERN) return unknown(meta, sym::CONTAINS);
+        if (strict_ && taken) return duplicate(meta, key);
         taken = true;
         auto lit = expr_as_lit_str(cx_, attr_name_, sym::CONTAINS, nv->value);
         set_.contains = lit ? std::optional<std::string_view>(cx_.arena().text(lit->value)) : std::nullopt;

@@ -24,7 +24,7 @@ struct SkipFlags {
     Flag serializing{sym::SKIP_SERIALIZING}, deserializing{sym::SKIP_DESERIALIZING};
 
     // Whether `kw` is one of the three; then `*ok` says whether reading goes on.
-    bool read(Ctxt& cx, const std::string& kw, const Item& it, bool* ok);
+    bool read(Ctxt& cx, std::string_view kw, const Item& it, bool* ok);
 };
 
 syn::Path with_segment(Arena& arena, syn::Path path, std::string_view name, Span span) {
@@ -36,7 +36,7 @@ syn::Path with_segment(Arena& arena, syn::Path path, std::string_view name, Span
 }
 
 
-bool SkipFlags::read(Ctxt& cx, const std::string& kw, const Item& it, bool* ok) {
+bool SkipFlags::read(Ctxt& cx, std::string_view kw, const Item& it, bool* ok) {
     bool both = kw == sym::SKIP;
     if (!both && kw != sym::SKIP_SERIALIZING && kw != sym::SKIP_DESERIALIZING) return false;
     if (both || kw == sym::SKIP_SERIALIZING) serializing.set(cx, it);
@@ -130,11 +130,11 @@ void report_misspelled(Ctxt& cx, const attr::NodeItems& node, const char* kind, 
     for (const attr::Keyword& row : attr::KEYWORDS)
         if (row.in_serde == Reader::Serde && (row.nodes & node_kind)) candidates.push_back(row.name);
     for (const attr::MetaItem& m : node.serde) {
-        auto key = attr::keyword_of(m.meta);
-        if (!key || attr::reader_of(*key, Source::Serde) == Reader::Serde) continue;
-        std::string help = attr::did_you_mean(*key, {candidates, sym::SERDE_IGNORED_KEYWORDS});
+        std::string_view key = attr::keyword_of(m.meta);
+        if (key.empty() || attr::reader_of(key, Source::Serde) == Reader::Serde) continue;
+        std::string help = attr::did_you_mean(key, {candidates, sym::SERDE_IGNORED_KEYWORDS});
         if (!help.empty())
-            error_at(cx, path_range(m.meta.path()), diag::format(diag::unknown_serde_attribute, {kind, *key}) + help);
+            error_at(cx, path_range(m.meta.path()), diag::format(diag::unknown_serde_attribute, {kind, key}) + help);
     }
 }
 
@@ -148,7 +148,7 @@ KeywordSet for_each_setting(const attr::NodeItems& node, F&& each) {
     for (attr::ItemRef ref : node.serde_settings) {
         const attr::MetaItem& m = node[ref];
         if (ended == m.attr_index) continue;
-        given.add(*keyword_of(m.meta));
+        given.add(keyword_of(m.meta));
         if (!each(item_of(m))) ended = m.attr_index;
     }
     return given;
@@ -187,7 +187,7 @@ struct ContainerReader {
 
     bool item(const Item& it) {
         const syn::Meta& m = it.meta;
-        const std::string kw = attr::keyword_of(m).value_or(std::string());
+        const std::string_view kw = attr::keyword_of(m);
         SpanRange at = item_range(m);
         // #[serde(rename_all_fields = "camelCase")], or split by side
         if (kw == sym::RENAME_ALL_FIELDS) {
@@ -224,29 +224,11 @@ struct ContainerReader {
             return flag_form(cx, m);
         }
         // #[serde(tag = "type")]
-        if (kw == sym::TAG) {
-            const auto* nv = value_form(cx, it);
-            if (!nv) return false;
-            if (auto s = get_lit_str(cx, sym::TAG, sym::TAG, nv->value)) {
-                if (body == Body::Enum || body == Body::NamedStruct)
-                    tag.set(cx, it, std::move(s->value));
-                else
-                    error_at(cx, at, diag::format(diag::tag_not_enum_or_struct));
-            }
-            return true;
-        }
+        if (kw == sym::TAG)
+            return read_tag_name(it, sym::TAG, tag, body == Body::Enum || body == Body::NamedStruct,
+                                 diag::tag_not_enum_or_struct);
         // #[serde(content = "value")]
-        if (kw == sym::CONTENT) {
-            const auto* nv = value_form(cx, it);
-            if (!nv) return false;
-            if (auto s = get_lit_str(cx, sym::CONTENT, sym::CONTENT, nv->value)) {
-                if (body == Body::Enum)
-                    content.set(cx, it, std::move(s->value));
-                else
-                    error_at(cx, at, diag::format(diag::content_not_enum));
-            }
-            return true;
-        }
+        if (kw == sym::CONTENT) return read_tag_name(it, sym::CONTENT, content, body == Body::Enum, diag::content_not_enum);
         // #[serde(default)], #[serde(default = "path")]
         if (kw == sym::DEFAULT) return read_default(it);
         // #[serde(remote = "Type")]
@@ -255,6 +237,21 @@ struct ContainerReader {
         if (kw == sym::BOUND) return read_bound(cx, it, ser_bound, de_bound);
         unknown_attribute(cx, "container", m);
         return false;
+    }
+
+    // `tag` or `content`, taken where the body has one (`fits`), else `misfit`
+    // is reported; returns whether reading goes on.
+    bool read_tag_name(const Item& it, std::string_view kw, Setting<std::string>& setting, bool fits,
+                       diag::Diagnostic misfit) {
+        const auto* nv = value_form(cx, it);
+        if (!nv) return false;
+        if (auto s = get_lit_str(cx, kw, kw, nv->value)) {
+            if (fits)
+                setting.set(cx, it, std::move(s->value));
+            else
+                error_at(cx, item_range(it.meta), diag::format(misfit));
+        }
+        return true;
     }
 
     bool read_default(const Item& it) {
@@ -410,7 +407,7 @@ struct MemberSettings {
     Setting<Predicates> ser_bound{sym::BOUND}, de_bound{sym::BOUND};
 
     // Whether `kw` is one of them; then `*ok` says whether reading goes on.
-    bool read(Ctxt& cx, const std::string& kw, const Item& it, bool* ok) {
+    bool read(Ctxt& cx, std::string_view kw, const Item& it, bool* ok) {
         // #[serde(rename = "name")], #[serde(rename(serialize = "a", deserialize = "b"))]
         if (kw == sym::RENAME)
             *ok = names.read(cx, it);
@@ -457,7 +454,7 @@ struct VariantReader {
     Flag other{sym::OTHER};
 
     bool item(const Item& it) {
-        const std::string kw = attr::keyword_of(it.meta).value_or(std::string());
+        const std::string_view kw = attr::keyword_of(it.meta);
         if (bool ok = true; common.read(cx, kw, it, &ok)) return ok;
         // #[serde(rename_all = "camelCase")], or split by side
         if (kw == sym::RENAME_ALL) return read_rename_all(cx, it, ser_rule, de_rule);
@@ -491,7 +488,7 @@ struct FieldReader {
 
     bool item(const Item& it) {
         const syn::Meta& m = it.meta;
-        const std::string kw = attr::keyword_of(m).value_or(std::string());
+        const std::string_view kw = attr::keyword_of(m);
         if (bool ok = true; common.read(cx, kw, it, &ok)) return ok;
         // #[serde(default)], #[serde(default = "path")]
         if (kw == sym::DEFAULT) {
