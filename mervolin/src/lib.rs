@@ -93,7 +93,7 @@ pub use mervolin_core::{generator, schema, schema_for, schema_for_value, visit, 
 
 // `gen` is the generator's module under its first name, for the code written before it was renamed.
 #[doc(hidden)]
-pub use mervolin_core::{_mervolin_default_to_value, _mervolin_maybe_to_value, _private, _serde_json, gen};
+pub use mervolin_core::{_mervolin_default_to_value, _mervolin_maybe_to_value, _mervolin_type_default_to_value, _private, _serde_json, gen};
 
 #[cfg(feature = "derive")]
 #[doc = include_str!("derive.md")]

@@ -75,9 +75,9 @@ impl JsonSchema for Tree {
             ..Default::default()
         };
         let object_validation = schema_object.object();
-        mervolin::_private::insert_object_property::<u8>(object_validation, "value", false, false, gen.subschema_for::<u8>());
-        mervolin::_private::insert_object_property::<Vec<Tree>>(object_validation, "children", false, false, gen.subschema_for::<Vec<Tree>>());
-        mervolin::_private::insert_object_property::<Option<Box<Tree>>>(
+        mervolin::_private::insert_object_property::<u8>(gen, object_validation, "value", false, false);
+        mervolin::_private::insert_object_property::<Vec<Tree>>(gen, object_validation, "children", false, false);
+        mervolin::_private::insert_object_property_schema::<Option<Box<Tree>>>(
             object_validation,
             "next",
             false,

@@ -54,34 +54,19 @@ const _: () = {
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<i32>(
-                        __object_validation,
-                        "x",
-                        false,
-                        false,
-                        __gen.subschema_for::<i32>(),
-                    );
-                }
-                {
-                    mervolin::_private::insert_object_property::<Option<String>>(
-                        __object_validation,
-                        "y",
-                        !__serialize,
-                        false,
-                        mervolin::_private::metadata::add_default(
-                            __gen.subschema_for::<Option<String>>(),
-                            mervolin::_mervolin_default_to_value!(
-                                <Option<String> as ::std::default::Default>::default()
-                            ),
-                        ),
-                    );
-                }
+                mervolin::_private::insert_object_property::<i32>(__gen, __object_validation, "x", false, false);
+                mervolin::_private::insert_object_property_schema::<Option<String>>(
+                    __object_validation,
+                    "y",
+                    !__serialize,
+                    false,
+                    mervolin::_private::metadata::add_default(
+                        __gen.subschema_for::<Option<String>>(),
+                        mervolin::_mervolin_type_default_to_value!(Option<String>),
+                    ),
+                );
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }
@@ -132,20 +117,9 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<T>(
-                        __object_validation,
-                        "value",
-                        false,
-                        false,
-                        __gen.subschema_for::<T>(),
-                    );
-                }
+                mervolin::_private::insert_object_property::<T>(__gen, __object_validation, "value", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }
@@ -179,29 +153,10 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<A>(
-                        __object_validation,
-                        "a",
-                        false,
-                        false,
-                        __gen.subschema_for::<A>(),
-                    );
-                }
-                {
-                    mervolin::_private::insert_object_property::<B>(
-                        __object_validation,
-                        "b",
-                        false,
-                        false,
-                        __gen.subschema_for::<B>(),
-                    );
-                }
+                mervolin::_private::insert_object_property::<A>(__gen, __object_validation, "a", false, false);
+                mervolin::_private::insert_object_property::<B>(__gen, __object_validation, "b", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }
@@ -229,20 +184,9 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<[T; N]>(
-                        __object_validation,
-                        "items",
-                        false,
-                        false,
-                        __gen.subschema_for::<[T; N]>(),
-                    );
-                }
+                mervolin::_private::insert_object_property::<[T; N]>(__gen, __object_validation, "items", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }
@@ -320,23 +264,18 @@ const _: () = {
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<u8>(
-                        __object_validation,
-                        "n",
-                        !__serialize,
-                        false,
-                        mervolin::_private::metadata::add_default(
-                            __gen.subschema_for::<u8>(),
-                            mervolin::_mervolin_default_to_value!(<u8 as ::std::default::Default>::default()),
-                        ),
-                    );
-                }
+                mervolin::_private::insert_object_property_schema::<u8>(
+                    __object_validation,
+                    "n",
+                    !__serialize,
+                    false,
+                    mervolin::_private::metadata::add_default(
+                        __gen.subschema_for::<u8>(),
+                        mervolin::_mervolin_type_default_to_value!(u8),
+                    ),
+                );
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }
@@ -609,84 +548,73 @@ const _: () = {
             {
                 let __container_default = <Self as ::std::default::Default>::default();
                 let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<String>(
-                        __object_validation,
-                        "name",
-                        !__serialize,
-                        false,
-                        mervolin::_private::metadata::add_default(
-                            __gen.subschema_for::<String>(),
-                            ::std::option::Option::Some(__container_default.name)
-                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
-                        ),
-                    );
-                }
-                {
-                    mervolin::_private::insert_object_property::<u32>(
-                        __object_validation,
-                        "limit",
-                        !__serialize,
-                        false,
-                        mervolin::_private::metadata::add_default(
-                            __gen.subschema_for::<u32>(),
-                            ::std::option::Option::Some(make_limit())
-                                .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
-                        ),
-                    );
-                }
-                {
-                    mervolin::_private::insert_object_property::<Vec<String>>(
-                        __object_validation,
-                        "tags",
-                        true,
-                        false,
-                        mervolin::_private::metadata::add_default(
-                            __gen.subschema_for::<Vec<String>>(),
-                            {
-                                let __default = __container_default.tags;
-                                if Vec::is_empty(&__default) {
-                                    ::std::option::Option::None
-                                } else {
-                                    ::std::option::Option::Some(__default)
+                mervolin::_private::insert_object_property_schema::<String>(
+                    __object_validation,
+                    "name",
+                    !__serialize,
+                    false,
+                    mervolin::_private::metadata::add_default(
+                        __gen.subschema_for::<String>(),
+                        ::std::option::Option::Some(__container_default.name)
+                            .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
+                    ),
+                );
+                mervolin::_private::insert_object_property_schema::<u32>(
+                    __object_validation,
+                    "limit",
+                    !__serialize,
+                    false,
+                    mervolin::_private::metadata::add_default(
+                        __gen.subschema_for::<u32>(),
+                        ::std::option::Option::Some(make_limit())
+                            .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
+                    ),
+                );
+                mervolin::_private::insert_object_property_schema::<Vec<String>>(
+                    __object_validation,
+                    "tags",
+                    true,
+                    false,
+                    mervolin::_private::metadata::add_default(
+                        __gen.subschema_for::<Vec<String>>(),
+                        {
+                            let __default = __container_default.tags;
+                            if Vec::is_empty(&__default) {
+                                ::std::option::Option::None
+                            } else {
+                                ::std::option::Option::Some(__default)
+                            }
+                        }
+                        .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
+                    ),
+                );
+                mervolin::_private::insert_object_property_schema::<u8>(
+                    __object_validation,
+                    "level",
+                    !__serialize,
+                    false,
+                    mervolin::_private::metadata::add_default(
+                        __gen.subschema_for::<u8>(),
+                        {
+                            struct _MervolinDefaultSerialize<__T>(__T);
+                            impl mervolin::_private::Serialize for _MervolinDefaultSerialize<u8> {
+                                fn serialize<__S>(
+                                    &self,
+                                    __serializer: __S,
+                                ) -> ::std::result::Result<__S::Ok, __S::Error>
+                                where
+                                    __S: mervolin::_private::Serializer,
+                                {
+                                    clamp_level(&self.0, __serializer)
                                 }
                             }
-                            .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
-                        ),
-                    );
-                }
-                {
-                    mervolin::_private::insert_object_property::<u8>(
-                        __object_validation,
-                        "level",
-                        !__serialize,
-                        false,
-                        mervolin::_private::metadata::add_default(
-                            __gen.subschema_for::<u8>(),
-                            {
-                                struct _MervolinDefaultSerialize<__T>(__T);
-                                impl mervolin::_private::Serialize for _MervolinDefaultSerialize<u8> {
-                                    fn serialize<__S>(
-                                        &self,
-                                        __serializer: __S,
-                                    ) -> ::std::result::Result<__S::Ok, __S::Error>
-                                    where
-                                        __S: mervolin::_private::Serializer,
-                                    {
-                                        clamp_level(&self.0, __serializer)
-                                    }
-                                }
-                                ::std::option::Option::Some(__container_default.level).map(_MervolinDefaultSerialize)
-                            }
-                            .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
-                        ),
-                    );
-                }
+                            ::std::option::Option::Some(__container_default.level).map(_MervolinDefaultSerialize)
+                        }
+                        .and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d)),
+                    ),
+                );
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }
@@ -716,13 +644,10 @@ const _: () = {
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
                 if !__serialize {
-                    mervolin::_private::insert_object_property::<String>(
+                    mervolin::_private::insert_object_property_schema::<String>(
                         __object_validation,
                         "secret",
                         false,
@@ -730,18 +655,16 @@ const _: () = {
                         mervolin::_private::metadata::add_write_only(__gen.subschema_for::<String>(), true),
                     );
                 }
-                {
-                    mervolin::_private::insert_object_property::<u32>(
-                        __object_validation,
-                        "computed",
-                        !__serialize,
-                        false,
-                        mervolin::_private::metadata::add_default(
-                            mervolin::_private::metadata::add_read_only(__gen.subschema_for::<u32>(), true),
-                            mervolin::_mervolin_default_to_value!(<u32 as ::std::default::Default>::default()),
-                        ),
-                    );
-                }
+                mervolin::_private::insert_object_property_schema::<u32>(
+                    __object_validation,
+                    "computed",
+                    !__serialize,
+                    false,
+                    mervolin::_private::metadata::add_default(
+                        mervolin::_private::metadata::add_read_only(__gen.subschema_for::<u32>(), true),
+                        mervolin::_mervolin_type_default_to_value!(u32),
+                    ),
+                );
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }
@@ -796,20 +719,9 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<String>(
-                        __object_validation,
-                        "label",
-                        false,
-                        false,
-                        __gen.subschema_for::<String>(),
-                    );
-                }
+                mervolin::_private::insert_object_property::<String>(__gen, __object_validation, "label", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }
@@ -833,20 +745,9 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<String>(
-                        __object_validation,
-                        "note",
-                        false,
-                        false,
-                        __gen.subschema_for::<String>(),
-                    );
-                }
+                mervolin::_private::insert_object_property::<String>(__gen, __object_validation, "note", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }
@@ -876,29 +777,16 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<u32>(
-                        __object_validation,
-                        "id",
-                        false,
-                        false,
-                        __gen.subschema_for::<u32>(),
-                    );
-                }
-                {
-                    mervolin::_private::insert_object_property::<Option<String>>(
-                        __object_validation,
-                        "must",
-                        false,
-                        true,
-                        <Option<String> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen),
-                    );
-                }
+                mervolin::_private::insert_object_property::<u32>(__gen, __object_validation, "id", false, false);
+                mervolin::_private::insert_object_property_schema::<Option<String>>(
+                    __object_validation,
+                    "must",
+                    false,
+                    true,
+                    <Option<String> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen),
+                );
                 mervolin::schema::Schema::Object(__schema_object)
                     .flatten(mervolin::_private::json_schema_for_flatten::<Inner>(__gen, false))
                     .flatten(mervolin::_private::json_schema_for_flatten::<Option<Extra>>(
@@ -932,20 +820,9 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<String>(
-                        __object_validation,
-                        "name",
-                        false,
-                        false,
-                        __gen.subschema_for::<String>(),
-                    );
-                }
+                mervolin::_private::insert_object_property::<String>(__gen, __object_validation, "name", false, false);
                 mervolin::schema::Schema::Object(__schema_object).flatten(
                     mervolin::_private::json_schema_for_flatten::<HashMap<String, u8>>(__gen, false),
                 )
@@ -975,22 +852,11 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
                 __object_validation.additional_properties =
                     ::std::option::Option::Some(::std::boxed::Box::new(false.into()));
-                {
-                    mervolin::_private::insert_object_property::<u8>(
-                        __object_validation,
-                        "a",
-                        false,
-                        false,
-                        __gen.subschema_for::<u8>(),
-                    );
-                }
+                mervolin::_private::insert_object_property::<u8>(__gen, __object_validation, "a", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }
@@ -1045,79 +911,36 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Shape"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: ::std::option::Option::Some(::std::boxed::Box::new(
-                    mervolin::schema::SubschemaValidation {
-                        one_of: ::std::option::Option::Some(::std::vec![
-                            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                instance_type: ::std::option::Option::Some(
-                                    mervolin::schema::InstanceType::String.into()
-                                ),
-                                enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
-                                    static VALUES: &[&::std::primitive::str] = &["Empty"];
-                                    VALUES
-                                })),
-                                ..::std::default::Default::default()
-                            }),
-                            mervolin::_private::new_externally_tagged_enum("Circle", __gen.subschema_for::<f64>()),
-                            mervolin::_private::metadata::add_description(
-                                mervolin::_private::new_unit_enum("Square"),
-                                "Four equal sides."
+            mervolin::_private::one_of(::std::vec![
+                mervolin::_private::new_string_enum(&["Empty"]),
+                mervolin::_private::new_externally_tagged_enum("Circle", __gen.subschema_for::<f64>()),
+                mervolin::_private::metadata::add_description(
+                    mervolin::_private::new_unit_enum("Square"),
+                    "Four equal sides."
+                ),
+                mervolin::_private::new_externally_tagged_enum("Rect", {
+                    let mut __schema_object = mervolin::_private::new_object();
+                    let __object_validation = __schema_object.object();
+                    mervolin::_private::insert_object_property::<f64>(__gen, __object_validation, "w", false, false);
+                    mervolin::_private::insert_object_property::<f64>(__gen, __object_validation, "h", false, false);
+                    mervolin::schema::Schema::Object(__schema_object)
+                }),
+                mervolin::_private::new_externally_tagged_enum(
+                    "Pair",
+                    mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Array.into()),
+                        array: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
+                            items: ::std::option::Option::Some(
+                                ::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<u8>()].into()
                             ),
-                            mervolin::_private::new_externally_tagged_enum("Rect", {
-                                let mut __schema_object = mervolin::schema::SchemaObject {
-                                    instance_type: ::std::option::Option::Some(
-                                        mervolin::schema::InstanceType::Object.into(),
-                                    ),
-                                    ..::std::default::Default::default()
-                                };
-                                let __object_validation = __schema_object.object();
-                                {
-                                    mervolin::_private::insert_object_property::<f64>(
-                                        __object_validation,
-                                        "w",
-                                        false,
-                                        false,
-                                        __gen.subschema_for::<f64>(),
-                                    );
-                                }
-                                {
-                                    mervolin::_private::insert_object_property::<f64>(
-                                        __object_validation,
-                                        "h",
-                                        false,
-                                        false,
-                                        __gen.subschema_for::<f64>(),
-                                    );
-                                }
-                                mervolin::schema::Schema::Object(__schema_object)
-                            }),
-                            mervolin::_private::new_externally_tagged_enum(
-                                "Pair",
-                                mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                                    instance_type: ::std::option::Option::Some(
-                                        mervolin::schema::InstanceType::Array.into()
-                                    ),
-                                    array: ::std::option::Option::Some(::std::boxed::Box::new(
-                                        mervolin::schema::ArrayValidation {
-                                            items: ::std::option::Option::Some(
-                                                ::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<u8>()]
-                                                    .into()
-                                            ),
-                                            max_items: ::std::option::Option::Some(2u32),
-                                            min_items: ::std::option::Option::Some(2u32),
-                                            ..::std::default::Default::default()
-                                        }
-                                    )),
-                                    ..::std::default::Default::default()
-                                })
-                            )
-                        ]),
+                            max_items: ::std::option::Option::Some(2u32),
+                            min_items: ::std::option::Option::Some(2u32),
+                            ..::std::default::Default::default()
+                        })),
                         ..::std::default::Default::default()
-                    },
-                )),
-                ..::std::default::Default::default()
-            })
+                    })
+                )
+            ])
         }
     };
 };
@@ -1142,20 +965,9 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<u8>(
-                        __object_validation,
-                        "id",
-                        false,
-                        false,
-                        __gen.subschema_for::<u8>(),
-                    );
-                }
+                mervolin::_private::insert_object_property::<u8>(__gen, __object_validation, "id", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
                     .flatten(mervolin::_private::json_schema_for_flatten::<Shape>(__gen, false))
             }
@@ -1220,50 +1032,35 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Event"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: ::std::option::Option::Some(::std::boxed::Box::new(
-                    mervolin::schema::SubschemaValidation {
-                        one_of: ::std::option::Option::Some(::std::vec![
-                            mervolin::_private::new_internally_tagged_enum("kind", "Start", false),
-                            mervolin::_private::metadata::add_description(
-                                mervolin::_private::new_internally_tagged_enum("kind", "Move", false),
-                                "Moved by `x`."
-                            )
-                            .flatten(mervolin::_private::internally_tagged_content(
-                                {
-                                    let mut __schema_object = mervolin::schema::SchemaObject {
-                                        instance_type: ::std::option::Option::Some(
-                                            mervolin::schema::InstanceType::Object.into(),
-                                        ),
-                                        ..::std::default::Default::default()
-                                    };
-                                    let __object_validation = __schema_object.object();
-                                    {
-                                        mervolin::_private::insert_object_property::<i32>(
-                                            __object_validation,
-                                            "x",
-                                            false,
-                                            false,
-                                            __gen.subschema_for::<i32>(),
-                                        );
-                                    }
-                                    mervolin::schema::Schema::Object(__schema_object)
-                                },
-                                "kind"
-                            )),
-                            mervolin::_private::new_internally_tagged_enum("kind", "Data", false).flatten(
-                                mervolin::_private::internally_tagged_newtype_content(
-                                    <Inner as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen),
-                                    "kind",
-                                    __gen
-                                )
-                            )
-                        ]),
-                        ..::std::default::Default::default()
+            mervolin::_private::one_of(::std::vec![
+                mervolin::_private::new_internally_tagged_enum("kind", "Start", false),
+                mervolin::_private::metadata::add_description(
+                    mervolin::_private::new_internally_tagged_enum("kind", "Move", false),
+                    "Moved by `x`."
+                )
+                .flatten(mervolin::_private::internally_tagged_content(
+                    {
+                        let mut __schema_object = mervolin::_private::new_object();
+                        let __object_validation = __schema_object.object();
+                        mervolin::_private::insert_object_property::<i32>(
+                            __gen,
+                            __object_validation,
+                            "x",
+                            false,
+                            false,
+                        );
+                        mervolin::schema::Schema::Object(__schema_object)
                     },
+                    "kind"
                 )),
-                ..::std::default::Default::default()
-            })
+                mervolin::_private::new_internally_tagged_enum("kind", "Data", false).flatten(
+                    mervolin::_private::internally_tagged_newtype_content(
+                        <Inner as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen),
+                        "kind",
+                        __gen
+                    )
+                )
+            ])
         }
     };
 };
@@ -1287,30 +1084,22 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             mervolin::_private::adjacently_tagged_keys(
-                mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                    subschemas: ::std::option::Option::Some(::std::boxed::Box::new(
-                        mervolin::schema::SubschemaValidation {
-                            one_of: ::std::option::Option::Some(::std::vec![
-                                mervolin::_private::new_adjacently_tagged_variant(
-                                    "t",
-                                    mervolin::_private::new_string_enum(&["Ping"]),
-                                    "c",
-                                    __gen.subschema_for::<()>(),
-                                    false
-                                ),
-                                mervolin::_private::new_adjacently_tagged_variant(
-                                    "t",
-                                    mervolin::_private::new_string_enum(&["Text"]),
-                                    "c",
-                                    __gen.subschema_for::<String>(),
-                                    mervolin::_private::adjacent_content_required::<String>()
-                                )
-                            ]),
-                            ..::std::default::Default::default()
-                        },
-                    )),
-                    ..::std::default::Default::default()
-                }),
+                mervolin::_private::one_of(::std::vec![
+                    mervolin::_private::new_adjacently_tagged_variant(
+                        "t",
+                        mervolin::_private::new_string_enum(&["Ping"]),
+                        "c",
+                        __gen.subschema_for::<()>(),
+                        false
+                    ),
+                    mervolin::_private::new_adjacently_tagged_variant(
+                        "t",
+                        mervolin::_private::new_string_enum(&["Text"]),
+                        "c",
+                        __gen.subschema_for::<String>(),
+                        mervolin::_private::adjacent_content_required::<String>()
+                    )
+                ]),
                 "t",
                 "c",
                 true,
@@ -1338,19 +1127,11 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Loose"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: ::std::option::Option::Some(::std::boxed::Box::new(
-                    mervolin::schema::SubschemaValidation {
-                        any_of: ::std::option::Option::Some(::std::vec![
-                            __gen.subschema_for::<u8>(),
-                            __gen.subschema_for::<String>(),
-                            __gen.subschema_for::<()>()
-                        ]),
-                        ..::std::default::Default::default()
-                    },
-                )),
-                ..::std::default::Default::default()
-            })
+            mervolin::_private::any_of(::std::vec![
+                __gen.subschema_for::<u8>(),
+                __gen.subschema_for::<String>(),
+                __gen.subschema_for::<()>()
+            ])
         }
     };
 };
@@ -1531,55 +1312,42 @@ const _: () = {
                         mervolin::_private::metadata::add_title(
                             {
                                 let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
-                                let mut __schema_object = mervolin::schema::SchemaObject {
-                                    instance_type: ::std::option::Option::Some(
-                                        mervolin::schema::InstanceType::Object.into(),
-                                    ),
-                                    ..::std::default::Default::default()
-                                };
+                                let mut __schema_object = mervolin::_private::new_object();
                                 let __object_validation = __schema_object.object();
-                                {
-                                    mervolin::_private::insert_object_property::<u8>(
-                                        __object_validation,
-                                        "size",
-                                        !__serialize,
-                                        false,
-                                        mervolin::_private::metadata::add_default(
-                                            mervolin::_private::metadata::add_examples(
-                                                mervolin::_private::metadata::add_deprecated(
-                                                    mervolin::_private::metadata::add_description(
-                                                        mervolin::_private::metadata::add_title(
-                                                            __gen.subschema_for::<u8>(),
-                                                            "Size",
-                                                        ),
-                                                        "How big.",
+                                mervolin::_private::insert_object_property_schema::<u8>(
+                                    __object_validation,
+                                    "size",
+                                    !__serialize,
+                                    false,
+                                    mervolin::_private::metadata::add_default(
+                                        mervolin::_private::metadata::add_examples(
+                                            mervolin::_private::metadata::add_deprecated(
+                                                mervolin::_private::metadata::add_description(
+                                                    mervolin::_private::metadata::add_title(
+                                                        __gen.subschema_for::<u8>(),
+                                                        "Size",
                                                     ),
-                                                    true,
+                                                    "How big.",
                                                 ),
-                                                [mervolin::_serde_json::value::to_value(example_size())]
-                                                    .into_iter()
-                                                    .flatten(),
+                                                true,
                                             ),
-                                            mervolin::_mervolin_default_to_value!(
-                                                <u8 as ::std::default::Default>::default()
-                                            ),
+                                            [mervolin::_serde_json::value::to_value(example_size())]
+                                                .into_iter()
+                                                .flatten(),
                                         ),
-                                    );
-                                }
-                                {
-                                    mervolin::_private::insert_object_property::<NotSerialize>(
-                                        __object_validation,
-                                        "hint",
-                                        !__serialize,
-                                        false,
-                                        mervolin::_private::metadata::add_default(
-                                            __gen.subschema_for::<NotSerialize>(),
-                                            mervolin::_mervolin_default_to_value!(
-                                                <NotSerialize as ::std::default::Default>::default()
-                                            ),
-                                        ),
-                                    );
-                                }
+                                        mervolin::_mervolin_type_default_to_value!(u8),
+                                    ),
+                                );
+                                mervolin::_private::insert_object_property_schema::<NotSerialize>(
+                                    __object_validation,
+                                    "hint",
+                                    !__serialize,
+                                    false,
+                                    mervolin::_private::metadata::add_default(
+                                        __gen.subschema_for::<NotSerialize>(),
+                                        mervolin::_mervolin_type_default_to_value!(NotSerialize),
+                                    ),
+                                );
                                 mervolin::schema::Schema::Object(__schema_object)
                             },
                             "Sized thing",
@@ -1617,20 +1385,15 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<Point>(
-                        __object_validation,
-                        "point",
-                        false,
-                        false,
-                        mervolin::_private::metadata::add_description(__gen.subschema_for::<Point>(), "Where."),
-                    );
-                }
+                mervolin::_private::insert_object_property_schema::<Point>(
+                    __object_validation,
+                    "point",
+                    false,
+                    false,
+                    mervolin::_private::metadata::add_description(__gen.subschema_for::<Point>(), "Where."),
+                );
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }
@@ -1705,13 +1468,14 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                    ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<String>(__object_validation, "name", false, false, {
+                mervolin::_private::insert_object_property_schema::<String>(
+                    __object_validation,
+                    "name",
+                    false,
+                    false,
+                    {
                         let mut __schema = __gen.subschema_for::<String>();
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                             if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
@@ -1727,90 +1491,88 @@ const _: () = {
                             }
                         }
                         __schema
-                    });
-                }
-                {
-                    mervolin::_private::insert_object_property::<Vec<String>>(
-                        __object_validation,
-                        "tags",
-                        false,
-                        false,
-                        {
-                            let mut __schema = __gen.subschema_for::<Vec<String>>();
-                            if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
-                                if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                                    let __validation = __schema_object.array();
-                                    __validation.min_items = ::std::option::Option::Some(1 as ::std::primitive::u32);
-                                }
-                                if __schema_object.has_type(mervolin::schema::InstanceType::String) {
-                                    let __validation = __schema_object.string();
-                                    __validation.min_length = ::std::option::Option::Some(1 as ::std::primitive::u32);
-                                }
-                                if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                                    if let ::std::option::Option::Some(mervolin::schema::SingleOrVec::Single(
-                                        __inner_schema,
-                                    )) = &mut __schema_object.array().items
-                                    {
-                                        let mut __schema = &mut **__inner_schema;
-                                        if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
-                                            if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                                                let __validation = __schema_object.array();
-                                                __validation.min_items =
-                                                    ::std::option::Option::Some(2 as ::std::primitive::u32);
-                                            }
-                                            if __schema_object.has_type(mervolin::schema::InstanceType::String) {
-                                                let __validation = __schema_object.string();
-                                                __validation.min_length =
-                                                    ::std::option::Option::Some(2 as ::std::primitive::u32);
-                                            }
-                                            __schema_object.format = ::std::option::Option::Some("email".to_string());
+                    },
+                );
+                mervolin::_private::insert_object_property_schema::<Vec<String>>(
+                    __object_validation,
+                    "tags",
+                    false,
+                    false,
+                    {
+                        let mut __schema = __gen.subschema_for::<Vec<String>>();
+                        if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                            if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+                                let __validation = __schema_object.array();
+                                __validation.min_items = ::std::option::Option::Some(1 as ::std::primitive::u32);
+                            }
+                            if __schema_object.has_type(mervolin::schema::InstanceType::String) {
+                                let __validation = __schema_object.string();
+                                __validation.min_length = ::std::option::Option::Some(1 as ::std::primitive::u32);
+                            }
+                            if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+                                if let ::std::option::Option::Some(mervolin::schema::SingleOrVec::Single(
+                                    __inner_schema,
+                                )) = &mut __schema_object.array().items
+                                {
+                                    let mut __schema = &mut **__inner_schema;
+                                    if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                                        if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+                                            let __validation = __schema_object.array();
+                                            __validation.min_items =
+                                                ::std::option::Option::Some(2 as ::std::primitive::u32);
                                         }
+                                        if __schema_object.has_type(mervolin::schema::InstanceType::String) {
+                                            let __validation = __schema_object.string();
+                                            __validation.min_length =
+                                                ::std::option::Option::Some(2 as ::std::primitive::u32);
+                                        }
+                                        __schema_object.format = ::std::option::Option::Some("email".to_string());
                                     }
                                 }
                             }
-                            __schema
-                        },
-                    );
-                }
-                {
-                    mervolin::_private::insert_object_property::<f64>(__object_validation, "score", false, false, {
-                        let mut __schema = __gen.subschema_for::<f64>();
+                        }
+                        __schema
+                    },
+                );
+                mervolin::_private::insert_object_property_schema::<f64>(__object_validation, "score", false, false, {
+                    let mut __schema = __gen.subschema_for::<f64>();
+                    if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                        if __schema_object.has_type(mervolin::schema::InstanceType::Integer)
+                            || __schema_object.has_type(mervolin::schema::InstanceType::Number)
+                        {
+                            let __validation = __schema_object.number();
+                            __validation.minimum = ::std::option::Option::Some(-10 as ::std::primitive::f64);
+                            __validation.maximum = ::std::option::Option::Some(1.5 as ::std::primitive::f64);
+                        }
+                    }
+                    __schema
+                });
+                mervolin::_private::insert_object_property_schema::<HashMap<String, u8>>(
+                    __object_validation,
+                    "attrs",
+                    false,
+                    false,
+                    {
+                        let mut __schema = __gen.subschema_for::<HashMap<String, u8>>();
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
-                            if __schema_object.has_type(mervolin::schema::InstanceType::Integer)
-                                || __schema_object.has_type(mervolin::schema::InstanceType::Number)
-                            {
-                                let __validation = __schema_object.number();
-                                __validation.minimum = ::std::option::Option::Some(-10 as ::std::primitive::f64);
-                                __validation.maximum = ::std::option::Option::Some(1.5 as ::std::primitive::f64);
+                            if __schema_object.has_type(mervolin::schema::InstanceType::Object) {
+                                let __validation = __schema_object.object();
+                                __validation.required.insert("a.b".to_string());
+                            }
+                            if __schema_object.has_type(mervolin::schema::InstanceType::String) {
+                                let __validation = __schema_object.string();
+                                __validation.pattern = ::std::option::Option::Some("a\\.b".to_string());
                             }
                         }
                         __schema
-                    });
-                }
-                {
-                    mervolin::_private::insert_object_property::<HashMap<String, u8>>(
-                        __object_validation,
-                        "attrs",
-                        false,
-                        false,
-                        {
-                            let mut __schema = __gen.subschema_for::<HashMap<String, u8>>();
-                            if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
-                                if __schema_object.has_type(mervolin::schema::InstanceType::Object) {
-                                    let __validation = __schema_object.object();
-                                    __validation.required.insert("a.b".to_string());
-                                }
-                                if __schema_object.has_type(mervolin::schema::InstanceType::String) {
-                                    let __validation = __schema_object.string();
-                                    __validation.pattern = ::std::option::Option::Some("a\\.b".to_string());
-                                }
-                            }
-                            __schema
-                        },
-                    );
-                }
-                {
-                    mervolin::_private::insert_object_property::<String>(__object_validation, "code", false, false, {
+                    },
+                );
+                mervolin::_private::insert_object_property_schema::<String>(
+                    __object_validation,
+                    "code",
+                    false,
+                    false,
+                    {
                         let mut __schema = __gen.subschema_for::<String>();
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                             if __schema_object.has_type(mervolin::schema::InstanceType::Object) {
@@ -1823,17 +1585,21 @@ const _: () = {
                             }
                         }
                         __schema
-                    });
-                }
-                {
-                    mervolin::_private::insert_object_property::<String>(__object_validation, "site", false, false, {
+                    },
+                );
+                mervolin::_private::insert_object_property_schema::<String>(
+                    __object_validation,
+                    "site",
+                    false,
+                    false,
+                    {
                         let mut __schema = __gen.subschema_for::<String>();
                         if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
                             __schema_object.format = ::std::option::Option::Some("uri".to_string());
                         }
                         __schema
-                    });
-                }
+                    },
+                );
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }

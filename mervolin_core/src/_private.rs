@@ -42,6 +42,14 @@ pub fn new_externally_tagged_enum(variant: &str, sub: Schema) -> Schema {
     object_schema(object)
 }
 
+/// An object schema with nothing else yet: a derived struct's, whose properties it adds.
+pub fn new_object() -> SchemaObject {
+    SchemaObject {
+        instance_type: Some(InstanceType::Object.into()),
+        ..Default::default()
+    }
+}
+
 fn object_schema(object: ObjectValidation) -> Schema {
     SchemaObject {
         instance_type: Some(InstanceType::Object.into()),
@@ -81,6 +89,16 @@ pub fn any_of(schemas: Vec<Schema>) -> Schema {
         any_of: Some(schemas),
         ..Default::default()
     })
+}
+
+/// The choice over an enum's variants that the derive makes at run time (its two contracts in
+/// one body): exactly one of `schemas` when `unique`, else any; with none, no value.
+pub fn variants(unique: bool, schemas: Vec<Schema>) -> Schema {
+    match (schemas.is_empty(), unique) {
+        (true, _) => Schema::Bool(false),
+        (false, true) => one_of(schemas),
+        (false, false) => any_of(schemas),
+    }
 }
 
 /// A schema every one of `schemas` satisfies.
@@ -565,8 +583,9 @@ fn property_required(has_default: bool, required: bool, is_option: fn() -> bool)
 // The generic helpers below only pass on what depends on the type (as function pointers, called
 // where the work needs them), so that each compiles to a call of one shared body.
 
-/// Adds the property `key`, required as `property_required` says.
-pub fn insert_object_property<T: ?Sized + JsonSchema>(
+/// Adds the property `key` with `schema` (a field's schema with metadata or validation), required
+/// as `property_required` says.
+pub fn insert_object_property_schema<T: ?Sized + JsonSchema>(
     obj: &mut ObjectValidation,
     key: &str,
     has_default: bool,
@@ -588,6 +607,32 @@ fn insert_property(
     if property_required(has_default, required, is_option) {
         obj.required.insert(key.to_owned());
     }
+}
+
+/// Adds the property `key` with the schema `subschema_for::<T>()` gives, required as
+/// `property_required` says: a field's property as most are, one generic shim for both calls.
+pub fn insert_object_property<T: ?Sized + JsonSchema>(
+    gen: &mut SchemaGenerator,
+    obj: &mut ObjectValidation,
+    key: &str,
+    has_default: bool,
+    required: bool,
+) {
+    use crate::generator::{type_fns, TypeFns};
+    insert_subschema(gen, obj, key, has_default, required, &type_fns!(T), T::_mervolin_private_is_option)
+}
+
+fn insert_subschema(
+    gen: &mut SchemaGenerator,
+    obj: &mut ObjectValidation,
+    key: &str,
+    has_default: bool,
+    required: bool,
+    ty: &crate::generator::TypeFns,
+    is_option: fn() -> bool,
+) {
+    let schema = gen.subschema_of(ty);
+    insert_property(obj, key, has_default, required, schema, is_option)
 }
 
 /// Adds a field that serde reads under any one of `names` (the name it writes first): each is
@@ -1009,6 +1054,14 @@ macro_rules! constant_defaults {
                 Some($json)
             }
         }
+        impl<$($param),*> ConstantDefault for &&DefaultOf<$ty>
+        where
+            $ty: serde::Serialize,
+        {
+            fn default_to_value(&self) -> Option<Value> {
+                Some($json)
+            }
+        }
     )*)*};
 }
 
@@ -1056,6 +1109,25 @@ impl<T> NoDefault for TypeDefault<T> {
     }
 }
 
+/// The wrapper of `_mervolin_type_default_to_value!`: a field type's `Default::default()` not yet
+/// made. Its tiers are [`TypeDefault`]'s, and the constant one makes no value: a type's default
+/// made only to be dropped would compile the drop of everything the type holds.
+pub struct DefaultOf<T>(pub std::marker::PhantomData<fn() -> T>);
+
+impl<T: serde::Serialize + Default> SerializedDefault for &DefaultOf<T> {
+    fn default_to_value(&self) -> Option<Value> {
+        serde_json::value::to_value(T::default()).ok()
+    }
+}
+
+// `Default` bounds the last tier too, so that a field type without a default is an error, as it
+// is where the value is made.
+impl<T: Default> NoDefault for DefaultOf<T> {
+    fn default_to_value(&self) -> Option<Value> {
+        None
+    }
+}
+
 /// The wrapper of `_mervolin_maybe_to_value!`.
 pub struct MaybeSerialize<T>(pub T);
 
@@ -1095,6 +1167,7 @@ mod tests {
         macro_rules! check {
             ($($ty:ty),* $(,)?) => {$(
                 assert_eq!(crate::_mervolin_default_to_value!(<$ty>::default()), written::<$ty>(), stringify!($ty));
+                assert_eq!(crate::_mervolin_type_default_to_value!($ty), written::<$ty>(), stringify!($ty));
             )*};
         }
         check!(
@@ -1107,6 +1180,7 @@ mod tests {
         macro_rules! none {
             ($($ty:ty),* $(,)?) => {$(
                 assert_eq!(crate::_mervolin_default_to_value!(<$ty>::default()), None, stringify!($ty));
+                assert_eq!(crate::_mervolin_type_default_to_value!($ty), None, stringify!($ty));
             )*};
         }
         none!(Opaque, Vec<Opaque>, Option<Opaque>, BTreeMap<String, Opaque>, BTreeSet<Opaque>);
@@ -1116,5 +1190,9 @@ mod tests {
             crate::_mervolin_default_to_value!(<Vec<T>>::default())
         }
         assert_eq!(generic::<u8>(), None);
+        fn generic_type<T: Default>() -> Option<Value> {
+            crate::_mervolin_type_default_to_value!(Vec<T>)
+        }
+        assert_eq!(generic_type::<u8>(), None);
     }
 }

@@ -248,7 +248,7 @@ impl SchemaGenerator {
         self.subschema_of(&type_fns!(T))
     }
 
-    fn subschema_of(&mut self, ty: &TypeFns) -> Schema {
+    pub(crate) fn subschema_of(&mut self, ty: &TypeFns) -> Schema {
         let id = (ty.schema_id)();
         // A type that is not referenceable but met again with only inline types in between
         // (a transparent struct holding a map of itself) would recur forever: it gets a `$ref`.
@@ -493,11 +493,11 @@ type IdHash = BuildHasherDefault<IdHasher>;
 
 /// What the generator asks of a type, as function pointers: the generic methods only gather them
 /// and hand them to one body that is compiled once, not once per type.
-struct TypeFns {
-    schema_id: fn() -> Cow<'static, str>,
-    schema_name: fn() -> String,
-    is_referenceable: fn() -> bool,
-    json_schema: fn(&mut SchemaGenerator) -> Schema,
+pub(crate) struct TypeFns {
+    pub(crate) schema_id: fn() -> Cow<'static, str>,
+    pub(crate) schema_name: fn() -> String,
+    pub(crate) is_referenceable: fn() -> bool,
+    pub(crate) json_schema: fn(&mut SchemaGenerator) -> Schema,
 }
 
 // A macro rather than a generic function, which would be one more function per type.
@@ -511,7 +511,7 @@ macro_rules! type_fns {
         }
     };
 }
-use type_fns;
+pub(crate) use type_fns;
 
 thread_local! {
     static CURRENT_CONTRACT: std::cell::Cell<Contract> = const { std::cell::Cell::new(Contract::Deserialize) };

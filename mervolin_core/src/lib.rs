@@ -159,3 +159,14 @@ macro_rules! _mervolin_default_to_value {
         (&&&$crate::_private::TypeDefault($value)).default_to_value()
     }};
 }
+
+// The same of a type, made only where it is serialized: a constant default makes no value.
+#[doc(hidden)]
+#[macro_export]
+macro_rules! _mervolin_type_default_to_value {
+    ($ty:ty) => {{
+        #[allow(unused_imports)]
+        use $crate::_private::{ConstantDefault as _, NoDefault as _, SerializedDefault as _};
+        (&&&$crate::_private::DefaultOf::<$ty>(::std::marker::PhantomData)).default_to_value()
+    }};
+}

@@ -212,6 +212,12 @@ ImplGenerics impl_generics_of(const model::Container& cont) {
 }
 
 TokenStream expr_for_container(const model::Container& cont) {
+    TokenStream expr = expr_for_container_body(cont);
+    as_metadata(cont.attrs).apply_to_schema(expr);
+    return expr;
+}
+
+TokenStream expr_for_container_body(const model::Container& cont) {
     const model::Data& data = cont.data;
     TokenStream expr;
     // Serde reads the `from` type and converts it (the serialize side holds
@@ -238,33 +244,7 @@ TokenStream expr_for_container(const model::Container& cont) {
             case model::Style::Unit: expr = expr_for_unit_struct(); break;
         }
     }
-    as_metadata(cont.attrs).apply_to_schema(expr);
     return expr;
-}
-
-TokenStream expr_by_contract(TokenStream serialize, TokenStream deserialize) {
-    static const Template tmpl(R"(
-        if #gen.contract() == mervolin::generator::Contract::Serialize {
-            return #serialize;
-        }
-        #deserialize
-    )");
-    return tmpl.expand_tokens(
-        {{"gen", gen_ident()}, {"serialize", std::move(serialize)}, {"deserialize", std::move(deserialize)}});
-}
-
-TokenStream expr_for_container_by_contract(const model::Container& cont) {
-    model::Container serialize = cont.serialize_side();
-    const bool named_struct = !cont.data.is_enum && cont.data.style == model::Style::Struct;
-    if (named_struct && !cont.converted_as() && !serialize.converted_as()) {
-        if (auto expr = expr_for_struct_by_contract(serialize.data.fields, cont.data.fields,
-                                                    cont.serde_attrs.default_value,
-                                                    cont.serde_attrs.deny_unknown_fields, impl_generics_of(cont))) {
-            as_metadata(cont.attrs).apply_to_schema(*expr);
-            return std::move(*expr);
-        }
-    }
-    return expr_by_contract(expr_for_container(serialize), expr_for_container(cont));
 }
 
 }  // namespace mv::schema_exprs

@@ -18,18 +18,13 @@ Span variant_span(const model::Variant& variant) {
 }
 
 TokenStream variant_subschemas(bool unique, std::vector<TokenStream> schemas) {
-    static const Template tmpl(R"(
-        subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-            #key: ::std::option::Option::Some(::std::vec![#(#schema),*]),
-            ..::std::default::Default::default()
-        })),
-    )");
+    static const Template one_of("mervolin::_private::one_of(::std::vec![#(#schema),*])");
+    static const Template any_of("mervolin::_private::any_of(::std::vec![#(#schema),*])");
     // An empty `oneOf`/`anyOf` is not a valid schema; with no variant to
     // read, serde refuses every value.
     static const Template nothing("mervolin::schema::Schema::Bool(false)");
     if (schemas.empty()) return nothing.expand_tokens({});
-    return schema_object(
-        tmpl.expand_tokens({{"key", make_ident(unique ? "one_of" : "any_of")}, {"schema", std::move(schemas)}}));
+    return (unique ? one_of : any_of).expand_tokens({{"schema", std::move(schemas)}});
 }
 
 TokenStream expr_for_untagged_enum_variant(const model::Variant& variant, bool deny_unknown_fields) {
@@ -60,11 +55,11 @@ std::vector<std::string> variant_read_names(const model::Variant& variant) {
 bool variant_names_unique(const std::vector<const model::Variant*>& variants) {
     std::set<std::string> names;
     std::size_t count = 0;
-    for (const model::Variant* v : variants) {
-        std::vector<std::string> own = variant_read_names(*v);
-        count += own.size();
-        names.insert(own.begin(), own.end());
-    }
+    for (const model::Variant* v : variants)
+        for (std::string& name : variant_read_names(*v)) {
+            ++count;
+            names.insert(std::move(name));
+        }
     return names.size() == count;
 }
 
@@ -96,12 +91,8 @@ TokenStream external_variant_schema(const model::Variant& variant, const std::st
 
 }  // namespace enum_detail
 
-TokenStream expr_for_external_tagged_enum(const std::vector<const model::Variant*>& variants,
-                                          bool deny_unknown_fields) {
-    static const Template folded(R"(
-        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()),
-        enum_values: ::std::option::Option::Some(mervolin::_private::string_values({ static VALUES: &[&::std::primitive::str] = &[#(#unit_name),*]; VALUES })),
-    )");
+VariantSchemas external_variant_schemas(const std::vector<const model::Variant*>& variants, bool deny_unknown_fields) {
+    static const Template folded("mervolin::_private::new_string_enum(&[#(#unit_name),*])");
     static const Template other_tag("mervolin::_private::new_other_tag(&[#(#known),*])");
     std::vector<TokenStream> unit_names;
     std::vector<const model::Variant*> others;
@@ -114,29 +105,50 @@ TokenStream expr_for_external_tagged_enum(const std::vector<const model::Variant
         else
             others.push_back(v);
     }
+    VariantSchemas out;
+    out.unique = variant_names_unique(variants);
     const bool any_folded = !unit_names.empty();
-    TokenStream folded_schema = schema_object(folded.expand_tokens({{"unit_name", std::move(unit_names)}}));
-    if (others.empty() && !other) return folded_schema;
-
-    std::vector<TokenStream> schemas;
-    if (any_folded) schemas.push_back(std::move(folded_schema));
+    TokenStream folded_schema = folded.expand_tokens({{"unit_name", std::move(unit_names)}});
+    if (others.empty() && !other) {
+        out.alone = true;
+        out.elements.push_back({nullptr, std::move(folded_schema)});
+        return out;
+    }
+    if (any_folded) out.elements.push_back({nullptr, std::move(folded_schema)});
     for (const model::Variant* v : others)
         for (const auto& n : variant_read_names(*v))
-            schemas.push_back(enum_detail::external_variant_schema(*v, n, deny_unknown_fields));
+            out.elements.push_back({v, enum_detail::external_variant_schema(*v, n, deny_unknown_fields)});
     if (other) {
         // Any string the other variants do not name.
         TokenStream expr = other_tag.expand_tokens({{"known", names_besides_other(variants)}});
         as_metadata(other->attrs).apply_to_schema(expr);
-        schemas.push_back(std::move(expr));
+        out.elements.push_back({other, std::move(expr)});
     }
-    return variant_subschemas(variant_names_unique(variants), std::move(schemas));
+    return out;
+}
+
+TokenStream expr_for_external_tagged_enum(const std::vector<const model::Variant*>& variants,
+                                          bool deny_unknown_fields) {
+    return render_variant_schemas(external_variant_schemas(variants, deny_unknown_fields));
+}
+
+TokenStream render_variant_schemas(VariantSchemas schemas) {
+    if (schemas.alone) return std::move(schemas.elements.front().schema);
+    std::vector<TokenStream> list;
+    for (auto& e : schemas.elements) list.push_back(std::move(e.schema));
+    return variant_subschemas(schemas.unique, std::move(list));
+}
+
+std::vector<const model::Variant*> variants_of_side(const std::vector<model::Variant>& variants) {
+    std::vector<const model::Variant*> out;
+    for (const auto& v : variants)
+        if (!v.skipped()) out.push_back(&v);
+    return out;
 }
 
 TokenStream expr_for_enum(const std::vector<model::Variant>& variants, const serde_view::ContainerAttrs& attrs) {
     const bool deny = attrs.deny_unknown_fields;
-    std::vector<const model::Variant*> read;
-    for (const auto& v : variants)
-        if (!v.skipped()) read.push_back(&v);
+    const std::vector<const model::Variant*> read = variants_of_side(variants);
     const serde_view::TagRepr& tag = attrs.tag;
     switch (tag.kind) {
         case serde_view::TagRepr::Kind::External: return expr_for_external_tagged_enum(read, deny);

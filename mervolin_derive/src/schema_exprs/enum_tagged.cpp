@@ -35,8 +35,8 @@ std::optional<TokenStream> expr_for_untagged_enum_variant_for_flatten(const mode
     return std::nullopt;
 }
 
-TokenStream expr_for_internal_tagged_enum(const std::vector<const model::Variant*>& variants, std::string_view tag,
-                                          bool deny_unknown_fields) {
+VariantSchemas internal_variant_schemas(const std::vector<const model::Variant*>& variants, std::string_view tag,
+                                        bool deny_unknown_fields) {
     using namespace enum_tagged_detail;
     static const Template tag_schema(
         "mervolin::_private::new_internally_tagged_enum(#tag_name, #variant_name, #deny_unknown_fields)");
@@ -46,13 +46,14 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const model::Variant
     static const Template other_content("mervolin::_private::internally_tagged_content(#content, #tag_name)");
     static const Template other_schema("mervolin::_private::new_internally_tagged_other(#tag_name, &[#(#known),*])");
     const TokenTree tag_name = make_string_literal(tag);
-    std::vector<TokenStream> schemas;
+    VariantSchemas out;
+    out.unique = variant_names_unique(variants);
     for (const model::Variant* v : variants) {
         if (is_other_variant(*v)) {
             TokenStream expr = other_schema.expand_tokens(
                 {{"tag_name", tag_name}, {"known", names_besides_other(variants)}});
             as_metadata(v->attrs).apply_to_schema(expr);
-            schemas.push_back(std::move(expr));
+            out.elements.push_back({v, std::move(expr)});
             continue;
         }
         // Serde applies `deny_unknown_fields` to struct variants only: a unit
@@ -75,10 +76,15 @@ TokenStream expr_for_internal_tagged_enum(const std::vector<const model::Variant
                     *content = other_content.expand_tokens({{"content", std::move(*content)}, {"tag_name", tag_name}});
                 expr = with_content.expand_tokens({{"expr", std::move(expr)}, {"content", std::move(*content)}});
             }
-            schemas.push_back(std::move(expr));
+            out.elements.push_back({v, std::move(expr)});
         }
     }
-    return variant_subschemas(variant_names_unique(variants), std::move(schemas));
+    return out;
+}
+
+TokenStream expr_for_internal_tagged_enum(const std::vector<const model::Variant*>& variants, std::string_view tag,
+                                          bool deny_unknown_fields) {
+    return render_variant_schemas(internal_variant_schemas(variants, tag, deny_unknown_fields));
 }
 
 namespace enum_tagged_detail {
@@ -118,18 +124,15 @@ TokenStream adjacent_tag_schema(const model::Variant& v, const std::vector<const
 
 }  // namespace enum_tagged_detail
 
-TokenStream expr_for_adjacent_tagged_enum(const std::vector<const model::Variant*>& variants, std::string_view tag,
-                                          std::string_view content, bool deny_unknown_fields) {
+VariantSchemas adjacent_variant_schemas(const std::vector<const model::Variant*>& variants, std::string_view tag,
+                                        std::string_view content, bool deny_unknown_fields) {
     using namespace enum_tagged_detail;
-    // The two keys and the ban on others are the enum's, not each variant's: flattened,
-    // the enum takes its two keys and sees no other, like a struct.
-    static const Template keys(
-        "mervolin::_private::adjacently_tagged_keys(#schema, #tag_name, #content_name, #deny_unknown_fields)");
     static const Template variant(
         "mervolin::_private::new_adjacently_tagged_variant(#tag_name, #tag_schema, #content_name, #content_schema, #content_required)");
     const TokenTree tag_name = make_string_literal(tag);
     const TokenTree content_name = make_string_literal(content);
-    std::vector<TokenStream> schemas;
+    VariantSchemas out;
+    out.unique = variant_names_unique(variants);
     for (const model::Variant* v : variants) {
         AdjacentContent c = adjacent_content(*v, deny_unknown_fields);
         TokenStream expr = variant.expand_tokens({{"tag_name", tag_name},
@@ -138,25 +141,45 @@ TokenStream expr_for_adjacent_tagged_enum(const std::vector<const model::Variant
                                                   {"content_schema", std::move(c.schema)},
                                                   {"content_required", std::move(c.required)}});
         as_metadata(v->attrs).apply_to_schema(expr);
-        schemas.push_back(std::move(expr));
+        out.elements.push_back({v, std::move(expr)});
     }
-    TokenStream schema = variant_subschemas(variant_names_unique(variants), std::move(schemas));
+    return out;
+}
+
+// The two keys and the ban on others are the enum's, not each variant's: flattened,
+// the enum takes its two keys and sees no other, like a struct.
+TokenStream with_adjacent_keys(TokenStream schema, std::string_view tag, std::string_view content,
+                               bool deny_unknown_fields) {
+    static const Template keys(
+        "mervolin::_private::adjacently_tagged_keys(#schema, #tag_name, #content_name, #deny_unknown_fields)");
     return keys.expand_tokens({{"schema", std::move(schema)},
-                               {"tag_name", tag_name},
-                               {"content_name", content_name},
+                               {"tag_name", make_string_literal(tag)},
+                               {"content_name", make_string_literal(content)},
                                {"deny_unknown_fields", bool_literal(deny_unknown_fields)}});
 }
 
-TokenStream expr_for_untagged_enum(const std::vector<const model::Variant*>& variants, bool deny_unknown_fields) {
-    std::vector<TokenStream> schemas;
+TokenStream expr_for_adjacent_tagged_enum(const std::vector<const model::Variant*>& variants, std::string_view tag,
+                                          std::string_view content, bool deny_unknown_fields) {
+    return with_adjacent_keys(
+        render_variant_schemas(adjacent_variant_schemas(variants, tag, content, deny_unknown_fields)), tag, content,
+        deny_unknown_fields);
+}
+
+VariantSchemas untagged_variant_schemas(const std::vector<const model::Variant*>& variants, bool deny_unknown_fields) {
+    VariantSchemas out;
+    // Serde tries the variants in order and takes the first that fits, so
+    // several may match one instance.
+    out.unique = false;
     for (const model::Variant* v : variants) {
         TokenStream expr = expr_for_untagged_enum_variant(*v, deny_unknown_fields);
         as_metadata(v->attrs).apply_to_schema(expr);
-        schemas.push_back(std::move(expr));
+        out.elements.push_back({v, std::move(expr)});
     }
-    // Serde tries the variants in order and takes the first that fits, so
-    // several may match one instance.
-    return variant_subschemas(false, std::move(schemas));
+    return out;
+}
+
+TokenStream expr_for_untagged_enum(const std::vector<const model::Variant*>& variants, bool deny_unknown_fields) {
+    return render_variant_schemas(untagged_variant_schemas(variants, deny_unknown_fields));
 }
 
 }  // namespace mv::schema_exprs

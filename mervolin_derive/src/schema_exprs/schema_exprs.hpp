@@ -34,14 +34,23 @@ SchemaType type_for_schema(const own_attrs::WithAttr& with);
 
 // The schema of a non-transparent container, with its metadata applied.
 TokenStream expr_for_container(const model::Container& cont);
+// The same without the container's metadata.
+TokenStream expr_for_container_body(const model::Container& cont);
 // The schema of a container serde writes otherwise than it reads: the one
-// the generator's contract asks for. The serialize side comes first and
-// returns, so the deserialize side's code is the expansion of today.
+// the generator's contract asks for, each side's expression whole (for
+// sides whose metadata differs).
 TokenStream expr_by_contract(TokenStream serialize, TokenStream deserialize);
 // The schema of a container whose sides differ, for both contracts: one body
-// with a choice only where the sides differ where the generators allow it
-// (named-field structs), else `expr_by_contract` of the two.
+// with a choice only where the sides differ (a named struct's fields, an
+// enum's variants, differing literals), the metadata written once.
 TokenStream expr_for_container_by_contract(const model::Container& cont);
+// The local that holds whether the generator describes the serialize side.
+TokenTree serialize_flag();
+// One expression of the two sides' alike ones: the one, the two merged with a
+// choice of the literals that differ, or else `if __serialize { .. } else { .. }`.
+TokenStream either_side(TokenStream serialize, TokenStream deserialize);
+// `{ let __serialize = ..; body }` when the body asks for the flag.
+TokenStream with_serialize_flag(TokenStream body);
 
 TokenStream expr_for_unit_struct();
 TokenStream expr_for_newtype_struct(const model::Field& field);
@@ -104,6 +113,33 @@ TokenTree bool_literal(bool value);
 // ---- Enums ------------------------------------------------------------------
 // Every generator below takes the variants serde reads (those it skips when
 // deserializing already dropped), in declaration order.
+
+// An enum's schema before the choice over its variants: one schema per
+// variant (and per name it is read under), each with the variant it stands
+// for, in the order the choice lists them.
+struct VariantSchemas {
+    struct Element {
+        const model::Variant* variant;  // null for the folded unit variants
+        TokenStream schema;
+    };
+    std::vector<Element> elements;
+    bool unique = true;  // `oneOf`, else `anyOf`
+    bool alone = false;  // the one element is the schema, without a choice
+};
+// `one_of`/`any_of` over the elements, or the one standing alone.
+TokenStream render_variant_schemas(VariantSchemas schemas);
+
+VariantSchemas external_variant_schemas(const std::vector<const model::Variant*>& variants, bool deny_unknown_fields);
+VariantSchemas internal_variant_schemas(const std::vector<const model::Variant*>& variants, std::string_view tag,
+                                        bool deny_unknown_fields);
+VariantSchemas adjacent_variant_schemas(const std::vector<const model::Variant*>& variants, std::string_view tag,
+                                        std::string_view content, bool deny_unknown_fields);
+VariantSchemas untagged_variant_schemas(const std::vector<const model::Variant*>& variants, bool deny_unknown_fields);
+// The keys of an adjacently tagged enum, around the choice over its variants.
+TokenStream with_adjacent_keys(TokenStream schema, std::string_view tag, std::string_view content,
+                               bool deny_unknown_fields);
+// The variants of an enum that serde reads (or, on the serialize side, writes).
+std::vector<const model::Variant*> variants_of_side(const std::vector<model::Variant>& variants);
 
 // Serde's default representation: `{"Name": content}`, plain unit variants
 // folded into one string enumeration.

@@ -14,8 +14,10 @@ namespace struct_detail {
 // The default a property states, as an `Option<serde_json::Value>` (`None`
 // where serde would skip writing it, or cannot write it); absent when serde
 // never writes the field or it has no default. A type's own default goes
-// through `_mervolin_default_to_value!`, which knows the JSON of the
-// standard types' defaults without serializing them.
+// through `_mervolin_type_default_to_value!`, which knows the JSON of the
+// standard types' defaults without making or serializing them (a default
+// tested by `skip_serializing_if` is made, then given to
+// `_mervolin_default_to_value!`).
 std::optional<TokenStream> field_default_expr(const model::Field& field, bool container_has_default) {
     const serde_view::FieldAttrs& a = field.serde_attrs;
     if (a.skip_serializing) return std::nullopt;
@@ -34,7 +36,7 @@ std::optional<TokenStream> field_default_expr(const model::Field& field, bool co
     })");
     static const Template some("::std::option::Option::Some(#value)");
     static const Template to_value("#option.and_then(|__d| mervolin::_mervolin_maybe_to_value!(__d))");
-    static const Template type_default_to_value("mervolin::_mervolin_default_to_value!(#value)");
+    static const Template type_default_to_value("mervolin::_mervolin_type_default_to_value!(#ty)");
     static const Template skip_if_to_value(R"({
         let __default = #value;
         if #skip_if(&__default) {
@@ -68,7 +70,7 @@ std::optional<TokenStream> field_default_expr(const model::Field& field, bool co
             break;
     }
     if (a.default_value.kind == serde_view::Default::Kind::Default && !a.serialize_with) {
-        if (!a.skip_serializing_if) return type_default_to_value.expand_tokens({{"value", std::move(value)}});
+        if (!a.skip_serializing_if) return type_default_to_value.expand_tokens({{"ty", std::move(ty)}});
         return skip_if_to_value.expand_tokens(
             {{"value", std::move(value)}, {"skip_if", syn::tokens_of(*a.skip_serializing_if)}});
     }
@@ -126,11 +128,13 @@ std::vector<std::vector<std::string>> names_read_first(const std::vector<model::
 
 // What a property statement is made of: the field's schema type (and the
 // definition of a wrapper type it needs), the names serde reads it under (none
-// for a field never read), its flags and schema.
+// for a field never read), its flags and schema; `plain` when the schema is
+// the type's `subschema_for` as it is, which the runtime then asks for itself.
 struct PropertyParts {
     TokenStream type_def, ty;
     std::vector<std::string> names;
     TokenStream has_default, required, schema;
+    bool plain = false;
 };
 
 PropertyParts property_parts(const model::Field& field, bool container_has_default, std::vector<std::string> names) {
@@ -154,55 +158,57 @@ PropertyParts property_parts(const model::Field& field, bool container_has_defau
     metadata.default_value = std::move(default_value);
 
     Span ty_span = first_span(st.ty);
-    TokenStream schema = schema_of(required || written_only_as_some ? SchemaOf::NonOptional : SchemaOf::Reference, st.ty,
-                                   ty_span);
+    const SchemaOf how = required || written_only_as_some ? SchemaOf::NonOptional : SchemaOf::Reference;
+    TokenStream schema = schema_of(how, st.ty, ty_span);
+    const TokenStream bare = schema;
     metadata.apply_to_schema(schema);
     apply_validation(field.validation_attrs, schema);
+    const bool plain = how == SchemaOf::Reference && same_tokens(schema, bare);
     return {st.type_def.value_or(TokenStream{}), std::move(st.ty), std::move(names), {bool_literal(has_default)},
-            {bool_literal(key_required)}, std::move(schema)};
+            {bool_literal(key_required)}, std::move(schema), plain};
 }
 
 // The property's statement; `name` stands for its one name when given.
 TokenStream render_property(PropertyParts p, std::optional<TokenStream> name = std::nullopt) {
-    static const Template block(R"(
-        {
-            #type_def
-            mervolin::_private::insert_object_property::<#ty>(__object_validation, #name, #has_default, #required, #schema);
-        }
-    )");
+    static const Template plain_block(
+        "mervolin::_private::insert_object_property::<#ty>(#gen, __object_validation, #name, #has_default, #required);");
+    static const Template block(
+        "mervolin::_private::insert_object_property_schema::<#ty>(__object_validation, #name, #has_default, #required, #schema);");
     // Serde reads an aliased field under any one of its names.
-    static const Template aliased_block(R"(
-        {
-            #type_def
-            __alias_rules.push(mervolin::_private::insert_aliased_object_property::<#ty>(__object_validation, &[#(#name),*], #has_default, #required, #schema));
-        }
-    )");
-    static const Template unread_block(R"(
-        {
-            #type_def
-            __alias_rules.push(mervolin::_private::unread_field::<#ty>(#has_default, #required));
-        }
-    )");
-    if (p.names.empty())
-        return unread_block.expand_tokens({{"type_def", std::move(p.type_def)},
-                                           {"ty", std::move(p.ty)},
-                                           {"has_default", std::move(p.has_default)},
-                                           {"required", std::move(p.required)}});
-    if (p.names.size() == 1 || name)
-        return block.expand_tokens({{"type_def", std::move(p.type_def)},
-                                    {"ty", std::move(p.ty)},
-                                    {"name", name ? std::move(*name) : TokenStream{make_string_literal(p.names[0])}},
-                                    {"has_default", std::move(p.has_default)},
-                                    {"required", std::move(p.required)},
-                                    {"schema", std::move(p.schema)}});
-    std::vector<TokenStream> name_list;
-    for (const auto& n : p.names) name_list.push_back({make_string_literal(n)});
-    return aliased_block.expand_tokens({{"type_def", std::move(p.type_def)},
-                                        {"ty", std::move(p.ty)},
-                                        {"name", std::move(name_list)},
-                                        {"has_default", std::move(p.has_default)},
-                                        {"required", std::move(p.required)},
-                                        {"schema", std::move(p.schema)}});
+    static const Template aliased_block(
+        "__alias_rules.push(mervolin::_private::insert_aliased_object_property::<#ty>(__object_validation, &[#(#name),*], #has_default, #required, #schema));");
+    static const Template unread_block(
+        "__alias_rules.push(mervolin::_private::unread_field::<#ty>(#has_default, #required));");
+    TokenStream statement;
+    if (p.names.empty()) {
+        statement = unread_block.expand_tokens(
+            {{"ty", std::move(p.ty)}, {"has_default", std::move(p.has_default)}, {"required", std::move(p.required)}});
+    } else if ((p.names.size() == 1 || name) && p.plain) {
+        statement = plain_block.expand_tokens({{"ty", std::move(p.ty)},
+                                               {"gen", gen_ident()},
+                                               {"name", name ? std::move(*name) : TokenStream{make_string_literal(p.names[0])}},
+                                               {"has_default", std::move(p.has_default)},
+                                               {"required", std::move(p.required)}});
+    } else if (p.names.size() == 1 || name) {
+        statement = block.expand_tokens({{"ty", std::move(p.ty)},
+                                         {"name", name ? std::move(*name) : TokenStream{make_string_literal(p.names[0])}},
+                                         {"has_default", std::move(p.has_default)},
+                                         {"required", std::move(p.required)},
+                                         {"schema", std::move(p.schema)}});
+    } else {
+        std::vector<TokenStream> name_list;
+        for (const auto& n : p.names) name_list.push_back({make_string_literal(n)});
+        statement = aliased_block.expand_tokens({{"ty", std::move(p.ty)},
+                                                 {"name", std::move(name_list)},
+                                                 {"has_default", std::move(p.has_default)},
+                                                 {"required", std::move(p.required)},
+                                                 {"schema", std::move(p.schema)}});
+    }
+    // A wrapper type's definition is in scope for its own statement only.
+    if (p.type_def.empty()) return statement;
+    TokenStream block_tokens = std::move(p.type_def);
+    extend(block_tokens, std::move(statement));
+    return {make_group(Delimiter::Brace, std::move(block_tokens))};
 }
 
 TokenStream flattened(const model::Field& field) {
@@ -319,10 +325,7 @@ TokenStream assemble_struct(const serde_view::Default& container_default, bool d
         {
             #set_container_default
             #prelude
-            let mut __schema_object = mervolin::schema::SchemaObject {
-                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()),
-                ..::std::default::Default::default()
-            };
+            let mut __schema_object = mervolin::_private::new_object();
             let __object_validation = __schema_object.object();
             #set_additional_properties
             #declare_alias_rules
@@ -366,9 +369,6 @@ bool same_tokens(const std::vector<TokenStream>& a, const std::vector<TokenStrea
     return true;
 }
 
-// The local that holds whether the generator describes the serialize side.
-TokenTree serialize_flag() { return make_ident("__serialize"); }
-
 // `if __serialize { serialize } else { deserialize }`, or the one of them
 // when the two are alike.
 TokenStream choice(TokenStream serialize, TokenStream deserialize) {
@@ -390,8 +390,8 @@ TokenStream bool_choice(const TokenStream& serialize, const TokenStream& deseria
 // more than the arguments (aliases, the schema type), each side's own.
 std::optional<TokenStream> property_by_contract(std::optional<PropertyParts> serialize,
                                                 std::optional<PropertyParts> deserialize) {
-    static const Template both("if #flag #serialize else #deserialize");
-    static const Template only("if #negation #flag #statement");
+    static const Template both("if #flag { #serialize } else { #deserialize }");
+    static const Template only("if #negation #flag { #statement }");
     if (!serialize && !deserialize) return std::nullopt;
     if (!serialize || !deserialize) {
         TokenStream negation = serialize ? TokenStream{} : TokenStream{make_punct('!')};
@@ -408,6 +408,7 @@ std::optional<TokenStream> property_by_contract(std::optional<PropertyParts> ser
             {{"flag", serialize_flag()}, {"serialize", render_property(std::move(ser))}, {"deserialize", render_property(std::move(de))}});
     TokenStream name = choice({make_string_literal(ser.names[0])}, {make_string_literal(de.names[0])});
     de.has_default = bool_choice(ser.has_default, de.has_default);
+    de.plain = de.plain && ser.plain && same_tokens(ser.schema, de.schema);
     de.schema = choice(std::move(ser.schema), std::move(de.schema));
     return render_property(std::move(de), std::move(name));
 }

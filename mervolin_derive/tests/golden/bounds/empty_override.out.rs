@@ -8,13 +8,9 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<T>(__object_validation, "t", false, false, __gen.subschema_for::<T>());
-                }
+                mervolin::_private::insert_object_property::<T>(__gen, __object_validation, "t", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }

@@ -7,10 +7,15 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Id"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::generator::Contract::Serialize {
-                return __gen.subschema_for::<u64>();
+            {
+                let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
+                if __serialize {
+                    __gen.subschema_for::<u64>()
+                }
+                else {
+                    __gen.subschema_for::<String>()
+                }
             }
-            __gen.subschema_for::<String>()
         }
         fn _mervolin_private_is_option() -> ::std::primitive::bool {
             <String as mervolin::JsonSchema>::_mervolin_private_is_option()

@@ -7,18 +7,19 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Tag"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::generator::Contract::Serialize {
-                return __gen.subschema_for::<String>();
-            }
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
-                };
-                let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<String>(__object_validation, "name", false, false, __gen.subschema_for::<String>());
+                let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
+                if __serialize {
+                    __gen.subschema_for::<String>()
                 }
-                mervolin::schema::Schema::Object(__schema_object)
+                else {
+                    {
+                        let mut __schema_object = mervolin::_private::new_object();
+                        let __object_validation = __schema_object.object();
+                        mervolin::_private::insert_object_property::<String>(__gen, __object_validation, "name", false, false);
+                        mervolin::schema::Schema::Object(__schema_object)
+                    }
+                }
             }
         }
     };

@@ -7,54 +7,49 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Event"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::generator::Contract::Serialize {
-                return mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                    subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-                        one_of: ::std::option::Option::Some(::std::vec![mervolin::_private::new_internally_tagged_enum("kind", "Generated", false).flatten(mervolin::_private::internally_tagged_content({
-                            let mut __schema_object = mervolin::schema::SchemaObject {
-                                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
-                            };
+            {
+                let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
+                {
+                    let mut __variants = ::std::vec::Vec::new();
+                    if! __serialize {
+                        __variants.push(mervolin::_private::new_internally_tagged_enum("kind", "Legacy", false));
+                    }
+                    if __serialize {
+                        __variants.push(mervolin::_private::new_internally_tagged_enum("kind", "Generated", false).flatten(mervolin::_private::internally_tagged_content({
+                            let mut __schema_object = mervolin::_private::new_object();
                             let __object_validation = __schema_object.object();
-                            {
-                                mervolin::_private::insert_object_property::<u64>(__object_validation, "at", false, false, __gen.subschema_for::<u64>());
-                            }
+                            mervolin::_private::insert_object_property::<u64>(__gen, __object_validation, "at", false, false);
                             mervolin::schema::Schema::Object(__schema_object)
-                        }, "kind")), mervolin::_private::new_internally_tagged_enum("kind", "Click", false).flatten(mervolin::_private::internally_tagged_content({
-                            let mut __schema_object = mervolin::schema::SchemaObject {
-                                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
-                            };
+                        }, "kind")));
+                    }
+                    __variants.push(mervolin::_private::new_internally_tagged_enum("kind", if __serialize {
+                        "Click"
+                    }
+                    else {
+                        "click"
+                    }, false).flatten(mervolin::_private::internally_tagged_content({
+                        let mut __schema_object = mervolin::_private::new_object();
+                        let __object_validation = __schema_object.object();
+                        mervolin::_private::insert_object_property::<i32>(__gen, __object_validation, "x", false, false);
+                        mervolin::schema::Schema::Object(__schema_object)
+                    }, "kind")));
+                    if! __serialize {
+                        __variants.push(mervolin::_private::new_internally_tagged_enum("kind", "press", false).flatten(mervolin::_private::internally_tagged_content({
+                            let mut __schema_object = mervolin::_private::new_object();
                             let __object_validation = __schema_object.object();
-                            {
-                                mervolin::_private::insert_object_property::<i32>(__object_validation, "x", false, false, __gen.subschema_for::<i32>());
-                            }
+                            mervolin::_private::insert_object_property::<i32>(__gen, __object_validation, "x", false, false);
                             mervolin::schema::Schema::Object(__schema_object)
-                        }, "kind")), mervolin::_private::new_internally_tagged_enum("kind", "Unknown", false)]), ..::std::default::Default::default()
-                    })), ..::std::default::Default::default()
-                });
+                        }, "kind")));
+                    }
+                    __variants.push(if __serialize {
+                        mervolin::_private::new_internally_tagged_enum("kind", "Unknown", false)
+                    }
+                    else {
+                        mervolin::_private::new_internally_tagged_other("kind", &["Legacy", "click", "press"])
+                    });
+                    mervolin::_private::variants(true, __variants)
+                }
             }
-            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: ::std::option::Option::Some(::std::vec![mervolin::_private::new_internally_tagged_enum("kind", "Legacy", false), mervolin::_private::new_internally_tagged_enum("kind", "click", false).flatten(mervolin::_private::internally_tagged_content({
-                        let mut __schema_object = mervolin::schema::SchemaObject {
-                            instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
-                        };
-                        let __object_validation = __schema_object.object();
-                        {
-                            mervolin::_private::insert_object_property::<i32>(__object_validation, "x", false, false, __gen.subschema_for::<i32>());
-                        }
-                        mervolin::schema::Schema::Object(__schema_object)
-                    }, "kind")), mervolin::_private::new_internally_tagged_enum("kind", "press", false).flatten(mervolin::_private::internally_tagged_content({
-                        let mut __schema_object = mervolin::schema::SchemaObject {
-                            instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
-                        };
-                        let __object_validation = __schema_object.object();
-                        {
-                            mervolin::_private::insert_object_property::<i32>(__object_validation, "x", false, false, __gen.subschema_for::<i32>());
-                        }
-                        mervolin::schema::Schema::Object(__schema_object)
-                    }, "kind")), mervolin::_private::new_internally_tagged_other("kind", &["Legacy", "click", "press"])]), ..::std::default::Default::default()
-                })), ..::std::default::Default::default()
-            })
         }
     };
 };

@@ -7,18 +7,20 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Names"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::generator::Contract::Serialize {
-                return mervolin::_private::adjacently_tagged_keys(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                    subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-                        one_of: ::std::option::Option::Some(::std::vec![mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["N"]), "c", __gen.subschema_for::<Option<u8> >(), mervolin::_private::adjacent_content_required::<Option<u8> >()), mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["Rest"]), "c", __gen.subschema_for::<()>(), false)]), ..::std::default::Default::default()
-                    })), ..::std::default::Default::default()
-                }), "t", "c", false);
+            {
+                let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
+                mervolin::_private::adjacently_tagged_keys(mervolin::_private::one_of(::std::vec![mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(if __serialize {
+                    &["N"]
+                }
+                else {
+                    &["N", "n"]
+                }), "c", __gen.subschema_for::<Option<u8> >(), mervolin::_private::adjacent_content_required::<Option<u8> >()), mervolin::_private::new_adjacently_tagged_variant("t", if __serialize {
+                    mervolin::_private::new_string_enum(&["Rest"])
+                }
+                else {
+                    mervolin::_private::new_other_tag(&["N", "n"])
+                }, "c", __gen.subschema_for::<()>(), false)]), "t", "c", false)
             }
-            mervolin::_private::adjacently_tagged_keys(mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: ::std::option::Option::Some(::std::vec![mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_string_enum(&["N", "n"]), "c", __gen.subschema_for::<Option<u8> >(), mervolin::_private::adjacent_content_required::<Option<u8> >()), mervolin::_private::new_adjacently_tagged_variant("t", mervolin::_private::new_other_tag(&["N", "n"]), "c", __gen.subschema_for::<()>(), false)]), ..::std::default::Default::default()
-                })), ..::std::default::Default::default()
-            }), "t", "c", false)
         }
     };
 };

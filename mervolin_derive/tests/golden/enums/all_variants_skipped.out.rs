@@ -7,20 +7,15 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Gone"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::generator::Contract::Serialize {
-                return mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
-                        static VALUES: &[&::std::primitive::str] = &["B"];
-                        VALUES
-                    })), ..::std::default::Default::default()
-                });
+            {
+                let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
+                mervolin::_private::new_string_enum(if __serialize {
+                    &["B"]
+                }
+                else {
+                    &[]
+                })
             }
-            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
-                    static VALUES: &[&::std::primitive::str] = &[];
-                    VALUES
-                })), ..::std::default::Default::default()
-            })
         }
     };
 };

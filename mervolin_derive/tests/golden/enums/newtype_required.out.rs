@@ -7,11 +7,7 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Req"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                subschemas: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::SubschemaValidation {
-                    one_of: ::std::option::Option::Some(::std::vec![mervolin::_private::new_externally_tagged_enum("Value", <Option<u8> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen))]), ..::std::default::Default::default()
-                })), ..::std::default::Default::default()
-            })
+            mervolin::_private::one_of(::std::vec![mervolin::_private::new_externally_tagged_enum("Value", <Option<u8> as mervolin::JsonSchema>::_mervolin_private_non_optional_json_schema(__gen))])
         }
     };
 };

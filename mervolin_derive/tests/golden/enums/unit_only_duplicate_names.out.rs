@@ -7,12 +7,7 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Unit"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::String.into()), enum_values: ::std::option::Option::Some(mervolin::_private::string_values({
-                    static VALUES: &[&::std::primitive::str] = &["A", "A", "C"];
-                    VALUES
-                })), ..::std::default::Default::default()
-            })
+            mervolin::_private::new_string_enum(&["A", "A", "C"])
         }
     };
 };

@@ -7,19 +7,20 @@ const _: () = {
             ::std::borrow::Cow::Owned(::std::format!(::std::concat!(::std::module_path!(), "::", "Converted_for_{}"), <T as mervolin::JsonSchema>::schema_id()))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::generator::Contract::Serialize {
-                return mervolin::_private::metadata::add_description({
-                    let mut __schema_object = mervolin::schema::SchemaObject {
-                        instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
-                    };
-                    let __object_validation = __schema_object.object();
+            mervolin::_private::metadata::add_description({
+                let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
+                if __serialize {
                     {
-                        mervolin::_private::insert_object_property::<T>(__object_validation, "value", false, false, __gen.subschema_for::<T>());
+                        let mut __schema_object = mervolin::_private::new_object();
+                        let __object_validation = __schema_object.object();
+                        mervolin::_private::insert_object_property::<T>(__gen, __object_validation, "value", false, false);
+                        mervolin::schema::Schema::Object(__schema_object)
                     }
-                    mervolin::schema::Schema::Object(__schema_object)
-                }, "Read as a `Raw`.");
-            }
-            mervolin::_private::metadata::add_description(__gen.subschema_for::<Raw<T> >(), "Read as a `Raw`.")
+                }
+                else {
+                    __gen.subschema_for::<Raw<T> >()
+                }
+            }, "Read as a `Raw`.")
         }
         fn _mervolin_private_is_option() -> ::std::primitive::bool {
             <Raw<T> as mervolin::JsonSchema>::_mervolin_private_is_option()

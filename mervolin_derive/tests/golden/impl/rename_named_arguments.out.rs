@@ -8,16 +8,10 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<A>(__object_validation, "a", false, false, __gen.subschema_for::<A>());
-                }
-                {
-                    mervolin::_private::insert_object_property::<B>(__object_validation, "b", false, false, __gen.subschema_for::<B>());
-                }
+                mervolin::_private::insert_object_property::<A>(__gen, __object_validation, "a", false, false);
+                mervolin::_private::insert_object_property::<B>(__gen, __object_validation, "b", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }

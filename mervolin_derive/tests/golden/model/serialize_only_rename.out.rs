@@ -9,18 +9,14 @@ const _: () = {
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<u8>(__object_validation, if __serialize {
-                        "a"
-                    }
-                    else {
-                        "field"
-                    }, false, false, __gen.subschema_for::<u8>());
+                mervolin::_private::insert_object_property::<u8>(__gen, __object_validation, if __serialize {
+                    "a"
                 }
+                else {
+                    "field"
+                }, false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }

@@ -8,9 +8,7 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
                 mervolin::schema::Schema::Object(__schema_object)
             }

@@ -8,14 +8,10 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
                 __object_validation.additional_properties = ::std::option::Option::Some(::std::boxed::Box::new(false.into()));
-                {
-                    mervolin::_private::insert_object_property::<u8>(__object_validation, "a", false, false, __gen.subschema_for::<u8>());
-                }
+                mervolin::_private::insert_object_property::<u8>(__gen, __object_validation, "a", false, false);
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }

@@ -8,16 +8,10 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<u64>(__object_validation, "id", false, false, __gen.subschema_for::<u64>());
-                }
-                {
-                    mervolin::_private::insert_object_property::<String>(__object_validation, "name", false, false, __gen.subschema_for::<String>());
-                }
+                mervolin::_private::insert_object_property::<u64>(__gen, __object_validation, "id", false, false);
+                mervolin::_private::insert_object_property::<String>(__gen, __object_validation, "name", false, false);
                 mervolin::schema::Schema::Object(__schema_object).flatten(mervolin::_private::json_schema_for_flatten::<Inner>(__gen, false)).flatten(mervolin::_private::json_schema_for_flatten::<Option<Extra>>(__gen, false))
             }
         }

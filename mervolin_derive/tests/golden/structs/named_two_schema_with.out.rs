@@ -8,9 +8,7 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
                 {
                     struct _MervolinSchemaWithFunction;
@@ -28,7 +26,7 @@ const _: () = {
                             custom(__gen)
                         }
                     }
-                    mervolin::_private::insert_object_property::<_MervolinSchemaWithFunction>(__object_validation, "a", false, false, __gen.subschema_for::<_MervolinSchemaWithFunction>());
+                    mervolin::_private::insert_object_property::<_MervolinSchemaWithFunction>(__gen, __object_validation, "a", false, false);
                 }
                 {
                     struct _MervolinSchemaWithFunction;
@@ -46,7 +44,7 @@ const _: () = {
                             custom(__gen)
                         }
                     }
-                    mervolin::_private::insert_object_property::<_MervolinSchemaWithFunction>(__object_validation, "b", false, false, __gen.subschema_for::<_MervolinSchemaWithFunction>());
+                    mervolin::_private::insert_object_property::<_MervolinSchemaWithFunction>(__gen, __object_validation, "b", false, false);
                 }
                 mervolin::schema::Schema::Object(__schema_object)
             }

@@ -7,18 +7,29 @@ const _: () = {
             ::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", "Triple"))
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
-            if __gen.contract() == mervolin::generator::Contract::Serialize {
-                return mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
+            {
+                let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
+                mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
                     instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
-                        items: ::std::option::Option::Some(::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<u16>(), __gen.subschema_for::<u32>()].into()), max_items: ::std::option::Option::Some(3u32), min_items: ::std::option::Option::Some(3u32), ..::std::default::Default::default()
+                        items: ::std::option::Option::Some(if __serialize {
+                            ::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<u16>(), __gen.subschema_for::<u32>()].into()
+                        }
+                        else {
+                            ::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<u32>()].into()
+                        }), max_items: ::std::option::Option::Some(if __serialize {
+                            3u32
+                        }
+                        else {
+                            2u32
+                        }), min_items: ::std::option::Option::Some(if __serialize {
+                            3u32
+                        }
+                        else {
+                            2u32
+                        }), ..::std::default::Default::default()
                     })), ..::std::default::Default::default()
-                });
+                })
             }
-            mervolin::schema::Schema::Object(mervolin::schema::SchemaObject {
-                instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Array.into()), array: ::std::option::Option::Some(::std::boxed::Box::new(mervolin::schema::ArrayValidation {
-                    items: ::std::option::Option::Some(::std::vec![__gen.subschema_for::<u8>(), __gen.subschema_for::<u32>()].into()), max_items: ::std::option::Option::Some(2u32), min_items: ::std::option::Option::Some(2u32), ..::std::default::Default::default()
-                })), ..::std::default::Default::default()
-            })
         }
     };
 };

@@ -9,16 +9,10 @@ const _: () = {
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
                 let __serialize = __gen.contract() == mervolin::generator::Contract::Serialize;
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<i32>(__object_validation, "x", false, false, __gen.subschema_for::<i32>());
-                }
-                {
-                    mervolin::_private::insert_object_property::<Option<String>>(__object_validation, "y", ! __serialize, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Option<String>>(), mervolin::_mervolin_default_to_value!(<Option<String> as::std::default::Default>::default())));
-                }
+                mervolin::_private::insert_object_property::<i32>(__gen, __object_validation, "x", false, false);
+                mervolin::_private::insert_object_property_schema::<Option<String>>(__object_validation, "y", ! __serialize, false, mervolin::_private::metadata::add_default(__gen.subschema_for::<Option<String>>(), mervolin::_mervolin_type_default_to_value!(Option<String>)));
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }

@@ -8,68 +8,60 @@ const _: () = {
         }
         fn json_schema(__gen: &mut mervolin::generator::SchemaGenerator) -> mervolin::schema::Schema {
             {
-                let mut __schema_object = mervolin::schema::SchemaObject {
-                    instance_type: ::std::option::Option::Some(mervolin::schema::InstanceType::Object.into()), ..::std::default::Default::default()
-                };
+                let mut __schema_object = mervolin::_private::new_object();
                 let __object_validation = __schema_object.object();
-                {
-                    mervolin::_private::insert_object_property::<String>(__object_validation, "a", false, false, {
-                        let mut __schema = __gen.subschema_for::<String>();
-                        if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
-                            if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                                let __validation = __schema_object.array();
-                                __validation.min_items = ::std::option::Option::Some(1 as::std::primitive::u32);
-                            }
-                            if __schema_object.has_type(mervolin::schema::InstanceType::String) {
-                                let __validation = __schema_object.string();
-                                __validation.min_length = ::std::option::Option::Some(1 as::std::primitive::u32);
-                            }
-                            __schema_object.format = ::std::option::Option::Some("email".to_string());
+                mervolin::_private::insert_object_property_schema::<String>(__object_validation, "a", false, false, {
+                    let mut __schema = __gen.subschema_for::<String>();
+                    if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                        if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+                            let __validation = __schema_object.array();
+                            __validation.min_items = ::std::option::Option::Some(1 as::std::primitive::u32);
                         }
-                        __schema
-                    });
-                }
-                {
-                    mervolin::_private::insert_object_property::<String>(__object_validation, "b", false, false, {
-                        let mut __schema = __gen.subschema_for::<String>();
-                        if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
-                            if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                                let __validation = __schema_object.array();
-                                __validation.min_items = ::std::option::Option::Some(1 as::std::primitive::u32);
-                                __validation.max_items = ::std::option::Option::Some(5 as::std::primitive::u32);
-                            }
-                            if __schema_object.has_type(mervolin::schema::InstanceType::String) {
-                                let __validation = __schema_object.string();
-                                __validation.min_length = ::std::option::Option::Some(1 as::std::primitive::u32);
-                                __validation.max_length = ::std::option::Option::Some(5 as::std::primitive::u32);
-                            }
+                        if __schema_object.has_type(mervolin::schema::InstanceType::String) {
+                            let __validation = __schema_object.string();
+                            __validation.min_length = ::std::option::Option::Some(1 as::std::primitive::u32);
                         }
-                        __schema
-                    });
-                }
-                {
-                    mervolin::_private::insert_object_property::<Vec<String>>(__object_validation, "c", false, false, {
-                        let mut __schema = __gen.subschema_for::<Vec<String>>();
-                        if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
-                            if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                                if let::std::option::Option::Some(mervolin::schema::SingleOrVec::Single(__inner_schema)) = &mut __schema_object.array().items {
-                                    let mut __schema = &mut ** __inner_schema;
-                                    if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
-                                        if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
-                                            let __validation = __schema_object.array();
-                                            __validation.min_items = ::std::option::Option::Some(1 as::std::primitive::u32);
-                                        }
-                                        if __schema_object.has_type(mervolin::schema::InstanceType::String) {
-                                            let __validation = __schema_object.string();
-                                            __validation.min_length = ::std::option::Option::Some(1 as::std::primitive::u32);
-                                        }
+                        __schema_object.format = ::std::option::Option::Some("email".to_string());
+                    }
+                    __schema
+                });
+                mervolin::_private::insert_object_property_schema::<String>(__object_validation, "b", false, false, {
+                    let mut __schema = __gen.subschema_for::<String>();
+                    if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                        if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+                            let __validation = __schema_object.array();
+                            __validation.min_items = ::std::option::Option::Some(1 as::std::primitive::u32);
+                            __validation.max_items = ::std::option::Option::Some(5 as::std::primitive::u32);
+                        }
+                        if __schema_object.has_type(mervolin::schema::InstanceType::String) {
+                            let __validation = __schema_object.string();
+                            __validation.min_length = ::std::option::Option::Some(1 as::std::primitive::u32);
+                            __validation.max_length = ::std::option::Option::Some(5 as::std::primitive::u32);
+                        }
+                    }
+                    __schema
+                });
+                mervolin::_private::insert_object_property_schema::<Vec<String>>(__object_validation, "c", false, false, {
+                    let mut __schema = __gen.subschema_for::<Vec<String>>();
+                    if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                        if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+                            if let::std::option::Option::Some(mervolin::schema::SingleOrVec::Single(__inner_schema)) = &mut __schema_object.array().items {
+                                let mut __schema = &mut ** __inner_schema;
+                                if let mervolin::schema::Schema::Object(__schema_object) = &mut __schema {
+                                    if __schema_object.has_type(mervolin::schema::InstanceType::Array) {
+                                        let __validation = __schema_object.array();
+                                        __validation.min_items = ::std::option::Option::Some(1 as::std::primitive::u32);
+                                    }
+                                    if __schema_object.has_type(mervolin::schema::InstanceType::String) {
+                                        let __validation = __schema_object.string();
+                                        __validation.min_length = ::std::option::Option::Some(1 as::std::primitive::u32);
                                     }
                                 }
                             }
                         }
-                        __schema
-                    });
-                }
+                    }
+                    __schema
+                });
                 mervolin::schema::Schema::Object(__schema_object)
             }
         }
