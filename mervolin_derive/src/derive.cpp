@@ -30,7 +30,7 @@ TokenStream crate_alias(const model::Container& cont) { return crate_alias(cont.
 std::string schema_base_name(const model::Container& cont) {
     if (!cont.attrs.has_rename && cont.serde_attrs.remote && !cont.serde_attrs.remote->segments.empty())
         return std::string(cont.serde_attrs.remote->segments.back().ident.unraw());
-    return cont.name();
+    return std::string(cont.name());
 }
 
 struct NameAndId {

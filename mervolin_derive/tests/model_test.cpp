@@ -402,7 +402,7 @@ TEST(Model, SerializeSideTakesTheWrittenForm) {
     EXPECT_EQ(tokens(*written.serde_attrs.type_from), "u8");
     EXPECT_TRUE(written.data.variants[1].serde_attrs.other);
     EXPECT_EQ(b.model->data.variants[0].name(), "in");
-    EXPECT_EQ(b.model->data.variants[0].aliases(), (std::vector<std::string>{"in", "old"}));
+    EXPECT_EQ(serde_test::strings(b.model->data.variants[0].aliases()), (std::vector<std::string>{"in", "old"}));
     EXPECT_TRUE(b.model->data.variants[1].is_other());
     EXPECT_EQ(tokens(*b.model->converted_as()), "u8");
 }

@@ -121,6 +121,11 @@ inline ReadResult read(std::string_view code, bool as_derive = false) {
 }
 
 // Whitespace-free comparison of token sequences: both sides as lexed source.
+// A node's names as strings, to compare with a list of them.
+inline std::vector<std::string> strings(const mv::Run<std::string_view>& names) {
+    return std::vector<std::string>(names.begin(), names.end());
+}
+
 inline std::string norm(std::string_view code) {
     auto t = mv::lex(code);
     EXPECT_TRUE(t.ok()) << code;

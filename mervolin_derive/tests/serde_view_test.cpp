@@ -59,8 +59,8 @@ TEST(SerdeNames, RenameSidesAndAcceptedNames) {
     EXPECT_TRUE(de_only.deserialize_renamed);
     const Name& many = r.field(2).serde_attrs.name;
     EXPECT_EQ(many.deserialize, "c");
-    EXPECT_EQ(many.deserialize_aliases, (std::vector<std::string>{"c", "d", "e"}));
-    EXPECT_EQ(r.field(3).serde_attrs.name.deserialize_aliases, (std::vector<std::string>{"PLAIN"}));
+    EXPECT_EQ(serde_test::strings(many.deserialize_aliases), (std::vector<std::string>{"c", "d", "e"}));
+    EXPECT_EQ(serde_test::strings(r.field(3).serde_attrs.name.deserialize_aliases), (std::vector<std::string>{"PLAIN"}));
 }
 
 TEST(SerdeNames, AliasesAndRenameAllFields) {
@@ -77,9 +77,9 @@ TEST(SerdeNames, AliasesAndRenameAllFields) {
     EXPECT_TRUE(r.errors.empty());
     const Variant& first = r.cont().data.variants[0];
     EXPECT_EQ(first.serde_attrs.name.deserialize, "first-one");
-    EXPECT_EQ(first.serde_attrs.name.deserialize_aliases, (std::vector<std::string>{"old", "older", "first-one"}));
+    EXPECT_EQ(serde_test::strings(first.serde_attrs.name.deserialize_aliases), (std::vector<std::string>{"old", "older", "first-one"}));
     EXPECT_EQ(first.fields[0].serde_attrs.name.deserialize, "y");
-    EXPECT_EQ(first.fields[0].serde_attrs.name.deserialize_aliases, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(serde_test::strings(first.fields[0].serde_attrs.name.deserialize_aliases), (std::vector<std::string>{"x", "y"}));
     EXPECT_EQ(first.fields[1].serde_attrs.name.deserialize, "otherField");
     EXPECT_EQ(first.fields[1].serde_attrs.name.serialize, "other_field");
     EXPECT_EQ(r.cont().data.variants[1].fields[0].serde_attrs.name.deserialize, "SOME_FIELD");
@@ -92,7 +92,7 @@ TEST(SerdeNames, DuplicateRenamesPerSide) {
     EXPECT_EQ(f.errors, (std::vector<Msg>{{"duplicate serde attribute `rename`", R"(rename = "y")"}}));
     EXPECT_EQ(f.field(0).serde_attrs.name.serialize, "x");
     EXPECT_EQ(f.field(0).serde_attrs.name.deserialize, "x");
-    EXPECT_EQ(f.field(0).serde_attrs.name.deserialize_aliases, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(serde_test::strings(f.field(0).serde_attrs.name.deserialize_aliases), (std::vector<std::string>{"x", "y"}));
 
     // On a container both sides complain.
     auto c = read(R"(#[serde(rename = "x", rename = "y")] struct S;)");

@@ -96,7 +96,7 @@ void check_variant_skip_attrs(Ctxt& cx, const Container& cont) {
 
 void check_internal_tag_field_name_conflict(Ctxt& cx, const Container& cont) {
     if (!cont.data.is_enum || cont.serde_attrs.tag.kind != TagRepr::Kind::Internal) return;
-    const std::string& tag = cont.serde_attrs.tag.tag;
+    std::string_view tag = cont.serde_attrs.tag.tag;
     for (const Variant& v : cont.data.variants) {
         if (v.style != Style::Struct || v.serde_attrs.untagged) continue;
         for (const Field& f : v.fields) {

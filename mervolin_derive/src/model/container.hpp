@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "attr/ctxt.hpp"
@@ -39,8 +40,8 @@ enum class Side { Deserialize, Serialize };
 
 // A node's names on one side: serde writes the serialize name; it reads the
 // deserialize name and every alias (the deserialize name among them).
-const std::string& name_on(const serde_view::Name& name, Side side);
-const std::vector<std::string>& aliases_on(const serde_view::Name& name, Side side);
+std::string_view name_on(const serde_view::Name& name, Side side);
+const Run<std::string_view>& aliases_on(const serde_view::Name& name, Side side);
 
 struct Field {
     Member member;
@@ -51,8 +52,8 @@ struct Field {
     own_attrs::ValidationAttrs validation_attrs;
     Side side = Side::Deserialize;
 
-    const std::string& name() const { return name_on(serde_attrs.name, side); }
-    const std::vector<std::string>& aliases() const { return aliases_on(serde_attrs.name, side); }
+    std::string_view name() const { return name_on(serde_attrs.name, side); }
+    const Run<std::string_view>& aliases() const { return aliases_on(serde_attrs.name, side); }
     // Whether this side leaves the field out altogether.
     bool skipped() const {
         return side == Side::Serialize ? serde_attrs.skip_serializing : serde_attrs.skip_deserializing;
@@ -92,8 +93,8 @@ struct Variant {
     own_attrs::Attrs attrs;
     Side side = Side::Deserialize;
 
-    const std::string& name() const { return name_on(serde_attrs.name, side); }
-    const std::vector<std::string>& aliases() const { return aliases_on(serde_attrs.name, side); }
+    std::string_view name() const { return name_on(serde_attrs.name, side); }
+    const Run<std::string_view>& aliases() const { return aliases_on(serde_attrs.name, side); }
     bool is_unit() const { return style == Style::Unit; }
     // The function serde writes (`serialize_with`) or reads (`deserialize_with`)
     // the variant with on this side.
@@ -130,7 +131,7 @@ struct Container {
     // model.
     static Result<Container> from_ast(Arena& arena, const syn::DeriveInput& input);
 
-    const std::string& name() const { return name_on(serde_attrs.name, side); }
+    std::string_view name() const { return name_on(serde_attrs.name, side); }
     // The type serde converts the container through on this side: the `from`
     // or `try_from` type it reads, the `into` type it writes; none when it
     // reads and writes the container itself.

@@ -12,7 +12,7 @@ namespace mv::model {
 
 namespace sides_detail {
 
-const std::vector<std::string> NO_ALIASES;
+const Run<std::string_view> NO_ALIASES;
 
 bool one_sided(const attr::KeywordSet& given) {
     return given.any([](const attr::Keyword& k) { return k.side != attr::Side::Both; });
@@ -61,11 +61,11 @@ void mark(std::vector<Field>& fields, Side side) {
 
 }  // namespace sides_detail
 
-const std::string& name_on(const serde_view::Name& name, Side side) {
+std::string_view name_on(const serde_view::Name& name, Side side) {
     return side == Side::Serialize ? name.serialize : name.deserialize;
 }
 
-const std::vector<std::string>& aliases_on(const serde_view::Name& name, Side side) {
+const Run<std::string_view>& aliases_on(const serde_view::Name& name, Side side) {
     return side == Side::Serialize ? sides_detail::NO_ALIASES : name.deserialize_aliases;
 }
 

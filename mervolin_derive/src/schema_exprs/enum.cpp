@@ -46,9 +46,9 @@ TokenStream expr_for_untagged_enum_variant(const model::Variant& variant, bool d
 }
 
 std::vector<std::string> variant_read_names(const model::Variant& variant) {
-    std::vector<std::string> names{variant.name()};
-    for (const auto& alias : variant.aliases())
-        if (alias != variant.name()) names.push_back(alias);
+    std::vector<std::string> names{std::string(variant.name())};
+    for (std::string_view alias : variant.aliases())
+        if (alias != variant.name()) names.emplace_back(alias);
     return names;
 }
 

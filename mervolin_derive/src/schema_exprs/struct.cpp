@@ -100,10 +100,10 @@ TokenStream set_container_default(const serde_view::Default& def, const TokenStr
 // Every name serde reads the field under, the one it writes first. A field serde does not read
 // has no alias: both names are unknown keys to it.
 std::vector<std::string> read_names(const model::Field& field) {
-    std::vector<std::string> names{field.name()};
+    std::vector<std::string> names{std::string(field.name())};
     if (field.serde_attrs.skip_deserializing) return names;
-    for (const auto& alias : field.aliases())
-        if (alias != field.name()) names.push_back(alias);
+    for (std::string_view alias : field.aliases())
+        if (alias != field.name()) names.emplace_back(alias);
     return names;
 }
 

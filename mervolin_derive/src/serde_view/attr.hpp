@@ -5,8 +5,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "attr/keywords.hpp"
 #include "serde_view/case.hpp"
@@ -14,15 +13,16 @@
 
 namespace mv::serde_view {
 
-// The serialize and deserialize names of a node. `deserialize_aliases` holds
-// every accepted deserialize name (`alias` and split renames), the final
-// deserialize name included.
+// The serialize and deserialize names of a node, views of its identifier's
+// token or of the arena's text. `deserialize_aliases` holds every accepted
+// deserialize name (`alias` and split renames), the final deserialize name
+// included.
 struct Name {
-    std::string serialize;
-    std::string deserialize;
+    std::string_view serialize;
+    std::string_view deserialize;
     bool serialize_renamed = false;
     bool deserialize_renamed = false;
-    std::vector<std::string> deserialize_aliases;
+    Run<std::string_view> deserialize_aliases;
 };
 
 struct RenameRules {
@@ -42,8 +42,8 @@ struct Default {
 struct TagRepr {
     enum class Kind { External, Internal, Adjacent, Untagged };
     Kind kind = Kind::External;
-    std::string tag;      // Internal, Adjacent
-    std::string content;  // Adjacent
+    std::string_view tag;      // Internal, Adjacent; the arena's text
+    std::string_view content;  // Adjacent
 };
 
 using Predicates = syn::Punctuated<syn::WherePredicate>;

@@ -76,17 +76,19 @@ bool read_rename_all(Ctxt& cx, const Item& it, Setting<RenameRule>& ser_rule, Se
 // The names of a variant or field: the serialize side once, every
 // deserialize value accepted, the first one the name.
 struct NameSettings {
-    Setting<std::string> ser{sym::RENAME};
-    Setting<std::string> de{sym::RENAME};
-    std::vector<std::string> aliases;
+    Setting<std::string_view> ser{sym::RENAME};
+    Setting<std::string_view> de{sym::RENAME};
+    Run<std::string_view> aliases;
 
     bool read(Ctxt& cx, const Item& it) {
         auto renames = read_renames(cx, sym::RENAME, it);
         if (!renames) return false;
-        if (auto ser = at_most_one(cx, sym::RENAME, renames->ser)) this->ser.set(cx, it, ser->value.value);
+        if (auto ser = at_most_one(cx, sym::RENAME, renames->ser))
+            this->ser.set(cx, it, cx.arena().text(ser->value.value));
         for (auto& v : renames->de) {
-            de.set_if_none(v.value.value);
-            add_alias(aliases, std::move(v.value.value));
+            std::string_view name = cx.arena().text(v.value.value);
+            de.set_if_none(name);
+            add_alias(cx.arena(), aliases, name);
         }
         return true;
     }
@@ -95,25 +97,28 @@ struct NameSettings {
     bool read_alias(Ctxt& cx, const Item& it) {
         const auto* nv = value_form(cx, it);
         if (!nv) return false;
-        if (auto s = get_lit_str(cx, sym::ALIAS, sym::ALIAS, nv->value)) add_alias(aliases, std::move(s->value));
+        if (auto s = get_lit_str(cx, sym::ALIAS, sym::ALIAS, nv->value))
+            add_alias(cx.arena(), aliases, cx.arena().text(s->value));
         return true;
     }
 
-    static void add_alias(std::vector<std::string>& aliases, std::string name) {
-        for (const auto& a : aliases)
+    static void add_alias(Arena& arena, Run<std::string_view>& aliases, std::string_view name) {
+        for (std::string_view a : aliases)
             if (a == name) return;
-        aliases.push_back(std::move(name));
+        aliases.push_back(arena, name);
     }
 };
 
-Name make_name(std::string source, Setting<std::string>& ser, Setting<std::string>& de,
-               std::vector<std::string> aliases) {
+// `source` is the node's identifier (or a tuple field's index), a view that
+// lives as long as the arena.
+Name make_name(std::string_view source, const Setting<std::string_view>& ser, const Setting<std::string_view>& de,
+               Run<std::string_view> aliases) {
     Name n;
     n.serialize_renamed = ser.value.has_value();
     n.deserialize_renamed = de.value.has_value();
-    n.serialize = ser.value ? std::move(*ser.value) : source;
-    n.deserialize = de.value ? std::move(*de.value) : std::move(source);
-    n.deserialize_aliases = std::move(aliases);
+    n.serialize = ser.value.value_or(source);
+    n.deserialize = de.value.value_or(source);
+    n.deserialize_aliases = aliases;
     return n;
 }
 
@@ -173,12 +178,12 @@ struct ContainerReader {
     const syn::DeriveInput& input;
     Body body;
 
-    Setting<std::string> ser_name{sym::RENAME}, de_name{sym::RENAME};
+    Setting<std::string_view> ser_name{sym::RENAME}, de_name{sym::RENAME};
     Setting<RenameRule> ser_rule{sym::RENAME_ALL}, de_rule{sym::RENAME_ALL};
     Flag deny_unknown_fields{sym::DENY_UNKNOWN_FIELDS};
     Flag transparent{sym::TRANSPARENT};
     Flag untagged{sym::UNTAGGED};
-    Setting<std::string> tag{sym::TAG}, content{sym::CONTENT};
+    Setting<std::string_view> tag{sym::TAG}, content{sym::CONTENT};
     Setting<Default> default_value{sym::DEFAULT};
     Setting<syn::Path> remote{sym::REMOTE};
     Setting<Predicates> ser_bound{sym::BOUND}, de_bound{sym::BOUND};
@@ -205,8 +210,8 @@ struct ContainerReader {
         if (kw == sym::RENAME) {
             auto renames = read_renames(cx, sym::RENAME, it);
             if (!renames) return false;
-            if (auto v = at_most_one(cx, sym::RENAME, renames->ser)) ser_name.set(cx, it, std::move(v->value.value));
-            if (auto v = at_most_one(cx, sym::RENAME, renames->de)) de_name.set(cx, it, std::move(v->value.value));
+            if (auto v = at_most_one(cx, sym::RENAME, renames->ser)) ser_name.set(cx, it, cx.arena().text(v->value.value));
+            if (auto v = at_most_one(cx, sym::RENAME, renames->de)) de_name.set(cx, it, cx.arena().text(v->value.value));
             return true;
         }
         // #[serde(rename_all = "camelCase")], or split by side
@@ -241,13 +246,13 @@ struct ContainerReader {
 
     // `tag` or `content`, taken where the body has one (`fits`), else `misfit`
     // is reported; returns whether reading goes on.
-    bool read_tag_name(const Item& it, std::string_view kw, Setting<std::string>& setting, bool fits,
+    bool read_tag_name(const Item& it, std::string_view kw, Setting<std::string_view>& setting, bool fits,
                        diag::Diagnostic misfit) {
         const auto* nv = value_form(cx, it);
         if (!nv) return false;
         if (auto s = get_lit_str(cx, kw, kw, nv->value)) {
             if (fits)
-                setting.set(cx, it, std::move(s->value));
+                setting.set(cx, it, cx.arena().text(s->value));
             else
                 error_at(cx, item_range(it.meta), diag::format(misfit));
         }
@@ -357,9 +362,10 @@ struct ContainerReader {
 
     ContainerAttrs finish() {
         ContainerAttrs a;
-        std::string source(input.ident.unraw());
-        std::vector<std::string> aliases{de_name.value ? *de_name.value : source};
-        a.name = make_name(std::move(source), ser_name, de_name, std::move(aliases));
+        std::string_view source = input.ident.unraw();
+        Run<std::string_view> aliases;
+        aliases.push_back(cx.arena(), de_name.value.value_or(source));
+        a.name = make_name(source, ser_name, de_name, aliases);
         a.rename_all.serialize = ser_rule.value.value_or(RenameRule::None);
         a.rename_all.deserialize = de_rule.value.value_or(RenameRule::None);
         a.deny_unknown_fields = deny_unknown_fields.on();
@@ -433,8 +439,8 @@ struct MemberSettings {
         return true;
     }
 
-    void finish(MemberAttrs& a, std::string source) {
-        a.name = make_name(std::move(source), names.ser, names.de, std::move(names.aliases));
+    void finish(MemberAttrs& a, std::string_view source) {
+        a.name = make_name(source, names.ser, names.de, names.aliases);
         a.skip_serializing = skip.serializing.on();
         a.skip_deserializing = skip.deserializing.on();
         a.serialize_with = std::move(serialize_with.value);
@@ -468,7 +474,7 @@ struct VariantReader {
 
     VariantAttrs finish(const syn::Ident& ident) {
         VariantAttrs a;
-        common.finish(a, std::string(ident.unraw()));
+        common.finish(a, ident.unraw());
         a.rename_all.serialize = ser_rule.value.value_or(RenameRule::None);
         a.rename_all.deserialize = de_rule.value.value_or(RenameRule::None);
         a.untagged = untagged.on();
@@ -511,9 +517,9 @@ struct FieldReader {
         return false;
     }
 
-    FieldAttrs finish(std::string source, bool container_has_default) {
+    FieldAttrs finish(std::string_view source, bool container_has_default) {
         FieldAttrs a;
-        common.finish(a, std::move(source));
+        common.finish(a, source);
         a.skip_serializing_if = std::move(skip_serializing_if.value);
         if (default_value.value) a.default_value = std::move(*default_value.value);
         // A field serde never reads is built from its type's default, unless
@@ -535,27 +541,27 @@ std::vector<FieldAttrs> read_fields(Ctxt& cx, const syn::Fields& fields, const s
         FieldReader r{cx};
         report_misspelled(cx, items[i], "field", attr::node_kinds::F);
         KeywordSet given = for_each_setting(items[i], [&](const Item& it) { return r.item(it); });
-        std::string source = f.ident ? std::string(f.ident->unraw()) : std::to_string(i);
-        out.push_back(r.finish(std::move(source), container_has_default));
+        std::string_view source = f.ident ? f.ident->unraw() : cx.arena().text(std::to_string(i));
+        out.push_back(r.finish(source, container_has_default));
         out.back().given = given;
     }
     return out;
 }
 
-void apply_field_rules(std::vector<FieldAttrs>& fields, const RenameRules& rules) {
-    for (auto& f : fields) {
-        Name& n = f.name;
-        if (!n.serialize_renamed) n.serialize = apply_to_field(rules.serialize, n.serialize);
-        if (!n.deserialize_renamed) n.deserialize = apply_to_field(rules.deserialize, n.deserialize);
-        NameSettings::add_alias(n.deserialize_aliases, n.deserialize);
-    }
+// A name not renamed by hand, with `rule` applied; the final deserialize
+// name joins the aliases.
+using ApplyRule = std::string (*)(RenameRule, std::string_view);
+void apply_rules(Arena& arena, Name& n, const RenameRules& rules, ApplyRule apply) {
+    auto applied = [&](RenameRule rule, std::string_view name) {
+        return rule == RenameRule::None ? name : arena.text(apply(rule, name));
+    };
+    if (!n.serialize_renamed) n.serialize = applied(rules.serialize, n.serialize);
+    if (!n.deserialize_renamed) n.deserialize = applied(rules.deserialize, n.deserialize);
+    NameSettings::add_alias(arena, n.deserialize_aliases, n.deserialize);
 }
 
-void apply_variant_rules(VariantAttrs& v, const RenameRules& rules) {
-    Name& n = v.name;
-    if (!n.serialize_renamed) n.serialize = apply_to_variant(rules.serialize, n.serialize);
-    if (!n.deserialize_renamed) n.deserialize = apply_to_variant(rules.deserialize, n.deserialize);
-    NameSettings::add_alias(n.deserialize_aliases, n.deserialize);
+void apply_field_rules(Arena& arena, std::vector<FieldAttrs>& fields, const RenameRules& rules) {
+    for (auto& f : fields) apply_rules(arena, f.name, rules, apply_to_field);
 }
 
 // Untagged variants are tried after all the others, so they must come last.
@@ -594,12 +600,12 @@ std::vector<VariantSettings> read_variants(Ctxt& cx, const syn::DataEnum& data,
     }
     check_untagged_last(cx, data, out);
     for (VariantSettings& v : out) {
-        apply_variant_rules(v.attrs, container.rename_all);
+        apply_rules(cx.arena(), v.attrs.name, container.rename_all, apply_to_variant);
         RenameRules field_rules = v.attrs.rename_all;
         if (field_rules.serialize == RenameRule::None) field_rules.serialize = container.rename_all_fields.serialize;
         if (field_rules.deserialize == RenameRule::None)
             field_rules.deserialize = container.rename_all_fields.deserialize;
-        apply_field_rules(v.fields, field_rules);
+        apply_field_rules(cx.arena(), v.fields, field_rules);
     }
     return out;
 }
@@ -624,7 +630,7 @@ std::optional<InputSettings> read_settings(attr::Ctxt& cx, const syn::DeriveInpu
     } else {
         const auto& s = syn::get<syn::DataStruct>(input.data);
         out.fields = read_fields(cx, s.fields, items.fields, !out.container.default_value.is_none());
-        apply_field_rules(out.fields, out.container.rename_all);
+        apply_field_rules(cx.arena(), out.fields, out.container.rename_all);
     }
     return out;
 }
