@@ -27,10 +27,11 @@ TokenStream crate_alias(const std::optional<syn::Path>& crate_name) {
 
 TokenStream crate_alias(const model::Container& cont) { return crate_alias(cont.attrs.crate_name); }
 
-std::string schema_base_name(const model::Container& cont) {
+// The container's name, or a remote type's last segment where it is not renamed.
+std::string_view schema_base_name(const model::Container& cont) {
     if (!cont.attrs.has_rename && cont.serde_attrs.remote && !cont.serde_attrs.remote->segments.empty())
-        return std::string(cont.serde_attrs.remote->segments.back().ident.unraw());
-    return std::string(cont.name());
+        return cont.serde_attrs.remote->segments.back().ident.unraw();
+    return cont.name();
 }
 
 struct NameAndId {
@@ -38,12 +39,63 @@ struct NameAndId {
     TokenStream schema_id;
 };
 
-// The identifiers as a list binding: one single-token element each.
-std::vector<TokenStream> idents(const std::vector<syn::Ident>& list) {
-    std::vector<TokenStream> out;
-    out.reserve(list.size());
-    for (const auto& i : list) out.push_back({make_ident(i.text, i.span)});
+// The type and const parameters a generic type's name is built from: as list
+// bindings (one single-token element each) and by name, type parameters first.
+struct NameParams {
+    std::vector<TokenStream> types, consts;
+    std::vector<std::string_view> names;
+};
+
+std::vector<TokenStream> ident_list(const std::vector<syn::Ident>& idents) {
+    std::vector<TokenStream> out(idents.size());
+    for (std::size_t i = 0; i < idents.size(); ++i) out[i].push_back(make_ident(idents[i].text, idents[i].span));
     return out;
+}
+
+std::vector<std::string_view> param_names(const syn::Generics& generics) {
+    std::vector<std::string_view> out;
+    for (const auto& i : syn::type_param_idents(generics)) out.push_back(i.text);
+    for (const auto& i : syn::const_param_idents(generics)) out.push_back(i.text);
+    return out;
+}
+
+NameParams name_params(const syn::Generics& generics) {
+    return {ident_list(syn::type_param_idents(generics)), ident_list(syn::const_param_idents(generics)),
+            param_names(generics)};
+}
+
+// `head`, then each name between `open` (`first_open` for the first) and
+// `close`, then `tail`.
+std::string with_names(std::string_view head, const std::vector<std::string_view>& names,
+                       std::string_view first_open, std::string_view open, std::string_view close,
+                       std::string_view tail) {
+    std::string out(head);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        out += i ? open : first_open;
+        out += names[i];
+        out += close;
+    }
+    out += tail;
+    return out;
+}
+
+// `head` followed by one positional `{}` per parameter: `_for_{}_and_{}`.
+std::string with_positions(std::string_view head, std::size_t count) {
+    std::string out(head);
+    out += "_for_{}";
+    for (std::size_t i = 1; i < count; ++i) out += "_and_{}";
+    return out;
+}
+
+// A template over the format string `#fmt` and the lists `#type_params` and `#const_params`.
+TokenStream expand_named(const Template& t, std::string_view fmt, const NameParams& params) {
+    return t.expand_tokens({{"fmt", make_string_literal(fmt)},
+                            {"type_params", params.types},
+                            {"const_params", params.consts}});
+}
+
+TokenStream expand_base(const Template& t, std::string_view base) {
+    return t.expand_tokens({{"base", make_string_literal(base)}});
 }
 
 // The bodies of `schema_name` and `schema_id`: a fixed name, or a name built
@@ -53,93 +105,90 @@ std::vector<TokenStream> idents(const std::vector<syn::Ident>& list) {
 // module renamed alike, or two instantiations of a type whose rename names no
 // parameter, must not share one definition.
 NameAndId schema_name_and_id(const model::Container& cont) {
-    const std::string base = schema_base_name(cont);
-    const std::string id_base(cont.ident.unraw());
-    std::vector<TokenStream> type_params = idents(syn::type_param_idents(cont.generics));
-    std::vector<TokenStream> const_params = idents(syn::const_param_idents(cont.generics));
-    const std::size_t param_count = type_params.size() + const_params.size();
-    const bool renamed = cont.attrs.has_rename;
+    static const Template owned_name("#base.to_owned()");
+    const std::string_view base = schema_base_name(cont);
+    const std::string_view id_base = cont.ident.unraw();
+    const NameParams params = name_params(cont.generics);
 
-    if (param_count == 0) {
-        static const Template name("#base.to_owned()");
+    if (params.names.empty()) {
         static const Template id(
             R"(::std::borrow::Cow::Borrowed(::std::concat!(::std::module_path!(), "::", #base)))");
-        return {name.expand_tokens({{"base", make_string_literal(base)}}),
-                id.expand_tokens({{"base", make_string_literal(id_base)}})};
+        return {expand_base(owned_name, base), expand_base(id, id_base)};
     }
 
     // A renamed type names every parameter in its identifier in full, so
     // that two instantiations never share one.
-    std::vector<std::string> params;
-    for (const auto& p : type_params) params.push_back(p[0].text);
-    for (const auto& p : const_params) params.push_back(p[0].text);
-    std::string id_fmt = id_base + "<";
-    for (std::size_t i = 0; i < params.size(); ++i) id_fmt += (i ? ",{" : "{") + params[i] + "}";
-    id_fmt += ">";
     static const Template named_id(
         R"(::std::borrow::Cow::Owned(::std::format!(::std::concat!(::std::module_path!(), "::", #fmt) #( , #type_params = <#type_params as mervolin::JsonSchema>::schema_id() )* #( , #const_params = #const_params )*)))");
-
-    if (renamed && base.find('{') == std::string::npos) {
-        static const Template name("#base.to_owned()");
-        // Under an explicit bound the parameters may have no schema: the id is then the
-        // type's own name, which tells the instantiations apart as well.
-        static const Template own_id("::std::borrow::Cow::Borrowed(::std::any::type_name::<Self>())");
-        return {name.expand_tokens({{"base", make_string_literal(base)}}),
-                cont.attrs.bound ? own_id.expand_tokens({})
-                                 : named_id.expand_tokens({{"fmt", make_string_literal(id_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
-    }
-    if (renamed) {
+    if (cont.attrs.has_rename) {
+        const std::string id_fmt = with_names(id_base, params.names, "<{", ",{", "}", ">");
+        if (base.find('{') == std::string_view::npos) {
+            // Under an explicit bound the parameters may have no schema: the id is then the
+            // type's own name, which tells the instantiations apart as well.
+            static const Template own_id("::std::borrow::Cow::Borrowed(::std::any::type_name::<Self>())");
+            return {expand_base(owned_name, base),
+                    cont.attrs.bound ? own_id.expand_tokens({}) : expand_named(named_id, id_fmt, params)};
+        }
         // Every parameter must be used by the format string, so those the
         // rename does not name are added with precision zero, which prints a
         // string as nothing. Const values are passed as strings for that
         // reason (precision does not shorten an integer).
-        std::string fmt = base;
-        for (const auto& p : params) fmt += "{" + p + ":.0}";
         static const Template name(
             "::std::format!(#fmt #( , #type_params = <#type_params as mervolin::JsonSchema>::schema_name() )* #( , #const_params = #const_params.to_string() )*)");
-        return {name.expand_tokens({{"fmt", make_string_literal(fmt)}, {"type_params", type_params}, {"const_params", const_params}}),
-                named_id.expand_tokens({{"fmt", make_string_literal(id_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
+        return {expand_named(name, with_names(base, params.names, "{", "{", ":.0}", ""), params),
+                expand_named(named_id, id_fmt, params)};
     }
 
-    std::string params_fmt = "_for_{}";
-    for (std::size_t i = 1; i < param_count; ++i) params_fmt += "_and_{}";
     static const Template name(
         "::std::format!(#fmt #( , <#type_params as mervolin::JsonSchema>::schema_name() )* #( , #const_params )*)");
     static const Template id(
         R"(::std::borrow::Cow::Owned(::std::format!(::std::concat!(::std::module_path!(), "::", #fmt) #( , <#type_params as mervolin::JsonSchema>::schema_id() )* #( , #const_params )*)))");
-    return {name.expand_tokens({{"fmt", make_string_literal(base + params_fmt)}, {"type_params", type_params}, {"const_params", const_params}}),
-            id.expand_tokens({{"fmt", make_string_literal(id_base + params_fmt)}, {"type_params", type_params}, {"const_params", const_params}})};
+    return {expand_named(name, with_positions(base, params.names.size()), params),
+            expand_named(id, with_positions(id_base, params.names.size()), params)};
 }
 
-// The `{...}` of a generic type's rename name its type and const parameters, and its
-// braces pair up (`{{` and `}}` stand for braces): the name is built with `format!`.
-std::optional<Error> check_rename_parameters(const model::Container& cont) {
-    const std::string base = schema_base_name(cont);
-    std::vector<std::string> params;
-    for (const auto& p : syn::type_param_idents(cont.generics)) params.push_back(p.to_string());
-    for (const auto& p : syn::const_param_idents(cont.generics)) params.push_back(p.to_string());
-    if (!cont.attrs.has_rename || params.empty() || base.find('{') == std::string::npos) return std::nullopt;
-    auto error = [&](std::string message) { return Error(std::move(message), cont.attrs.rename_span); };
+// What is wrong with a rename's `{...}` marks, if anything.
+struct RenameProblem {
+    enum class Kind : std::uint8_t { None, UnmatchedBrace, UnknownParameter } kind = Kind::None;
+    std::string_view text;  // the unmatched brace, or the mark with its braces
+};
+
+RenameProblem rename_problem(std::string_view base, const std::vector<std::string_view>& params) {
+    using Kind = RenameProblem::Kind;
     for (std::size_t i = 0; i < base.size(); ++i) {
         const bool doubled = i + 1 < base.size() && base[i + 1] == base[i];
         if ((base[i] == '{' || base[i] == '}') && doubled) {
             ++i;
         } else if (base[i] == '}') {
-            return error(diag::format(diag::rename_unmatched_brace, {"}", cont.ident.unraw()}));
+            return {Kind::UnmatchedBrace, "}"};
         } else if (base[i] == '{') {
             std::size_t close = base.find('}', i);
-            if (close == std::string::npos)
-                return error(diag::format(diag::rename_unmatched_brace, {"{", cont.ident.unraw()}));
-            std::string name = base.substr(i + 1, close - i - 1);
-            if (std::find(params.begin(), params.end(), name) == params.end()) {
-                std::string known;
-                for (const auto& p : params) known += (known.empty() ? "`{" : ", `{") + p + "}`";
-                return error(diag::format(diag::rename_unknown_parameter, {"{" + name + "}", cont.ident.unraw(), known}));
-            }
+            if (close == std::string_view::npos) return {Kind::UnmatchedBrace, "{"};
+            std::string_view name = base.substr(i + 1, close - i - 1);
+            if (std::find(params.begin(), params.end(), name) == params.end())
+                return {Kind::UnknownParameter, base.substr(i, close - i + 1)};
             i = close;
         }
     }
-    return std::nullopt;
+    return {};
+}
+
+// The `{...}` of a generic type's rename name its type and const parameters, and its
+// braces pair up (`{{` and `}}` stand for braces): the name is built with `format!`.
+std::optional<Error> check_rename_parameters(const model::Container& cont) {
+    if (!cont.attrs.has_rename) return std::nullopt;
+    const std::string_view base = schema_base_name(cont);
+    if (base.find('{') == std::string_view::npos) return std::nullopt;
+    const std::vector<std::string_view> params = param_names(cont.generics);
+    if (params.empty()) return std::nullopt;
+    const RenameProblem problem = rename_problem(base, params);
+    if (problem.kind == RenameProblem::Kind::None) return std::nullopt;
+    if (problem.kind == RenameProblem::Kind::UnmatchedBrace)
+        return Error(diag::format(diag::rename_unmatched_brace, {problem.text, cont.ident.unraw()}),
+                     cont.attrs.rename_span);
+    const std::string known = with_names("", params, "`{", ", `{", "}`", "");
+    return Error(diag::format(diag::rename_unknown_parameter, {problem.text, cont.ident.unraw(), known}),
+                 cont.attrs.rename_span);
 }
 
 // The impl of `mervolin::JsonSchema` for the type `ident` with `generics`,
@@ -210,6 +259,9 @@ bool read_flattened_as_map(const model::Container& cont) {
     return false;
 }
 
+// A template without bindings, or nothing.
+TokenStream expand_if(bool wanted, const Template& t) { return wanted ? t.expand_tokens({}) : TokenStream{}; }
+
 TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
     static const Template methods(R"(
         fn schema_name() -> ::std::string::String {
@@ -249,15 +301,15 @@ TokenStream main_impl(const model::Container& cont, TokenStream schema_expr) {
             false
         }
     )");
-    TokenStream flatten_method = !from && read_flattened_as_map(cont) ? takes_no_keys.expand_tokens({}) : TokenStream{};
+    TokenStream flatten_method = expand_if(!from && read_flattened_as_map(cont), takes_no_keys);
     NameAndId names = schema_name_and_id(cont);
     TokenStream body = methods.expand_tokens(
         {{"schema_name", std::move(names.schema_name)},
          {"schema_id", std::move(names.schema_id)},
-         {"inline_check", inline_schema ? inline_check.expand_tokens({}) : TokenStream{}},
+         {"inline_check", expand_if(inline_schema, inline_check)},
          {"schema_expr", std::move(schema_expr)},
          {"read_as_methods", std::move(read_as_methods)},
-         {"inline_methods", inline_schema ? inline_methods.expand_tokens({}) : TokenStream{}},
+         {"inline_methods", expand_if(inline_schema, inline_methods)},
          {"flatten_method", std::move(flatten_method)}});
     return impl_block(crate_alias(cont), cont.ident, cont.generics, {}, std::move(body));
 }
@@ -317,27 +369,32 @@ Result<TokenStream> derive_json_schema(Arena& arena, const syn::DeriveInput& inp
     return main_impl(cont, std::move(expr));
 }
 
-Expansion expand_derive(const TokenStream& input, bool repr) {
+namespace derive_detail {
+
+// The compile errors of a failed derive, and the fallback impl where the input parsed.
+Expansion failed_expansion(Arena& arena, const syn::DeriveInput* input, Error error) {
     Expansion out;
+    out.tokens = error.to_compile_error();
+    if (input) extend(out.tokens, fallback_impl(arena, *input));
+    out.error = std::move(error);
+    return out;
+}
+
+}  // namespace derive_detail
+
+Expansion expand_derive(const TokenStream& input, bool repr) {
     TemplateErrorScope template_errors;
     // The syntax trees of this call: the input's and whatever the derive parses or makes.
     Arena arena;
     auto parsed = syn::parse_derive_input(arena, input);
     Result<TokenStream> result = parsed ? derive_json_schema(arena, parsed.value(), repr)
-                                        : Result<TokenStream>(std::move(parsed).error());
-    std::optional<Error> error = template_errors.take();
-    if (!result) {
-        if (error) result.error().combine(std::move(*error));
-        error = std::move(result).error();
-    }
-    if (error) {
-        out.error = std::move(error);
-        out.tokens = out.error->to_compile_error();
-        if (parsed) extend(out.tokens, derive_detail::fallback_impl(arena, parsed.value()));
-    } else {
-        out.tokens = std::move(result).value();
-    }
-    return out;
+                                        : Result<TokenStream>(std::move(parsed).failure());
+    std::optional<Error> template_error = template_errors.take();
+    if (result && !template_error) return {std::move(result).value(), std::nullopt};
+    // The derive's own errors first, then those of its templates.
+    Error error = result ? std::move(*template_error) : std::move(result).error();
+    if (!result && template_error) error.combine(std::move(*template_error));
+    return derive_detail::failed_expansion(arena, parsed ? &parsed.value() : nullptr, std::move(error));
 }
 
 }  // namespace mv

@@ -120,29 +120,68 @@ namespace lexer_detail {
 
 using literal_detail::scan_number;
 
+// A message naming what it is about between `head` and `tail`.
+std::string lex_message(std::string_view head, std::string_view what, std::string_view tail) {
+    std::string out;
+    out.reserve(head.size() + what.size() + tail.size());
+    out += head;
+    out += what;
+    out += tail;
+    return out;
+}
+
+std::string delimiter_message(std::string_view head, char delimiter) {
+    return lex_message(head, std::string_view(&delimiter, 1), "`");
+}
+
+Delimiter delimiter_of(char open) {
+    return open == '(' ? Delimiter::Parenthesis : open == '[' ? Delimiter::Bracket : Delimiter::Brace;
+}
+
+// Every token is made in its list's new slot by one of these: no temporary
+// to move and destroy.
+void push_token(TokenStream& out, TokenTree::Kind kind, std::string_view text, Spacing spacing, Span s) {
+    out.emplace_back(kind, text, spacing, s);
+}
+
+void push_group(TokenStream& out, Delimiter delimiter, TokenStream&& tokens, Span s) {
+    TokenTree& t = out.emplace_back();
+    t.kind = TokenTree::Kind::Group;
+    t.delimiter = delimiter;
+    t.span = s;
+    t.stream = std::move(tokens);
+}
+
+// The error of a closing delimiter that does not match the open one.
+Error mismatched_delimiter(char close, Span at, char open, Span open_at) {
+    Error e(delimiter_message("mismatched closing delimiter `", close), at, at);
+    e.combine(Error(delimiter_message("unclosed delimiter `", open), open_at, open_at));
+    return e;
+}
+
 class Lexer {
 public:
     Lexer(std::string_view src, SourceMap* map) : src_(src), map_(map) {}
 
     Result<TokenStream> run(bool whole_file) {
         if (whole_file) skip_bom_and_shebang();
-        stack_.push_back(Frame{});
         while (pos_ < src_.size()) {
             if (!step()) return std::move(*error_);
         }
-        if (stack_.size() > 1) {
-            const Frame& f = stack_.back();
-            return error(std::string("unclosed delimiter `") + f.open + "`", f.open_pos, f.open_pos);
+        if (depth_ > 0) {
+            const Open& o = opens_[depth_ - 1];
+            return error(delimiter_message("unclosed delimiter `", o.open), o.pos(), o.pos());
         }
-        return std::move(stack_.front().tokens);
+        return std::move(levels_[0]);
     }
 
 private:
-    struct Frame {
-        Delimiter delimiter = Delimiter::None;
-        char open = 0;
-        SourcePos open_pos;
-        TokenStream tokens;
+    // A delimiter whose group is being lexed.
+    // Trivial, so that the array of them costs nothing to set up.
+    struct Open {
+        char open;
+        std::uint32_t line, column;
+        SourcePos pos() const { return {line, column}; }
     };
 
     std::string_view src_;
@@ -150,13 +189,18 @@ private:
     std::size_t pos_ = 0;
     std::uint32_t line_ = 1, col_ = 1;
     SourcePos last_;  // the last character consumed
-    List<Frame> stack_;
+    // The open delimiters (a fixed array, since the nesting is bounded), and
+    // the tokens of the top level and of each open group, kept for reuse as
+    // deep as the input went.
+    std::size_t depth_ = 0;
+    Open opens_[max_nesting_depth];
+    std::vector<TokenStream> levels_ = std::vector<TokenStream>(1);
     std::optional<Error> error_;
 
     char at(std::size_t k = 0) const { return pos_ + k < src_.size() ? src_[pos_ + k] : '\0'; }
     char32_t cp_at(std::size_t byte_pos, std::size_t& len) const { return decode_utf8(src_, byte_pos, len); }
     SourcePos here() const { return {line_, col_}; }
-    TokenStream& out() { return stack_.back().tokens; }
+    TokenStream& out() { return levels_[depth_]; }
 
     // Consumes `n` bytes; columns advance once per code point.
     void bump(std::size_t n = 1) {
@@ -187,6 +231,12 @@ private:
         error_.emplace(error(std::move(msg), a, b));
         return false;
     }
+
+    void push_ident(std::string_view text, Span s) { push_token(out(), TokenTree::Kind::Ident, text, Spacing::Alone, s); }
+    void push_punct(char c, Spacing spacing, Span s) {
+        push_token(out(), TokenTree::Kind::Punct, std::string_view(&c, 1), spacing, s);
+    }
+    void push_literal(std::string_view text, Span s) { push_token(out(), TokenTree::Kind::Literal, text, Spacing::Alone, s); }
 
     void skip_bom_and_shebang() {
         if (src_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // not a column
@@ -225,9 +275,7 @@ private:
         if (c == '/' && at(1) == '/') return line_comment();
         if (c == '/' && at(1) == '*') return block_comment();
         switch (c) {
-            case '(': return open(Delimiter::Parenthesis);
-            case '[': return open(Delimiter::Bracket);
-            case '{': return open(Delimiter::Brace);
+            case '(': case '[': case '{': return open();
             case ')': case ']': case '}': return close();
             case '"': return quoted(0, '"', "unterminated double quote string");
             case '\'': return quote_or_lifetime();
@@ -256,7 +304,7 @@ private:
             return true;
         }
         SourcePos p = here();
-        return fail("unknown start of token: " + std::string(src_.substr(pos_, len)), p, p);
+        return fail(lex_message("unknown start of token: ", src_.substr(pos_, len), ""), p, p);
     }
 
     bool line_comment() {
@@ -315,25 +363,22 @@ private:
         lit += '"';
         lit.append(hashes, '#');
         Span s = span(a, b);
-        out().push_back(make_punct('#', inner ? Spacing::Joint : Spacing::Alone, s));
-        if (inner) out().push_back(make_punct('!', Spacing::Alone, s));
+        push_punct('#', inner ? Spacing::Joint : Spacing::Alone, s);
+        if (inner) push_punct('!', Spacing::Alone, s);
         TokenStream body;
         body.reserve(3);
-        body.push_back(make_ident("doc", s));
-        body.push_back(make_punct('=', Spacing::Alone, s));
-        body.push_back(make_literal(lit, s));
-        out().push_back(make_group(Delimiter::Bracket, std::move(body), s));
+        push_token(body, TokenTree::Kind::Ident, "doc", Spacing::Alone, s);
+        push_token(body, TokenTree::Kind::Punct, "=", Spacing::Alone, s);
+        push_token(body, TokenTree::Kind::Literal, lit, Spacing::Alone, s);
+        push_group(out(), Delimiter::Bracket, std::move(body), s);
         return true;
     }
 
-    bool open(Delimiter d) {
+    bool open() {
         SourcePos p = here();
-        if (stack_.size() > max_nesting_depth) return fail(nesting_too_deep, p, p);
-        Frame f;
-        f.delimiter = d;
-        f.open = at();
-        f.open_pos = p;
-        stack_.push_back(std::move(f));
+        if (depth_ >= max_nesting_depth) return fail(nesting_too_deep, p, p);
+        opens_[depth_++] = Open{at(), p.line, p.column};
+        if (levels_.size() == depth_) levels_.emplace_back();
         bump();
         return true;
     }
@@ -341,19 +386,18 @@ private:
     bool close() {
         char c = at();
         SourcePos p = here();
-        if (stack_.size() == 1) return fail(std::string("unexpected closing delimiter `") + c + "`", p, p);
-        Frame& top = stack_.back();
+        if (depth_ == 0) return fail(delimiter_message("unexpected closing delimiter `", c), p, p);
+        const Open& top = opens_[depth_ - 1];
         char expected = top.open == '(' ? ')' : top.open == '[' ? ']' : '}';
         if (c != expected) {
-            Error e = error(std::string("mismatched closing delimiter `") + c + "`", p, p);
-            e.combine(error(std::string("unclosed delimiter `") + top.open + "`", top.open_pos, top.open_pos));
-            error_.emplace(std::move(e));
+            Span at = span(p, p);
+            error_.emplace(mismatched_delimiter(c, at, top.open, span(top.pos(), top.pos())));
             return false;
         }
         bump();
-        Frame f = std::move(top);
-        stack_.pop_back();
-        out().push_back(make_group(f.delimiter, std::move(f.tokens), span(f.open_pos, last_)));
+        TokenStream tokens = std::move(levels_[depth_]);
+        --depth_;
+        push_group(out(), delimiter_of(top.open), std::move(tokens), span(top.pos(), last_));
         return true;
     }
 
@@ -378,7 +422,7 @@ private:
         eat_suffix();
         std::string_view text = src_.substr(begin, pos_ - begin);
         if (auto problem = literal_error(text)) return fail(std::move(*problem), start, last_);
-        out().push_back(make_literal(text, span(start, last_)));
+        push_literal(text, span(start, last_));
         return true;
     }
 
@@ -482,10 +526,10 @@ private:
             return fail("lifetimes cannot start with a number", tick, last_);
         }
         bump();
-        out().push_back(make_punct('\'', Spacing::Joint, span(tick, tick)));
+        push_punct('\'', Spacing::Joint, span(tick, tick));
         SourcePos name_pos = here();
         bump(i - pos_);
-        out().push_back(make_ident(src_.substr(name_begin, i - name_begin), span(name_pos, last_)));
+        push_ident(src_.substr(name_begin, i - name_begin), span(name_pos, last_));
         return true;
     }
 
@@ -499,12 +543,12 @@ private:
         if (raw) {
             std::string_view name = text.substr(2);
             if (!can_be_raw(name))
-                return fail("`" + std::string(name) + "` cannot be a raw identifier", start, last_);
+                return fail(lex_message("`", name, "` cannot be a raw identifier"), start, last_);
         } else if (at() == '#' || at() == '"' || at() == '\'') {
             // Reserved since the 2021 edition for future literal prefixes.
-            return fail("prefix `" + std::string(text) + "` is unknown", start, last_);
+            return fail(lex_message("prefix `", text, "` is unknown"), start, last_);
         }
-        out().push_back(make_ident(text, span(start, last_)));
+        push_ident(text, span(start, last_));
         return true;
     }
 
@@ -516,7 +560,7 @@ private:
         bool joint = lex_is_punct(n) && n != '\'' && !(n == '/' && (at(2) == '/' || at(2) == '*'));
         SourcePos p = here();
         bump();
-        out().push_back(make_punct(c, joint ? Spacing::Joint : Spacing::Alone, span(p, p)));
+        push_punct(c, joint ? Spacing::Joint : Spacing::Alone, span(p, p));
         return true;
     }
 };

@@ -99,6 +99,13 @@ public:
 
     // Taken by value, so that an element of this list can be appended too.
     void push_back(T value);
+    // An element made in place at the end: no temporary to move and destroy.
+    template <typename... Args>
+    T& emplace_back(Args&&... args) {
+        T* slot = new (append_slot(ops)) T(std::forward<Args>(args)...);
+        ++size_;
+        return *slot;
+    }
     void pop_back();
     void clear();
     void reserve(std::size_t count) { ListCore::reserve(count, ops); }

@@ -26,8 +26,8 @@ public:
 
     std::optional<Error> error;
 
-    void parse(const TokenStream& ts, List<Piece>& out, std::uint16_t depth,
-               List<std::uint16_t>* direct) {
+    // Takes the tokens of `ts` (the template's own lexed tokens) instead of copying them.
+    void parse(TokenStream& ts, List<Piece>& out, std::uint16_t depth, List<std::uint16_t>* direct) {
         TokenStream run;
         auto flush = [&]() {
             if (run.empty()) return;
@@ -43,9 +43,9 @@ public:
         };
         const std::size_t n = ts.size();
         for (std::size_t i = 0; i < n; ++i) {
-            const TokenTree& t = ts[i];
+            TokenTree& t = ts[i];
             if (t.is_punct('#') && i + 1 < n) {
-                const TokenTree& next = ts[i + 1];
+                TokenTree& next = ts[i + 1];
                 if (next.is_ident()) {
                     before_interpolation();
                     Piece p;
@@ -89,14 +89,16 @@ public:
                 bool literal = g.children.empty() ||
                                (g.children.size() == 1 && g.children[0].kind == Piece::Kind::Tokens);
                 if (literal) {
-                    run.push_back(t);
+                    // The group's tokens, taken by its one piece.
+                    t.stream = g.children.empty() ? TokenStream{} : std::move(g.children[0].tokens);
+                    run.push_back(std::move(t));
                 } else {
                     flush();
                     out.push_back(std::move(g));
                 }
                 continue;
             }
-            run.push_back(t);
+            run.push_back(std::move(t));
         }
         flush();
     }
@@ -134,6 +136,49 @@ void quote_append_literal(TokenStream& out, const TokenStream& tokens, Span span
         for (std::size_t k = first; k < out.size(); ++k) respan(out[k], span);
 }
 
+// The errors of an expansion, made out of line: they are rare, and their
+// messages' temporaries would otherwise swell the expansion loop.
+// The parts of a message, joined.
+std::string quote_message(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view part : parts) out += part;
+    return out;
+}
+
+Error list_outside_repetition(const std::string& name) {
+    return Error(quote_message({"template binding `#", name, "` is a list; use it inside a repetition `#( ... )*`"}),
+                 call_site);
+}
+
+Error repetition_without_list(const List<std::uint16_t>& vars, const std::vector<std::string>& names) {
+    std::string uses;
+    for (auto v : vars) {
+        uses += uses.empty() ? "`#" : ", `#";
+        uses += names[v];
+        uses += '`';
+    }
+    return Error(quote_message({"template repetition names no list binding (it uses ", uses, ")"}), call_site);
+}
+
+Error lists_differ(const std::string& first, std::size_t count, const std::string& other, std::size_t size) {
+    const std::string counted = std::to_string(count), sized = std::to_string(size);
+    return Error(quote_message({"template lists repeated together differ in length: `#", first, "` has ", counted,
+                                " elements, `#", other, "` has ", sized}),
+                 call_site);
+}
+
+void push_group(TokenStream& out, Delimiter delimiter, TokenStream&& tokens, Span span) {
+    TokenTree& t = out.emplace_back();
+    t.kind = TokenTree::Kind::Group;
+    t.delimiter = delimiter;
+    t.span = span;
+    t.stream = std::move(tokens);
+}
+
+void push_separator(TokenStream& out, char separator, Span span) {
+    out.emplace_back(TokenTree::Kind::Punct, std::string_view(&separator, 1), Spacing::Alone, span);
+}
+
 std::optional<Error> quote_expand(const List<Piece>& pieces, QuoteEnv& env, TokenStream& out) {
     for (const Piece& p : pieces) {
         switch (p.kind) {
@@ -148,38 +193,28 @@ std::optional<Error> quote_expand(const List<Piece>& pieces, QuoteEnv& env, Toke
                 } else if (env.element[p.var] >= 0) {
                     b->append_element_to(out, static_cast<std::size_t>(env.element[p.var]), once && p.depth == 1);
                 } else {
-                    return Error("template binding `#" + env.names[p.var] +
-                                     "` is a list; use it inside a repetition `#( ... )*`",
-                                 call_site);
+                    return list_outside_repetition(env.names[p.var]);
                 }
                 break;
             }
             case Piece::Kind::Group: {
                 TokenStream inner;
                 if (auto e = quote_expand(p.children, env, inner)) return e;
-                out.push_back(make_group(p.delimiter, std::move(inner), env.span));
+                push_group(out, p.delimiter, std::move(inner), env.span);
                 break;
             }
             case Piece::Kind::Repeat: {
                 List<std::uint16_t> lists;
                 for (auto v : p.direct_vars)
                     if (env.bound[v]->is_list() && env.element[v] < 0) lists.push_back(v);
-                if (lists.empty()) {
-                    std::string names;
-                    for (auto v : p.direct_vars) names += (names.empty() ? "`#" : ", `#") + env.names[v] + "`";
-                    return Error("template repetition names no list binding (it uses " + names + ")", call_site);
-                }
+                if (lists.empty()) return repetition_without_list(p.direct_vars, env.names);
                 std::size_t count = env.bound[lists[0]]->list_size();
                 for (auto v : lists) {
                     std::size_t size = env.bound[v]->list_size();
-                    if (size != count)
-                        return Error("template lists repeated together differ in length: `#" + env.names[lists[0]] +
-                                         "` has " + std::to_string(count) + " elements, `#" + env.names[v] +
-                                         "` has " + std::to_string(size),
-                                     call_site);
+                    if (size != count) return lists_differ(env.names[lists[0]], count, env.names[v], size);
                 }
                 for (std::size_t k = 0; k < count; ++k) {
-                    if (k > 0 && p.separator) out.push_back(make_punct(p.separator, Spacing::Alone, env.span));
+                    if (k > 0 && p.separator) push_separator(out, p.separator, env.span);
                     for (auto v : lists) env.element[v] = static_cast<std::ptrdiff_t>(k);
                     if (auto e = quote_expand(p.children, env, out)) {
                         for (auto v : lists) env.element[v] = -1;
@@ -237,8 +272,7 @@ Template::Template(std::string_view source) : pieces_(new List<quote_detail::Pie
 void Template::parse(std::string_view source) {
     auto tokens = lex(source);
     if (!tokens) {
-        Error e("malformed template: " + tokens.error().first_message(), call_site);
-        error_.emplace(std::move(e));
+        error_.emplace(quote_detail::quote_message({"malformed template: ", tokens.error().first_message()}), call_site);
         return;
     }
     quote_detail::QuoteParser parser(names_, uses_);
@@ -268,7 +302,8 @@ Result<TokenStream> Template::expand_impl(const Binding* bindings, std::size_t c
         for (std::size_t k = 0; k < names_.size(); ++k)
             if (!env.bound[k] && names_[k] == bindings[b].name()) env.bound[k] = &bindings[b];
     for (std::size_t k = 0; k < names_.size(); ++k)
-        if (!env.bound[k]) return Error("unbound template variable `#" + names_[k] + "`", call_site);
+        if (!env.bound[k])
+            return Error(quote_detail::quote_message({"unbound template variable `#", names_[k], "`"}), call_site);
     TokenStream out;
     if (auto e = quote_detail::quote_expand(*pieces_, env, out)) return std::move(*e);
     return out;

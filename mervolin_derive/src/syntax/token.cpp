@@ -48,28 +48,15 @@ void TokenTree::release_iteratively(TokenStream& stream) noexcept {
 // Each maker fills in only what its kind has: they run for every token the
 // derive writes.
 TokenTree make_ident(std::string_view text, Span span) {
-    TokenTree t;
-    t.kind = TokenTree::Kind::Ident;
-    t.text = std::string(text);
-    t.span = span;
-    return t;
+    return TokenTree(TokenTree::Kind::Ident, text, Spacing::Alone, span);
 }
 
 TokenTree make_punct(char c, Spacing spacing, Span span) {
-    TokenTree t;
-    t.kind = TokenTree::Kind::Punct;
-    t.text = std::string(1, c);
-    t.spacing = spacing;
-    t.span = span;
-    return t;
+    return TokenTree(TokenTree::Kind::Punct, std::string_view(&c, 1), spacing, span);
 }
 
 TokenTree make_literal(std::string_view source_text, Span span) {
-    TokenTree t;
-    t.kind = TokenTree::Kind::Literal;
-    t.text = std::string(source_text);
-    t.span = span;
-    return t;
+    return TokenTree(TokenTree::Kind::Literal, source_text, Spacing::Alone, span);
 }
 
 TokenTree make_group(Delimiter delimiter, TokenStream stream, Span span) {
@@ -223,14 +210,7 @@ Token::Token(const TokenTree& tree) : span(tree.span), kind(tree.kind), spacing(
     tree.text.copy(chars, size);
 }
 
-TokenTree Token::tree() const {
-    TokenTree t;
-    t.kind = kind;
-    t.spacing = spacing;
-    t.span = span;
-    t.text.assign(chars, size);
-    return t;
-}
+TokenTree Token::tree() const { return TokenTree(kind, text(), spacing, span); }
 
 MV_LIST_MEMBERS(, ErrorMessage)
 MV_LIST_MEMBERS(, TokenTree)

@@ -49,6 +49,9 @@ struct TokenTree {
     TokenStream stream; // Group contents
 
     TokenTree() = default;
+    // A token that is no group.
+    TokenTree(Kind k, std::string_view source_text, Spacing s, Span at)
+        : kind(k), spacing(s), span(at), text(source_text) {}
     TokenTree(const TokenTree&) = default;
     TokenTree(TokenTree&&) noexcept = default;
     TokenTree& operator=(const TokenTree&) = default;
