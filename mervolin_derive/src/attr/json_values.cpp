@@ -66,7 +66,7 @@ Result<std::vector<Extension>> parse_extensions(Arena& arena, const syn::MetaLis
             key = lit_str_of(lit);
         }
         if (!key || !key->suffix.empty()) return c.expected("a key as a string: `\"key\" = value`");
-        Extension ext{std::move(*key), TokenRun(&c.next(), 1), {}};
+        Extension ext{kept(c.arena(), *key), TokenRun(&c.next(), 1), {}};
         if (!c.is_op("=")) return c.expected("`=` after the key: `\"key\" = value`");
         c.skip();
         if (c.eof() || c.is_punct(',')) return c.expected("a value after `=`");

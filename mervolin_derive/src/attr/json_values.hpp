@@ -21,7 +21,7 @@ struct JsonValue {
 
 // One keyword of `extend(...)`.
 struct Extension {
-    LitStr key;
+    KeptStr key;
     TokenRun key_tokens;  // the string literal, for messages
     JsonValue value;
 };

@@ -19,6 +19,14 @@ struct LitStr {
     Span span = call_site;
 };
 
+// A string literal's contents as the arena keeps them, and the literal's
+// span: plain data, for what the model holds.
+struct KeptStr {
+    std::string_view value;
+    Span span = call_site;
+};
+inline KeptStr kept(Arena& arena, const LitStr& lit) { return KeptStr{arena.text(lit.value), lit.span}; }
+
 // The value when it is a string literal (not negated, not a byte string).
 std::optional<LitStr> lit_str_of(const syn::Expr& value);
 // A string literal's contents; empty for any other literal.

@@ -53,7 +53,7 @@ std::optional<ReprAttr> read_repr(Ctxt& cx, const Run<syn::Attribute>& attrs) {
     std::optional<ReprAttr> out;
     for (const auto& attr : attrs) {
         if (!syn::path_is_ident(attr.path(), sym::REPR)) continue;
-        if (!out) out = ReprAttr{std::nullopt, syn::tokens_of(attr)};
+        if (!out) out = ReprAttr{std::nullopt, cx.arena().keep(syn::tokens_of(attr))};
         const syn::MetaList* list = attr.meta->list();
         if (!list || out->integer) continue;
         auto items = syn::parse_meta_list(cx.arena(), list->tokens);
@@ -151,27 +151,27 @@ struct OwnReader {
                 set_with(meta, WithAttr{WithAttr::Kind::Function, {}, std::move(*path)});
         } else if (key == sym::TITLE || key == sym::DESCRIPTION) {
             // #[mervolin(title = "...")], #[mervolin(description = "...")]
-            std::optional<std::string>& field = key == sym::TITLE ? a.title : a.description;
+            std::optional<std::string_view>& field = key == sym::TITLE ? a.title : a.description;
             if (auto lit = expr_as_lit_str(cx, attr, key, value)) {
                 if (field)
                     duplicate(cx, meta, key);
                 else
-                    field = std::move(lit->value);
+                    field = cx.arena().text(lit->value);
             }
         } else if (key == sym::EXAMPLE) {
             // #[mervolin(example = "path::to::function")] names a function;
             // any other value is the example itself: #[mervolin(example = 3)]
             if (!lit_str_of(value))
-                a.examples.push_back(ExampleAttr{std::nullopt, json_value_of(value)});
+                a.examples.push_back(cx.arena(), ExampleAttr{std::nullopt, json_value_of(value)});
             else if (auto path = parse_lit_into_path(cx, attr, key, value))
-                a.examples.push_back(ExampleAttr{std::move(*path), {}});
+                a.examples.push_back(cx.arena(), ExampleAttr{*path, {}});
         } else if (key == sym::FORMAT) {
             // #[mervolin(format = "uuid")]
             if (auto lit = expr_as_lit_str(cx, attr, key, value)) {
                 if (a.format)
                     duplicate(cx, meta, key);
                 else
-                    a.format = std::move(*lit);
+                    a.format = attr::kept(cx.arena(), *lit);
             }
         } else if (key == sym::CRATE) {
             // #[mervolin(crate = "path::to::mervolin")]
@@ -215,7 +215,7 @@ struct OwnReader {
         if (key == sym::EXAMPLES) {
             auto values = attr::parse_json_values(cx.arena(), *list);
             if (!values) return cx.syn_error(std::move(values).error()), false;
-            for (auto& v : *values) a.examples.push_back(ExampleAttr{std::nullopt, std::move(v)});
+            for (const auto& v : *values) a.examples.push_back(cx.arena(), ExampleAttr{std::nullopt, v});
             return true;
         }
         auto extensions = attr::parse_extensions(cx.arena(), *list);
@@ -227,7 +227,7 @@ struct OwnReader {
                 cx.error_spanned_by(ext.key_tokens, diag::format(diag::duplicate_extend_key, {ext.key.value}));
                 continue;
             }
-            a.extensions.push_back(std::move(ext));
+            a.extensions.push_back(cx.arena(), ext);
         }
         return true;
     }
@@ -295,8 +295,8 @@ Attrs Attrs::read(Ctxt& cx, const Run<syn::Attribute>& attrs, const NodeItems& i
     auto doc = attr::get_title_and_desc_from_doc(attrs);
     result.title_from_doc = !result.title && doc.title;
     result.description_from_doc = !result.description && doc.description;
-    if (!result.title) result.title = std::move(doc.title);
-    if (!result.description) result.description = std::move(doc.description);
+    if (!result.title && doc.title) result.title = cx.arena().text(*doc.title);
+    if (!result.description && doc.description) result.description = cx.arena().text(*doc.description);
     return result;
 }
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <type_traits>
 
 #include "attr/ctxt.hpp"
 #include "attr/items.hpp"
@@ -32,7 +32,7 @@ struct WithAttr {
 // #[repr(u8)]`), absent when they name none (`#[repr(C)]` alone).
 struct ReprAttr {
     std::optional<syn::Type> integer;
-    TokenStream first;  // the first repr attribute, for messages
+    TokenRun first;  // the first repr attribute, for messages
 };
 
 // The integer types a repr may name, in the order messages list them.
@@ -46,17 +46,19 @@ struct ExampleAttr {
     attr::JsonValue value;  // when there is no function
 };
 
+// Plain data, as the syntax it is read from: texts and lists live in the
+// arena, so a model's node copies as bytes.
 struct Attrs {
     std::optional<WithAttr> with;
-    std::optional<std::string> title;
-    std::optional<std::string> description;
+    std::optional<std::string_view> title;
+    std::optional<std::string_view> description;
     bool title_from_doc = false, description_from_doc = false;
     bool deprecated = false;
-    std::vector<ExampleAttr> examples;
-    std::optional<attr::LitStr> format;
+    Run<ExampleAttr> examples;
+    std::optional<attr::KeptStr> format;
     // `read_only`, `write_only`, `inline`: where the keyword is, when given.
     std::optional<Span> read_only, write_only, inline_schema;
-    std::vector<attr::Extension> extensions;
+    Run<attr::Extension> extensions;
     std::optional<ReprAttr> repr;
     std::optional<syn::Path> crate_name;
     // `mervolin(bound = "...")`: the impl's where predicates, in place of a
@@ -77,5 +79,6 @@ struct Attrs {
     // or description (doc comments count), no repr, not deprecated.
     bool is_plain_variant() const;
 };
+static_assert(std::is_trivially_copyable_v<Attrs>, "an attribute set copies as bytes");
 
 }  // namespace mv::own_attrs

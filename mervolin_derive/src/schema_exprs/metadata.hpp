@@ -19,11 +19,11 @@ struct SchemaMetadata {
     bool deprecated = false;
     bool read_only = false;
     bool write_only = false;
-    const std::vector<own_attrs::ExampleAttr>* examples = nullptr;
+    const Run<own_attrs::ExampleAttr>* examples = nullptr;
     // An expression of `Option<serde_json::Value>`.
     std::optional<TokenStream> default_value;
     std::optional<std::string_view> format;
-    const std::vector<attr::Extension>* extensions = nullptr;
+    const Run<attr::Extension>* extensions = nullptr;
 
     // Wraps `expr` in one runtime call per piece that is set.
     void apply_to_schema(TokenStream& expr) const;
