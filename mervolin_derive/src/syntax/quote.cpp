@@ -27,90 +27,23 @@ public:
     std::optional<Error> error;
 
     // Takes the tokens of `ts` (the template's own lexed tokens) instead of copying them.
-    void parse(TokenStream& ts, List<Piece>& out, std::uint16_t depth, List<std::uint16_t>* direct) {
-        TokenStream run;
-        auto flush = [&]() {
-            if (run.empty()) return;
-            Piece p;
-            p.tokens = std::move(run);
-            out.push_back(std::move(p));
-            run.clear();
-        };
-        // A punct glued to an interpolation would glue to the interpolated tokens.
-        auto before_interpolation = [&]() {
-            if (!run.empty() && run.back().is_punct()) run.back().spacing = Spacing::Alone;
-            flush();
-        };
-        const std::size_t n = ts.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            TokenTree& t = ts[i];
-            if (t.is_punct('#') && i + 1 < n) {
-                TokenTree& next = ts[i + 1];
-                if (next.is_ident()) {
-                    before_interpolation();
-                    Piece p;
-                    p.kind = Piece::Kind::Var;
-                    p.var = intern(next.text);
-                    p.depth = depth;
-                    if (uses_[p.var] < UINT16_MAX) ++uses_[p.var];
-                    if (direct) add_unique(*direct, p.var);
-                    out.push_back(std::move(p));
-                    ++i;
-                    continue;
-                }
-                if (next.is_group(Delimiter::Parenthesis)) {
-                    std::size_t consumed = 0;
-                    char sep = 0;
-                    if (i + 2 < n && ts[i + 2].is_punct('*')) {
-                        consumed = 3;
-                    } else if (i + 3 < n && ts[i + 2].is_punct() && ts[i + 3].is_punct('*')) {
-                        sep = ts[i + 2].punct_char();
-                        consumed = 4;
-                    }
-                    if (consumed) {
-                        before_interpolation();
-                        Piece p;
-                        p.kind = Piece::Kind::Repeat;
-                        p.separator = sep;
-                        parse(next.stream, p.children, static_cast<std::uint16_t>(depth + 1), &p.direct_vars);
-                        if (p.direct_vars.empty() && !error)
-                            error.emplace("template repetition `#( ... )*` names no binding", call_site);
-                        out.push_back(std::move(p));
-                        i += consumed - 1;
-                        continue;
-                    }
-                }
-            }
-            if (t.is_group()) {
-                Piece g;
-                g.kind = Piece::Kind::Group;
-                g.delimiter = t.delimiter;
-                parse(t.stream, g.children, depth, direct);
-                bool literal = g.children.empty() ||
-                               (g.children.size() == 1 && g.children[0].kind == Piece::Kind::Tokens);
-                if (literal) {
-                    // The group's tokens, taken by its one piece.
-                    t.stream = g.children.empty() ? TokenStream{} : std::move(g.children[0].tokens);
-                    run.push_back(std::move(t));
-                } else {
-                    flush();
-                    out.push_back(std::move(g));
-                }
-                continue;
-            }
-            run.push_back(std::move(t));
-        }
-        flush();
-    }
+    void parse(TokenStream& ts, List<Piece>& out, std::uint16_t depth, List<std::uint16_t>* direct);
 
 private:
     std::vector<std::string>& names_;
     List<std::uint16_t>& uses_;
 
-    std::uint16_t intern(const std::string& name) {
+    // The tokens gathered since the last interpolation, as one piece.
+    static void flush(TokenStream& run, List<Piece>& out);
+    static void before_interpolation(TokenStream& run, List<Piece>& out);
+    void var(std::string_view name, List<Piece>& out, std::uint16_t depth, List<std::uint16_t>* direct);
+    void repeat(TokenStream& body, char separator, List<Piece>& out, std::uint16_t depth);
+    void group(TokenTree& t, TokenStream& run, List<Piece>& out, std::uint16_t depth, List<std::uint16_t>* direct);
+
+    std::uint16_t intern(std::string_view name) {
         for (std::size_t k = 0; k < names_.size(); ++k)
             if (names_[k] == name) return static_cast<std::uint16_t>(k);
-        names_.push_back(name);
+        names_.emplace_back(name);
         uses_.push_back(0);
         return static_cast<std::uint16_t>(names_.size() - 1);
     }
@@ -120,6 +53,92 @@ private:
         v.push_back(x);
     }
 };
+
+void QuoteParser::parse(TokenStream& ts, List<Piece>& out, std::uint16_t depth, List<std::uint16_t>* direct) {
+    TokenStream run;
+    const std::size_t n = ts.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        TokenTree& t = ts[i];
+        if (t.is_punct('#') && i + 1 < n) {
+            TokenTree& next = ts[i + 1];
+            if (next.is_ident()) {
+                before_interpolation(run, out);
+                var(next.text, out, depth, direct);
+                ++i;
+                continue;
+            }
+            if (next.is_group(Delimiter::Parenthesis)) {
+                std::size_t consumed = 0;
+                char sep = 0;
+                if (i + 2 < n && ts[i + 2].is_punct('*')) {
+                    consumed = 3;
+                } else if (i + 3 < n && ts[i + 2].is_punct() && ts[i + 3].is_punct('*')) {
+                    sep = ts[i + 2].punct_char();
+                    consumed = 4;
+                }
+                if (consumed) {
+                    before_interpolation(run, out);
+                    repeat(next.stream, sep, out, depth);
+                    i += consumed - 1;
+                    continue;
+                }
+            }
+        }
+        if (t.is_group()) {
+            group(t, run, out, depth, direct);
+            continue;
+        }
+        run.push_back(std::move(t));
+    }
+    flush(run, out);
+}
+
+void QuoteParser::flush(TokenStream& run, List<Piece>& out) {
+    if (run.empty()) return;
+    out.emplace_back().tokens = std::move(run);
+}
+
+// A punct glued to an interpolation would glue to the interpolated tokens.
+void QuoteParser::before_interpolation(TokenStream& run, List<Piece>& out) {
+    if (!run.empty() && run.back().is_punct()) run.back().spacing = Spacing::Alone;
+    flush(run, out);
+}
+
+void QuoteParser::var(std::string_view name, List<Piece>& out, std::uint16_t depth, List<std::uint16_t>* direct) {
+    Piece& p = out.emplace_back();
+    p.kind = Piece::Kind::Var;
+    p.var = intern(name);
+    p.depth = depth;
+    if (uses_[p.var] < UINT16_MAX) ++uses_[p.var];
+    if (direct) add_unique(*direct, p.var);
+}
+
+void QuoteParser::repeat(TokenStream& body, char separator, List<Piece>& out, std::uint16_t depth) {
+    Piece p;
+    p.kind = Piece::Kind::Repeat;
+    p.separator = separator;
+    parse(body, p.children, static_cast<std::uint16_t>(depth + 1), &p.direct_vars);
+    if (p.direct_vars.empty() && !error) error.emplace("template repetition `#( ... )*` names no binding", call_site);
+    out.push_back(std::move(p));
+}
+
+// A group without interpolations stays a token of the run; any other is a piece.
+void QuoteParser::group(TokenTree& t, TokenStream& run, List<Piece>& out, std::uint16_t depth,
+                        List<std::uint16_t>* direct) {
+    Piece g;
+    g.kind = Piece::Kind::Group;
+    g.delimiter = t.delimiter;
+    parse(t.stream, g.children, depth, direct);
+    bool literal = g.children.empty() || (g.children.size() == 1 && g.children[0].kind == Piece::Kind::Tokens);
+    if (literal) {
+        // The group's tokens, taken by its one piece.
+        t.stream = g.children.empty() ? TokenStream{} : std::move(g.children[0].tokens);
+        run.push_back(std::move(t));
+    } else {
+        flush(run, out);
+        out.push_back(std::move(g));
+    }
+}
 
 struct QuoteEnv {
     const std::vector<std::string>& names;
