@@ -81,6 +81,17 @@ bool lex_is_punct(char c) {
 
 bool lex_is_digit(char32_t c) { return c >= '0' && c <= '9'; }
 
+// The ASCII bytes an identifier continues with, as a table the scanning
+// loop reads without a call.
+struct AsciiIdentTable {
+    bool continues[256] = {};
+    constexpr AsciiIdentTable() {
+        for (int c = 0; c < 256; ++c)
+            continues[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= '0' && c <= '9');
+    }
+};
+constexpr AsciiIdentTable ascii_ident;
+
 }  // namespace lexer_detail
 
 bool is_ident_start(char32_t c) {
@@ -268,7 +279,13 @@ private:
     bool step() {
         char c = at();
         auto uc = static_cast<unsigned char>(c);
-        if (c == ' ' || (c >= 0x09 && c <= 0x0D)) {
+        if (c == ' ') {
+            std::size_t end = pos_ + 1;
+            while (end < src_.size() && src_[end] == ' ') ++end;
+            bump_ascii(end - pos_);
+            return true;
+        }
+        if (c >= 0x09 && c <= 0x0D) {
             bump();
             return true;
         }
@@ -401,7 +418,19 @@ private:
         return true;
     }
 
+    // Consumes `n` ASCII bytes that hold no line break: one column each.
+    void bump_ascii(std::size_t n) {
+        if (n == 0) return;
+        pos_ += n;
+        col_ += static_cast<std::uint32_t>(n);
+        last_ = {line_, col_ - 1};
+    }
+
     void eat_ident_continue() {
+        // Identifiers are ASCII nearly always: taken a run at a time.
+        std::size_t end = pos_;
+        while (end < src_.size() && ascii_ident.continues[static_cast<unsigned char>(src_[end])]) ++end;
+        bump_ascii(end - pos_);
         while (pos_ < src_.size()) {
             std::size_t len = 1;
             if (!is_ident_continue(cp_at(pos_, len))) break;
