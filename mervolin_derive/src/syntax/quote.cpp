@@ -33,12 +33,12 @@ private:
     std::vector<std::string>& names_;
     List<std::uint16_t>& uses_;
 
-    // The tokens gathered since the last interpolation, as one piece.
-    static void flush(TokenStream& run, List<Piece>& out);
-    static void before_interpolation(TokenStream& run, List<Piece>& out);
+    // The tokens [begin, end) of `ts`, as one piece.
+    static void flush(TokenStream& ts, std::size_t begin, std::size_t end, List<Piece>& out);
+    static void before_interpolation(TokenStream& ts, std::size_t begin, std::size_t end, List<Piece>& out);
     void var(std::string_view name, List<Piece>& out, std::uint16_t depth, List<std::uint16_t>* direct);
     void repeat(TokenStream& body, char separator, List<Piece>& out, std::uint16_t depth);
-    void group(TokenTree& t, TokenStream& run, List<Piece>& out, std::uint16_t depth, List<std::uint16_t>* direct);
+    bool literal_group(TokenTree& t, Piece& g, std::uint16_t depth, List<std::uint16_t>* direct);
 
     std::uint16_t intern(std::string_view name) {
         for (std::size_t k = 0; k < names_.size(); ++k)
@@ -54,17 +54,20 @@ private:
     }
 };
 
+// The literal tokens between interpolations stay in `ts` until an
+// interpolation ends their run, then move into one piece, sized once.
 void QuoteParser::parse(TokenStream& ts, List<Piece>& out, std::uint16_t depth, List<std::uint16_t>* direct) {
-    TokenStream run;
+    std::size_t run = 0;  // the first token of the run before `i`
     const std::size_t n = ts.size();
     for (std::size_t i = 0; i < n; ++i) {
         TokenTree& t = ts[i];
         if (t.is_punct('#') && i + 1 < n) {
             TokenTree& next = ts[i + 1];
             if (next.is_ident()) {
-                before_interpolation(run, out);
+                before_interpolation(ts, run, i, out);
                 var(next.text, out, depth, direct);
                 ++i;
+                run = i + 1;
                 continue;
             }
             if (next.is_group(Delimiter::Parenthesis)) {
@@ -77,31 +80,36 @@ void QuoteParser::parse(TokenStream& ts, List<Piece>& out, std::uint16_t depth, 
                     consumed = 4;
                 }
                 if (consumed) {
-                    before_interpolation(run, out);
+                    before_interpolation(ts, run, i, out);
                     repeat(next.stream, sep, out, depth);
                     i += consumed - 1;
+                    run = i + 1;
                     continue;
                 }
             }
         }
-        if (t.is_group()) {
-            group(t, run, out, depth, direct);
-            continue;
+        if (!t.is_group()) continue;
+        Piece group;
+        if (!literal_group(t, group, depth, direct)) {
+            flush(ts, run, i, out);
+            out.push_back(std::move(group));
+            run = i + 1;
         }
-        run.push_back(std::move(t));
     }
-    flush(run, out);
+    flush(ts, run, n, out);
 }
 
-void QuoteParser::flush(TokenStream& run, List<Piece>& out) {
-    if (run.empty()) return;
-    out.emplace_back().tokens = std::move(run);
+void QuoteParser::flush(TokenStream& ts, std::size_t begin, std::size_t end, List<Piece>& out) {
+    if (begin >= end) return;
+    TokenStream& tokens = out.emplace_back().tokens;
+    tokens.reserve(end - begin);
+    for (std::size_t k = begin; k < end; ++k) tokens.push_back(std::move(ts[k]));
 }
 
 // A punct glued to an interpolation would glue to the interpolated tokens.
-void QuoteParser::before_interpolation(TokenStream& run, List<Piece>& out) {
-    if (!run.empty() && run.back().is_punct()) run.back().spacing = Spacing::Alone;
-    flush(run, out);
+void QuoteParser::before_interpolation(TokenStream& ts, std::size_t begin, std::size_t end, List<Piece>& out) {
+    if (begin < end && ts[end - 1].is_punct()) ts[end - 1].spacing = Spacing::Alone;
+    flush(ts, begin, end, out);
 }
 
 void QuoteParser::var(std::string_view name, List<Piece>& out, std::uint16_t depth, List<std::uint16_t>* direct) {
@@ -122,22 +130,18 @@ void QuoteParser::repeat(TokenStream& body, char separator, List<Piece>& out, st
     out.push_back(std::move(p));
 }
 
-// A group without interpolations stays a token of the run; any other is a piece.
-void QuoteParser::group(TokenTree& t, TokenStream& run, List<Piece>& out, std::uint16_t depth,
-                        List<std::uint16_t>* direct) {
-    Piece g;
+// Whether a group has no interpolation inside, and stays a token of its run
+// (its tokens taken back from its one piece); any other group is made `g`.
+bool QuoteParser::literal_group(TokenTree& t, Piece& g, std::uint16_t depth, List<std::uint16_t>* direct) {
     g.kind = Piece::Kind::Group;
     g.delimiter = t.delimiter;
     parse(t.stream, g.children, depth, direct);
     bool literal = g.children.empty() || (g.children.size() == 1 && g.children[0].kind == Piece::Kind::Tokens);
     if (literal) {
-        // The group's tokens, taken by its one piece.
         t.stream = g.children.empty() ? TokenStream{} : std::move(g.children[0].tokens);
-        run.push_back(std::move(t));
-    } else {
-        flush(run, out);
-        out.push_back(std::move(g));
+        return true;
     }
+    return false;
 }
 
 struct QuoteEnv {
