@@ -202,6 +202,15 @@ void push_separator(TokenStream& out, char separator, Span span) {
     out.emplace_back(TokenTree::Kind::Punct, std::string_view(&separator, 1), Spacing::Alone, span);
 }
 
+// The tokens the pieces make at their own level, a binding counted as one
+// and a repetition as none: the room to make for them at once.
+std::size_t level_size(const List<Piece>& pieces) {
+    std::size_t size = 0;
+    for (const Piece& p : pieces)
+        size += p.kind == Piece::Kind::Tokens ? p.tokens.size() : p.kind == Piece::Kind::Repeat ? 0 : 1;
+    return size;
+}
+
 std::optional<Error> quote_expand(const List<Piece>& pieces, QuoteEnv& env, TokenStream& out) {
     for (const Piece& p : pieces) {
         switch (p.kind) {
@@ -222,6 +231,7 @@ std::optional<Error> quote_expand(const List<Piece>& pieces, QuoteEnv& env, Toke
             }
             case Piece::Kind::Group: {
                 TokenStream inner;
+                inner.reserve(level_size(p.children));
                 if (auto e = quote_expand(p.children, env, inner)) return e;
                 push_group(out, p.delimiter, std::move(inner), env.span);
                 break;
@@ -328,6 +338,7 @@ Result<TokenStream> Template::expand_impl(const Binding* bindings, std::size_t c
         if (!env.bound[k])
             return Error(quote_detail::quote_message({"unbound template variable `#", names_[k], "`"}), call_site);
     TokenStream out;
+    out.reserve(quote_detail::level_size(*pieces_));
     if (auto e = quote_detail::quote_expand(*pieces_, env, out)) return std::move(*e);
     return out;
 }
