@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "syntax/parse.hpp"
@@ -14,6 +15,7 @@ namespace bound_detail {
 
 // A few names, in sorted order (the order bounds are added in): a sorted
 // vector, where a std::set would be instantiated for a handful of strings.
+// The names are views: of identifiers' tokens, or of the arena's text.
 class NameSet {
 public:
     bool contains(std::string_view name) const {
@@ -21,10 +23,10 @@ public:
         return at != names_.end() && *at == name;
     }
     // Whether `name` was not there yet.
-    bool insert(std::string name) {
+    bool insert(std::string_view name) {
         auto at = std::lower_bound(names_.begin(), names_.end(), name);
         if (at != names_.end() && *at == name) return false;
-        names_.insert(at, std::move(name));
+        names_.insert(at, name);
         return true;
     }
     bool empty() const { return names_.empty(); }
@@ -32,7 +34,7 @@ public:
     auto end() const { return names_.end(); }
 
 private:
-    std::vector<std::string> names_;
+    std::vector<std::string_view> names_;
 };
 
 // `mervolin::JsonSchema`, at the call site.
@@ -74,7 +76,7 @@ struct TypeUses {
         if (segments.empty() || segments.back().ident.text == "PhantomData") return;
         if (!p.qself && p.path.leading_colon.empty() && is_param(segments[0])) {
             if (segments.size() == 1)
-                named.insert(segments[0].ident.to_string());
+                named.insert(segments[0].ident.text);
             else
                 associated.push_back(&ty);
         }
@@ -103,7 +105,9 @@ struct Predicates {
 
     void add(TokenStream bounded, const Template& bound) {
         TokenStream tokens = bound.expand_tokens({{"ty", std::move(bounded)}});
-        if (!seen.insert(to_source(tokens))) return;
+        std::string source = to_source(tokens);
+        if (seen.contains(source)) return;
+        seen.insert(arena.text(source));
         auto parsed = syn::parse_where_predicates(arena, arena.keep(std::move(tokens)));
         if (parsed && !parsed.value().empty()) found.push_back(parsed.value()[0]);
     }
@@ -130,7 +134,7 @@ syn::Generics with_inferred_bounds(Arena& arena, const syn::Generics& generics, 
     static const Template json_schema("#ty: mervolin::JsonSchema");
     static const Template default_bound("#ty: ::std::default::Default");
     TypeUses params_only;
-    for (const auto& id : syn::type_param_idents(cont.generics)) params_only.params.insert(id.to_string());
+    for (const auto& id : syn::type_param_idents(cont.generics)) params_only.params.insert(id.text);
     if (params_only.params.empty()) return generics;
 
     Predicates preds{arena, {}, {}};
@@ -139,7 +143,7 @@ syn::Generics with_inferred_bounds(Arena& arena, const syn::Generics& generics, 
         uses.visit(*field.ty);
         for (const syn::Type* ty : uses.associated) preds.add(syn::tokens_of(*ty), json_schema);
         if (field.serde_attrs.default_value.kind != serde_view::Default::Kind::Default) return;
-        for (const auto& name : uses.named) preds.add({make_ident(name)}, default_bound);
+        for (std::string_view name : uses.named) preds.add({make_ident(name)}, default_bound);
         for (const syn::Type* ty : uses.associated) preds.add(syn::tokens_of(*ty), default_bound);
     });
     if (!cont.data.is_enum && cont.data.style == model::Style::Struct &&

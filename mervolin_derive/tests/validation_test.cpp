@@ -41,7 +41,7 @@ Read read_field(std::string_view attrs) {
 // A compact rendering of a set, so that one string states every field.
 std::string describe(const ValidationAttrs& v) {
     std::string out;
-    auto add = [&](const char* name, const std::optional<mv::syn::Expr>& e) {
+    auto add = [&](const char* name, mv::own_attrs::Bound e) {
         if (e) out += std::string(name) + "=" + mv::syn::debug_string(*e) + " ";
     };
     add("min", v.length_min);

@@ -81,7 +81,7 @@ struct Field {
 // serialize side (64-bit libstdc++ and libc++); its syntax nodes are pointers
 // into the arena or plain copies.
 #if defined(__GLIBCXX__) || defined(_LIBCPP_VERSION)
-static_assert(sizeof(void*) != 8 || sizeof(Field) <= 2096, "model::Field grew");
+static_assert(sizeof(void*) != 8 || sizeof(Field) <= 1024, "model::Field grew");
 #endif
 
 struct Variant {

@@ -234,7 +234,7 @@ struct OwnReader {
 
     void set_with(const syn::Meta& meta, WithAttr with) {
         if (!a.with) {
-            a.with = std::move(with);
+            a.with = cx.arena().make(with);
             return;
         }
         std::string_view key = with.kind == WithAttr::Kind::Type ? sym::WITH : sym::SCHEMA_WITH;
@@ -266,11 +266,11 @@ void read_serde_settings(Ctxt& cx, const NodeItems& items, Attrs& a) {
         if (!nv || key.empty()) continue;
         // #[serde(with = "module")]: the module's type, unless `mervolin` names one.
         if (key == sym::WITH && !a.with) {
-            a.with = with_type_of(cx.arena(), nv->value);
-            if (a.with && names_a_module(a.with->type)) {
+            std::optional<WithAttr> with = with_type_of(cx.arena(), nv->value);
+            if (with && names_a_module(with->type))
                 module_as_with(cx, nv->value);
-                a.with.reset();
-            }
+            else if (with)
+                a.with = cx.arena().make(*with);
         }
         // #[serde(rename = "name")]: the first one given (`mervolin`'s come first)
         else if (key == sym::RENAME && !a.has_rename) {
@@ -291,7 +291,7 @@ Attrs Attrs::read(Ctxt& cx, const Run<syn::Attribute>& attrs, const NodeItems& i
     read_serde_settings(cx, items, result);
     for (const auto& attr : attrs)
         if (syn::path_is_ident(attr.path(), sym::DEPRECATED)) result.deprecated = true;
-    result.repr = read_repr(cx, attrs);
+    if (std::optional<ReprAttr> repr = read_repr(cx, attrs)) result.repr = cx.arena().make(*repr);
     auto doc = attr::get_title_and_desc_from_doc(attrs);
     result.title_from_doc = !result.title && doc.title;
     result.description_from_doc = !result.description && doc.description;

@@ -49,7 +49,7 @@ struct ExampleAttr {
 // Plain data, as the syntax it is read from: texts and lists live in the
 // arena, so a model's node copies as bytes.
 struct Attrs {
-    std::optional<WithAttr> with;
+    const WithAttr* with = nullptr;  // the arena's, as `repr`
     std::optional<std::string_view> title;
     std::optional<std::string_view> description;
     bool title_from_doc = false, description_from_doc = false;
@@ -59,7 +59,7 @@ struct Attrs {
     // `read_only`, `write_only`, `inline`: where the keyword is, when given.
     std::optional<Span> read_only, write_only, inline_schema;
     Run<attr::Extension> extensions;
-    std::optional<ReprAttr> repr;
+    const ReprAttr* repr = nullptr;
     std::optional<syn::Path> crate_name;
     // `mervolin(bound = "...")`: the impl's where predicates, in place of a
     // `JsonSchema` bound on every type parameter (read on the container).

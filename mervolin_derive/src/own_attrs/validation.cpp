@@ -131,7 +131,7 @@ public:
             // #[validate(regex = "path::TO_REGEX")]
             if (k == sym::REGEX) {
                 if (regex_taken(meta, k)) return;
-                set_.regex = parse_lit_into_expr_path(cx_, attr_name_, sym::REGEX, nv->value);
+                set_.regex = in_arena(parse_lit_into_expr_path(cx_, attr_name_, sym::REGEX, nv->value));
             } else if (k == sym::CONTAINS) {
                 // #[validate(contains = "text")]
                 if (contains_taken(meta, k)) return;
@@ -139,13 +139,13 @@ public:
             } else if (k == sym::MULTIPLE_OF) {
                 // #[mervolin(multiple_of = 5)]
                 if (set_.more_bounds().multiple_of) return duplicate(meta, k);
-                if (auto b = positive(k, nv->value)) more().multiple_of = std::move(b);
+                if (auto b = positive(k, nv->value)) more().multiple_of = in_arena(b);
             } else if (k == sym::MIN_PROPERTIES || k == sym::MAX_PROPERTIES) {
                 // #[mervolin(min_properties = 1, max_properties = 8)]
                 const MoreBounds& given = set_.more_bounds();
                 if (k == sym::MIN_PROPERTIES ? given.min_properties : given.max_properties) return duplicate(meta, k);
                 if (auto b = bound(k, nv->value, true))
-                    (k == sym::MIN_PROPERTIES ? more().min_properties : more().max_properties) = std::move(b);
+                    (k == sym::MIN_PROPERTIES ? more().min_properties : more().max_properties) = in_arena(b);
             } else if (usage_of(k)) {
                 wrong_form(meta, k);
             }
@@ -301,16 +301,16 @@ private:
         if (k == sym::MIN) {
             if (set_.length_min) return duplicate(meta, k);
             if (set_.length_equal) return conflict(meta, k, sym::EQUAL);
-            set_.length_min = bound(k, nv->value, true);
+            set_.length_min = in_arena(bound(k, nv->value, true));
         } else if (k == sym::MAX) {
             if (set_.length_max) return duplicate(meta, k);
             if (set_.length_equal) return conflict(meta, k, sym::EQUAL);
-            set_.length_max = bound(k, nv->value, true);
+            set_.length_max = in_arena(bound(k, nv->value, true));
         } else if (k == sym::EQUAL) {
             if (set_.length_equal) return duplicate(meta, k);
             if (set_.length_min) return conflict(meta, k, sym::MIN);
             if (set_.length_max) return conflict(meta, k, sym::MAX);
-            set_.length_equal = bound(k, nv->value, true);
+            set_.length_equal = in_arena(bound(k, nv->value, true));
         } else {
             unknown(meta, sym::LENGTH);
         }
@@ -327,18 +327,20 @@ private:
         if (!lower && k != sym::MAX && k != sym::EXCLUSIVE_MAX) return unknown(meta, sym::RANGE);
         const bool exclusive = k == sym::EXCLUSIVE_MIN || k == sym::EXCLUSIVE_MAX;
         const MoreBounds& given = set_.more_bounds();
-        const bool inclusive_given = (lower ? set_.range_min : set_.range_max).has_value();
-        const bool exclusive_given = (lower ? given.range_exclusive_min : given.range_exclusive_max).has_value();
+        const bool inclusive_given = (lower ? set_.range_min : set_.range_max) != nullptr;
+        const bool exclusive_given = (lower ? given.range_exclusive_min : given.range_exclusive_max) != nullptr;
         if (exclusive ? exclusive_given : inclusive_given) return duplicate(meta, k);
         if (exclusive ? inclusive_given : exclusive_given)
             return conflict(meta, k, exclusive ? (lower ? sym::MIN : sym::MAX)
                                                : (lower ? sym::EXCLUSIVE_MIN : sym::EXCLUSIVE_MAX));
         auto b = bound(k, nv->value, false);
         if (!exclusive)
-            (lower ? set_.range_min : set_.range_max) = std::move(b);
+            (lower ? set_.range_min : set_.range_max) = in_arena(b);
         else if (b)
-            (lower ? more().range_exclusive_min : more().range_exclusive_max) = std::move(b);
+            (lower ? more().range_exclusive_min : more().range_exclusive_max) = in_arena(b);
     }
+
+    Bound in_arena(const std::optional<syn::Expr>& e) { return e ? cx_.arena().make(*e) : nullptr; }
 
     MoreBounds& more() {
         if (!set_.more) set_.more = new (cx_.arena().allocate(sizeof(MoreBounds), alignof(MoreBounds))) MoreBounds();
@@ -363,7 +365,7 @@ private:
         if (strict_ && taken) return *taken == key ? duplicate(meta, key) : conflict(meta, key, *taken);
         taken = key;
         if (key == sym::PATH) {
-            set_.regex = parse_lit_into_expr_path(cx_, attr_name_, sym::PATH, nv->value);
+            set_.regex = in_arena(parse_lit_into_expr_path(cx_, attr_name_, sym::PATH, nv->value));
         } else {
             auto lit = expr_as_lit_str(cx_, attr_name_, sym::PATTERN, nv->value);
             // A fault of the pattern is one whatever attribute holds it: the
@@ -371,7 +373,7 @@ private:
             if (lit)
                 if (auto fault = check_pattern(lit->value))
                     return cx_.error_spanned_by(nv->value.tokens, diag::format(diag::invalid_pattern, {describe(*fault)}));
-            set_.regex = lit ? std::optional<syn::Expr>(lit_expr(cx_.arena(), *nv->value.lit)) : std::nullopt;
+            set_.regex = lit ? cx_.arena().make(lit_expr(cx_.arena(), *nv->value.lit)) : nullptr;
         }
     }
 

@@ -29,20 +29,23 @@ std::string_view schema_str(Format f);
 // bounds of one side of a range (`min` and `exclusive_min`).
 // The bounds fewer fields have, kept apart so that every field's set stays
 // small: the exclusive ends of a range, `multiple_of`, property counts.
+// A bound or pattern, in the arena; null when not given.
+using Bound = const syn::Expr*;
+
 struct MoreBounds {
-    std::optional<syn::Expr> range_exclusive_min, range_exclusive_max;
-    std::optional<syn::Expr> multiple_of;  // a literal is greater than 0
-    std::optional<syn::Expr> min_properties, max_properties;
+    Bound range_exclusive_min = nullptr, range_exclusive_max = nullptr;
+    Bound multiple_of = nullptr;  // a literal is greater than 0
+    Bound min_properties = nullptr, max_properties = nullptr;
 };
 static_assert(std::is_trivially_destructible_v<MoreBounds>, "the arena never destroys what it holds");
 
 struct ValidationAttrs {
-    std::optional<syn::Expr> length_min, length_max, length_equal;
-    std::optional<syn::Expr> range_min, range_max;
+    Bound length_min = nullptr, length_max = nullptr, length_equal = nullptr;
+    Bound range_min = nullptr, range_max = nullptr;
     // Made in the arena by the reader when one of them is given; copies of
     // the set share it.
     MoreBounds* more = nullptr;
-    std::optional<syn::Expr> regex;
+    Bound regex = nullptr;
     std::optional<std::string_view> contains;  // the arena's text
     bool required_flag = false;
     std::optional<Format> format;

@@ -41,8 +41,7 @@ std::optional<long double> literal_value(const syn::Expr& bound) {
     return lit.negative() ? -v : v;
 }
 
-void check_pair(Ctxt& cx, std::string_view what, const std::optional<syn::Expr>& min,
-                const std::optional<syn::Expr>& max) {
+void check_pair(Ctxt& cx, std::string_view what, Bound min, Bound max) {
     if (!min || !max) return;
     auto lo = literal_value(*min), hi = literal_value(*max);
     if (!lo || !hi || *lo <= *hi) return;
@@ -52,8 +51,8 @@ void check_pair(Ctxt& cx, std::string_view what, const std::optional<syn::Expr>&
 
 // A lower and an upper bound given by their keys; `exclusive` when either
 // is, so that meeting bounds leave nothing too.
-void check_keyed_pair(attr::Ctxt& cx, std::string_view min_key, const std::optional<syn::Expr>& min,
-                      std::string_view max_key, const std::optional<syn::Expr>& max, bool exclusive) {
+void check_keyed_pair(attr::Ctxt& cx, std::string_view min_key, Bound min, std::string_view max_key, Bound max,
+                      bool exclusive) {
     if (!min || !max) return;
     auto lo = literal_value(*min), hi = literal_value(*max);
     if (!lo || !hi || (exclusive ? *lo < *hi : *lo <= *hi)) return;
@@ -85,8 +84,8 @@ void check_bound_order(Ctxt& cx, const ValidationAttrs& set) {
     validation_bounds_detail::check_pair(cx, "range", set.range_min, set.range_max);
     const MoreBounds& more = set.more_bounds();
     if (more.range_exclusive_min || more.range_exclusive_max) {
-        const bool lower_exclusive = more.range_exclusive_min.has_value();
-        const bool upper_exclusive = more.range_exclusive_max.has_value();
+        const bool lower_exclusive = more.range_exclusive_min != nullptr;
+        const bool upper_exclusive = more.range_exclusive_max != nullptr;
         validation_bounds_detail::check_keyed_pair(
             cx, lower_exclusive ? sym::EXCLUSIVE_MIN : sym::MIN,
             lower_exclusive ? more.range_exclusive_min : set.range_min, upper_exclusive ? sym::EXCLUSIVE_MAX : sym::MAX,
