@@ -35,12 +35,17 @@ bool is_path_keyword(std::string_view text) {
 }
 
 Cursor::Cursor(Arena& arena, TokenRun stream, Span eof_span, int* depth)
-    : stream_(stream), arena_(&arena), eof_span_(eof_span), depth_(depth) {}
+    : stream_(stream), arena_(&arena), eof_span_(eof_span), depth_(depth), failure_(&own_failure_) {}
 
 Cursor::Cursor(Arena& arena, TokenRun stream)
-    : stream_(stream), arena_(&arena), eof_span_(last_span(stream)), depth_(&own_depth_) {}
+    : stream_(stream), arena_(&arena), eof_span_(last_span(stream)), depth_(&own_depth_), failure_(&own_failure_) {}
 
-Cursor Cursor::enter(const TokenTree& group) const { return Cursor(*arena_, group.stream, group.span, depth_); }
+Cursor::Cursor(Arena& arena, TokenRun stream, Span eof_span, int* depth, Error** failure)
+    : stream_(stream), arena_(&arena), eof_span_(eof_span), depth_(depth), failure_(failure) {}
+
+Cursor Cursor::enter(const TokenTree& group) const {
+    return Cursor(*arena_, group.stream, group.span, depth_, failure_);
+}
 
 Span Cursor::span(std::size_t n) const {
     const TokenTree* t = peek(n);
@@ -116,7 +121,7 @@ const TokenStream* Cursor::invisible(std::size_t n) const {
     return s;
 }
 
-Cursor Cursor::enter_invisible() const { return Cursor(*arena_, *invisible(), span(), depth_); }
+Cursor Cursor::enter_invisible() const { return Cursor(*arena_, *invisible(), span(), depth_, failure_); }
 
 bool Cursor::is_group(Delimiter d, std::size_t n) const {
     const TokenTree* t = peek(n);
@@ -142,11 +147,16 @@ bool nests_deeper_than(const TokenTree& t, int budget) {
 
 }  // namespace syn_cursor_detail
 
-Status Cursor::skip_opaque() {
+bool Cursor::take_opaque() {
     const TokenTree& t = stream_[pos_];
-    if (syn_cursor_detail::nests_deeper_than(t, int(max_nesting_depth) - *depth_)) return Error(nesting_too_deep, t.span);
+    if (syn_cursor_detail::nests_deeper_than(t, int(max_nesting_depth) - *depth_)) return fail_here(nesting_too_deep);
     ++pos_;
-    return success();
+    return true;
+}
+
+Status Cursor::skip_opaque() {
+    if (take_opaque()) return success();
+    return take_failure();
 }
 
 TokenRun Cursor::next_n(std::size_t n) {
@@ -170,47 +180,30 @@ Failure Cursor::expected(std::string_view what) const {
 
 Failure Cursor::unexpected() const { return syn_cursor_detail::fail(diag::format(diag::unexpected_token), span()); }
 
-bool Lookahead::peek_op(std::string_view op) {
-    if (cursor_.is_op(op)) return true;
-    expected_.push_back("`" + std::string(op) + "`");
+bool Cursor::fail(Failure f) const {
+    result_detail::delete_error(*failure_);
+    *failure_ = f.error;
     return false;
 }
 
-bool Lookahead::peek_punct(char c) {
-    if (cursor_.is_punct(c)) return true;
-    expected_.push_back(std::string("`") + c + "`");
-    return false;
+bool Cursor::fail_here(const char* message) const { return fail(error(message)); }
+
+Failure Cursor::take_failure() const {
+    // A parser that returned false without an error is a fault of ours; it
+    // still becomes a compile error rather than a result holding nothing.
+    if (!*failure_) return unexpected();
+    return Failure{std::exchange(*failure_, nullptr)};
 }
 
-bool Lookahead::peek_keyword(std::string_view kw) {
-    if (cursor_.is_ident(kw)) return true;
-    expected_.push_back("`" + std::string(kw) + "`");
-    return false;
+void Cursor::discard_failure() const {
+    result_detail::delete_error(*failure_);
+    *failure_ = nullptr;
 }
 
-bool Lookahead::peek(bool matches, std::string_view description) {
-    if (!matches) expected_.emplace_back(description);
-    return matches;
-}
-
-Failure Lookahead::error() const {
-    std::string what;
-    if (expected_.empty()) {
-        return cursor_.eof() ? syn_cursor_detail::fail(diag::format(diag::unexpected_end), cursor_.eof_span())
-                             : cursor_.unexpected();
-    }
-    if (expected_.size() == 1) {
-        what = expected_[0];
-    } else if (expected_.size() == 2) {
-        what = expected_[0] + " or " + expected_[1];
-    } else {
-        what = "one of: ";
-        for (std::size_t i = 0; i < expected_.size(); ++i) {
-            if (i) what += ", ";
-            what += expected_[i];
-        }
-    }
-    return cursor_.expected(what);
+bool Cursor::enter_level() const {
+    if (++*depth_ <= int(max_nesting_depth)) return true;
+    --*depth_;
+    return fail_here(nesting_too_deep);
 }
 
 }  // namespace mv::syn

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "syntax/arena.hpp"
 #include "syntax/ast.hpp"
@@ -91,6 +90,8 @@ public:
     // "nesting too deep" when its groups nest deeper than the parser would
     // follow (the contents are copied and walked recursively later).
     Status skip_opaque();
+    // The same in plain style (`fail`).
+    bool take_opaque();
     // Consumes `n` tokens (an operator).
     TokenRun next_n(std::size_t n);
     TokenRun next_op(std::string_view op) { return next_n(op.size()); }
@@ -107,47 +108,35 @@ public:
     // "unexpected token" at the current token.
     Failure unexpected() const;
 
+    // The plain-style parsers return false and leave their error here, in a
+    // slot every cursor entered from this one shares, so that no result
+    // object is built or destroyed per try. `fail` keeps `f` (dropping an
+    // error an earlier, abandoned try left) and returns false.
+    bool fail(Failure f) const;
+    bool fail_expected(std::string_view what) const { return fail(expected(what)); }
+    bool fail_unexpected() const { return fail(unexpected()); }
+    // `message` at the current token.
+    bool fail_here(const char* message) const;
+    // The recorded error, for a Result-returning entry point.
+    Failure take_failure() const;
+    // Drops the error of a try that is abandoned for another.
+    void discard_failure() const;
+    // One more level of nesting, failing with "nesting too deep" past the
+    // parser's limit; `leave` after each `enter_level` that succeeded.
+    bool enter_level() const;
+    void leave_level() const { --*depth_; }
+
 private:
+    Cursor(Arena& arena, TokenRun stream, Span eof_span, int* depth, Error** failure);
+
     TokenRun stream_;
     Arena* arena_;
     std::size_t pos_ = 0;
     Span eof_span_ = call_site;
     int* depth_;
+    Error** failure_;
     int own_depth_ = 0;
-};
-
-// Records the alternatives a parser looked for at one position.
-class Lookahead {
-public:
-    explicit Lookahead(const Cursor& cursor) : cursor_(cursor) {}
-
-    // Single-token or operator puncts such as "," or "::".
-    bool peek_op(std::string_view op);
-    bool peek_punct(char c);
-    bool peek_keyword(std::string_view kw);
-    // Any other condition, described for the message ("identifier", "lifetime").
-    bool peek(bool matches, std::string_view description);
-
-    // "expected `a`", "expected `a` or `b`", "expected one of: `a`, `b`, `c`",
-    // prefixed with "unexpected end of input, " at the end.
-    Failure error() const;
-
-private:
-    const Cursor& cursor_;
-    std::vector<std::string> expected_;
-};
-
-// Counts one level of nesting for as long as it lives.
-class DepthGuard {
-public:
-    explicit DepthGuard(const Cursor& c) : depth_(c.depth()) { ++*depth_; }
-    ~DepthGuard() { --*depth_; }
-    DepthGuard(const DepthGuard&) = delete;
-    DepthGuard& operator=(const DepthGuard&) = delete;
-    bool too_deep() const { return *depth_ > int(max_nesting_depth); }
-
-private:
-    int* depth_;
+    Error* own_failure_ = nullptr;
 };
 
 }  // namespace mv::syn

@@ -6,7 +6,6 @@
 // by the arena: `Arena::keep`).
 #pragma once
 
-#include <vector>
 
 #include "syntax/ast.hpp"
 #include "syntax/cursor.hpp"
@@ -82,20 +81,6 @@ Status parse_terminated(Cursor& c, Item&& item, Comma&& comma) {
         comma(c.next_n(1));
     }
     return success();
-}
-
-// The same into `list`, `parse(c)` returning each item's Result.
-template <typename T, typename Parse>
-Status parse_terminated_into(Cursor& c, Punctuated<T>& list, Parse&& parse) {
-    return parse_terminated(
-        c,
-        [&](Cursor& in) -> Status {
-            auto item = parse(in);
-            if (!item) return std::move(item).failure();
-            list.items.push_back(in.arena(), item.value());
-            return success();
-        },
-        [&](TokenRun comma) { list.seps.push_back(c.arena(), comma); });
 }
 
 }  // namespace mv::syn

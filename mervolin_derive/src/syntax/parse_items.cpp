@@ -1,7 +1,5 @@
 // Attributes, meta items, visibility, generics, where clauses, fields and the
 // derive input itself, plus the whole-stream entry points.
-#include <utility>
-
 #include "syntax/parse_internal.hpp"
 
 namespace mv::syn {
@@ -12,50 +10,62 @@ namespace syn_items_detail {
 
 bool can_begin_type_param(const Cursor& c) { return c.is_plain_ident(); }
 
+// `const N : Type (= ConstArg)?`
+bool const_param(Cursor& c, ConstParam& p) {
+    p.const_token = c.next();
+    if (!ident_into(c, p.ident)) return false;
+    if (!c.is_op(":")) return c.fail_expected("`:`");
+    p.colon = c.next();
+    if (!type_into(c, p.ty)) return false;
+    if (!c.is_op("=")) return true;
+    p.eq = c.next();
+    Expr value;
+    if (!const_arg_into(c, value)) return false;
+    p.default_value = value;
+    return true;
+}
+
+// `T (: Bounds)? (= Type)?`
+bool type_param(Cursor& c, TypeParam& p) {
+    if (!ident_into(c, p.ident)) return false;
+    if (c.is_op(":")) {
+        p.colon = c.next();
+        if (!c.is_punct('>') && !c.is_punct(',') && !c.is_op("=") && !bounds_into(c, p.bounds)) return false;
+    }
+    if (!c.is_op("=")) return true;
+    p.eq = c.next();
+    Type ty;
+    if (!type_into(c, ty)) return false;
+    p.default_type = ty;
+    return true;
+}
+
 // `Attr* ( 'a (: 'b + ...)? | const N : Type (= ConstArg)? | T (: Bounds)? (= Type)? )`
-Result<GenericParam> parse_generic_param(Cursor& c) {
-    MV_SYN_TRY(auto attrs, parse_attributes_at(c));
+bool generic_param(Cursor& c, GenericParam& out) {
+    Run<Attribute> attrs;
+    if (!attributes_into(c, attrs)) return false;
     if (c.is_lifetime()) {
         LifetimeParam p;
-        p.attrs = std::move(attrs);
-        MV_SYN_CHECK(parse_lifetime_param_rest(c, p));
-        return GenericParam{std::move(p)};
+        p.attrs = attrs;
+        if (!lifetime_param_rest(c, p)) return false;
+        out = GenericParam{p};
+        return true;
     }
     if (c.is_ident("const")) {
         ConstParam p;
-        p.attrs = std::move(attrs);
-        p.const_token = c.next();
-        MV_SYN_TRY(p.ident, parse_ident_at(c));
-        if (!c.is_op(":")) return c.expected("`:`");
-        p.colon = c.next();
-        MV_SYN_TRY(p.ty, parse_type_at(c));
-        if (c.is_op("=")) {
-            p.eq = c.next();
-            MV_SYN_TRY(p.default_value, parse_const_arg_at(c));
-        }
-        return GenericParam{std::move(p)};
+        p.attrs = attrs;
+        if (!const_param(c, p)) return false;
+        out = GenericParam{p};
+        return true;
     }
     if (can_begin_type_param(c)) {
         TypeParam p;
-        p.attrs = std::move(attrs);
-        MV_SYN_TRY(p.ident, parse_ident_at(c));
-        if (c.is_op(":")) {
-            p.colon = c.next();
-            if (!c.is_punct('>') && !c.is_punct(',') && !c.is_op("=")) {
-                MV_SYN_TRY(p.bounds, parse_bounds_at(c));
-            }
-        }
-        if (c.is_op("=")) {
-            p.eq = c.next();
-            MV_SYN_TRY(p.default_type, parse_type_at(c));
-        }
-        return GenericParam{std::move(p)};
+        p.attrs = attrs;
+        if (!type_param(c, p)) return false;
+        out = GenericParam{p};
+        return true;
     }
-    Lookahead la(c);
-    la.peek(false, "lifetime");
-    la.peek(false, "identifier");
-    la.peek_keyword("const");
-    return la.error();
+    return c.fail_expected("one of: lifetime, identifier, `const`");
 }
 
 // Whether a where predicate starts here: anything but the end, `{`, `;` or `=`.
@@ -65,360 +75,467 @@ bool can_begin_predicate(const Cursor& c) {
 }
 
 // `WherePredicate (, WherePredicate)* ,?` while one can begin
-Result<Punctuated<WherePredicate>> parse_predicates(Cursor& c) {
-    Punctuated<WherePredicate> preds;
+bool predicates(Cursor& c, Punctuated<WherePredicate>& preds) {
     while (can_begin_predicate(c)) {
-        MV_SYN_TRY(WherePredicate p, parse_where_predicate_at(c));
+        WherePredicate p;
+        if (!where_predicate_into(c, p)) return false;
         preds.items.push_back(c.arena(), p);
         if (!c.is_punct(',')) break;
         preds.seps.push_back(c.arena(), c.next_n(1));
     }
-    return preds;
+    return true;
 }
 
 // A field named by a keyword (`match: u8`): the compiler has reported it and
 // goes on with the keyword as the name, so the derive does the same, naming
 // the field by its raw form rather than repeating the compiler's error.
 // `self`, `Self`, `super` and `crate` have no raw form and stay errors.
-Result<Ident> parse_field_name(Cursor& c) {
+bool field_name(Cursor& c, Ident& out) {
     const TokenTree* t = c.peek();
     bool rawable = t && t->is_ident() && is_keyword(t->text) && !is_path_keyword(t->text);
-    if (!rawable || !c.is_op(":", 1)) return parse_ident_at(c);
+    if (!rawable || !c.is_op(":", 1)) return ident_into(c, out);
     const TokenTree& tok = c.next();
-    return Ident{c.arena().text("r#" + tok.text), tok.span};
+    out = Ident{c.arena().text("r#" + tok.text), tok.span};
+    return true;
 }
 
 // `Attr* Visibility (Name :)? Type`, the name when `named`
-Result<Field> parse_field(Cursor& c, bool named) {
-    Field f;
-    MV_SYN_TRY(f.attrs, parse_attributes_at(c));
-    MV_SYN_TRY(f.vis, parse_visibility_at(c));
+bool field(Cursor& c, bool named, Field& f) {
+    if (!attributes_into(c, f.attrs) || !visibility_into(c, f.vis)) return false;
     if (named) {
-        MV_SYN_TRY(f.ident, parse_field_name(c));
-        if (!c.is_op(":")) return c.expected("`:`");
+        Ident name;
+        if (!field_name(c, name)) return false;
+        f.ident = name;
+        if (!c.is_op(":")) return c.fail_expected("`:`");
         f.colon = c.next();
     }
-    MV_SYN_TRY(f.ty, parse_type_at(c));
-    return f;
+    return type_into(c, f.ty);
 }
 
 // `Field (, Field)* ,?` filling the group
-Result<Punctuated<Field>> parse_field_list(Cursor& in, bool named) {
-    Punctuated<Field> fields;
-    MV_SYN_CHECK(parse_terminated_into(in, fields, [named](Cursor& at) { return parse_field(at, named); }));
-    return fields;
+bool field_list(Cursor& in, bool named, Punctuated<Field>& fields) {
+    while (!in.eof()) {
+        Field f;
+        if (!field(in, named, f)) return false;
+        fields.items.push_back(in.arena(), f);
+        if (in.eof()) break;
+        if (!in.is_punct(',')) return in.fail_expected("`,`");
+        fields.seps.push_back(in.arena(), in.next_n(1));
+    }
+    return true;
 }
 
 // `{ Field,* }`
-Result<FieldsNamed> parse_fields_named(Cursor& c) {
-    if (!c.is_group(Delimiter::Brace)) return c.expected("`{`");
+bool fields_named(Cursor& c, FieldsNamed& f) {
+    if (!c.is_group(Delimiter::Brace)) return c.fail_expected("`{`");
     const TokenTree& g = c.advance();
-    FieldsNamed f;
     f.brace = Delim{Delimiter::Brace, g.span};
     Cursor in = c.enter(g);
-    MV_SYN_TRY(f.named, parse_field_list(in, true));
-    return f;
+    return field_list(in, true, f.named);
 }
 
 // `( Field,* )`
-Result<FieldsUnnamed> parse_fields_unnamed(Cursor& c) {
+bool fields_unnamed(Cursor& c, FieldsUnnamed& f) {
     const TokenTree& g = c.advance();
-    FieldsUnnamed f;
     f.paren = Delim{Delimiter::Parenthesis, g.span};
     Cursor in = c.enter(g);
-    MV_SYN_TRY(f.unnamed, parse_field_list(in, false));
-    return f;
+    return field_list(in, false, f.unnamed);
+}
+
+// `{ Fields }` or `( Fields )`, when there.
+bool variant_fields(Cursor& c, Fields& out) {
+    if (c.is_group(Delimiter::Brace)) {
+        FieldsNamed f;
+        if (!fields_named(c, f)) return false;
+        out.v = f;
+    } else if (c.is_group(Delimiter::Parenthesis)) {
+        FieldsUnnamed f;
+        if (!fields_unnamed(c, f)) return false;
+        out.v = f;
+    }
+    return true;
 }
 
 // `Attr* Visibility Ident ( {Fields} | (Fields) )? (= Expr)?`
-Result<Variant> parse_variant(Cursor& c) {
-    Variant v;
-    MV_SYN_TRY(v.attrs, parse_attributes_at(c));
-    MV_SYN_TRY(v.vis, parse_visibility_at(c));
-    MV_SYN_TRY(v.ident, parse_ident_at(c));
-    if (c.is_group(Delimiter::Brace)) {
-        MV_SYN_TRY(FieldsNamed f, parse_fields_named(c));
-        v.fields.v = std::move(f);
-    } else if (c.is_group(Delimiter::Parenthesis)) {
-        MV_SYN_TRY(FieldsUnnamed f, parse_fields_unnamed(c));
-        v.fields.v = std::move(f);
-    }
-    if (c.is_op("=")) {
-        v.eq = c.next();
-        MV_SYN_TRY(v.discriminant, parse_expr_at(c));
-    }
-    return v;
+bool variant(Cursor& c, Variant& v) {
+    if (!attributes_into(c, v.attrs) || !visibility_into(c, v.vis) || !ident_into(c, v.ident) ||
+        !variant_fields(c, v.fields))
+        return false;
+    if (!c.is_op("=")) return true;
+    v.eq = c.next();
+    Expr e;
+    if (!expr_into(c, e)) return false;
+    v.discriminant = e;
+    return true;
 }
 
 // `WhereClause?`
-Status parse_optional_where(Cursor& c, Generics& g) {
-    if (c.is_ident("where")) {
-        MV_SYN_TRY(WhereClause where, parse_where_clause_at(c));
-        g.where_clause = c.make(where);
-    }
-    return success();
+bool optional_where(Cursor& c, Generics& g) {
+    if (!c.is_ident("where")) return true;
+    WhereClause where;
+    if (!where_clause_into(c, where)) return false;
+    g.where_clause = c.make(where);
+    return true;
+}
+
+// After a tuple struct's `( Fields )`: `Where? ;`
+bool tuple_struct_end(Cursor& c, DataStruct& d, Generics& g) {
+    if (!optional_where(c, g)) return false;
+    if (!c.is_op(";")) return c.fail_expected(g.where_clause ? "`;`" : "`where` or `;`");
+    d.semi = c.next();
+    return true;
 }
 
 // After `struct Name Generics`: `Where? { Fields }`, `( Fields ) Where? ;` or `Where? ;`
-Result<DataStruct> parse_struct_body(Cursor& c, Token struct_token, Generics& g) {
-    DataStruct d;
-    d.struct_token = std::move(struct_token);
+bool struct_body(Cursor& c, DataStruct& d, Generics& g) {
     bool had_where = c.is_ident("where");
-    MV_SYN_CHECK(parse_optional_where(c, g));
-    Lookahead la(c);
-    if (!had_where) la.peek_keyword("where");
-    if (la.peek(c.is_group(Delimiter::Brace), "`{`")) {
-        MV_SYN_TRY(FieldsNamed f, parse_fields_named(c));
-        d.fields.v = std::move(f);
-        return d;
+    if (!optional_where(c, g)) return false;
+    if (c.is_group(Delimiter::Brace)) {
+        FieldsNamed f;
+        if (!fields_named(c, f)) return false;
+        d.fields.v = f;
+        return true;
     }
-    if (!had_where && la.peek(c.is_group(Delimiter::Parenthesis), "`(`")) {
-        MV_SYN_TRY(FieldsUnnamed f, parse_fields_unnamed(c));
-        d.fields.v = std::move(f);
-        MV_SYN_CHECK(parse_optional_where(c, g));
-        if (!c.is_op(";")) {
-            Lookahead la2(c);
-            if (!g.where_clause) la2.peek_keyword("where");
-            la2.peek_punct(';');
-            return la2.error();
-        }
+    if (!had_where && c.is_group(Delimiter::Parenthesis)) {
+        FieldsUnnamed f;
+        if (!fields_unnamed(c, f)) return false;
+        d.fields.v = f;
+        return tuple_struct_end(c, d, g);
+    }
+    if (c.is_op(";")) {
         d.semi = c.next();
-        return d;
+        return true;
     }
-    if (la.peek_punct(';')) {
-        d.semi = c.next();
-        return d;
+    return c.fail_expected(had_where ? "`{` or `;`" : "one of: `where`, `{`, `(`, `;`");
+}
+
+// After `enum Name Generics`: `Where? { Variant,* }`
+bool enum_body(Cursor& c, DataEnum& d, Generics& generics) {
+    if (!optional_where(c, generics)) return false;
+    if (!c.is_group(Delimiter::Brace)) return c.fail_expected(generics.where_clause ? "`{`" : "`where` or `{`");
+    const TokenTree& g = c.advance();
+    d.brace = Delim{Delimiter::Brace, g.span};
+    Cursor in = c.enter(g);
+    while (!in.eof()) {
+        Variant v;
+        if (!variant(in, v)) return false;
+        d.variants.items.push_back(in.arena(), v);
+        if (in.eof()) break;
+        if (!in.is_punct(',')) return in.fail_expected("`,`");
+        d.variants.seps.push_back(in.arena(), in.next_n(1));
     }
-    return la.error();
+    return true;
+}
+
+enum class DataKeyword { Struct, Enum, Union };
+
+// The body after `struct`, `enum` or `union` and the name and generics.
+bool data_body(Cursor& c, DataKeyword kind, const Token& keyword, DeriveInput& input) {
+    if (kind == DataKeyword::Struct) {
+        DataStruct d;
+        d.struct_token = keyword;
+        if (!struct_body(c, d, input.generics)) return false;
+        input.data = d;
+    } else if (kind == DataKeyword::Enum) {
+        DataEnum d;
+        d.enum_token = keyword;
+        if (!enum_body(c, d, input.generics)) return false;
+        input.data = d;
+    } else {
+        DataUnion d;
+        d.union_token = keyword;
+        if (!optional_where(c, input.generics) || !fields_named(c, d.fields)) return false;
+        input.data = d;
+    }
+    return true;
 }
 
 // `Attr* Visibility (struct | enum | union) Ident Generics? Body`
-Result<DeriveInput> parse_derive_input_at(Cursor& c) {
-    DeriveInput input;
-    MV_SYN_TRY(input.attrs, parse_attributes_at(c));
-    MV_SYN_TRY(input.vis, parse_visibility_at(c));
-    Lookahead la(c);
-    bool is_struct = la.peek_keyword("struct");
-    bool is_enum = !is_struct && la.peek_keyword("enum");
-    bool is_union = !is_struct && !is_enum &&
-                    la.peek(c.is_ident("union") && c.is_plain_ident(1), "`union`");
-    if (!is_struct && !is_enum && !is_union) return la.error();
+bool derive_input(Cursor& c, DeriveInput& input) {
+    if (!attributes_into(c, input.attrs) || !visibility_into(c, input.vis)) return false;
+    DataKeyword kind = DataKeyword::Union;
+    if (c.is_ident("struct")) {
+        kind = DataKeyword::Struct;
+    } else if (c.is_ident("enum")) {
+        kind = DataKeyword::Enum;
+    } else if (!c.is_ident("union") || !c.is_plain_ident(1)) {
+        return c.fail_expected("one of: `struct`, `enum`, `union`");
+    }
     Token keyword = c.next();
-    MV_SYN_TRY(input.ident, parse_ident_at(c));
-    if (c.is_punct('<')) {
-        MV_SYN_TRY(input.generics, parse_generics_at(c));
-    }
-    if (is_struct) {
-        MV_SYN_TRY(DataStruct d, parse_struct_body(c, std::move(keyword), input.generics));
-        input.data = std::move(d);
-    } else if (is_enum) {
-        DataEnum d;
-        d.enum_token = std::move(keyword);
-        MV_SYN_CHECK(parse_optional_where(c, input.generics));
-        if (!c.is_group(Delimiter::Brace)) {
-            Lookahead la2(c);
-            if (!input.generics.where_clause) la2.peek_keyword("where");
-            la2.peek(false, "`{`");
-            return la2.error();
-        }
-        const TokenTree& g = c.advance();
-        d.brace = Delim{Delimiter::Brace, g.span};
-        Cursor in = c.enter(g);
-        MV_SYN_CHECK(parse_terminated_into(in, d.variants, parse_variant));
-        input.data = std::move(d);
-    } else {
-        DataUnion d;
-        d.union_token = std::move(keyword);
-        MV_SYN_CHECK(parse_optional_where(c, input.generics));
-        MV_SYN_TRY(d.fields, parse_fields_named(c));
-        input.data = std::move(d);
-    }
-    return input;
+    if (!ident_into(c, input.ident)) return false;
+    if (c.is_punct('<') && !generics_into(c, input.generics)) return false;
+    return data_body(c, kind, keyword, input);
 }
 
 // The whole inside of `#[...]`: one meta item.
-Result<Meta> parse_meta_inside(Cursor& in) {
-    MV_SYN_TRY(Meta m, parse_meta_at(in));
-    if (!in.eof()) return in.unexpected();
-    return m;
+bool meta_inside(Cursor& in, const Meta*& out) {
+    Meta m;
+    if (!meta_into(in, m)) return false;
+    if (!in.eof()) return in.fail_unexpected();
+    out = in.make(m);
+    return true;
 }
 
-}  // namespace syn_items_detail
-
-using namespace syn_items_detail;
-
 // `# [ Meta ]` (an outer attribute)
-Result<Attribute> parse_attribute_at(Cursor& c) {
-    Attribute a;
-    if (!c.is_punct('#')) return c.expected("`#`");
+bool attribute(Cursor& c, Attribute& a) {
+    if (!c.is_punct('#')) return c.fail_expected("`#`");
     a.pound = c.next();
     if (c.is_punct('!')) a.bang = c.next();
-    if (!c.is_group(Delimiter::Bracket)) return c.expected("`[`");
+    if (!c.is_group(Delimiter::Bracket)) return c.fail_expected("`[`");
     const TokenTree& g = c.advance();
     a.bracket = Delim{Delimiter::Bracket, g.span};
     Cursor in = c.enter(g);
     if (in.is_group(Delimiter::None) && !in.peek(1)) {
         const TokenTree& inner = *in.peek();
         a.none_group = Delim{Delimiter::None, inner.span};
-        MV_SYN_TRY(Meta meta, parse_group_contents(in, inner, parse_meta_inside));
-        a.meta = c.make(meta);
-        return a;
+        Cursor group = in.enter(inner);
+        return meta_inside(group, a.meta);
     }
-    MV_SYN_TRY(Meta meta, parse_meta_inside(in));
-    a.meta = c.make(meta);
-    return a;
+    return meta_inside(in, a.meta);
 }
 
-// `Attribute*`; `#!` is refused
-Result<Run<Attribute>> parse_attributes_at(Cursor& c) {
-    Run<Attribute> attrs;
-    while (c.is_punct('#')) {
-        if (c.is_punct('!', 1)) return c.error(diag::format(diag::inner_attribute));
-        MV_SYN_TRY(Attribute a, parse_attribute_at(c));
-        attrs.push_back(c.arena(), a);
-    }
-    return attrs;
-}
-
-// `MetaPath`, `MetaPath ( tokens )` (any delimiter) or `MetaPath = Expr`
-Result<Meta> parse_meta_at(Cursor& c) {
-    MV_SYN_TRY(Path path, parse_path_at(c, PathStyle::Meta));
-    const TokenTree* t = c.peek();
-    if (t && t->is_group() && t->delimiter != Delimiter::None) {
-        MetaList list;
-        list.path = std::move(path);
-        MV_SYN_CHECK(c.skip_opaque());
-        list.delim = Delim{t->delimiter, t->span};
-        list.tokens = t->stream;
-        return Meta{std::move(list)};
-    }
-    if (c.is_op("=")) {
-        MetaNameValue nv;
-        nv.path = std::move(path);
-        nv.eq = c.next();
-        MV_SYN_TRY(nv.value, parse_expr_at(c));
-        return Meta{std::move(nv)};
-    }
-    return Meta{std::move(path)};
-}
-
-// `pub`, `pub(crate | self | super | in Path)` or nothing, maybe in an invisible group
-Result<Visibility> parse_visibility_at(Cursor& c) {
-    Visibility vis;
-    if (c.is_group(Delimiter::None)) {
-        const TokenTree& g = *c.peek();
-        Cursor in = c.enter(g);
-        if (in.eof() || in.is_ident("pub")) {
-            MV_SYN_TRY(vis, parse_group_contents(c, g, parse_visibility_at));
-            vis.none_group = Delim{Delimiter::None, g.span};
-            c.skip();
-        }
-        return vis;
-    }
-    if (!c.is_ident("pub")) return vis;
-    vis.kind = Visibility::Kind::Public;
-    vis.pub_token = c.next();
-    if (!c.is_group(Delimiter::Parenthesis)) return vis;
+// `pub(crate | self | super | in Path)` after `pub`, when the group is one
+bool restricted_visibility(Cursor& c, Visibility& vis) {
     const TokenTree& g = *c.peek();
     const TokenStream& inner = g.stream;
     bool single = inner.size() == 1 &&
                   (inner[0].is_ident("crate") || inner[0].is_ident("self") || inner[0].is_ident("super"));
     bool in_path = !inner.empty() && inner[0].is_ident("in");
-    if (!single && !in_path) return vis;
+    if (!single && !in_path) return true;
     vis.kind = Visibility::Kind::Restricted;
     vis.paren = Delim{Delimiter::Parenthesis, g.span};
     Cursor in = c.enter(g);
     if (in_path) vis.in_token = in.next();
-    MV_SYN_TRY(vis.path, parse_path_at(in, PathStyle::Mod));
-    if (!in.eof()) return in.unexpected();
+    Path path;
+    if (!path_into(in, path, PathStyle::Mod)) return false;
+    vis.path = path;
+    if (!in.eof()) return in.fail_unexpected();
     c.skip();
-    return vis;
+    return true;
 }
 
-// `< GenericParam,* >` or nothing
-Result<Generics> parse_generics_at(Cursor& c) {
-    Generics g;
-    if (!c.is_punct('<')) return c.expected("`<`");
-    MV_SYN_CHECK(parse_detail::parse_angle_list(c, g.lt, g.params, g.gt, parse_generic_param));
-    return g;
+// An invisible group holding a visibility (`$vis`), or other tokens
+bool grouped_visibility(Cursor& c, Visibility& vis) {
+    const TokenTree& g = *c.peek();
+    Cursor in = c.enter(g);
+    if (!in.eof() && !in.is_ident("pub")) return true;
+    if (!visibility_into(in, vis)) return false;
+    if (!in.eof()) return in.fail_unexpected();
+    vis.none_group = Delim{Delimiter::None, g.span};
+    c.skip();
+    return true;
+}
+
+// `'a : 'b + ...`
+bool lifetime_predicate(Cursor& c, WherePredicate& out) {
+    PredicateLifetime p;
+    if (!lifetime_into(c, p.lifetime)) return false;
+    if (!c.is_op(":")) return c.fail_expected("`:`");
+    p.colon = c.next();
+    if (!lifetime_bounds_into(c, p.bounds)) return false;
+    out = WherePredicate{p};
+    return true;
+}
+
+// `for<Lifetimes>? Type : Bounds?`
+bool type_predicate(Cursor& c, WherePredicate& out) {
+    PredicateType p;
+    if (c.is_ident("for")) {
+        BoundLifetimes lifetimes;
+        if (!bound_lifetimes_into(c, lifetimes)) return false;
+        p.lifetimes = c.make(lifetimes);
+    }
+    if (!type_into(c, p.bounded_ty)) return false;
+    if (!c.is_op(":")) return c.fail_expected("`:`");
+    p.colon = c.next();
+    if (!c.eof() && !c.is_punct(',') && !c.is_group(Delimiter::Brace) && !c.is_op(";") &&
+        !bounds_into(c, p.bounds))
+        return false;
+    out = WherePredicate{p};
+    return true;
+}
+
+// `Meta (, Meta)* ,?` up to the end
+bool meta_list(Cursor& c, Punctuated<Meta>& metas) {
+    while (!c.eof()) {
+        Meta m;
+        if (!meta_into(c, m)) return false;
+        metas.items.push_back(c.arena(), m);
+        if (c.eof()) break;
+        if (!c.is_punct(',')) return c.fail_expected("`,`");
+        metas.seps.push_back(c.arena(), c.next_n(1));
+    }
+    return true;
+}
+
+// `Generics? WhereClause?`
+bool generics_and_where(Cursor& c, Generics& g) {
+    if (c.is_punct('<') && !generics_into(c, g)) return false;
+    return optional_where(c, g);
+}
+
+}  // namespace syn_items_detail
+
+using namespace syn_items_detail;
+
+// `Attribute*`; `#!` is refused
+bool parse_detail::attributes_into(Cursor& c, Run<Attribute>& attrs) {
+    while (c.is_punct('#')) {
+        if (c.is_punct('!', 1)) return fail_diag(c, diag::inner_attribute);
+        Attribute a;
+        if (!attribute(c, a)) return false;
+        attrs.push_back(c.arena(), a);
+    }
+    return true;
+}
+
+// `MetaPath`, `MetaPath ( tokens )` (any delimiter) or `MetaPath = Expr`
+bool parse_detail::meta_into(Cursor& c, Meta& out) {
+    Path path;
+    if (!path_into(c, path, PathStyle::Meta)) return false;
+    const TokenTree* t = c.peek();
+    if (t && t->is_group() && t->delimiter != Delimiter::None) {
+        MetaList list;
+        list.path = path;
+        if (!c.take_opaque()) return false;
+        list.delim = Delim{t->delimiter, t->span};
+        list.tokens = t->stream;
+        out = Meta{list};
+        return true;
+    }
+    if (c.is_op("=")) {
+        MetaNameValue nv;
+        nv.path = path;
+        nv.eq = c.next();
+        if (!expr_into(c, nv.value)) return false;
+        out = Meta{nv};
+        return true;
+    }
+    out = Meta{path};
+    return true;
+}
+
+// `pub`, `pub(crate | self | super | in Path)` or nothing, maybe in an invisible group
+bool parse_detail::visibility_into(Cursor& c, Visibility& vis) {
+    if (c.is_group(Delimiter::None)) return grouped_visibility(c, vis);
+    if (!c.is_ident("pub")) return true;
+    vis.kind = Visibility::Kind::Public;
+    vis.pub_token = c.next();
+    if (!c.is_group(Delimiter::Parenthesis)) return true;
+    return restricted_visibility(c, vis);
+}
+
+// `< GenericParam,* >`
+bool parse_detail::generics_into(Cursor& c, Generics& g) {
+    if (!c.is_punct('<')) return c.fail_expected("`<`");
+    Token lt;
+    Token gt;
+    if (!angle_list(c, lt, g.params, gt, generic_param)) return false;
+    g.lt = lt;
+    g.gt = gt;
+    return true;
 }
 
 // `where WherePredicate,*`
-Result<WhereClause> parse_where_clause_at(Cursor& c) {
-    WhereClause w;
-    if (!c.is_ident("where")) return c.expected("`where`");
+bool parse_detail::where_clause_into(Cursor& c, WhereClause& w) {
+    if (!c.is_ident("where")) return c.fail_expected("`where`");
     w.where_token = c.next();
-    MV_SYN_TRY(w.predicates, parse_predicates(c));
-    return w;
+    return predicates(c, w.predicates);
 }
 
 // `'a : 'b + ...` or `for<Lifetimes>? Type : Bounds?`
+bool parse_detail::where_predicate_into(Cursor& c, WherePredicate& out) {
+    if (c.is_lifetime()) return lifetime_predicate(c, out);
+    return type_predicate(c, out);
+}
+
+// ---- Cursor level, as Results ------------------------------------------------
+
+Result<Attribute> parse_attribute_at(Cursor& c) {
+    Attribute a;
+    bool ok = attribute(c, a);
+    return finish(c, ok, a);
+}
+
+Result<Run<Attribute>> parse_attributes_at(Cursor& c) {
+    Run<Attribute> attrs;
+    bool ok = attributes_into(c, attrs);
+    return finish(c, ok, attrs);
+}
+
+Result<Meta> parse_meta_at(Cursor& c) {
+    Meta m;
+    bool ok = meta_into(c, m);
+    return finish(c, ok, m);
+}
+
+Result<Visibility> parse_visibility_at(Cursor& c) {
+    Visibility vis;
+    bool ok = visibility_into(c, vis);
+    return finish(c, ok, vis);
+}
+
+Result<Generics> parse_generics_at(Cursor& c) {
+    Generics g;
+    bool ok = generics_into(c, g);
+    return finish(c, ok, g);
+}
+
+Result<WhereClause> parse_where_clause_at(Cursor& c) {
+    WhereClause w;
+    bool ok = where_clause_into(c, w);
+    return finish(c, ok, w);
+}
+
 Result<WherePredicate> parse_where_predicate_at(Cursor& c) {
-    if (c.is_lifetime()) {
-        PredicateLifetime p;
-        MV_SYN_TRY(p.lifetime, parse_lifetime_at(c));
-        if (!c.is_op(":")) return c.expected("`:`");
-        p.colon = c.next();
-        MV_SYN_CHECK(parse_lifetime_bounds_at(c, p.bounds));
-        return WherePredicate{std::move(p)};
-    }
-    PredicateType p;
-    if (c.is_ident("for")) {
-        MV_SYN_TRY(BoundLifetimes lifetimes, parse_bound_lifetimes_at(c));
-        p.lifetimes = c.make(lifetimes);
-    }
-    MV_SYN_TRY(p.bounded_ty, parse_type_at(c));
-    if (!c.is_op(":")) return c.expected("`:`");
-    p.colon = c.next();
-    if (!c.eof() && !c.is_punct(',') && !c.is_group(Delimiter::Brace) && !c.is_op(";")) {
-        MV_SYN_TRY(p.bounds, parse_bounds_at(c));
-    }
-    return WherePredicate{std::move(p)};
+    WherePredicate p;
+    bool ok = where_predicate_into(c, p);
+    return finish(c, ok, p);
 }
 
 // ---- Whole streams ---------------------------------------------------------
 
 Result<DeriveInput> parse_derive_input(Arena& arena, TokenRun tokens) {
-    return parse_all(arena, tokens, parse_derive_input_at);
+    return parse_whole<DeriveInput>(arena, tokens, derive_input);
 }
 
 Result<Type> parse_type(Arena& arena, TokenRun tokens) {
-    return parse_all(arena, tokens, [](Cursor& c) { return parse_type_at(c); });
+    return parse_whole<Type>(arena, tokens, [](Cursor& c, Type& ty) { return type_into(c, ty); });
 }
 
+namespace syn_items_detail {
+template <PathStyle style>
+bool path_of_style(Cursor& c, Path& path) {
+    return path_into(c, path, style);
+}
+}  // namespace syn_items_detail
+
 Result<Path> parse_path(Arena& arena, TokenRun tokens) {
-    return parse_all(arena, tokens, [](Cursor& c) { return parse_path_at(c, PathStyle::Type); });
+    return parse_whole<Path>(arena, tokens, path_of_style<PathStyle::Type>);
 }
 
 Result<Path> parse_mod_style_path(Arena& arena, TokenRun tokens) {
-    return parse_all(arena, tokens, [](Cursor& c) { return parse_path_at(c, PathStyle::Mod); });
+    return parse_whole<Path>(arena, tokens, path_of_style<PathStyle::Mod>);
 }
 
 Result<Path> parse_expr_path(Arena& arena, TokenRun tokens) {
-    return parse_all(arena, tokens, [](Cursor& c) { return parse_path_at(c, PathStyle::Expr); });
+    return parse_whole<Path>(arena, tokens, path_of_style<PathStyle::Expr>);
 }
 
 Result<Punctuated<WherePredicate>> parse_where_predicates(Arena& arena, TokenRun tokens) {
-    return parse_all(arena, tokens, parse_predicates);
+    return parse_whole<Punctuated<WherePredicate>>(arena, tokens, predicates);
 }
 
 Result<Run<Attribute>> parse_outer_attributes(Arena& arena, TokenRun tokens) {
-    return parse_all(arena, tokens, parse_attributes_at);
+    return parse_whole<Run<Attribute>>(arena, tokens, attributes_into);
 }
 
 Result<TypeParamBound> parse_type_param_bound(Arena& arena, TokenRun tokens) {
-    return parse_all(arena, tokens, parse_bound_at);
+    return parse_whole<TypeParamBound>(arena, tokens, bound_into);
 }
 
 Result<Generics> parse_generics(Arena& arena, TokenRun tokens) {
-    return parse_all(arena, tokens, [](Cursor& c) -> Result<Generics> {
-        Generics g;
-        if (c.is_punct('<')) {
-            MV_SYN_TRY(g, parse_generics_at(c));
-        }
-        MV_SYN_CHECK(parse_optional_where(c, g));
-        return g;
-    });
+    return parse_whole<Generics>(arena, tokens, generics_and_where);
 }
 
 // `Meta (, Meta)* ,?`
@@ -426,8 +543,8 @@ Result<Punctuated<Meta>> parse_meta_list(Arena& arena, TokenRun tokens, Span eof
     int depth = 0;
     Cursor c(arena, tokens, eof_span, &depth);
     Punctuated<Meta> metas;
-    MV_SYN_CHECK(parse_terminated_into(c, metas, parse_meta_at));
-    return metas;
+    bool ok = meta_list(c, metas);
+    return finish(c, ok, metas);
 }
 
 Result<Punctuated<Meta>> parse_meta_list(Arena& arena, TokenRun tokens) {
@@ -437,8 +554,9 @@ Result<Punctuated<Meta>> parse_meta_list(Arena& arena, TokenRun tokens) {
 Result<Run<Meta>> Attribute::parse_args(Arena& arena) const {
     const Meta& m = *meta;
     if (const MetaList* list = m.list()) {
-        MV_SYN_TRY(auto metas, parse_meta_list(arena, list->tokens, list->delim.span));
-        return metas.items;
+        auto metas = parse_meta_list(arena, list->tokens, list->delim.span);
+        if (!metas) return std::move(metas).failure();
+        return metas.value().items;
     }
     std::string name = path_to_string(m.path());
     if (const MetaNameValue* nv = m.name_value())

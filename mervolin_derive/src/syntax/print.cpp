@@ -20,19 +20,22 @@ void put(const Opt<Token>& t, TokenStream& out) {
 
 void put(TokenRun ts, TokenStream& out) { extend(out, ts); }
 
-void put(TokenStream&& ts, TokenStream& out) { extend(out, std::move(ts)); }
-
-void put_group(const Delim& d, TokenStream inner, TokenStream& out) {
-    out.push_back(make_group(d.delimiter, std::move(inner), d.span));
+// A group with `d`'s delimiter and span appended to `out`, its contents
+// written straight into the stream returned: no stream is built apart and
+// moved in. Nothing else is appended to `out` until they are written.
+TokenStream& open_group(const Delim& d, TokenStream& out) {
+    out.push_back(make_group(d.delimiter, TokenStream(), d.span));
+    return out.back().stream;
 }
 
-void put_group(const Delim& d, TokenRun inner, TokenStream& out) { put_group(d, inner.to_stream(), out); }
-
-TokenStream comma(Span span = call_site) { return {make_punct(',', Spacing::Alone, span)}; }
+void put_comma(TokenStream& out) { out.push_back(make_punct(',', Spacing::Alone, call_site)); }
 
 // The separator after item i, or a fresh comma.
-TokenStream sep_or_comma(const Run<TokenRun>& seps, std::size_t i) {
-    return i < seps.size() && !seps[i].empty() ? seps[i].to_stream() : comma();
+void put_sep_or_comma(const Run<TokenRun>& seps, std::size_t i, TokenStream& out) {
+    if (i < seps.size() && !seps[i].empty())
+        put(seps[i], out);
+    else
+        put_comma(out);
 }
 
 void put_path_with_qself(const QSelf* qself, const Path& path, TokenStream& out) {
@@ -144,7 +147,7 @@ void to_tokens(const PathSegment& x, TokenStream& out) {
     if (const auto* a = get_if<AngleBracketedArgs>(&x.arguments)) {
         to_tokens(*a, out);
     } else if (const auto* p = get_if<ParenthesizedArgs>(&x.arguments)) {
-        put_group(p->paren, tokens_of(p->inputs), out);
+        to_tokens(p->inputs, open_group(p->paren, out));
         to_tokens(p->output, out);
     }
 }
@@ -157,7 +160,7 @@ void to_tokens(const Path& x, TokenStream& out) {
 void to_tokens(const Meta& x, TokenStream& out) {
     if (const auto* l = get_if<MetaList>(&x.v)) {
         to_tokens(l->path, out);
-        put_group(l->delim, l->tokens, out);
+        put(l->tokens, open_group(l->delim, out));
     } else if (const auto* nv = get_if<MetaNameValue>(&x.v)) {
         to_tokens(nv->path, out);
         put(nv->eq, out);
@@ -170,9 +173,8 @@ void to_tokens(const Meta& x, TokenStream& out) {
 void to_tokens(const Attribute& x, TokenStream& out) {
     put(x.pound, out);
     put(x.bang, out);
-    TokenStream inner = tokens_of(*x.meta);
-    if (x.none_group) inner = TokenStream{make_group(Delimiter::None, std::move(inner), x.none_group->span)};
-    put_group(x.bracket, std::move(inner), out);
+    TokenStream& inner = open_group(x.bracket, out);
+    to_tokens(*x.meta, x.none_group ? open_group(Delim{Delimiter::None, x.none_group->span}, inner) : inner);
 }
 
 void to_tokens(const Run<Attribute>& x, TokenStream& out) {
@@ -194,15 +196,11 @@ void to_tokens(const BoundLifetimes& x, TokenStream& out) {
 }
 
 void to_tokens(const TraitBound& x, TokenStream& out) {
-    TokenStream inner;
+    TokenStream& inner = x.paren ? open_group(*x.paren, out) : out;
     put(x.const_modifier, inner);
     put(x.maybe, inner);
     if (x.lifetimes) to_tokens(*x.lifetimes, inner);
     to_tokens(x.path, inner);
-    if (x.paren)
-        put_group(*x.paren, std::move(inner), out);
-    else
-        extend(out, std::move(inner));
 }
 
 void to_tokens(const TypeParamBound& x, TokenStream& out) {
@@ -217,7 +215,7 @@ void to_tokens(const TypeParamBound& x, TokenStream& out) {
 void to_tokens(const Macro& x, TokenStream& out) {
     to_tokens(x.path, out);
     put(x.bang, out);
-    put_group(x.delim, x.tokens, out);
+    put(x.tokens, open_group(x.delim, out));
 }
 
 void to_tokens(const BareFnArg& x, TokenStream& out) {
@@ -243,14 +241,14 @@ void to_tokens(const Type& x, TokenStream& out) {
                 put(t.const_or_mut, out);
                 to_tokens(*t.elem, out);
             } else if constexpr (std::is_same_v<T, TypeSlice>) {
-                put_group(t.bracket, tokens_of(*t.elem), out);
+                to_tokens(*t.elem, open_group(t.bracket, out));
             } else if constexpr (std::is_same_v<T, TypeArray>) {
-                TokenStream inner = tokens_of(*t.elem);
+                TokenStream& inner = open_group(t.bracket, out);
+                to_tokens(*t.elem, inner);
                 put(t.semi, inner);
                 to_tokens(*t.len, inner);
-                put_group(t.bracket, std::move(inner), out);
             } else if constexpr (std::is_same_v<T, TypeTuple>) {
-                put_group(t.paren, tokens_of(t.elems), out);
+                to_tokens(t.elems, open_group(t.paren, out));
             } else if constexpr (std::is_same_v<T, TypeBareFn>) {
                 if (t.lifetimes) to_tokens(*t.lifetimes, out);
                 put(t.unsafe_token, out);
@@ -259,7 +257,8 @@ void to_tokens(const Type& x, TokenStream& out) {
                     put(t.abi->name, out);
                 }
                 put(t.fn_token, out);
-                TokenStream inner = tokens_of(t.inputs);
+                TokenStream& inner = open_group(t.paren, out);
+                to_tokens(t.inputs, inner);
                 if (t.variadic) {
                     to_tokens(t.variadic->attrs, inner);
                     if (t.variadic->name) to_tokens(*t.variadic->name, inner);
@@ -267,7 +266,6 @@ void to_tokens(const Type& x, TokenStream& out) {
                     put(t.variadic->dots, inner);
                     put(t.variadic->comma, inner);
                 }
-                put_group(t.paren, std::move(inner), out);
                 to_tokens(t.output, out);
             } else if constexpr (std::is_same_v<T, TypeImplTrait>) {
                 put(t.impl_token, out);
@@ -282,9 +280,9 @@ void to_tokens(const Type& x, TokenStream& out) {
             } else if constexpr (std::is_same_v<T, TypeMacro>) {
                 to_tokens(t.mac, out);
             } else if constexpr (std::is_same_v<T, TypeParen>) {
-                put_group(t.paren, tokens_of(*t.elem), out);
+                to_tokens(*t.elem, open_group(t.paren, out));
             } else {
-                put_group(t.group, tokens_of(*t.elem), out);
+                to_tokens(*t.elem, open_group(t.group, out));
             }
         },
         x.v);
@@ -340,18 +338,12 @@ void to_tokens(const Generics& x, TokenStream& out) {
 }
 
 void to_tokens(const Visibility& x, TokenStream& out) {
-    TokenStream inner;
+    TokenStream& inner = x.none_group ? open_group(*x.none_group, out) : out;
     put(x.pub_token, inner);
-    if (x.kind == Visibility::Kind::Restricted && x.paren) {
-        TokenStream args;
-        put(x.in_token, args);
-        if (x.path) to_tokens(*x.path, args);
-        put_group(*x.paren, std::move(args), inner);
-    }
-    if (x.none_group)
-        put_group(*x.none_group, std::move(inner), out);
-    else
-        extend(out, std::move(inner));
+    if (x.kind != Visibility::Kind::Restricted || !x.paren) return;
+    TokenStream& args = open_group(*x.paren, inner);
+    put(x.in_token, args);
+    if (x.path) to_tokens(*x.path, args);
 }
 
 void to_tokens(const Field& x, TokenStream& out) {
@@ -364,9 +356,9 @@ void to_tokens(const Field& x, TokenStream& out) {
 
 void to_tokens(const Fields& x, TokenStream& out) {
     if (const auto* n = get_if<FieldsNamed>(&x.v))
-        put_group(n->brace, tokens_of(n->named), out);
+        to_tokens(n->named, open_group(n->brace, out));
     else if (const auto* u = get_if<FieldsUnnamed>(&x.v))
-        put_group(u->paren, tokens_of(u->unnamed), out);
+        to_tokens(u->unnamed, open_group(u->paren, out));
 }
 
 void to_tokens(const Variant& x, TokenStream& out) {
@@ -399,14 +391,14 @@ void to_tokens(const DeriveInput& x, TokenStream& out) {
         to_tokens(x.ident, out);
         to_tokens(x.generics, out);
         if (where) to_tokens(*where, out);
-        put_group(e->brace, tokens_of(e->variants), out);
+        to_tokens(e->variants, open_group(e->brace, out));
     } else {
         const auto& u = get<DataUnion>(x.data);
         put(u.union_token, out);
         to_tokens(x.ident, out);
         to_tokens(x.generics, out);
         if (where) to_tokens(*where, out);
-        put_group(u.fields.brace, tokens_of(u.fields.named), out);
+        to_tokens(u.fields.named, open_group(u.fields.brace, out));
     }
 }
 
@@ -416,7 +408,7 @@ TokenStream impl_generics(const Generics& g) {
     put(g.lt ? *g.lt : Token(make_punct('<')), out);
     bool first = true;
     auto separate = [&]() {
-        if (!first) put(comma(), out);
+        if (!first) put_comma(out);
         first = false;
     };
     for (std::size_t i = 0; i < g.params.size(); ++i) {
@@ -454,7 +446,7 @@ TokenStream ty_generics(const Generics& g) {
     bool first = true;
     for (const auto& p : g.params) {
         if (const auto* lp = get_if<LifetimeParam>(&p.v)) {
-            if (!first) put(comma(), out);
+            if (!first) put_comma(out);
             first = false;
             to_tokens(lp->lifetime, out);
         }
@@ -464,7 +456,7 @@ TokenStream ty_generics(const Generics& g) {
         if (const auto* tp = get_if<TypeParam>(&p.v)) id = &tp->ident;
         if (const auto* cp = get_if<ConstParam>(&p.v)) id = &cp->ident;
         if (!id) continue;
-        if (!first) put(comma(), out);
+        if (!first) put_comma(out);
         first = false;
         to_tokens(*id, out);
     }
@@ -478,7 +470,7 @@ TokenStream where_clause_tokens(const Generics& g) {
     const auto& preds = g.where_clause->predicates;
     put(g.where_clause->where_token, out);
     for (std::size_t i = 0; i < preds.size(); ++i) {
-        if (i) put(sep_or_comma(preds.seps, i - 1), out);
+        if (i) put_sep_or_comma(preds.seps, i - 1, out);
         to_tokens(preds[i], out);
     }
     return out;
@@ -502,7 +494,7 @@ Generics with_where_predicates(Arena& arena, const Generics& g, std::span<const 
     Generics out = with_where_clause(arena, g, span);
     if (preds.empty()) return out;
     WhereClause where = *out.where_clause;
-    TokenRun sep = arena.keep(comma(span));
+    TokenRun sep = arena.keep({make_punct(',', Spacing::Alone, span)});
     for (const WherePredicate& pred : preds) where.predicates = where.predicates.appended(arena, pred, sep);
     out.where_clause = arena.make(where);
     return out;
