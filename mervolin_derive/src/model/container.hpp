@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "attr/ctxt.hpp"
@@ -78,11 +79,13 @@ struct Field {
 };
 
 // A field holds its settings of every reader by value and is copied for the
-// serialize side (64-bit libstdc++ and libc++); its syntax nodes are pointers
-// into the arena or plain copies.
+// serialize side (size on 64-bit libstdc++ and libc++); its syntax nodes,
+// texts and lists are pointers into the arena or plain copies, so it copies
+// as bytes.
 #if defined(__GLIBCXX__) || defined(_LIBCPP_VERSION)
 static_assert(sizeof(void*) != 8 || sizeof(Field) <= 1024, "model::Field grew");
 #endif
+static_assert(std::is_trivially_copyable_v<Field>, "model::Field is plain data");
 
 struct Variant {
     syn::Ident ident;
