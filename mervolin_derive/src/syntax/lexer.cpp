@@ -149,18 +149,10 @@ Delimiter delimiter_of(char open) {
     return open == '(' ? Delimiter::Parenthesis : open == '[' ? Delimiter::Bracket : Delimiter::Brace;
 }
 
-// Every token is made in its list's new slot by one of these: no temporary
-// to move and destroy.
+// Every token is made in its list's new slot, by this or by append_group:
+// no temporary to move and destroy.
 void push_token(TokenStream& out, TokenTree::Kind kind, std::string_view text, Spacing spacing, Span s) {
     out.emplace_back(kind, text, spacing, s);
-}
-
-void push_group(TokenStream& out, Delimiter delimiter, TokenStream&& tokens, Span s) {
-    TokenTree& t = out.emplace_back();
-    t.kind = TokenTree::Kind::Group;
-    t.delimiter = delimiter;
-    t.span = s;
-    t.stream = std::move(tokens);
 }
 
 // The error of a closing delimiter that does not match the open one.
@@ -387,7 +379,7 @@ private:
         push_token(body, TokenTree::Kind::Ident, "doc", Spacing::Alone, s);
         push_token(body, TokenTree::Kind::Punct, "=", Spacing::Alone, s);
         push_token(body, TokenTree::Kind::Literal, lit, Spacing::Alone, s);
-        push_group(out(), Delimiter::Bracket, std::move(body), s);
+        append_group(out(), Delimiter::Bracket, std::move(body), s);
         return true;
     }
 
@@ -414,7 +406,7 @@ private:
         bump();
         TokenStream tokens = std::move(levels_[depth_]);
         --depth_;
-        push_group(out(), delimiter_of(top.open), std::move(tokens), span(top.pos(), last_));
+        append_group(out(), delimiter_of(top.open), std::move(tokens), span(top.pos(), last_));
         return true;
     }
 

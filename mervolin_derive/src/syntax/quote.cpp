@@ -190,13 +190,6 @@ Error lists_differ(const std::string& first, std::size_t count, const std::strin
                  call_site);
 }
 
-void push_group(TokenStream& out, Delimiter delimiter, TokenStream&& tokens, Span span) {
-    TokenTree& t = out.emplace_back();
-    t.kind = TokenTree::Kind::Group;
-    t.delimiter = delimiter;
-    t.span = span;
-    t.stream = std::move(tokens);
-}
 
 void push_separator(TokenStream& out, char separator, Span span) {
     out.emplace_back(TokenTree::Kind::Punct, std::string_view(&separator, 1), Spacing::Alone, span);
@@ -233,7 +226,7 @@ std::optional<Error> quote_expand(const List<Piece>& pieces, QuoteEnv& env, Toke
                 TokenStream inner;
                 inner.reserve(level_size(p.children));
                 if (auto e = quote_expand(p.children, env, inner)) return e;
-                push_group(out, p.delimiter, std::move(inner), env.span);
+                append_group(out, p.delimiter, std::move(inner), env.span);
                 break;
             }
             case Piece::Kind::Repeat: {

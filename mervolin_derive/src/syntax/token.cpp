@@ -68,6 +68,14 @@ TokenTree make_group(Delimiter delimiter, TokenStream stream, Span span) {
     return t;
 }
 
+void append_group(TokenStream& out, Delimiter delimiter, TokenStream&& stream, Span span) {
+    TokenTree& t = out.emplace_back();
+    t.kind = TokenTree::Kind::Group;
+    t.delimiter = delimiter;
+    t.span = span;
+    t.stream = std::move(stream);
+}
+
 // Rust's debug rendering of a string is a valid string literal.
 std::string escape_string(std::string_view value) {
     std::string quoted = debug_string(value);

@@ -139,6 +139,8 @@ TokenTree make_ident(std::string_view text, Span span = call_site);
 TokenTree make_punct(char c, Spacing spacing = Spacing::Alone, Span span = call_site);
 TokenTree make_literal(std::string_view source_text, Span span = call_site);
 TokenTree make_group(Delimiter delimiter, TokenStream stream, Span span = call_site);
+// The same group made in `out`'s new last slot, without a token to move.
+void append_group(TokenStream& out, Delimiter delimiter, TokenStream&& stream, Span span);
 
 // Literal tokens for values: a string literal with Rust escaping, an integer
 // literal with an optional suffix ("u32").
