@@ -58,7 +58,10 @@ void check_flatten(Ctxt& cx, const Container& cont) {
 }
 
 std::string member_message(const Member& m) {
-    return m.is_named() ? "`" + m.ident->to_string() + "`" : "#" + std::to_string(m.index);
+    // Appended rather than `"`" + temporary`, on which GCC 12 at -O3 warns
+    // (-Wrestrict) wrongly.
+    if (!m.is_named()) return std::string("#").append(std::to_string(m.index));
+    return std::string("`").append(m.ident->text).append("`");
 }
 
 // A with-function writes or reads the whole variant, so it cannot honour

@@ -83,7 +83,8 @@ std::string escape_string(std::string_view value) {
 }
 
 TokenTree make_string_literal(std::string_view value, Span span) {
-    return make_literal("\"" + escape_string(value) + "\"", span);
+    // Appended, not `"\"" + temporary` (GCC 12 at -O3 warns wrongly on that).
+    return make_literal(std::string("\"").append(escape_string(value)).append("\""), span);
 }
 
 TokenTree make_int_literal(std::uint64_t value, std::string_view suffix, Span span) {
