@@ -5,6 +5,7 @@
 #include <new>
 
 #include "derive.hpp"
+#include "syntax/arena.hpp"
 #include "syntax/lexer.hpp"
 
 namespace mv::bridge {
@@ -28,10 +29,11 @@ public:
         pos_ += 4;
         return true;
     }
-    bool text(std::string& out) {
+    // A view of the buffer, which outlives the derive's tokens.
+    bool text(std::string_view& out) {
         std::uint32_t n = 0;
         if (!u32(n) || n > len_ - pos_) return false;
-        out.assign(reinterpret_cast<const char*>(data_ + pos_), n);
+        out = std::string_view(reinterpret_cast<const char*>(data_ + pos_), n);
         pos_ += n;
         return true;
     }
@@ -61,56 +63,78 @@ Delimiter delimiter_from(std::uint8_t b) {
     }
 }
 
-// A tree can go into a TEXT record when neither it nor anything inside it
-// needs a span of its own, and it is not an invisible group (which has no
+// A token can go into a TEXT record when neither it nor anything inside it
+// needs a span of its own, and it is no invisible group (which has no
 // source text).
 bool text_safe(const TokenTree& t) {
-    if (t.span != call_site) return false;
-    if (!t.is_group()) return true;
-    if (t.delimiter == Delimiter::None) return false;
-    for (const auto& c : t.stream)
-        if (!text_safe(c)) return false;
+    const TokenTree* end = t.next_sibling();
+    for (const TokenTree* e = &t; e != end; ++e)
+        if (e->span != call_site || e->is_group(Delimiter::None)) return false;
     return true;
+}
+
+// Room for the records of `stream`, about: what reserving it saves is a
+// copy of the buffer per doubling.
+std::size_t encoded_size(TokenRun stream) {
+    std::size_t size = 0;
+    const TokenTree* end = stream.data() + stream.entries();
+    for (const TokenTree* t = stream.data(); t != end; ++t) size += t->text.size() + (t->is_group() ? 8 : 10);
+    return size;
 }
 
 class OutputWriter {
 public:
-    explicit OutputWriter(bool per_token) : per_token_(per_token) {}
+    OutputWriter(bool per_token, std::size_t reserve) : per_token_(per_token) { out_.reserve(reserve); }
 
     std::string finish() {
         flush_text();
         return std::move(out_);
     }
 
-    // Splits the stream into chains of tokens glued by joint puncts (an
+    // Splits a level into chains of tokens glued by joint puncts (an
     // operator like `::`, or a lifetime's tick and name) and never breaks one
     // across a TEXT boundary, which would lose the jointness.
-    void stream(const TokenStream& ts) {
-        std::size_t i = 0;
-        while (i < ts.size()) {
-            std::size_t end = i + 1;
-            while (end < ts.size() && ts[end - 1].is_punct() && ts[end - 1].spacing == Spacing::Joint) ++end;
+    void stream(TokenRun ts) {
+        const TokenTree* const last = ts.data() + ts.entries();
+        for (const TokenTree* t = ts.data(); t != last;) {
+            const TokenTree* end = t->next_sibling();
+            while (end != last && end[-1].is_punct() && end[-1].spacing == Spacing::Joint) end = end->next_sibling();
             bool safe = !per_token_;
-            for (std::size_t k = i; k < end && safe; ++k) safe = text_safe(ts[k]);
-            for (std::size_t k = i; k < end; ++k) {
+            for (const TokenTree* k = t; k != end && safe; k = k->next_sibling()) safe = text_safe(*k);
+            for (const TokenTree* k = t; k != end; k = k->next_sibling()) {
                 if (safe) {
-                    if (!text_.empty() && !text_ends_joint_) text_ += ' ';
-                    append_source(text_, ts[k]);
-                    text_ends_joint_ = ts[k].is_punct() && ts[k].spacing == Spacing::Joint;
+                    // The text goes straight into the buffer, after the TEXT
+                    // record's head; its length is written when it ends.
+                    if (text_start_ == 0) {
+                        out_.push_back(char(TEXT));
+                        put_u32(out_, 0);
+                        text_start_ = out_.size();
+                    } else if (!text_ends_joint_) {
+                        out_ += ' ';
+                    }
+                    append_source(out_, *k);
+                    text_ends_joint_ = k->is_punct() && k->spacing == Spacing::Joint;
                 } else {
-                    tree(ts[k]);
+                    tree(*k);
                 }
             }
-            i = end;
+            t = end;
         }
     }
 
 private:
     void flush_text() {
-        if (text_.empty()) return;
-        out_.push_back(char(TEXT));
-        put_text(out_, text_);
-        text_.clear();
+        if (text_start_ == 0) return;
+        std::uint32_t n = std::uint32_t(out_.size() - text_start_);
+        if (n == 0) {
+            out_.resize(text_start_ - 5);
+            text_start_ = 0;
+            text_ends_joint_ = false;
+            return;
+        }
+        char b[4] = {char(n & 0xff), char((n >> 8) & 0xff), char((n >> 16) & 0xff), char((n >> 24) & 0xff)};
+        out_.replace(text_start_ - 4, 4, b, 4);
+        text_start_ = 0;
         text_ends_joint_ = false;
     }
 
@@ -137,7 +161,7 @@ private:
                 out_.push_back(char(GROUP_OPEN));
                 put_u32(out_, t.span);
                 out_.push_back(char(delimiter_code(t.delimiter)));
-                stream(t.stream);
+                stream(t.contents());
                 flush_text();
                 out_.push_back(char(GROUP_CLOSE));
                 break;
@@ -145,7 +169,7 @@ private:
     }
 
     std::string out_;
-    std::string text_;
+    std::size_t text_start_ = 0;  // where the open TEXT record's text starts; 0: none
     bool text_ends_joint_ = false;
     bool per_token_;
 };
@@ -162,64 +186,62 @@ std::uint8_t delimiter_code(Delimiter d) {
     return 3;
 }
 
+// The records go straight into one flat stream, each group's entry patched
+// with its count at its close: input depth never becomes recursion depth.
+// Texts view `data`, which the caller keeps while the tokens live.
 Result<TokenStream> decode_input(const std::uint8_t* data, std::size_t len) {
     bridge_detail::InputReader in(data, len);
-    // Groups are built bottom-up on an explicit stack: input depth never
-    // becomes recursion depth here.
-    std::vector<TokenStream> levels(1);
-    std::vector<TokenTree> open_groups;
+    TokenStream out;
+    // A record takes at least two bytes: about the room the tokens need.
+    out.reserve(len / 8);
+    std::size_t open_groups[max_nesting_depth];
+    std::size_t depth = 0;
     const Error malformed("mervolin_derive: malformed token buffer", call_site);
     while (!in.at_end()) {
         std::uint8_t tag = 0;
         if (!in.byte(tag)) return malformed;
         std::uint32_t span = 0;
-        TokenTree t;
         switch (tag) {
             case IDENT:
-            case LITERAL:
-                if (!in.u32(span) || !in.text(t.text)) return malformed;
+            case LITERAL: {
+                std::string_view text;
+                if (!in.u32(span) || !in.text(text)) return malformed;
                 // The bridge rebuilds output tokens from this text: one the
                 // compiler could not have made would panic there.
-                if (tag == IDENT ? !is_valid_ident(t.text) : t.text.empty()) return malformed;
-                t.kind = tag == IDENT ? TokenTree::Kind::Ident : TokenTree::Kind::Literal;
-                t.span = span;
-                levels.back().push_back(std::move(t));
+                if (tag == IDENT ? !is_valid_ident(text) : text.empty()) return malformed;
+                out.emplace_back(tag == IDENT ? TokenTree::Kind::Ident : TokenTree::Kind::Literal, text, Spacing::Alone,
+                                 span);
                 break;
+            }
             case PUNCT: {
                 std::uint8_t ch = 0, joint = 0;
                 if (!in.u32(span) || !in.byte(ch) || !in.byte(joint) || !is_punct_char(char(ch))) return malformed;
-                levels.back().push_back(make_punct(char(ch), joint ? Spacing::Joint : Spacing::Alone, span));
+                out.push_back(make_punct(char(ch), joint ? Spacing::Joint : Spacing::Alone, span));
                 break;
             }
             case GROUP_OPEN: {
                 std::uint8_t d = 0;
                 if (!in.u32(span) || !in.byte(d)) return malformed;
-                // Checked before the tree is built: nothing after this point
-                // needs to survive deeper input.
-                if (open_groups.size() >= max_nesting_depth) return Error(nesting_too_deep, span);
-                open_groups.push_back(make_group(bridge_detail::delimiter_from(d), {}, span));
-                levels.emplace_back();
+                // Checked before the group is opened: nothing after this
+                // point needs to survive deeper input.
+                if (depth >= max_nesting_depth) return Error(nesting_too_deep, span);
+                open_groups[depth++] = out.open_group(bridge_detail::delimiter_from(d), span);
                 break;
             }
-            case GROUP_CLOSE: {
-                if (open_groups.empty()) return malformed;
-                TokenTree g = std::move(open_groups.back());
-                open_groups.pop_back();
-                g.stream = std::move(levels.back());
-                levels.pop_back();
-                levels.back().push_back(std::move(g));
+            case GROUP_CLOSE:
+                if (depth == 0) return malformed;
+                out.close_group(open_groups[--depth]);
                 break;
-            }
             default:
                 return malformed;
         }
     }
-    if (!open_groups.empty()) return malformed;
-    return std::move(levels.front());
+    if (depth != 0) return malformed;
+    return out;
 }
 
 std::string encode_output(const TokenStream& stream, bool per_token) {
-    bridge_detail::OutputWriter w(per_token);
+    bridge_detail::OutputWriter w(per_token, bridge_detail::encoded_size(stream));
     w.stream(stream);
     return w.finish();
 }
@@ -241,12 +263,18 @@ bool hand_out(const std::string& bytes, std::uint8_t** output, std::size_t* outp
 
 std::string expand_to_buffer(const std::uint8_t* input, std::size_t input_len, std::uint32_t flags) {
     auto tokens = mv::bridge::decode_input(input, input_len);
-    if (!tokens) return mv::bridge::encode_output(tokens.error().to_compile_error());
+    if (!tokens) {
+        mv::Arena texts;
+        mv::TextScope scope(texts);
+        return mv::bridge::encode_output(tokens.error().to_compile_error());
+    }
     mv::Expansion expansion = mv::expand_derive(tokens.value(), (flags & mv::bridge::FLAG_REPR) != 0);
     return mv::bridge::encode_output(expansion.tokens, (flags & mv::bridge::FLAG_PER_TOKEN) != 0);
 }
 
 std::string internal_error_buffer(const char* what) {
+    mv::Arena texts;
+    mv::TextScope scope(texts);
     mv::Error err(std::string("mervolin_derive: internal error: ") + what, mv::call_site);
     return mv::bridge::encode_output(err.to_compile_error());
 }

@@ -25,6 +25,7 @@ inline constexpr std::uint32_t FLAG_PER_TOKEN = 2;
 // The byte a group's delimiter is written as, in both directions.
 std::uint8_t delimiter_code(Delimiter d);
 
+// The tokens' texts view `data`: it must outlive them.
 Result<TokenStream> decode_input(const std::uint8_t* data, std::size_t len);
 std::string encode_output(const TokenStream& stream, bool per_token = false);
 

@@ -384,17 +384,22 @@ Expansion failed_expansion(Arena& arena, const syn::DeriveInput* input, Error er
 
 Expansion expand_derive(const TokenStream& input, bool repr) {
     TemplateErrorScope template_errors;
-    // The syntax trees of this call: the input's and whatever the derive parses or makes.
+    // The syntax trees of this call, the input's and whatever the derive
+    // parses or makes, and the texts of the tokens it makes: handed over
+    // with the output, whose tokens view them.
     Arena arena;
+    TextScope texts(arena);
     auto parsed = syn::parse_derive_input(arena, input);
     Result<TokenStream> result = parsed ? derive_json_schema(arena, parsed.value(), repr)
                                         : Result<TokenStream>(std::move(parsed).failure());
     std::optional<Error> template_error = template_errors.take();
-    if (result && !template_error) return {std::move(result).value(), std::nullopt};
+    if (result && !template_error) return {std::move(result).value(), std::nullopt, std::move(arena)};
     // The derive's own errors first, then those of its templates.
     Error error = result ? std::move(*template_error) : std::move(result).error();
     if (!result && template_error) error.combine(std::move(*template_error));
-    return derive_detail::failed_expansion(arena, parsed ? &parsed.value() : nullptr, std::move(error));
+    Expansion out = derive_detail::failed_expansion(arena, parsed ? &parsed.value() : nullptr, std::move(error));
+    out.texts = std::move(arena);
+    return out;
 }
 
 }  // namespace mv

@@ -13,10 +13,12 @@ namespace mv {
 struct Expansion {
     TokenStream tokens;           // the impl, or the compile errors and a fallback impl
     std::optional<Error> error;   // set when `tokens` are compile errors
+    Arena texts;                  // the texts the derive made, which `tokens` view
 };
 
 // Parses `input` as a derive input and runs the derive; `repr` selects
-// JsonSchema_repr instead of JsonSchema.
+// JsonSchema_repr instead of JsonSchema. The output's tokens view the
+// input's texts too: keep them while it is used.
 Expansion expand_derive(const TokenStream& input, bool repr);
 
 // The impl for a parsed input, or the errors. (`expand_derive` adds a fallback impl to

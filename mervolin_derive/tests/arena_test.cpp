@@ -46,12 +46,12 @@ TEST(Arena, KeptTokensAndTextOutliveLaterAllocations) {
     mv::TokenRun kept = arena.keep(tokens);
     std::string_view text = arena.text("some text");
     for (int i = 0; i < 2000; ++i) {
-        arena.keep({mv::make_ident("filler" + std::to_string(i))});
+        arena.keep({mv::make_ident(arena.text("filler" + std::to_string(i)))});
         arena.text(std::string(100, 'x'));
     }
-    ASSERT_EQ(kept.size(), 2u);
-    EXPECT_TRUE(kept[0].is_ident("first"));
-    EXPECT_TRUE(kept[1].is_punct(','));
+    ASSERT_EQ(kept.entries(), 2u);
+    EXPECT_TRUE(kept.data()[0].is_ident("first"));
+    EXPECT_TRUE(kept.data()[1].is_punct(','));
     EXPECT_EQ(text, "some text");
 }
 
@@ -81,8 +81,8 @@ TEST(ArenaRun, AppendedItemAfterAJointSeparator) {
     mv::syn::Punctuated<int> more = list.appended(arena, 2, arena.keep({mv::make_punct('+')}));
     ASSERT_EQ(more.size(), 2u);
     ASSERT_EQ(more.seps.size(), 1u);
-    EXPECT_EQ(more.seps[0][0].spacing, mv::Spacing::Alone);
-    EXPECT_EQ(list.seps[0][0].spacing, mv::Spacing::Joint);
+    EXPECT_EQ(more.seps[0].front().spacing, mv::Spacing::Alone);
+    EXPECT_EQ(list.seps[0].front().spacing, mv::Spacing::Joint);
 }
 
 }  // namespace

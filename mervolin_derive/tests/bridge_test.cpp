@@ -63,13 +63,15 @@ TEST(BridgeEncode, CallSiteRunsBecomeOneTextRecord) {
     ts.push_back(make_ident("impl"));
     append_operator(ts, "::");
     ts.push_back(make_ident("x"));
-    ts.push_back(make_group(Delimiter::Brace, {make_literal("1")}));
+    extend(ts, make_group(Delimiter::Brace, {make_literal("1")}));
     EXPECT_EQ(records(bridge::encode_output(ts)), (std::vector<std::string>{"text impl :: x {1}"}));
 }
 
 TEST(BridgeEncode, SpannedTokensAreSentOneByOneAndTheirGroupsOpened) {
     TokenStream inner{make_ident("a"), make_ident("T", 7)};
-    TokenStream ts{make_ident("fn"), make_group(Delimiter::Parenthesis, inner), make_ident("end")};
+    TokenStream ts{make_ident("fn")};
+    extend(ts, make_group(Delimiter::Parenthesis, inner));
+    ts.push_back(make_ident("end"));
     EXPECT_EQ(records(bridge::encode_output(ts)),
               (std::vector<std::string>{"text fn", "open 0@0", "text a", "ident T@7", "close", "text end"}));
 }
@@ -88,7 +90,7 @@ TEST(BridgeEncode, JointChainsAreNeverSplitAcrossText) {
 }
 
 TEST(BridgeEncode, InvisibleGroupsAreNeverText) {
-    TokenStream ts{make_group(Delimiter::None, {make_ident("u8")})};
+    TokenStream ts = make_group(Delimiter::None, {make_ident("u8")});
     EXPECT_EQ(records(bridge::encode_output(ts)), (std::vector<std::string>{"open 3@0", "text u8", "close"}));
 }
 
@@ -120,17 +122,23 @@ TEST(BridgeDecode, RebuildsTreesWithSpans) {
     std::string b = encode_input_by_hand();
     auto ts = bridge::decode_input(reinterpret_cast<const std::uint8_t*>(b.data()), b.size());
     ASSERT_TRUE(ts.ok());
-    ASSERT_EQ(ts->size(), 2u);
-    EXPECT_TRUE((*ts)[0].is_ident("struct"));
-    EXPECT_EQ((*ts)[0].span, 1u);
-    const TokenTree& g = (*ts)[1];
+    // One flat array: the group's entry, then its contents.
+    ASSERT_EQ(ts->entries(), 4u);
+    ASSERT_EQ(ts->level_size(), 2u);
+    const TokenTree* t = ts->data();
+    EXPECT_TRUE(t[0].is_ident("struct"));
+    EXPECT_EQ(t[0].span, 1u);
+    const TokenTree& g = t[1];
     ASSERT_TRUE(g.is_group(Delimiter::Brace));
     EXPECT_EQ(g.span, 2u);
-    ASSERT_EQ(g.stream.size(), 2u);
-    EXPECT_TRUE(g.stream[0].is_punct(':'));
-    EXPECT_EQ(g.stream[0].spacing, Spacing::Joint);
-    EXPECT_EQ(g.stream[1].text, "1u8");
-    EXPECT_EQ(g.stream[1].span, 4u);
+    ASSERT_EQ(g.count, 2u);
+    EXPECT_TRUE(t[2].is_punct(':'));
+    EXPECT_EQ(t[2].spacing, Spacing::Joint);
+    EXPECT_EQ(t[3].text, "1u8");
+    EXPECT_EQ(t[3].span, 4u);
+    // The texts are views of the buffer, not copies.
+    EXPECT_GE(t[3].text.data(), b.data());
+    EXPECT_LT(t[3].text.data(), b.data() + b.size());
 }
 
 TEST(BridgeDecode, MalformedBuffersAreErrorsNotCrashes) {
@@ -243,9 +251,11 @@ InputBuilder deep_field(std::size_t depth) {
 // decoder refuses the first group past it, at that group, as the lexer does.
 TEST(BridgeDecode, NestingBeyondTheLimitIsOneErrorAtTheFirstGroupTooDeep) {
     std::string groups(max_nesting_depth, '(');
-    EXPECT_TRUE(lex(groups + std::string(max_nesting_depth, ')')));
+    const std::string deepest = groups + std::string(max_nesting_depth, ')');
+    EXPECT_TRUE(lex(deepest));
     SourceMap map;
-    auto lexed = lex("(" + groups + ")" + std::string(max_nesting_depth, ')'), &map);
+    const std::string deeper = "(" + groups + ")" + std::string(max_nesting_depth, ')');
+    auto lexed = lex(deeper, &map);
     ASSERT_FALSE(lexed);
     EXPECT_EQ(lexed.error().first_message(), nesting_too_deep);
     EXPECT_EQ(map.range(lexed.error().messages()[0].start).first.column, max_nesting_depth + 1);
@@ -279,16 +289,24 @@ TEST(BridgeEntry, AMillionLevelsDeepIsACompileError) {
     }
 }
 
-TEST(TokenTree, DeepTreesAreDestroyedWithoutRecursion) {
-    TokenStream inner;
-    inner.push_back(make_ident("u8"));
-    for (int i = 0; i < 1000000; ++i) {
-        TokenStream level;
-        level.push_back(make_group(Delimiter::Parenthesis, std::move(inner)));
-        inner = std::move(level);
+// However deep, a stream is one array: nothing recurses to build, walk
+// one level of, or free it.
+TEST(TokenTree, DeepStreamsAreOneArray) {
+    constexpr std::size_t depth = 1000000;
+    TokenStream deep;
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < depth; ++i) open.push_back(deep.open_group(Delimiter::Parenthesis, call_site));
+    deep.push_back(make_ident("u8"));
+    while (!open.empty()) {
+        deep.close_group(open.back());
+        open.pop_back();
     }
-    inner.clear();
-    EXPECT_TRUE(inner.empty());
+    EXPECT_EQ(deep.entries(), depth + 1);
+    EXPECT_EQ(deep.level_size(), 1u);
+    EXPECT_EQ(deep.front().count, depth);
+    EXPECT_TRUE(deep.back().is_group());
+    TokenStream copy = deep;
+    EXPECT_EQ(copy.entries(), depth + 1);
 }
 
 // Misuse of a Result is an exception the C ABI entry turns into a compile

@@ -11,7 +11,7 @@
 namespace {
 
 mv::TokenStream lexed(std::string_view src) {
-    auto r = mv::lex(src);
+    auto r = mv::lex(mv::store_text(src));
     EXPECT_TRUE(r.ok()) << src;
     return r.ok() ? std::move(r.value()) : mv::TokenStream{};
 }

@@ -17,12 +17,12 @@ struct Located {
     mv::SourcePos pos;
 };
 
-void collect(const mv::TokenStream& ts, const mv::SourceMap& map, std::vector<Located>& out) {
+void collect(mv::TokenRun ts, const mv::SourceMap& map, std::vector<Located>& out) {
     for (const auto& t : ts) {
         if (t.is_group())
-            collect(t.stream, map, out);
+            collect(t.contents(), map, out);
         else
-            out.push_back({t.text, map.range(t.span).first});
+            out.push_back({std::string(t.text), map.range(t.span).first});
     }
 }
 

@@ -58,13 +58,13 @@ char open_char(mv::Delimiter d) {
     return '$';  // an invisible group
 }
 
-void append_spanned(const mv::SourceMap& map, const mv::TokenStream& stream, std::string& out) {
+void append_spanned(const mv::SourceMap& map, mv::TokenRun stream, std::string& out) {
     for (const auto& t : stream) {
         if (t.span != mv::call_site) {
-            std::string text = t.is_group() ? std::string(1, open_char(t.delimiter)) : t.text;
+            std::string text = t.is_group() ? std::string(1, open_char(t.delimiter)) : std::string(t.text);
             out += position(map, t.span, false) + " " + text + "\n";
         }
-        if (t.is_group()) append_spanned(map, t.stream, out);
+        if (t.is_group()) append_spanned(map, t.contents(), out);
     }
 }
 
@@ -121,7 +121,8 @@ TEST_P(Golden, ExpandsAsRecorded) {
     }
 
     ASSERT_TRUE(fs::exists(expected_path)) << "missing " << expected_path << " (run make golden-update)";
-    auto expected = mv::lex(read_file(expected_path));
+    const std::string expected_source = read_file(expected_path);
+    auto expected = mv::lex(expected_source);
     ASSERT_TRUE(expected.ok()) << expected_path << ": " << expected.error().first_message();
     EXPECT_TRUE(mv::same_tokens(expansion.tokens, expected.value()))
         << input << "\n--- actual ---\n"

@@ -135,7 +135,7 @@ TEST(KeywordTable, OneSidedRowsMakeTheSidesDiffer) {
         for (std::uint8_t node : NODE_KINDS) {
             if (!(row.nodes & node)) continue;
             const std::string code = host(node, "serde", row.sample);
-            auto tokens = mv::lex(code);
+            auto tokens = mv::lex(mv::store_text(code));
             ASSERT_TRUE(tokens.ok()) << code;
             auto input = mv::test::parse_derive_input(*tokens);
             ASSERT_TRUE(input.ok()) << code;

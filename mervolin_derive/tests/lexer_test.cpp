@@ -5,6 +5,7 @@
 #include <string>
 
 #include "syntax/lexer.hpp"
+#include "token_at.hpp"
 
 namespace {
 
@@ -14,15 +15,16 @@ using mv::SourcePos;
 using mv::Spacing;
 using mv::TokenStream;
 using mv::TokenTree;
+using mv::test::token_at;
 
 // Compact rendering: idents bare, literals in «», joint puncts with a `j`,
 // groups with their delimiters.
-void lexer_dump(std::string& out, const TokenStream& ts) {
+void lexer_dump(std::string& out, mv::TokenRun ts) {
     for (const auto& t : ts) {
         if (!out.empty() && out.back() != '(' && out.back() != '[' && out.back() != '{') out += ' ';
         switch (t.kind) {
             case TokenTree::Kind::Ident: out += t.text; break;
-            case TokenTree::Kind::Literal: out += "«" + t.text + "»"; break;
+            case TokenTree::Kind::Literal: out.append("«").append(t.text).append("»"); break;
             case TokenTree::Kind::Punct:
                 out += t.text;
                 if (t.spacing == Spacing::Joint) out += 'j';
@@ -30,7 +32,7 @@ void lexer_dump(std::string& out, const TokenStream& ts) {
             case TokenTree::Kind::Group: {
                 const char* d = t.delimiter == Delimiter::Parenthesis ? "()" : t.delimiter == Delimiter::Bracket ? "[]" : "{}";
                 out += d[0];
-                lexer_dump(out, t.stream);
+                lexer_dump(out, t.contents());
                 out += d[1];
                 break;
             }
@@ -71,9 +73,9 @@ TEST(LexerLiterals, EveryFormIsOneLiteralWithItsSourceText) {
     for (const char* c : cases) {
         auto r = mv::lex(c);
         ASSERT_TRUE(r) << c << ": " << r.error().first_message();
-        ASSERT_EQ(r->size(), 1u) << c << " -> " << lexed(c);
-        EXPECT_TRUE((*r)[0].is_literal()) << c;
-        EXPECT_EQ((*r)[0].text, c);
+        ASSERT_EQ(r->level_size(), 1u) << c << " -> " << lexed(c);
+        EXPECT_TRUE(token_at(*r, 0).is_literal()) << c;
+        EXPECT_EQ(token_at(*r, 0).text, c);
     }
 }
 
@@ -99,8 +101,8 @@ TEST(LexerIdents, RawUnicodeUnderscoreAndKeywords) {
     EXPECT_EQ(lexed("größe 变量 _ü x\u0301"), "größe 变量 _ü x\u0301");
     auto r = mv::lex("r#type _");
     ASSERT_TRUE(r);
-    EXPECT_TRUE((*r)[0].is_ident("r#type"));
-    EXPECT_TRUE((*r)[1].is_ident("_"));
+    EXPECT_TRUE(token_at(*r, 0).is_ident("r#type"));
+    EXPECT_TRUE(token_at(*r, 1).is_ident("_"));
     EXPECT_TRUE(mv::is_valid_ident("r#type"));
     EXPECT_TRUE(mv::is_valid_ident("_"));
     EXPECT_FALSE(mv::is_valid_ident("r#self"));
@@ -181,13 +183,14 @@ TEST(LexerComments, DocLiteralValueIsTheCommentText) {
     // The doc literal must read back as the comment text, whatever it contains.
     const char* texts[] = {" plain", " \"quoted\"", " \"#\"## mixed", " back\\slash", ""};
     for (const char* text : texts) {
-        auto r = mv::lex(std::string("///") + text);
+        const std::string source = std::string("///") + text;
+        auto r = mv::lex(source);
         ASSERT_TRUE(r) << text;
-        const TokenTree& lit = (*r)[1].stream[2];
+        const TokenTree& lit = token_at(token_at(*r, 1).contents(), 2);
         ASSERT_TRUE(lit.is_literal());
         auto again = mv::lex(lit.text);
         ASSERT_TRUE(again) << lit.text;
-        ASSERT_EQ(again->size(), 1u) << lit.text;
+        ASSERT_EQ(again->level_size(), 1u) << lit.text;
         // A raw string's value is the text between its quotes.
         std::string_view t = lit.text;
         std::size_t open = t.find('"');
@@ -204,14 +207,14 @@ TEST(LexerSpans, EveryTokenMapsToItsCharacters) {
         auto rg = map.range(t.span);
         return pos_str(rg.first) + "-" + pos_str(rg.last);
     };
-    ASSERT_EQ(ts.size(), 7u);
-    EXPECT_EQ(range(ts[0]), "1:1-1:6");
-    EXPECT_EQ(range(ts[1]), "1:8-1:8");
-    EXPECT_EQ(range(ts[2]), "1:9-1:9");
-    EXPECT_EQ(range(ts[3]), "1:10-1:10");  // the tick
-    EXPECT_EQ(range(ts[4]), "1:11-1:11");  // the lifetime's name
-    EXPECT_EQ(range(ts[5]), "1:12-1:12");
-    EXPECT_EQ(range(ts[6]), "1:14-3:1");
+    ASSERT_EQ(ts.level_size(), 7u);
+    EXPECT_EQ(range(token_at(ts, 0)), "1:1-1:6");
+    EXPECT_EQ(range(token_at(ts, 1)), "1:8-1:8");
+    EXPECT_EQ(range(token_at(ts, 2)), "1:9-1:9");
+    EXPECT_EQ(range(token_at(ts, 3)), "1:10-1:10");  // the tick
+    EXPECT_EQ(range(token_at(ts, 4)), "1:11-1:11");  // the lifetime's name
+    EXPECT_EQ(range(token_at(ts, 5)), "1:12-1:12");
+    EXPECT_EQ(range(token_at(ts, 6)), "1:14-3:1");
 }
 
 TEST(LexerSpans, GroupsCoverTheirDelimitersAndColumnsCountCharacters) {
@@ -223,16 +226,16 @@ TEST(LexerSpans, GroupsCoverTheirDelimitersAndColumnsCountCharacters) {
         auto rg = map.range(t.span);
         return pos_str(rg.first) + "-" + pos_str(rg.last);
     };
-    ASSERT_EQ(ts.size(), 3u);
-    EXPECT_EQ(range(ts[0]), "1:1-3:1");
-    const TokenStream& body = ts[0].stream;
-    ASSERT_EQ(body.size(), 7u);
-    EXPECT_EQ(range(body[0]), "2:5-2:5");   // é, one column
-    EXPECT_EQ(range(body[1]), "2:6-2:6");   // :
-    EXPECT_EQ(range(body[2]), "2:8-2:8");   // &
-    EXPECT_EQ(range(body[5]), "2:12-2:13"); // u8
-    EXPECT_EQ(range(ts[1]), "3:3-4:2");     // a two-line string
-    EXPECT_EQ(range(ts[2]), "4:4-4:4");
+    ASSERT_EQ(ts.level_size(), 3u);
+    EXPECT_EQ(range(token_at(ts, 0)), "1:1-3:1");
+    const mv::TokenRun body = token_at(ts, 0).contents();
+    ASSERT_EQ(body.level_size(), 7u);
+    EXPECT_EQ(range(token_at(body, 0)), "2:5-2:5");   // é, one column
+    EXPECT_EQ(range(token_at(body, 1)), "2:6-2:6");   // :
+    EXPECT_EQ(range(token_at(body, 2)), "2:8-2:8");   // &
+    EXPECT_EQ(range(token_at(body, 5)), "2:12-2:13"); // u8
+    EXPECT_EQ(range(token_at(ts, 1)), "3:3-4:2");     // a two-line string
+    EXPECT_EQ(range(token_at(ts, 2)), "4:4-4:4");
     EXPECT_EQ(map.range(mv::call_site), mv::SourceRange{});
 }
 
@@ -240,22 +243,15 @@ TEST(LexerSpans, DocAttributeTokensShareTheCommentSpan) {
     SourceMap map;
     auto r = mv::lex("  /// doc\nx", &map);
     ASSERT_TRUE(r);
-    auto rg = map.range((*r)[0].span);
+    auto rg = map.range(token_at(*r, 0).span);
     EXPECT_EQ(pos_str(rg.first) + "-" + pos_str(rg.last), "1:3-1:9");
-    EXPECT_EQ(map.range((*r)[1].stream[2].span), rg);
+    EXPECT_EQ(map.range(token_at(token_at(*r, 1).contents(), 2).span), rg);
 }
 
 TEST(LexerSpans, WithoutAMapEverythingIsCallSite) {
     auto r = mv::lex("a (b [c]) \"d\"");
     ASSERT_TRUE(r);
-    std::vector<const TokenTree*> todo;
-    for (const auto& t : *r) todo.push_back(&t);
-    while (!todo.empty()) {
-        const TokenTree* t = todo.back();
-        todo.pop_back();
-        EXPECT_EQ(t->span, mv::call_site);
-        for (const auto& c : t->stream) todo.push_back(&c);
-    }
+    for (const TokenTree* t = r->data(); t != r->data() + r->entries(); ++t) EXPECT_EQ(t->span, mv::call_site);
 }
 
 TEST(LexerErrors, MessagesWithPositions) {
@@ -321,16 +317,19 @@ TEST(LexerNesting, BoundedDepthWithoutRecursion) {
     auto nested = [](std::size_t depth, char open, char close) {
         return std::string(depth, open) + std::string(depth, close);
     };
-    EXPECT_TRUE(mv::lex(nested(mv::max_nesting_depth, '(', ')')));
+    const std::string deepest = nested(mv::max_nesting_depth, '(', ')');
+    EXPECT_TRUE(mv::lex(deepest));
     EXPECT_EQ(lex_error(nested(mv::max_nesting_depth + 1, '[', ']')),
               "nesting too deep @1:" + std::to_string(mv::max_nesting_depth + 1));
     // Far deeper than any stack would survive if the lexer recursed.
     for (char open : {'(', '[', '{'}) {
-        auto r = mv::lex(std::string(10000, open));
+        const std::string opens(10000, open);
+        auto r = mv::lex(opens);
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error().first_message(), "nesting too deep");
     }
-    auto r = mv::lex(nested(10000, '{', '}'));
+    const std::string deep = nested(10000, '{', '}');
+    auto r = mv::lex(deep);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().first_message(), "nesting too deep");
 }
@@ -358,7 +357,7 @@ TEST(LexerSource, CrlfAndUnicodeWhitespace) {
     SourceMap map;
     auto r = mv::lex_file("\xEF\xBB\xBF" "ab", &map);
     ASSERT_TRUE(r);
-    EXPECT_EQ(pos_str(map.range((*r)[0].span).first), "1:1");
+    EXPECT_EQ(pos_str(map.range(token_at(*r, 0).span).first), "1:1");
     // CRLF never leaks into doc text or literals.
     EXPECT_EQ(lexed("/// a\r\n\"x\r\ny\""), "# [doc = «r\" a\"»] «\"x\ny\"»");
     EXPECT_EQ(lexed("a\u00A0b"), "error: unknown start of token: \u00A0");

@@ -147,17 +147,11 @@ TEST(Attrs, TypesParsedFromStringsCarryTheLiteralsSpan) {
     ASSERT_TRUE(b.model);
     mv::TokenStream ty = mv::syn::tokens_of(b.model->data.fields[0].attrs.with->type);
     mv::TokenStream flat;
-    std::vector<const mv::TokenStream*> todo{&ty};
     std::size_t count = 0;
     mv::Span lit_span = ty.front().span;
-    while (!todo.empty()) {
-        const mv::TokenStream* s = todo.back();
-        todo.pop_back();
-        for (const auto& t : *s) {
-            EXPECT_EQ(t.span, lit_span);
-            ++count;
-            if (t.is_group()) todo.push_back(&t.stream);
-        }
+    for (const mv::TokenTree* t = ty.data(); t != ty.data() + ty.entries(); ++t) {
+        EXPECT_EQ(t->span, lit_span);
+        ++count;
     }
     EXPECT_GT(count, 5u);
     EXPECT_EQ(b.parsed->covered(lit_span, lit_span), "\"Vec<Option<u8>>\"");

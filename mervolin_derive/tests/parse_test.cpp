@@ -10,6 +10,7 @@
 #include "syntax/parse.hpp"
 #include "syntax/print.hpp"
 #include "parse_support.hpp"
+#include "token_at.hpp"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct Lexed {
 
 Lexed lex_src(const std::string& src) {
     Lexed l;
-    auto r = lex(src, &l.map);
+    auto r = lex(store_text(src), &l.map);
     EXPECT_TRUE(r.ok()) << src << ": " << (r.ok() ? "" : r.error().first_message());
     if (r) l.tokens = std::move(r).value();
     return l;
@@ -117,8 +118,7 @@ TEST(ParseType, InvisibleGroupFromMacroRules) {
     EXPECT_TRUE(same_tokens(tokens_of(*r), tokens));
 
     // Inside another type, as in `Option<$t>`.
-    TokenStream outer = lex_src("Option<>").tokens;
-    outer.insert(outer.begin() + 2, make_group(Delimiter::None, inner, 8));
+    TokenStream outer = inserted(lex_src("Option<>").tokens, 2, make_group(Delimiter::None, inner, 8));
     auto r2 = parse_type(outer);
     ASSERT_TRUE(r2.ok()) << r2.error().first_message();
     EXPECT_TRUE(same_tokens(tokens_of(*r2), outer));
@@ -376,19 +376,18 @@ TEST(ParseDeriveInput, Shapes) {
 
 TEST(ParseDeriveInput, MacroRulesInvisibleGroups) {
     // `$vis struct $name { $field: $ty }` with `$vis` empty and `$ty` grouped.
-    TokenStream tokens;
-    tokens.push_back(make_group(Delimiter::None, {}, 3));
+    TokenStream tokens = make_group(Delimiter::None, TokenRun(), 3);
     extend(tokens, lex_src("struct S { x: }").tokens);
-    tokens[3].stream.push_back(make_group(Delimiter::None, lex_src("Vec<u8>").tokens, 4));
+    tokens = appended_into(tokens, 3, make_group(Delimiter::None, lex_src("Vec<u8>").tokens, 4));
     auto r = parse_derive_input(tokens);
     ASSERT_TRUE(r.ok()) << r.error().first_message();
     EXPECT_TRUE(r->vis.none_group.has_value());
     EXPECT_TRUE(same_tokens(tokens_of(*r), tokens));
 
     // `#[$m]` with a grouped meta, and `$vis` = `pub`.
-    TokenStream t2 = lex_src("#[] struct S;").tokens;
-    t2[1].stream.push_back(make_group(Delimiter::None, lex_src("serde(rename = \"x\")").tokens, 5));
-    t2.insert(t2.begin() + 2, make_group(Delimiter::None, lex_src("pub").tokens, 6));
+    TokenStream t2 = appended_into(lex_src("#[] struct S;").tokens, 1,
+                                   make_group(Delimiter::None, lex_src("serde(rename = \"x\")").tokens, 5));
+    t2 = inserted(t2, 2, make_group(Delimiter::None, lex_src("pub").tokens, 6));
     auto r2 = parse_derive_input(t2);
     ASSERT_TRUE(r2.ok()) << r2.error().first_message();
     EXPECT_TRUE(path_is_ident(r2->attrs[0].path(), "serde"));
@@ -396,8 +395,7 @@ TEST(ParseDeriveInput, MacroRulesInvisibleGroups) {
     EXPECT_TRUE(same_tokens(tokens_of(*r2), t2));
 
     // A tuple field whose type came through `$t:ty` is not a visibility.
-    TokenStream t3 = lex_src("struct S();").tokens;
-    t3[2].stream.push_back(make_group(Delimiter::None, lex_src("u8").tokens, 7));
+    TokenStream t3 = appended_into(lex_src("struct S();").tokens, 2, make_group(Delimiter::None, lex_src("u8").tokens, 7));
     auto r3 = parse_derive_input(t3);
     ASSERT_TRUE(r3.ok()) << r3.error().first_message();
     EXPECT_EQ(mv::syn::get<DataStruct>(r3->data).fields.list()[0].vis.kind, Visibility::Kind::Inherited);
@@ -420,18 +418,25 @@ TEST(ParseDeriveInput, KeywordFieldNamesAreTakenInTheirRawForm) {
 // `nested` wraps it twice, as a fragment passed on through a second macro.
 TokenStream with_fragment(const std::string& src, const std::string& fragment, bool nested = false) {
     TokenStream tokens = lex_src(src).tokens;
-    std::function<void(TokenStream&)> replace = [&](TokenStream& ts) {
-        for (auto& t : ts) {
+    TokenStream frag = lex_src(fragment).tokens;
+    std::function<void(TokenRun, TokenStream&)> copy = [&](TokenRun ts, TokenStream& out) {
+        for (const auto& t : ts) {
             if (t.is_ident("FRAG")) {
-                t = make_group(Delimiter::None, lex_src(fragment).tokens, t.span);
-                if (nested) t = make_group(Delimiter::None, TokenStream{t}, t.span);
+                std::size_t outer = nested ? out.open_group(Delimiter::None, t.span) : 0;
+                extend(out, make_group(Delimiter::None, frag, t.span));
+                if (nested) out.close_group(outer);
             } else if (t.is_group()) {
-                replace(t.stream);
+                std::size_t group = out.open_group(t.delimiter, t.span);
+                copy(t.contents(), out);
+                out.close_group(group);
+            } else {
+                out.push_back(t);
             }
         }
     };
-    replace(tokens);
-    return tokens;
+    TokenStream out;
+    copy(tokens, out);
+    return out;
 }
 
 TEST(ParseInvisibleGroups, EachFragmentIsTakenForWhatItHolds) {
@@ -474,8 +479,8 @@ TEST(ParseInvisibleGroups, EachFragmentIsTakenForWhatItHolds) {
     ASSERT_TRUE(meta.ok());
     const auto* nv = (*meta)[0].name_value();
     ASSERT_NE(nv, nullptr);
-    ASSERT_EQ(nv->value.tokens.size(), 1u);
-    EXPECT_TRUE(nv->value.tokens[0].is_group(Delimiter::None));
+    ASSERT_EQ(nv->value.tokens.level_size(), 1u);
+    EXPECT_TRUE(nv->value.tokens.front().is_group(Delimiter::None));
 }
 
 class ParseDeriveInputErrors : public ::testing::TestWithParam<BadCase> {};
@@ -707,22 +712,12 @@ TEST(ParseExpr, StructLiteralNotTakenInConditions) {
 
 // ---- Nesting bound ------------------------------------------------------------------
 
-TokenStream nested_groups(Delimiter d, int depth, TokenStream leaf) {
-    TokenStream cur = std::move(leaf);
-    for (int i = 0; i < depth; ++i) {
-        TokenStream next;
-        next.push_back(make_group(d, std::move(cur)));
-        cur = std::move(next);
-    }
-    return cur;
-}
-
 TokenStream repeated(const std::string& unit, int n, const std::string& tail) {
     std::string s;
     for (int i = 0; i < n; ++i) s += unit;
     s += tail;
     TokenStream out;
-    auto r = lex(s);
+    auto r = lex(store_text(s));
     if (r) out = std::move(r).value();
     return out;
 }
@@ -744,9 +739,7 @@ TEST(ParseNesting, DeepInputIsAnErrorNotACrash) {
              TokenStream len = nested_groups(Delimiter::Parenthesis, n, lex("1").value());
              TokenStream inner = lex("u8;").value();
              extend(inner, std::move(len));
-             TokenStream out;
-             out.push_back(make_group(Delimiter::Bracket, std::move(inner)));
-             return out;
+             return make_group(Delimiter::Bracket, inner);
          }},
         {"macro body", [&] {
              TokenStream out = lex("m!").value();
@@ -779,7 +772,7 @@ TEST(ParseNesting, DeepInputIsAnErrorNotACrash) {
         EXPECT_EQ(r.error().first_message(), "nesting too deep") << what;
     }
     TokenStream meta = lex("#[a]").value();
-    extend(meta[1].stream, nested_groups(Delimiter::Parenthesis, n, {}));
+    meta = appended_into(meta, 1, nested_groups(Delimiter::Parenthesis, n, {}));
     auto attrs = parse_outer_attributes(meta);
     ASSERT_FALSE(attrs.ok());
     EXPECT_EQ(attrs.error().first_message(), "nesting too deep");
@@ -792,7 +785,7 @@ TEST(ParseNesting, DeepInputIsAnErrorNotACrash) {
 
 TEST(ParseNesting, DeepDeriveInput) {
     TokenStream input = lex("struct S { x: }").value();
-    extend(input[2].stream, nested_groups(Delimiter::Parenthesis, 10000, lex("u8").value()));
+    input = appended_into(input, 2, nested_groups(Delimiter::Parenthesis, 10000, lex("u8").value()));
     auto r = parse_derive_input(input);
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error().first_message(), "nesting too deep");

@@ -6,6 +6,7 @@
 #include "syntax/parse.hpp"
 #include "syntax/print.hpp"
 #include "parse_support.hpp"
+#include "token_at.hpp"
 
 namespace {
 
@@ -14,7 +15,7 @@ using namespace mv::syn;
 using namespace mv::test;
 
 TokenStream lex_ok(const std::string& src) {
-    auto r = lex(src);
+    auto r = lex(store_text(src));
     EXPECT_TRUE(r.ok()) << src;
     return r ? std::move(r).value() : TokenStream{};
 }
@@ -63,12 +64,12 @@ TEST(PrintSplitForImpl, KeepsSpansOfParams) {
     auto r = parse_derive_input(tokens);
     ASSERT_TRUE(r.ok());
     TokenStream ty = ty_generics(r->generics);
-    ASSERT_EQ(ty.size(), 6u);  // < ' a , T >
+    ASSERT_EQ(ty.level_size(), 6u);  // < ' a , T >
     // tokens: struct S < ' a , T > ...
-    EXPECT_EQ(ty[0].span, tokens[2].span);
-    EXPECT_EQ(ty[2].span, tokens[4].span);
-    EXPECT_EQ(ty[4].text, "T");
-    EXPECT_EQ(ty[4].span, tokens[6].span);
+    EXPECT_EQ(token_at(ty, 0).span, token_at(tokens, 2).span);
+    EXPECT_EQ(token_at(ty, 2).span, token_at(tokens, 4).span);
+    EXPECT_EQ(token_at(ty, 4).text, "T");
+    EXPECT_EQ(token_at(ty, 4).span, token_at(tokens, 6).span);
 }
 
 TEST(PrintMutation, AddBoundAndPredicates) {

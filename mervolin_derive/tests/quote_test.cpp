@@ -5,6 +5,7 @@
 
 #include "syntax/lexer.hpp"
 #include "syntax/quote.hpp"
+#include "token_at.hpp"
 
 namespace {
 
@@ -13,9 +14,10 @@ using mv::Span;
 using mv::Template;
 using mv::TokenStream;
 using mv::TokenTree;
+using mv::test::token_at;
 
 TokenStream quote_lex(std::string_view src, Span span = mv::call_site) {
-    auto r = mv::lex(src);
+    auto r = mv::lex(mv::store_text(src));
     EXPECT_TRUE(r) << src;
     if (!r) return {};
     if (span != mv::call_site) mv::respan(*r, span);
@@ -115,7 +117,7 @@ TEST(QuoteRepetition, AppendingInALoopReallocatesLogarithmically) {
     static const Template t("#(#f)*");
     auto got = t.expand({{"f", std::move(fields)}});
     ASSERT_TRUE(got);
-    EXPECT_EQ(got->size(), 40000u);
+    EXPECT_EQ(got->entries(), 40000u);
 }
 
 TEST(QuoteSpacing, PunctBeforeAnInterpolationIsAlone) {
@@ -123,14 +125,15 @@ TEST(QuoteSpacing, PunctBeforeAnInterpolationIsAlone) {
     static const Template t("<#ty>::f(&#x, =#y)");
     auto r = t.expand({{"ty", quote_lex("::a::B")}, {"x", quote_lex("'a")}, {"y", quote_lex("=")}});
     ASSERT_TRUE(r);
-    EXPECT_EQ((*r)[0].spacing, mv::Spacing::Alone);
-    auto relexed = mv::lex(mv::to_source(*r));
+    EXPECT_EQ(token_at(*r, 0).spacing, mv::Spacing::Alone);
+    const std::string source = mv::to_source(*r);
+    auto relexed = mv::lex(source);
     ASSERT_TRUE(relexed);
     EXPECT_TRUE(mv::same_tokens(*r, *relexed)) << mv::to_source(*r);
     // The separator is a lone punct even though the template wrote `,*`.
     auto list = mv::quote("#(#a),*", {{"a", quote_list({"x", "y"})}});
     ASSERT_TRUE(list);
-    EXPECT_EQ((*list)[1].spacing, mv::Spacing::Alone);
+    EXPECT_EQ(token_at(*list, 1).spacing, mv::Spacing::Alone);
 }
 
 TEST(QuoteSpans, TemplateTokensGetTheSpanInterpolatedKeepTheirs) {
@@ -144,22 +147,22 @@ TEST(QuoteSpans, TemplateTokensGetTheSpanInterpolatedKeepTheirs) {
     ASSERT_TRUE(r);
     const TokenStream& ts = *r;
     // fn f () -> Vec < u8 > { 1 + 2 }
-    ASSERT_EQ(ts.size(), 10u);
-    EXPECT_EQ(ts[0].span, template_span);
-    EXPECT_EQ(ts[2].span, template_span);            // the () group
-    EXPECT_EQ(ts[3].span, template_span);            // -
-    for (int k = 5; k <= 8; ++k) EXPECT_EQ(ts[k].span, ty_span);
-    const TokenTree& body = ts[9];
+    ASSERT_EQ(ts.level_size(), 10u);
+    EXPECT_EQ(token_at(ts, 0).span, template_span);
+    EXPECT_EQ(token_at(ts, 2).span, template_span);            // the () group
+    EXPECT_EQ(token_at(ts, 3).span, template_span);            // -
+    for (int k = 5; k <= 8; ++k) EXPECT_EQ(token_at(ts, k).span, ty_span);
+    const TokenTree& body = token_at(ts, 9);
     EXPECT_EQ(body.span, template_span);
-    ASSERT_EQ(body.stream.size(), 3u);
-    EXPECT_EQ(body.stream[0].span, val_span);
-    EXPECT_EQ(body.stream[1].span, template_span);   // the separator
-    EXPECT_EQ(body.stream[2].span, val_span);
+    ASSERT_EQ(body.contents().level_size(), 3u);
+    EXPECT_EQ(token_at(body.contents(), 0).span, val_span);
+    EXPECT_EQ(token_at(body.contents(), 1).span, template_span);   // the separator
+    EXPECT_EQ(token_at(body.contents(), 2).span, val_span);
     // The default span is the call site.
     auto plain = t.expand({{"ty", quote_lex("u8", ty_span)}, {"vals", std::vector<TokenStream>{}}});
     ASSERT_TRUE(plain);
-    EXPECT_EQ((*plain)[0].span, mv::call_site);
-    EXPECT_EQ((*plain)[5].span, ty_span);
+    EXPECT_EQ(token_at(*plain, 0).span, mv::call_site);
+    EXPECT_EQ(token_at(*plain, 5).span, ty_span);
 }
 
 TEST(QuoteBindings, RvaluesUsedOnceAreMovedOthersCopied) {
@@ -169,13 +172,13 @@ TEST(QuoteBindings, RvaluesUsedOnceAreMovedOthersCopied) {
     TokenStream kept = big;
     auto r1 = twice.expand({{"x", std::move(kept)}});
     expect_tokens(r1, "one two three one two three");
-    EXPECT_EQ(kept.size(), 3u);  // used twice: copied, never emptied halfway
+    EXPECT_EQ(kept.level_size(), 3u);  // used twice: copied, never emptied halfway
     auto r2 = once.expand({{"x", std::move(big)}});
     expect_tokens(r2, "a one two three b");
     EXPECT_TRUE(big.empty());  // NOLINT: moved into the expansion on purpose
     const TokenStream lvalue = quote_lex("c");
     expect_tokens(once.expand({{"x", lvalue}}), "a c b");
-    EXPECT_EQ(lvalue.size(), 1u);
+    EXPECT_EQ(lvalue.level_size(), 1u);
     // Expanding the same template again gives the same result.
     expect_tokens(once.expand({{"x", lvalue}}), "a c b");
 }

@@ -15,7 +15,7 @@ struct Outcome {
 };
 
 Outcome expand_repr(const std::string& code) {
-    auto tokens = mv::lex(code);
+    auto tokens = mv::lex(mv::store_text(code));
     EXPECT_TRUE(tokens.ok()) << code;
     mv::Expansion e = mv::expand_derive(tokens.value(), true);
     return {e.error ? e.error->first_message() : "", mv::to_source(e.tokens)};

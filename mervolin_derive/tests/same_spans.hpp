@@ -8,10 +8,10 @@ namespace mv::test {
 
 // Same shape and the same span on every token, at every depth.
 inline bool same_spans(const TokenStream& a, const TokenStream& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].span != b[i].span) return false;
-        if (a[i].is_group() && !same_spans(a[i].stream, b[i].stream)) return false;
+    if (a.entries() != b.entries()) return false;
+    for (std::size_t i = 0; i < a.entries(); ++i) {
+        const TokenTree &x = a.data()[i], &y = b.data()[i];
+        if (x.span != y.span || x.is_group() != y.is_group() || x.count != y.count) return false;
     }
     return true;
 }

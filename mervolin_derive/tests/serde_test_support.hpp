@@ -127,7 +127,7 @@ inline std::vector<std::string> strings(const mv::Run<std::string_view>& names) 
 }
 
 inline std::string norm(std::string_view code) {
-    auto t = mv::lex(code);
+    auto t = mv::lex(mv::store_text(code));
     EXPECT_TRUE(t.ok()) << code;
     return t ? mv::to_source(*t) : std::string();
 }

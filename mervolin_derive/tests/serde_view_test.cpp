@@ -158,7 +158,7 @@ TEST(SerdeValues, WithRemoteDefaultAndSkipIf) {
 TEST(SerdeValues, PathsParsedFromStringsCarryTheLiteralSpan) {
     auto r = read(R"(struct S { #[serde(with = "m")] a: u8 })");
     auto tokens = mv::syn::tokens_of(*r.field(0).serde_attrs.deserialize_with);
-    ASSERT_EQ(tokens.size(), 4u);  // m :: deserialize
+    ASSERT_EQ(tokens.level_size(), 4u);  // m :: deserialize
     for (const auto& t : tokens) EXPECT_EQ(r.parsed->covered(t.span, t.span), "\"m\"");
 }
 

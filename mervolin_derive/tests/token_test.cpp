@@ -26,7 +26,7 @@ TEST(Token, KeepsPunctsAndKeywordsAndGivesThemBack) {
 
 // Anything else is a fault of the parser, reported rather than cut short.
 TEST(Token, RefusesTokensItCannotHold) {
-    const TokenTree trees[] = {make_literal("\"text\""), make_group(Delimiter::Brace, {}), make_ident("abcdefghijklm"),
+    const TokenTree trees[] = {make_literal("\"text\""), make_group(Delimiter::Brace, TokenRun()).front(), make_ident("abcdefghijklm"),
                                TokenTree{}};
     for (const TokenTree& tree : trees) EXPECT_THROW(Token{tree}, std::logic_error) << tree.text;
 }

@@ -486,14 +486,14 @@ TEST(ValidationApply, TemplateTokensAtCallSiteBoundsKeepTheirSpans) {
     auto stmts = mv::schema_exprs::validation_statements(r.set);
     ASSERT_TRUE(stmts);
     std::vector<mv::Span> spans;
-    auto walk = [&](auto& self, const mv::TokenStream& ts) -> void {
+    auto walk = [&](auto& self, mv::TokenRun ts) -> void {
         for (const auto& t : ts) {
             if (t.text == "7") {
                 spans.push_back(t.span);
             } else if (!t.is_group()) {
                 EXPECT_EQ(t.span, mv::call_site) << t.text;
             }
-            if (t.is_group()) self(self, t.stream);
+            if (t.is_group()) self(self, t.contents());
         }
     };
     walk(walk, *stmts);

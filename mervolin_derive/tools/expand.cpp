@@ -74,6 +74,9 @@ int run(int argc, char** argv) {
         return 2;
     }
 
+    // The texts the lexer and the error report make; the tokens view `source` too.
+    mv::Arena texts;
+    mv::TextScope text_scope(texts);
     mv::SourceMap map;
     auto tokens = mv::lex_file(source, &map);
     mv::Expansion expansion;

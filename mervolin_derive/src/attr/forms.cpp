@@ -7,7 +7,7 @@ namespace mv::attr {
 SpanRange path_range(const syn::Path& p) {
     SpanRange r;
     if (p.segments.empty()) return r;
-    r.start = p.leading_colon.empty() ? p.segments[0].ident.span : p.leading_colon[0].span;
+    r.start = p.leading_colon.empty() ? p.segments[0].ident.span : p.leading_colon.front().span;
     r.end = p.segments.back().ident.span;
     if (p.segments.back().has_arguments()) r.end = last_span(syn::tokens_of(p));
     return r;

@@ -18,8 +18,9 @@ bool at_json_token(const syn::Cursor& c) {
 
 Result<JsonValue> parse_value_at(syn::Cursor& c) {
     if (at_json_token(c)) {
+        const std::size_t from = c.pos();
         if (Status skipped = c.skip_opaque(); !skipped) return std::move(skipped).failure();
-        return JsonValue{TokenRun(&c.stream()[c.pos() - 1], 1), true};
+        return JsonValue{c.slice(from), true};
     }
     auto e = syn::parse_expr_at(c);
     if (!e) return std::move(e).failure();
@@ -47,7 +48,7 @@ Result<std::vector<T>> parse_separated(Arena& arena, const syn::MetaList& list, 
 
 JsonValue json_value_of(const syn::Expr& value) {
     TokenRun t = value.tokens;
-    const bool json = t.size() == 1 && t[0].is_ident("null");
+    const bool json = t.entries() == 1 && t.front().is_ident("null");
     return JsonValue{t, json};
 }
 
@@ -62,11 +63,11 @@ Result<std::vector<Extension>> parse_extensions(Arena& arena, const syn::MetaLis
         if (t && t->is_literal()) {
             syn::Expr lit;
             lit.kind = syn::Expr::Kind::Lit;
-            if (auto parsed = syn::parse_lit(c.arena(), TokenRun(t, 1))) lit.lit = parsed.value();
+            if (auto parsed = syn::parse_lit(c.arena(), TokenRun::of(*t))) lit.lit = parsed.value();
             key = lit_str_of(lit);
         }
         if (!key || !key->suffix.empty()) return c.expected("a key as a string: `\"key\" = value`");
-        Extension ext{kept(c.arena(), *key), TokenRun(&c.next(), 1), {}};
+        Extension ext{kept(c.arena(), *key), TokenRun::of(c.next()), {}};
         if (!c.is_op("=")) return c.expected("`=` after the key: `\"key\" = value`");
         c.skip();
         if (c.eof() || c.is_punct(',')) return c.expected("a value after `=`");

@@ -39,7 +39,8 @@ std::string lit_str_value(const syn::Lit& lit) {
 }
 
 Result<TokenRun> lit_tokens(Arena& arena, const LitStr& lit) {
-    auto tokens = lex(lit.value);
+    // The tokens view their text: a copy the arena keeps, as it keeps them.
+    auto tokens = lex(arena.text(lit.value));
     if (!tokens) return Error(tokens.error().first_message(), lit.span);
     respan(*tokens, lit.span);
     return arena.keep(std::move(*tokens));

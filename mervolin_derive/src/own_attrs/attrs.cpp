@@ -61,7 +61,7 @@ std::optional<ReprAttr> read_repr(Ctxt& cx, const Run<syn::Attribute>& attrs) {
         for (const syn::Meta& item : items->items) {
             if (!item.is_path()) continue;
             TokenRun path = cx.arena().keep(syn::tokens_of(item.path()));
-            if (path.size() != 1 || !path[0].is_ident() || !is_repr_integer(path[0].text)) continue;
+            if (path.entries() != 1 || !path.front().is_ident() || !is_repr_integer(path.front().text)) continue;
             if (auto ty = syn::parse_type(cx.arena(), path)) {
                 out->integer = std::move(ty).value();
                 break;

@@ -63,7 +63,7 @@ void check_keyed_pair(attr::Ctxt& cx, std::string_view min_key, Bound min, std::
 }  // namespace validation_bounds_detail
 
 std::string bound_text(const syn::Expr& bound) {
-    if (bound.kind == syn::Expr::Kind::Lit && bound.lit && bound.lit->negative()) return "-" + bound.lit->token->text;
+    if (bound.kind == syn::Expr::Kind::Lit && bound.lit && bound.lit->negative()) return "-" + std::string(bound.lit->token->text);
     return to_source(bound.tokens);
 }
 

@@ -27,15 +27,16 @@ TokenStream side_choice(TokenStream serialize, TokenStream deserialize) {
     static const Template choose("if #flag { #serialize } else { #deserialize }");
     static const Template on_serialize("#flag");
     static const Template on_deserialize("!#flag");
-    if (serialize.size() == 1 && deserialize.size() == 1 && is_bool(serialize[0]) && is_bool(deserialize[0]))
-        return (serialize[0].is_ident("true") ? on_serialize : on_deserialize).expand_tokens({{"flag", serialize_flag()}});
+    if (serialize.entries() == 1 && deserialize.entries() == 1 && is_bool(serialize.front()) &&
+        is_bool(deserialize.front()))
+        return (serialize.front().is_ident("true") ? on_serialize : on_deserialize).expand_tokens({{"flag", serialize_flag()}});
     return choose.expand_tokens(
         {{"flag", serialize_flag()}, {"serialize", std::move(serialize)}, {"deserialize", std::move(deserialize)}});
 }
 
 // Whether the group at `i` is a macro's input other than `vec!`'s (whose
 // elements are expressions) or an attribute's: no choice goes inside.
-bool opaque_group(const TokenStream& stream, std::size_t i) {
+bool opaque_group(const TokenLevel& stream, std::size_t i) {
     if (stream[i].delimiter == Delimiter::None) return true;
     if (i == 0) return false;
     const TokenTree& before = stream[i - 1];
@@ -46,7 +47,7 @@ bool opaque_group(const TokenStream& stream, std::size_t i) {
 
 // How a `<` or `>` at `i` changes the depth of generic lists: not at all for
 // `->`, `=>`, `<=`, `>=`.
-int angle_step(const TokenStream& stream, std::size_t i) {
+int angle_step(const TokenLevel& stream, std::size_t i) {
     const TokenTree& t = stream[i];
     const bool joint_before = i > 0 && stream[i - 1].spacing == Spacing::Joint &&
                               (stream[i - 1].is_punct('-') || stream[i - 1].is_punct('='));
@@ -59,7 +60,8 @@ int angle_step(const TokenStream& stream, std::size_t i) {
 // The pieces of `stream` between `separator`s; commas inside generic lists
 // (`Map<K, V>`) do not separate. The last piece is empty when the stream
 // ends with a separator.
-std::vector<TokenStream> split(const TokenStream& stream, char separator) {
+std::vector<TokenStream> split(TokenRun run, char separator) {
+    const TokenLevel stream(run);
     std::vector<TokenStream> pieces(1);
     int angles = 0;
     for (std::size_t i = 0; i < stream.size(); ++i) {
@@ -106,7 +108,7 @@ bool defines_item(const TokenStream& statement) {
 
 enum class Form { Expression, List, Block };
 
-std::optional<TokenStream> merge(const TokenStream& serialize, const TokenStream& deserialize, Form form, int depth);
+std::optional<TokenStream> merge(TokenRun serialize, TokenRun deserialize, Form form, int depth);
 
 // Two elements of a list (arguments, elements), merged or else chosen whole.
 TokenStream merge_element(TokenStream serialize, TokenStream deserialize, int depth) {
@@ -115,7 +117,7 @@ TokenStream merge_element(TokenStream serialize, TokenStream deserialize, int de
     return side_choice(std::move(serialize), std::move(deserialize));
 }
 
-std::optional<TokenStream> merge_list(const TokenStream& serialize, const TokenStream& deserialize, int depth) {
+std::optional<TokenStream> merge_list(TokenRun serialize, TokenRun deserialize, int depth) {
     // `[T; N]`, `[x; N]`: a type, or a length that must be constant.
     if (split(serialize, ';').size() > 1 || split(deserialize, ';').size() > 1) return std::nullopt;
     std::vector<TokenStream> s = split(serialize, ',');
@@ -133,7 +135,7 @@ std::optional<TokenStream> merge_list(const TokenStream& serialize, const TokenS
 // Statements merged one by one; an item only when alike. A statement that
 // declares nothing (no local, no item) may be chosen whole, as may the
 // block's value.
-std::optional<TokenStream> merge_block(const TokenStream& serialize, const TokenStream& deserialize, int depth) {
+std::optional<TokenStream> merge_block(TokenRun serialize, TokenRun deserialize, int depth) {
     std::vector<TokenStream> s = split(serialize, ';');
     std::vector<TokenStream> d = split(deserialize, ';');
     if (s.size() != d.size()) return std::nullopt;
@@ -166,10 +168,11 @@ std::optional<TokenStream> merge_block(const TokenStream& serialize, const Token
 // One stream of the two sides' alike ones, a choice in each list element
 // or statement where they differ (see `either_side`); absent where they
 // differ otherwise, or within a type, an attribute or a macro but `vec!`.
-std::optional<TokenStream> merge(const TokenStream& serialize, const TokenStream& deserialize, Form form, int depth) {
+std::optional<TokenStream> merge(TokenRun serialize_run, TokenRun deserialize_run, Form form, int depth) {
     if (depth > MAX_MERGE_DEPTH) return std::nullopt;
-    if (form == Form::List) return merge_list(serialize, deserialize, depth);
-    if (form == Form::Block) return merge_block(serialize, deserialize, depth);
+    if (form == Form::List) return merge_list(serialize_run, deserialize_run, depth);
+    if (form == Form::Block) return merge_block(serialize_run, deserialize_run, depth);
+    const TokenLevel serialize(serialize_run), deserialize(deserialize_run);
     if (serialize.size() != deserialize.size()) return std::nullopt;
     TokenStream out;
     int angles = 0;
@@ -184,25 +187,17 @@ std::optional<TokenStream> merge(const TokenStream& serialize, const TokenStream
         if (angles > 0 || !s.is_group() || !d.is_group() || s.delimiter != d.delimiter || opaque_group(deserialize, i))
             return std::nullopt;
         const Form inner = d.delimiter == Delimiter::Brace ? Form::Block : Form::List;
-        std::optional<TokenStream> merged = merge(s.stream, d.stream, inner, depth + 1);
+        std::optional<TokenStream> merged = merge(s.contents(), d.contents(), inner, depth + 1);
         if (!merged) return std::nullopt;
-        TokenTree group = d;
-        group.stream = std::move(*merged);
-        out.push_back(std::move(group));
+        append_group(out, d.delimiter, *merged, d.span);
     }
     return out;
 }
 
+// At any depth: every entry of the flat array.
 bool mentions_ident(const TokenStream& tokens, std::string_view name) {
-    std::vector<const TokenStream*> pending{&tokens};
-    while (!pending.empty()) {
-        const TokenStream* stream = pending.back();
-        pending.pop_back();
-        for (const TokenTree& t : *stream) {
-            if (t.is_ident(name)) return true;
-            if (t.is_group()) pending.push_back(&t.stream);
-        }
-    }
+    for (const TokenTree* t = tokens.data(); t != tokens.data() + tokens.entries(); ++t)
+        if (t->is_ident(name)) return true;
     return false;
 }
 

@@ -101,7 +101,7 @@ void prepend_type_def(std::optional<TokenStream> type_def, TokenStream& expr) {
     if (!type_def) return;
     TokenStream block = std::move(*type_def);
     extend(block, std::move(expr));
-    expr = TokenStream{make_group(Delimiter::Brace, std::move(block))};
+    expr = make_group(Delimiter::Brace, block);
 }
 
 TokenStream schema_object(TokenStream properties) {
@@ -138,7 +138,7 @@ TokenStream expr_for_non_optional_field(const model::Field& field) {
 }
 
 TokenStream expr_for_unit_struct() {
-    return schema_of(SchemaOf::Reference, {make_group(Delimiter::Parenthesis, {})});
+    return schema_of(SchemaOf::Reference, make_group(Delimiter::Parenthesis, TokenRun()));
 }
 
 TokenStream expr_for_newtype_struct(const model::Field& field) { return expr_for_field(field, true); }
@@ -186,19 +186,23 @@ namespace container_detail {
 // `tokens` with `Self` spelled as `self_type` (the impl's bounds, such as
 // `Self: Default`, said where `Self` is not in scope). The nesting is the
 // parsed generics', whose depth the parser bounds.
-TokenStream with_self_named(const TokenStream& tokens, const TokenStream& self_type) {
-    TokenStream out;
+void append_self_named(TokenStream& out, TokenRun tokens, const TokenStream& self_type) {
     for (const TokenTree& t : tokens) {
         if (t.is_ident("Self")) {
-            for (const TokenTree& s : self_type) out.push_back(s);
+            out.append(self_type);
         } else if (t.is_group()) {
-            TokenTree group = t;
-            group.stream = with_self_named(t.stream, self_type);
-            out.push_back(std::move(group));
+            std::size_t group = out.open_group(t.delimiter, t.span);
+            append_self_named(out, t.contents(), self_type);
+            out.close_group(group);
         } else {
             out.push_back(t);
         }
     }
+}
+
+TokenStream with_self_named(const TokenStream& tokens, const TokenStream& self_type) {
+    TokenStream out;
+    append_self_named(out, tokens, self_type);
     return out;
 }
 
@@ -206,7 +210,7 @@ TokenStream with_self_named(const TokenStream& tokens, const TokenStream& self_t
 
 ImplGenerics impl_generics_of(const model::Container& cont) {
     TokenStream self_type{make_ident(cont.ident.text, cont.ident.span)};
-    for (TokenTree& t : syn::ty_generics(cont.generics)) self_type.push_back(std::move(t));
+    self_type.append(syn::ty_generics(cont.generics));
     TokenStream where_clause = container_detail::with_self_named(syn::where_clause_tokens(cont.generics), self_type);
     return {syn::impl_generics(cont.generics), std::move(where_clause), std::move(self_type)};
 }

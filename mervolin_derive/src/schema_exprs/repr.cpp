@@ -20,7 +20,7 @@ std::string integer_list() {
 
 // A JSON value holds integers of up to 64 bits exactly.
 bool is_wide_repr(const TokenStream& repr_type) {
-    const std::string& name = repr_type.front().text;
+    std::string_view name = repr_type.front().text;
     return name == "i128" || name == "u128";
 }
 

@@ -62,7 +62,7 @@ std::optional<TokenStream> field_default_expr(const model::Field& field, bool co
     TokenStream value;
     switch (a.default_value.kind) {
         case serde_view::Default::Kind::None:
-            value = from_container.expand_tokens({{"member", make_ident(field.member.to_string(), field.member.ident ? field.member.ident->span : call_site)}});
+            value = from_container.expand_tokens({{"member", make_ident(store_text(field.member.to_string()), field.member.ident ? field.member.ident->span : call_site)}});
             break;
         case serde_view::Default::Kind::Default: value = type_default.expand_tokens({{"ty", ty}}); break;
         case serde_view::Default::Kind::Path:
@@ -208,7 +208,7 @@ TokenStream render_property(PropertyParts p, std::optional<TokenStream> name = s
     if (p.type_def.empty()) return statement;
     TokenStream block_tokens = std::move(p.type_def);
     extend(block_tokens, std::move(statement));
-    return {make_group(Delimiter::Brace, std::move(block_tokens))};
+    return make_group(Delimiter::Brace, block_tokens);
 }
 
 TokenStream flattened(const model::Field& field) {
@@ -231,15 +231,8 @@ constexpr std::size_t PROPERTIES_PER_FUNCTION = 64;
 
 // Whether the tokens name `Self`, which a nested function cannot.
 bool mentions_self(const TokenStream& tokens) {
-    std::vector<const TokenStream*> pending{&tokens};
-    while (!pending.empty()) {
-        const TokenStream* stream = pending.back();
-        pending.pop_back();
-        for (const TokenTree& t : *stream) {
-            if (t.is_ident("Self")) return true;
-            if (t.is_group()) pending.push_back(&t.stream);
-        }
-    }
+    for (const TokenTree* t = tokens.data(); t != tokens.data() + tokens.entries(); ++t)
+        if (t->is_ident("Self")) return true;
     return false;
 }
 

@@ -31,7 +31,7 @@ TokenStream f64_operand(const syn::Expr& bound) {
     if (!decimal && !value) return syn::tokens_of(bound);  // too large for the compiler anyway
     TokenStream out;
     if (bound.lit->minus) out.push_back(*bound.lit->minus);
-    out.push_back(make_literal((decimal ? digits.text : std::to_string(*value)) + "f64", digits.span));
+    out.push_back(make_literal(store_text((decimal ? std::string(digits.text) : std::to_string(*value)) + "f64"), digits.span));
     return out;
 }
 

@@ -13,11 +13,6 @@ struct Arena::Block {
     std::size_t size;
 };
 
-struct Arena::Kept {
-    TokenStream tokens;
-    Kept* previous;
-};
-
 namespace arena_detail {
 constexpr std::size_t kFirstBlock = 16 * 1024;
 constexpr std::size_t kMaxBlock = 1024 * 1024;
@@ -25,8 +20,21 @@ constexpr std::size_t kHeader = (sizeof(void*) * 2 + alignof(std::max_align_t) -
                                 ~(alignof(std::max_align_t) - 1);
 }  // namespace arena_detail
 
+Arena::Arena(Arena&& other) noexcept
+    : blocks_(std::exchange(other.blocks_, nullptr)), next_(std::exchange(other.next_, nullptr)),
+      end_(std::exchange(other.end_, nullptr)) {}
+
+Arena& Arena::operator=(Arena&& other) noexcept {
+    if (this != &other) {
+        while (blocks_) std::free(std::exchange(blocks_, blocks_->previous));
+        blocks_ = std::exchange(other.blocks_, nullptr);
+        next_ = std::exchange(other.next_, nullptr);
+        end_ = std::exchange(other.end_, nullptr);
+    }
+    return *this;
+}
+
 Arena::~Arena() {
-    while (kept_) delete std::exchange(kept_, kept_->previous);
     while (blocks_) std::free(std::exchange(blocks_, blocks_->previous));
 }
 
@@ -59,15 +67,18 @@ std::string_view Arena::text(std::string_view text) {
     return {out, text.size()};
 }
 
-TokenRun Arena::keep(TokenStream tokens) {
-    kept_ = new Kept{std::move(tokens), kept_};
-    return kept_->tokens;
+TokenRun Arena::keep(TokenRun tokens) {
+    if (tokens.empty()) return {};
+    if (tokens.entries() > std::size_t(-1) / 2 / sizeof(TokenTree)) throw std::bad_alloc();
+    void* out = allocate(tokens.entries() * sizeof(TokenTree), alignof(TokenTree));
+    std::memcpy(out, tokens.data(), tokens.entries() * sizeof(TokenTree));
+    return TokenRun(static_cast<const TokenTree*>(out), tokens.entries());
 }
 
-const TokenTree* Arena::keep_token(TokenTree token) {
-    TokenStream one;
-    one.push_back(std::move(token));
-    return keep(std::move(one)).begin();
+const TokenTree* Arena::keep_token(const TokenTree& token) {
+    TokenTree alone = token;
+    alone.count = 0;
+    return keep(TokenRun(&alone, 1)).data();
 }
 
 }  // namespace mv

@@ -3,7 +3,8 @@
 // plain data, copied as bytes and never destroyed one by one. Every later
 // layer holds pointers into it. Token streams the tree refers to and that no
 // one else keeps (the tokens of a string literal's contents, tokens the
-// derive makes) are kept here too.
+// derive makes) are kept here too, and the texts the derive makes (through
+// `TextScope`, for `store_text`).
 #pragma once
 
 #include <cstddef>
@@ -22,6 +23,9 @@ public:
     ~Arena();
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
+    // The blocks move with it: what was allocated stays where it is.
+    Arena(Arena&& other) noexcept;
+    Arena& operator=(Arena&& other) noexcept;
 
     // Uninitialized storage for `bytes`, aligned to `align` (at most the
     // default alignment); throws std::bad_alloc when memory runs out.
@@ -38,18 +42,31 @@ public:
     // A copy of `text`.
     std::string_view text(std::string_view text);
 
-    // Keeps `tokens` as long as the arena lives: the run stays valid.
-    TokenRun keep(TokenStream tokens);
-    // One token, kept.
-    const TokenTree* keep_token(TokenTree token);
+    // A copy of `tokens` as long as the arena lives: the run stays valid.
+    TokenRun keep(TokenRun tokens);
+    TokenRun keep(const TokenStream& tokens) { return keep(TokenRun(tokens)); }
+    // One token that is no group, kept.
+    const TokenTree* keep_token(const TokenTree& token);
 
 private:
     struct Block;
-    struct Kept;
     Block* blocks_ = nullptr;
     char* next_ = nullptr;
     char* end_ = nullptr;
-    Kept* kept_ = nullptr;
+};
+
+// Makes `store` the text store of this thread (`store_text`) while it lives;
+// the driver installs its arena for a derive call, the CLI, the tests and
+// the fuzz targets one of theirs. Scopes nest: the innermost one stores.
+class TextScope {
+public:
+    explicit TextScope(Arena& store);
+    ~TextScope();
+    TextScope(const TextScope&) = delete;
+    TextScope& operator=(const TextScope&) = delete;
+
+private:
+    Arena* outer_;
 };
 
 // A run of nodes in the arena: the children of a node, read as an array.

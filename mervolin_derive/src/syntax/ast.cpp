@@ -25,7 +25,7 @@ void append_compact(std::string& out, TokenRun ts) {
             case Delimiter::Bracket: out += '['; break;
             case Delimiter::None: break;
         }
-        append_compact(out, t.stream);
+        append_compact(out, t.contents());
         switch (t.delimiter) {
             case Delimiter::Parenthesis: out += ')'; break;
             case Delimiter::Brace: out += '}'; break;
@@ -119,7 +119,7 @@ std::string debug_string(const Expr& expr) {
         case Expr::Kind::Lit: {
             std::string s = "Lit(";
             if (expr.lit->minus) s += '-';
-            return s + expr.lit->token->text + ")";
+            return s.append(expr.lit->token->text) + ")";
         }
         case Expr::Kind::Path:
             return "Path(" + path_to_string(*expr.path) + ")";

@@ -44,7 +44,7 @@ Cursor::Cursor(Arena& arena, TokenRun stream, Span eof_span, int* depth, Error**
     : stream_(stream), arena_(&arena), eof_span_(eof_span), depth_(depth), failure_(failure) {}
 
 Cursor Cursor::enter(const TokenTree& group) const {
-    return Cursor(*arena_, group.stream, group.span, depth_, failure_);
+    return Cursor(*arena_, group.contents(), group.span, depth_, failure_);
 }
 
 Span Cursor::span(std::size_t n) const {
@@ -102,26 +102,27 @@ bool lifetime_tokens(const TokenTree* tick, const TokenTree* name) {
 }  // namespace syn_cursor_detail
 
 bool Cursor::is_lifetime(std::size_t n) const {
-    if (const TokenStream* s = invisible(n))
-        return s->size() == 2 && syn_cursor_detail::lifetime_tokens(&(*s)[0], &(*s)[1]);
+    if (const TokenTree* g = invisible(n)) {
+        const TokenTree* s = g + 1;
+        return g->count == 2 && syn_cursor_detail::lifetime_tokens(s, s + 1);
+    }
     return syn_cursor_detail::lifetime_tokens(peek(n), peek(n + 1));
 }
 
 bool Cursor::is_literal(std::size_t n) const {
-    if (const TokenStream* s = invisible(n)) return s->size() == 1 && (*s)[0].is_literal();
+    if (const TokenTree* g = invisible(n)) return g->count == 1 && g[1].is_literal();
     const TokenTree* t = peek(n);
     return t && t->is_literal();
 }
 
-const TokenStream* Cursor::invisible(std::size_t n) const {
+const TokenTree* Cursor::invisible(std::size_t n) const {
     const TokenTree* t = peek(n);
     if (!t || !t->is_group(Delimiter::None)) return nullptr;
-    const TokenStream* s = &t->stream;
-    while (s->size() == 1 && (*s)[0].is_group(Delimiter::None)) s = &(*s)[0].stream;
-    return s;
+    while (t->count > 0 && t[1].is_group(Delimiter::None) && t[1].extent() == t->count) ++t;
+    return t;
 }
 
-Cursor Cursor::enter_invisible() const { return Cursor(*arena_, *invisible(), span(), depth_, failure_); }
+Cursor Cursor::enter_invisible() const { return Cursor(*arena_, invisible()->contents(), span(), depth_, failure_); }
 
 bool Cursor::is_group(Delimiter d, std::size_t n) const {
     const TokenTree* t = peek(n);
@@ -140,7 +141,7 @@ namespace syn_cursor_detail {
 bool nests_deeper_than(const TokenTree& t, int budget) {
     if (!t.is_group()) return false;
     if (budget <= 0) return true;
-    for (const auto& child : t.stream)
+    for (const auto& child : t.contents())
         if (nests_deeper_than(child, budget - 1)) return true;
     return false;
 }
@@ -148,9 +149,9 @@ bool nests_deeper_than(const TokenTree& t, int budget) {
 }  // namespace syn_cursor_detail
 
 bool Cursor::take_opaque() {
-    const TokenTree& t = stream_[pos_];
+    const TokenTree& t = stream_.data()[pos_];
     if (syn_cursor_detail::nests_deeper_than(t, int(max_nesting_depth) - *depth_)) return fail_here(nesting_too_deep);
-    ++pos_;
+    pos_ += t.extent();
     return true;
 }
 
@@ -160,12 +161,12 @@ Status Cursor::skip_opaque() {
 }
 
 TokenRun Cursor::next_n(std::size_t n) {
-    TokenRun out(stream_.begin() + pos_, n);
-    pos_ += n;
-    return out;
+    std::size_t from = pos_;
+    skip(n);
+    return slice(from);
 }
 
-TokenRun Cursor::slice(std::size_t from) const { return TokenRun(stream_.begin() + from, pos_ - from); }
+TokenRun Cursor::slice(std::size_t from) const { return TokenRun(stream_.data() + from, pos_ - from); }
 
 namespace syn_cursor_detail {
 Failure fail(std::string message, Span span) { return Failure{result_detail::new_error(Error(std::move(message), span))}; }

@@ -1,5 +1,5 @@
-// A cursor over one level of a token stream (groups are entered with a new
-// cursor), with lookahead that remembers what it peeked for so that a failed
+// A cursor over one level of a flat token array (groups are entered with a
+// new cursor over their contents; a step skips a group's), with lookahead that remembers what it peeked for so that a failed
 // choice can say "expected one of ...". It carries the arena the parser
 // builds its nodes in; the tokens it reads must outlive that arena's use
 // (the input's, a node's, or kept by the arena), as nodes refer to them.
@@ -37,10 +37,16 @@ public:
     // A cursor over the contents of `group` (which must be a group token).
     Cursor enter(const TokenTree& group) const;
 
-    bool eof() const { return pos_ >= stream_.size(); }
+    bool eof() const { return pos_ >= stream_.entries(); }
+    // The token `n` steps ahead at this level.
     const TokenTree* peek(std::size_t n = 0) const {
-        return pos_ + n < stream_.size() ? &stream_[pos_ + n] : nullptr;
+        const TokenTree* t = stream_.data() + pos_;
+        const TokenTree* end = stream_.data() + stream_.entries();
+        for (; n > 0 && t < end; --n) t = t->next_sibling();
+        return t < end ? t : nullptr;
     }
+    // The entry index in the run: a position to come back to (`set_pos`) or
+    // to slice from.
     std::size_t pos() const { return pos_; }
     void set_pos(std::size_t pos) { pos_ = pos; }
     TokenRun stream() const { return stream_; }
@@ -72,18 +78,22 @@ public:
     bool is_lifetime(std::size_t n = 0) const;
     // A literal token, or an invisible group holding one.
     bool is_literal(std::size_t n = 0) const;
-    // The contents of an invisible group at `n` (the tokens of one
+    // The invisible group at `n` (whose contents are the tokens of one
     // macro_rules fragment), looking through groups nested directly inside;
     // nullptr when the token is not an invisible group.
-    const TokenStream* invisible(std::size_t n = 0) const;
+    const TokenTree* invisible(std::size_t n = 0) const;
     // A cursor over what `invisible()` returns, for a parser that takes the
     // group as the one fragment it holds; the caller skips the group after.
     Cursor enter_invisible() const;
     bool is_group(Delimiter d, std::size_t n = 0) const;
 
     // Consumes one token.
-    const TokenTree& next() { return stream_[pos_++]; }
-    const TokenTree& advance() { return stream_[pos_++]; }
+    const TokenTree& next() {
+        const TokenTree& t = stream_.data()[pos_];
+        pos_ += t.extent();
+        return t;
+    }
+    const TokenTree& advance() { return next(); }
     // Consumes an identifier token.
     Ident next_ident();
     // Consumes a token whose contents are kept unparsed, failing with
@@ -95,7 +105,9 @@ public:
     // Consumes `n` tokens (an operator).
     TokenRun next_n(std::size_t n);
     TokenRun next_op(std::string_view op) { return next_n(op.size()); }
-    void skip(std::size_t n = 1) { pos_ += n; }
+    void skip(std::size_t n = 1) {
+        for (; n > 0; --n) next();
+    }
 
     // Tokens in [from, pos()).
     TokenRun slice(std::size_t from) const;

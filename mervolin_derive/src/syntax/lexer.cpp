@@ -149,8 +149,7 @@ Delimiter delimiter_of(char open) {
     return open == '(' ? Delimiter::Parenthesis : open == '[' ? Delimiter::Bracket : Delimiter::Brace;
 }
 
-// Every token is made in its list's new slot, by this or by append_group:
-// no temporary to move and destroy.
+// Every token is made in its stream's new slot: no temporary.
 void push_token(TokenStream& out, TokenTree::Kind kind, std::string_view text, Spacing spacing, Span s) {
     out.emplace_back(kind, text, spacing, s);
 }
@@ -175,15 +174,16 @@ public:
             const Open& o = opens_[depth_ - 1];
             return error(delimiter_message("unclosed delimiter `", o.open), o.pos(), o.pos());
         }
-        return std::move(levels_[0]);
+        return std::move(out_);
     }
 
 private:
-    // A delimiter whose group is being lexed.
+    // A delimiter whose group is being lexed: its entry in the stream.
     // Trivial, so that the array of them costs nothing to set up.
     struct Open {
         char open;
         std::uint32_t line, column;
+        std::size_t entry;
         SourcePos pos() const { return {line, column}; }
     };
 
@@ -193,17 +193,16 @@ private:
     std::uint32_t line_ = 1, col_ = 1;
     SourcePos last_;  // the last character consumed
     // The open delimiters (a fixed array, since the nesting is bounded), and
-    // the tokens of the top level and of each open group, kept for reuse as
-    // deep as the input went.
+    // the one flat stream every group is written into in place.
     std::size_t depth_ = 0;
     Open opens_[max_nesting_depth];
-    std::vector<TokenStream> levels_ = std::vector<TokenStream>(1);
+    TokenStream out_;
     std::optional<Error> error_;
 
     char at(std::size_t k = 0) const { return pos_ + k < src_.size() ? src_[pos_ + k] : '\0'; }
     char32_t cp_at(std::size_t byte_pos, std::size_t& len) const { return decode_utf8(src_, byte_pos, len); }
     SourcePos here() const { return {line_, col_}; }
-    TokenStream& out() { return levels_[depth_]; }
+    TokenStream& out() { return out_; }
 
     // Consumes `n` bytes; columns advance once per code point.
     void bump(std::size_t n = 1) {
@@ -237,7 +236,7 @@ private:
 
     void push_ident(std::string_view text, Span s) { push_token(out(), TokenTree::Kind::Ident, text, Spacing::Alone, s); }
     void push_punct(char c, Spacing spacing, Span s) {
-        push_token(out(), TokenTree::Kind::Punct, std::string_view(&c, 1), spacing, s);
+        push_token(out(), TokenTree::Kind::Punct, punct_text(c), spacing, s);
     }
     void push_literal(std::string_view text, Span s) { push_token(out(), TokenTree::Kind::Literal, text, Spacing::Alone, s); }
 
@@ -374,20 +373,20 @@ private:
         Span s = span(a, b);
         push_punct('#', inner ? Spacing::Joint : Spacing::Alone, s);
         if (inner) push_punct('!', Spacing::Alone, s);
-        TokenStream body;
-        body.reserve(3);
-        push_token(body, TokenTree::Kind::Ident, "doc", Spacing::Alone, s);
-        push_token(body, TokenTree::Kind::Punct, "=", Spacing::Alone, s);
-        push_token(body, TokenTree::Kind::Literal, lit, Spacing::Alone, s);
-        append_group(out(), Delimiter::Bracket, std::move(body), s);
+        std::size_t body = out().open_group(Delimiter::Bracket, s);
+        push_token(out(), TokenTree::Kind::Ident, "doc", Spacing::Alone, s);
+        push_token(out(), TokenTree::Kind::Punct, "=", Spacing::Alone, s);
+        push_token(out(), TokenTree::Kind::Literal, store_text(lit), Spacing::Alone, s);
+        out().close_group(body);
         return true;
     }
 
     bool open() {
         SourcePos p = here();
         if (depth_ >= max_nesting_depth) return fail(nesting_too_deep, p, p);
-        opens_[depth_++] = Open{at(), p.line, p.column};
-        if (levels_.size() == depth_) levels_.emplace_back();
+        // The group's span covers its close: it is made there, after its
+        // contents' spans, as the map numbers them.
+        opens_[depth_++] = Open{at(), p.line, p.column, out_.open_group(delimiter_of(at()), call_site)};
         bump();
         return true;
     }
@@ -404,9 +403,9 @@ private:
             return false;
         }
         bump();
-        TokenStream tokens = std::move(levels_[depth_]);
         --depth_;
-        append_group(out(), delimiter_of(top.open), std::move(tokens), span(top.pos(), last_));
+        out_.data()[top.entry].span = span(top.pos(), last_);
+        out_.close_group(top.entry);
         return true;
     }
 
@@ -598,7 +597,8 @@ Result<TokenStream> lex_source(std::string_view source, SourceMap* map, bool who
         normalized.reserve(source.size());
         for (std::size_t i = 0; i < source.size(); ++i)
             if (!(source[i] == '\r' && i + 1 < source.size() && source[i + 1] == '\n')) normalized += source[i];
-        source = normalized;
+        // Kept in the text store: the tokens view it.
+        source = store_text(normalized);
     }
     for (std::size_t i = 0, len = 1; i < source.size(); i += len) {
         if (static_cast<unsigned char>(source[i]) < 0x80) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,12 +42,21 @@ private:
 
 // Lexes `source`. With a map every token gets its own span (a group's covers its
 // delimiters); without one every token, and every error, has the call site.
+// Token texts view `source`, which must outlive them; texts the lexer makes
+// (doc comments as literals, a source with CRLF line ends) go to the text
+// store (`store_text`). A temporary string is refused for that reason.
 Result<TokenStream> lex(std::string_view source, SourceMap* map = nullptr);
+Result<TokenStream> lex(std::string&& source, SourceMap* map = nullptr) = delete;
+inline Result<TokenStream> lex(const char* source, SourceMap* map = nullptr) { return lex(std::string_view(source), map); }
 
 // Same for the contents of a source file: a leading byte-order mark and a
 // `#!` shebang line (one not starting `#![`) are skipped first. Not for
 // fragments: a fragment starting `#!x` is tokens, not a shebang.
 Result<TokenStream> lex_file(std::string_view source, SourceMap* map = nullptr);
+Result<TokenStream> lex_file(std::string&& source, SourceMap* map = nullptr) = delete;
+inline Result<TokenStream> lex_file(const char* source, SourceMap* map = nullptr) {
+    return lex_file(std::string_view(source), map);
+}
 
 // Identifier characters: ASCII exactly as Rust; beyond ASCII an approximation
 // of XID_Start / XID_Continue (letters of all scripts are accepted, the

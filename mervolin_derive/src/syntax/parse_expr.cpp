@@ -352,8 +352,8 @@ bool fail_number_after_minus(const Cursor& c) {
 }
 
 bool is_lit_tokens(TokenRun ts) {
-    if (ts.size() == 1) return ts[0].is_literal() || ts[0].is_ident("true") || ts[0].is_ident("false");
-    return ts.size() == 2 && ts[0].is_punct('-') && is_number_literal(&ts[1]);
+    if (ts.entries() == 1) return ts.front().is_literal() || ts.front().is_ident("true") || ts.front().is_ident("false");
+    return ts.entries() == 2 && ts.front().is_punct('-') && is_number_literal(ts.data() + 1);
 }
 
 }  // namespace syn_expr_detail
@@ -366,10 +366,11 @@ Expr expr_from_tokens(Arena& arena, TokenRun tokens) {
     Expr e;
     e.tokens = tokens;
     TokenRun ts = tokens;
-    while (ts.size() == 1 && ts[0].is_group(Delimiter::None)) ts = ts[0].stream;
+    while (!ts.empty() && ts.front().is_group(Delimiter::None) && ts.front().extent() == ts.entries())
+        ts = ts.front().contents();
     if (is_lit_tokens(ts)) {
         Lit lit;
-        if (ts.size() == 2) lit.minus = ts[0];
+        if (ts.entries() == 2) lit.minus = ts.front();
         lit.token = &ts.back();
         e.kind = Expr::Kind::Lit;
         e.lit = lit;
@@ -377,7 +378,7 @@ Expr expr_from_tokens(Arena& arena, TokenRun tokens) {
     }
     if (ts.empty()) return e;
     Cursor c(arena, ts);
-    if (!c.is_path_start_ident() && !ts[0].is_punct(':')) return e;
+    if (!c.is_path_start_ident() && !ts.front().is_punct(':')) return e;
     Path path;
     if (path_into(c, path, PathStyle::Expr) && c.eof()) {
         e.kind = Expr::Kind::Path;

@@ -95,7 +95,7 @@ bool field_name(Cursor& c, Ident& out) {
     bool rawable = t && t->is_ident() && is_keyword(t->text) && !is_path_keyword(t->text);
     if (!rawable || !c.is_op(":", 1)) return ident_into(c, out);
     const TokenTree& tok = c.next();
-    out = Ident{c.arena().text("r#" + tok.text), tok.span};
+    out = Ident{c.arena().text(std::string("r#").append(tok.text)), tok.span};
     return true;
 }
 
@@ -297,10 +297,10 @@ bool attribute(Cursor& c, Attribute& a) {
 // `pub(crate | self | super | in Path)` after `pub`, when the group is one
 bool restricted_visibility(Cursor& c, Visibility& vis) {
     const TokenTree& g = *c.peek();
-    const TokenStream& inner = g.stream;
-    bool single = inner.size() == 1 &&
-                  (inner[0].is_ident("crate") || inner[0].is_ident("self") || inner[0].is_ident("super"));
-    bool in_path = !inner.empty() && inner[0].is_ident("in");
+    const TokenRun inner = g.contents();
+    bool single = inner.entries() == 1 && (inner.front().is_ident("crate") || inner.front().is_ident("self") ||
+                                           inner.front().is_ident("super"));
+    bool in_path = !inner.empty() && inner.front().is_ident("in");
     if (!single && !in_path) return true;
     vis.kind = Visibility::Kind::Restricted;
     vis.paren = Delim{Delimiter::Parenthesis, g.span};
@@ -399,7 +399,7 @@ bool parse_detail::meta_into(Cursor& c, Meta& out) {
         list.path = path;
         if (!c.take_opaque()) return false;
         list.delim = Delim{t->delimiter, t->span};
-        list.tokens = t->stream;
+        list.tokens = t->contents();
         out = Meta{list};
         return true;
     }
@@ -562,7 +562,7 @@ Result<Run<Meta>> Attribute::parse_args(Arena& arena) const {
     if (const MetaNameValue* nv = m.name_value())
         return Error(diag::format(diag::expected_parentheses, {name}), nv->eq.span, last_span(nv->value.tokens));
     const Path& p = m.path();
-    Span start = p.leading_colon.empty() ? p.segments[0].ident.span : p.leading_colon[0].span;
+    Span start = p.leading_colon.empty() ? p.segments[0].ident.span : p.leading_colon.front().span;
     return Error(diag::format(diag::expected_attribute_arguments, {name}), start,
                  p.segments.back().ident.span);
 }

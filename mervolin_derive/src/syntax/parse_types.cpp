@@ -300,7 +300,7 @@ bool parse_detail::lifetime_into(Cursor& c, Lifetime& lt) {
 
 // `ident` that is not a keyword (`r#type` is), or an invisible group holding one
 bool parse_detail::ident_into(Cursor& c, Ident& out) {
-    if (const TokenStream* s = c.invisible(); s && s->size() == 1 && (*s)[0].is_ident()) {
+    if (const TokenTree* g = c.invisible(); g && g->count == 1 && g[1].is_ident()) {
         Cursor in = c.enter_invisible();
         c.skip();
         return ident_into(in, out);
@@ -634,7 +634,7 @@ bool macro_type(Cursor& c, const Path& path, Type& out) {
     const TokenTree& group = *c.peek();
     if (!c.take_opaque()) return false;
     m.mac.delim = Delim{group.delimiter, group.span};
-    m.mac.tokens = group.stream;
+    m.mac.tokens = group.contents();
     out = Type{m};
     return true;
 }

@@ -12,7 +12,8 @@ public:
     }
 
     // `statements` is set at the top level and inside braces, where `;` ends a line.
-    void stream(const TokenStream& ts, bool statements = true) {
+    void stream(TokenRun run, bool statements = true) {
+        const TokenLevel ts(run);
         for (std::size_t i = 0; i < ts.size(); ++i) {
             const TokenTree& t = ts[i];
             tree(t);
@@ -53,7 +54,7 @@ private:
     }
 
     // After a closing brace, stay on the line for `;`, `,`, `.`, `)` and the like.
-    static bool next_continues(const TokenStream& ts, std::size_t i) {
+    static bool next_continues(const TokenLevel& ts, std::size_t i) {
         if (i + 1 >= ts.size()) return false;
         const TokenTree& n = ts[i + 1];
         return n.is_punct(';') || n.is_punct(',') || n.is_punct('.') || n.is_punct(')');
@@ -68,14 +69,14 @@ private:
         switch (t.delimiter) {
             case Delimiter::Brace:
                 start_line();
-                if (t.stream.empty()) {
+                if (t.count == 0) {
                     out_ += "{}";
                     return;
                 }
                 out_ += '{';
                 ++indent_;
                 newline();
-                stream(t.stream);
+                stream(t.contents());
                 --indent_;
                 newline();
                 start_line();
@@ -84,17 +85,17 @@ private:
             case Delimiter::Parenthesis:
                 start_line();
                 out_ += '(';
-                stream(t.stream, false);
+                stream(t.contents(), false);
                 out_ += ')';
                 return;
             case Delimiter::Bracket:
                 start_line();
                 out_ += '[';
-                stream(t.stream, false);
+                stream(t.contents(), false);
                 out_ += ']';
                 return;
             case Delimiter::None:
-                stream(t.stream);
+                stream(t.contents());
                 return;
         }
     }

@@ -6,6 +6,7 @@ namespace mv::syn {
 
 namespace syn_print_detail {
 
+// A token with, for a group, its contents from its array.
 void put(const TokenTree& t, TokenStream& out) { out.push_back(t); }
 
 void put(const TokenTree* t, TokenStream& out) {
@@ -20,13 +21,30 @@ void put(const Opt<Token>& t, TokenStream& out) {
 
 void put(TokenRun ts, TokenStream& out) { extend(out, ts); }
 
-// A group with `d`'s delimiter and span appended to `out`, its contents
-// written straight into the stream returned: no stream is built apart and
-// moved in. Nothing else is appended to `out` until they are written.
-TokenStream& open_group(const Delim& d, TokenStream& out) {
-    out.push_back(make_group(d.delimiter, TokenStream(), d.span));
-    return out.back().stream;
-}
+// A group with `d`'s delimiter and span written in place at the end of
+// `out`: what is appended to `out` while this lives is its contents, and its
+// count is set when it ends. Without `d`, no group: the tokens stay at
+// `out`'s level. Ended in the reverse order of opening, as scopes end.
+class InGroup {
+public:
+    InGroup(const Delim* d, TokenStream& out)
+        : out_(out), at_(d ? out.open_group(d->delimiter, d->span) : kNone) {}
+    InGroup(const Delim& d, TokenStream& out) : InGroup(&d, out) {}
+    ~InGroup() {
+        if (at_ != kNone) out_.close_group(at_);
+    }
+    InGroup(const InGroup&) = delete;
+    InGroup& operator=(const InGroup&) = delete;
+    operator TokenStream&() { return out_; }  // NOLINT: implicit, to write the contents
+
+private:
+    static constexpr std::size_t kNone = std::size_t(-1);
+    TokenStream& out_;
+    std::size_t at_;
+};
+
+// For a group whose contents are one call: `to_tokens(x, open_group(d, out))`.
+InGroup open_group(const Delim& d, TokenStream& out) { return InGroup(d, out); }
 
 void put_comma(TokenStream& out) { out.push_back(make_punct(',', Spacing::Alone, call_site)); }
 
@@ -173,8 +191,10 @@ void to_tokens(const Meta& x, TokenStream& out) {
 void to_tokens(const Attribute& x, TokenStream& out) {
     put(x.pound, out);
     put(x.bang, out);
-    TokenStream& inner = open_group(x.bracket, out);
-    to_tokens(*x.meta, x.none_group ? open_group(Delim{Delimiter::None, x.none_group->span}, inner) : inner);
+    InGroup inner(x.bracket, out);
+    const Delim none{Delimiter::None, x.none_group ? x.none_group->span : call_site};
+    InGroup invisible(x.none_group ? &none : nullptr, out);
+    to_tokens(*x.meta, out);
 }
 
 void to_tokens(const Run<Attribute>& x, TokenStream& out) {
@@ -196,7 +216,7 @@ void to_tokens(const BoundLifetimes& x, TokenStream& out) {
 }
 
 void to_tokens(const TraitBound& x, TokenStream& out) {
-    TokenStream& inner = x.paren ? open_group(*x.paren, out) : out;
+    InGroup inner(x.paren ? &*x.paren : nullptr, out);
     put(x.const_modifier, inner);
     put(x.maybe, inner);
     if (x.lifetimes) to_tokens(*x.lifetimes, inner);
@@ -243,7 +263,7 @@ void to_tokens(const Type& x, TokenStream& out) {
             } else if constexpr (std::is_same_v<T, TypeSlice>) {
                 to_tokens(*t.elem, open_group(t.bracket, out));
             } else if constexpr (std::is_same_v<T, TypeArray>) {
-                TokenStream& inner = open_group(t.bracket, out);
+                InGroup inner(t.bracket, out);
                 to_tokens(*t.elem, inner);
                 put(t.semi, inner);
                 to_tokens(*t.len, inner);
@@ -257,14 +277,16 @@ void to_tokens(const Type& x, TokenStream& out) {
                     put(t.abi->name, out);
                 }
                 put(t.fn_token, out);
-                TokenStream& inner = open_group(t.paren, out);
-                to_tokens(t.inputs, inner);
-                if (t.variadic) {
-                    to_tokens(t.variadic->attrs, inner);
-                    if (t.variadic->name) to_tokens(*t.variadic->name, inner);
-                    put(t.variadic->colon, inner);
-                    put(t.variadic->dots, inner);
-                    put(t.variadic->comma, inner);
+                {
+                    InGroup inner(t.paren, out);
+                    to_tokens(t.inputs, inner);
+                    if (t.variadic) {
+                        to_tokens(t.variadic->attrs, inner);
+                        if (t.variadic->name) to_tokens(*t.variadic->name, inner);
+                        put(t.variadic->colon, inner);
+                        put(t.variadic->dots, inner);
+                        put(t.variadic->comma, inner);
+                    }
                 }
                 to_tokens(t.output, out);
             } else if constexpr (std::is_same_v<T, TypeImplTrait>) {
@@ -338,10 +360,10 @@ void to_tokens(const Generics& x, TokenStream& out) {
 }
 
 void to_tokens(const Visibility& x, TokenStream& out) {
-    TokenStream& inner = x.none_group ? open_group(*x.none_group, out) : out;
+    InGroup inner(x.none_group ? &*x.none_group : nullptr, out);
     put(x.pub_token, inner);
     if (x.kind != Visibility::Kind::Restricted || !x.paren) return;
-    TokenStream& args = open_group(*x.paren, inner);
+    InGroup args(*x.paren, out);
     put(x.in_token, args);
     if (x.path) to_tokens(*x.path, args);
 }

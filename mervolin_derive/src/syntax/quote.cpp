@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "syntax/arena.hpp"
 #include "syntax/lexer.hpp"
 
 namespace mv {
@@ -26,19 +27,19 @@ public:
 
     std::optional<Error> error;
 
-    // Takes the tokens of `ts` (the template's own lexed tokens) instead of copying them.
-    void parse(TokenStream& ts, List<Piece>& out, std::uint16_t depth, List<std::uint16_t>* direct);
+    // The pieces of `ts`, a level of the template's own lexed tokens.
+    void parse(TokenRun ts, List<Piece>& out, std::uint16_t depth, List<std::uint16_t>* direct);
 
 private:
     std::vector<std::string>& names_;
     List<std::uint16_t>& uses_;
 
-    // The tokens [begin, end) of `ts`, as one piece.
-    static void flush(TokenStream& ts, std::size_t begin, std::size_t end, List<Piece>& out);
-    static void before_interpolation(TokenStream& ts, std::size_t begin, std::size_t end, List<Piece>& out);
+    // The tokens [begin, end) of a level, as one piece.
+    static Piece* flush(const TokenTree* begin, const TokenTree* end, List<Piece>& out);
+    static void before_interpolation(const TokenTree* begin, const TokenTree* end, List<Piece>& out);
     void var(std::string_view name, List<Piece>& out, std::uint16_t depth, List<std::uint16_t>* direct);
-    void repeat(TokenStream& body, char separator, List<Piece>& out, std::uint16_t depth);
-    bool literal_group(TokenTree& t, Piece& g, std::uint16_t depth, List<std::uint16_t>* direct);
+    void repeat(TokenRun body, char separator, List<Piece>& out, std::uint16_t depth);
+    bool literal_group(const TokenTree& t, Piece& g, std::uint16_t depth, List<std::uint16_t>* direct);
 
     std::uint16_t intern(std::string_view name) {
         for (std::size_t k = 0; k < names_.size(); ++k)
@@ -54,62 +55,65 @@ private:
     }
 };
 
-// The literal tokens between interpolations stay in `ts` until an
-// interpolation ends their run, then move into one piece, sized once.
-void QuoteParser::parse(TokenStream& ts, List<Piece>& out, std::uint16_t depth, List<std::uint16_t>* direct) {
-    std::size_t run = 0;  // the first token of the run before `i`
-    const std::size_t n = ts.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        TokenTree& t = ts[i];
-        if (t.is_punct('#') && i + 1 < n) {
-            TokenTree& next = ts[i + 1];
-            if (next.is_ident()) {
-                before_interpolation(ts, run, i, out);
-                var(next.text, out, depth, direct);
-                ++i;
-                run = i + 1;
+// The literal tokens between interpolations (groups without one inside
+// included, their contents with them) become one piece when an
+// interpolation ends their run.
+void QuoteParser::parse(TokenRun ts, List<Piece>& out, std::uint16_t depth, List<std::uint16_t>* direct) {
+    const TokenTree* run = ts.data();  // the first token of the run before `t`
+    const TokenTree* const end = ts.data() + ts.entries();
+    for (const TokenTree* t = ts.data(); t != end;) {
+        const TokenTree* next = t->next_sibling();
+        if (t->is_punct('#') && next != end) {
+            if (next->is_ident()) {
+                before_interpolation(run, t, out);
+                var(next->text, out, depth, direct);
+                t = run = next->next_sibling();
                 continue;
             }
-            if (next.is_group(Delimiter::Parenthesis)) {
-                std::size_t consumed = 0;
+            if (next->is_group(Delimiter::Parenthesis)) {
+                const TokenTree* star = next->next_sibling();
                 char sep = 0;
-                if (i + 2 < n && ts[i + 2].is_punct('*')) {
-                    consumed = 3;
-                } else if (i + 3 < n && ts[i + 2].is_punct() && ts[i + 3].is_punct('*')) {
-                    sep = ts[i + 2].punct_char();
-                    consumed = 4;
+                if (star != end && !star->is_punct('*')) {
+                    const TokenTree* after = star->next_sibling();
+                    if (star->is_punct() && after != end && after->is_punct('*')) {
+                        sep = star->punct_char();
+                        star = after;
+                    } else {
+                        star = end;
+                    }
                 }
-                if (consumed) {
-                    before_interpolation(ts, run, i, out);
-                    repeat(next.stream, sep, out, depth);
-                    i += consumed - 1;
-                    run = i + 1;
+                if (star != end) {
+                    before_interpolation(run, t, out);
+                    repeat(next->contents(), sep, out, depth);
+                    t = run = star->next_sibling();
                     continue;
                 }
             }
         }
-        if (!t.is_group()) continue;
-        Piece group;
-        if (!literal_group(t, group, depth, direct)) {
-            flush(ts, run, i, out);
-            out.push_back(std::move(group));
-            run = i + 1;
+        if (t->is_group()) {
+            Piece group;
+            if (!literal_group(*t, group, depth, direct)) {
+                flush(run, t, out);
+                out.push_back(std::move(group));
+                run = next;
+            }
         }
+        t = next;
     }
-    flush(ts, run, n, out);
+    flush(run, end, out);
 }
 
-void QuoteParser::flush(TokenStream& ts, std::size_t begin, std::size_t end, List<Piece>& out) {
-    if (begin >= end) return;
-    TokenStream& tokens = out.emplace_back().tokens;
-    tokens.reserve(end - begin);
-    for (std::size_t k = begin; k < end; ++k) tokens.push_back(std::move(ts[k]));
+Piece* QuoteParser::flush(const TokenTree* begin, const TokenTree* end, List<Piece>& out) {
+    if (begin >= end) return nullptr;
+    Piece& p = out.emplace_back();
+    p.tokens.append(TokenRun(begin, std::size_t(end - begin)));
+    return &p;
 }
 
 // A punct glued to an interpolation would glue to the interpolated tokens.
-void QuoteParser::before_interpolation(TokenStream& ts, std::size_t begin, std::size_t end, List<Piece>& out) {
-    if (begin < end && ts[end - 1].is_punct()) ts[end - 1].spacing = Spacing::Alone;
-    flush(ts, begin, end, out);
+void QuoteParser::before_interpolation(const TokenTree* begin, const TokenTree* end, List<Piece>& out) {
+    Piece* p = flush(begin, end, out);
+    if (p && p->tokens.back().is_punct()) p->tokens.back().spacing = Spacing::Alone;
 }
 
 void QuoteParser::var(std::string_view name, List<Piece>& out, std::uint16_t depth, List<std::uint16_t>* direct) {
@@ -121,7 +125,7 @@ void QuoteParser::var(std::string_view name, List<Piece>& out, std::uint16_t dep
     if (direct) add_unique(*direct, p.var);
 }
 
-void QuoteParser::repeat(TokenStream& body, char separator, List<Piece>& out, std::uint16_t depth) {
+void QuoteParser::repeat(TokenRun body, char separator, List<Piece>& out, std::uint16_t depth) {
     Piece p;
     p.kind = Piece::Kind::Repeat;
     p.separator = separator;
@@ -131,17 +135,12 @@ void QuoteParser::repeat(TokenStream& body, char separator, List<Piece>& out, st
 }
 
 // Whether a group has no interpolation inside, and stays a token of its run
-// (its tokens taken back from its one piece); any other group is made `g`.
-bool QuoteParser::literal_group(TokenTree& t, Piece& g, std::uint16_t depth, List<std::uint16_t>* direct) {
+// as it was lexed; any other group is made `g`.
+bool QuoteParser::literal_group(const TokenTree& t, Piece& g, std::uint16_t depth, List<std::uint16_t>* direct) {
     g.kind = Piece::Kind::Group;
     g.delimiter = t.delimiter;
-    parse(t.stream, g.children, depth, direct);
-    bool literal = g.children.empty() || (g.children.size() == 1 && g.children[0].kind == Piece::Kind::Tokens);
-    if (literal) {
-        t.stream = g.children.empty() ? TokenStream{} : std::move(g.children[0].tokens);
-        return true;
-    }
-    return false;
+    parse(t.contents(), g.children, depth, direct);
+    return g.children.empty() || (g.children.size() == 1 && g.children[0].kind == Piece::Kind::Tokens);
 }
 
 struct QuoteEnv {
@@ -153,10 +152,10 @@ struct QuoteEnv {
 };
 
 void quote_append_literal(TokenStream& out, const TokenStream& tokens, Span span) {
-    std::size_t first = out.size();
-    out.insert(out.end(), tokens.begin(), tokens.end());
+    std::size_t first = out.entries();
+    out.append(tokens);
     if (span != call_site)
-        for (std::size_t k = first; k < out.size(); ++k) respan(out[k], span);
+        for (TokenTree* t = out.entries_begin() + first; t != out.entries_end(); ++t) t->span = span;
 }
 
 // The errors of an expansion, made out of line: they are rare, and their
@@ -192,15 +191,18 @@ Error lists_differ(const std::string& first, std::size_t count, const std::strin
 
 
 void push_separator(TokenStream& out, char separator, Span span) {
-    out.emplace_back(TokenTree::Kind::Punct, std::string_view(&separator, 1), Spacing::Alone, span);
+    out.emplace_back(TokenTree::Kind::Punct, punct_text(separator), Spacing::Alone, span);
 }
 
-// The tokens the pieces make at their own level, a binding counted as one
-// and a repetition as none: the room to make for them at once.
-std::size_t level_size(const List<Piece>& pieces) {
+// The entries the pieces make, a binding counted as one and a repetition as
+// none: the room to make for an expansion at once.
+std::size_t expansion_size(const List<Piece>& pieces) {
     std::size_t size = 0;
-    for (const Piece& p : pieces)
-        size += p.kind == Piece::Kind::Tokens ? p.tokens.size() : p.kind == Piece::Kind::Repeat ? 0 : 1;
+    for (const Piece& p : pieces) {
+        if (p.kind == Piece::Kind::Tokens) size += p.tokens.entries();
+        else if (p.kind == Piece::Kind::Var) size += 1;
+        else if (p.kind == Piece::Kind::Group) size += 1 + expansion_size(p.children);
+    }
     return size;
 }
 
@@ -223,10 +225,10 @@ std::optional<Error> quote_expand(const List<Piece>& pieces, QuoteEnv& env, Toke
                 break;
             }
             case Piece::Kind::Group: {
-                TokenStream inner;
-                inner.reserve(level_size(p.children));
-                if (auto e = quote_expand(p.children, env, inner)) return e;
-                append_group(out, p.delimiter, std::move(inner), env.span);
+                // Written in place: the open entry, its contents, its count.
+                std::size_t group = out.open_group(p.delimiter, env.span);
+                if (auto e = quote_expand(p.children, env, out)) return e;
+                out.close_group(group);
                 break;
             }
             case Piece::Kind::Repeat: {
@@ -259,7 +261,7 @@ std::optional<Error> quote_expand(const List<Piece>& pieces, QuoteEnv& env, Toke
 
 std::size_t Binding::list_size() const {
     if (kind_ == Kind::StreamList) return static_cast<const std::vector<TokenStream>*>(value())->size();
-    if (kind_ == Kind::TreeList) return static_cast<const TokenStream*>(value())->size();
+    if (kind_ == Kind::TreeList) return static_cast<const TokenStream*>(value())->level_size();
     return 0;
 }
 
@@ -268,8 +270,7 @@ void Binding::append_to(TokenStream& out, bool move) const {
         if (move && mut_) extend(out, std::move(*static_cast<TokenStream*>(mut_)));
         else extend(out, *static_cast<const TokenStream*>(value()));
     } else if (kind_ == Kind::Tree) {
-        if (move && mut_) out.push_back(std::move(*static_cast<TokenTree*>(mut_)));
-        else out.push_back(*static_cast<const TokenTree*>(value()));
+        out.push_back(*static_cast<const TokenTree*>(value()));
     } else if (kind_ == Kind::Run) {
         extend(out, *static_cast<const TokenRun*>(value()));
     }
@@ -280,22 +281,41 @@ void Binding::append_element_to(TokenStream& out, std::size_t index, bool move) 
         if (move && mut_) extend(out, std::move((*static_cast<std::vector<TokenStream>*>(mut_))[index]));
         else extend(out, (*static_cast<const std::vector<TokenStream>*>(value()))[index]);
     } else if (kind_ == Kind::TreeList) {
-        if (move && mut_) out.push_back(std::move((*static_cast<TokenStream*>(mut_))[index]));
-        else out.push_back((*static_cast<const TokenStream*>(value()))[index]);
+        // A repetition asks for the elements in order: the walk goes on from
+        // the last one asked for.
+        const TokenStream& list = *static_cast<const TokenStream*>(value());
+        if (!element_ || index < element_index_) {
+            element_ = list.data();
+            element_index_ = 0;
+        }
+        for (; element_index_ < index; ++element_index_) element_ = element_->next_sibling();
+        out.push_back(*element_);
     }
 }
 
-Template::Template(std::string_view source) : pieces_(new List<quote_detail::Piece>()) {
+Template::Template(std::string_view source) : Template(source, true) {}
+
+Template::Template(std::string_view source, bool own_texts)
+    : pieces_(new List<quote_detail::Piece>()), texts_(own_texts ? new Arena() : nullptr) {
     // Freed here when parsing throws: no destructor runs for a constructor that does not finish.
     try {
         parse(source);
     } catch (...) {
         delete pieces_;
+        delete texts_;
         throw;
     }
 }
 
+// The template's tokens view its own copy of the source, and the texts its
+// lexing makes go to its own store: expansions stay valid while it lives.
+// A borrowing one (`quote`) takes both from the current store.
 void Template::parse(std::string_view source) {
+    std::optional<TextScope> own;
+    if (texts_) {
+        own.emplace(*texts_);
+        source = texts_->text(source);
+    }
     auto tokens = lex(source);
     if (!tokens) {
         error_.emplace(quote_detail::quote_message({"malformed template: ", tokens.error().first_message()}), call_site);
@@ -304,17 +324,24 @@ void Template::parse(std::string_view source) {
     quote_detail::QuoteParser parser(names_, uses_);
     parser.parse(*tokens, *pieces_, 0, nullptr);
     if (parser.error) error_ = std::move(parser.error);
+    reserve_ = quote_detail::expansion_size(*pieces_);
 }
 
-Template::~Template() { delete pieces_; }
+Template::~Template() {
+    delete pieces_;
+    delete texts_;
+}
 Template::Template(Template&& other) noexcept
     : names_(std::move(other.names_)), uses_(std::move(other.uses_)),
-      pieces_(std::exchange(other.pieces_, nullptr)), error_(std::move(other.error_)) {}
+      pieces_(std::exchange(other.pieces_, nullptr)), texts_(std::exchange(other.texts_, nullptr)),
+      reserve_(other.reserve_), error_(std::move(other.error_)) {}
 Template& Template::operator=(Template&& other) noexcept {
     if (this != &other) {
         names_ = std::move(other.names_);
         uses_ = std::move(other.uses_);
         delete std::exchange(pieces_, std::exchange(other.pieces_, nullptr));
+        delete std::exchange(texts_, std::exchange(other.texts_, nullptr));
+        reserve_ = other.reserve_;
         error_ = std::move(other.error_);
     }
     return *this;
@@ -331,7 +358,7 @@ Result<TokenStream> Template::expand_impl(const Binding* bindings, std::size_t c
         if (!env.bound[k])
             return Error(quote_detail::quote_message({"unbound template variable `#", names_[k], "`"}), call_site);
     TokenStream out;
-    out.reserve(quote_detail::level_size(*pieces_));
+    out.reserve(reserve_);
     if (auto e = quote_detail::quote_expand(*pieces_, env, out)) return std::move(*e);
     return out;
 }
@@ -367,7 +394,8 @@ TokenStream Template::expand_tokens(std::initializer_list<Binding> bindings, Spa
 }
 
 Result<TokenStream> quote(std::string_view source, std::initializer_list<Binding> bindings, Span span) {
-    return Template(source).expand(bindings, span);
+    // The expansion outlives this template: its texts go to the current store.
+    return Template(store_text(source), false).expand(bindings, span);
 }
 
 }  // namespace mv

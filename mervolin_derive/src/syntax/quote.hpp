@@ -7,7 +7,9 @@
 // element of the list bindings named directly inside it, `#( ... ),*` puts a
 // separator (any single punct) between the repetitions. `#` before anything
 // else (`#[attr]`, `#!`) is an ordinary token. A template is lexed and parsed
-// once; expansion copies its tokens, moving bindings in where it can.
+// once; expansion copies its tokens, moving bindings in where it can, and
+// writes its groups in place. The tokens of an expansion view the template's
+// texts: they are valid while the template lives (static ones always).
 #pragma once
 
 #include <cstddef>
@@ -33,14 +35,15 @@ public:
     Binding(std::string_view name, const TokenStream& v) : name_(name), kind_(Kind::Stream), const_(&v) {}
     Binding(std::string_view name, TokenStream&& v) : name_(name), kind_(Kind::Stream), mut_(&v) {}
     Binding(std::string_view name, const TokenRun& v) : name_(name), kind_(Kind::Run), const_(&v) {}
+    // One token: a group with its contents, so a group is bound where it lies
+    // in its stream.
     Binding(std::string_view name, const TokenTree& v) : name_(name), kind_(Kind::Tree), const_(&v) {}
-    Binding(std::string_view name, TokenTree&& v) : name_(name), kind_(Kind::Tree), mut_(&v) {}
     Binding(std::string_view name, const std::vector<TokenStream>& v)
         : name_(name), kind_(Kind::StreamList), const_(&v) {}
     Binding(std::string_view name, std::vector<TokenStream>&& v)
         : name_(name), kind_(Kind::StreamList), mut_(&v) {}
-    // A list whose elements are the single tokens of `v` (e.g. field names);
-    // a plain TokenStream binds as one value.
+    // A list whose elements are the tokens of `v`'s top level (e.g. field
+    // names); a plain TokenStream binds as one value.
     static Binding each(std::string_view name, const TokenStream& v) { return Binding(name, Kind::TreeList, &v, nullptr); }
     static Binding each(std::string_view name, TokenStream&& v) { return Binding(name, Kind::TreeList, nullptr, &v); }
 
@@ -59,11 +62,15 @@ private:
     Kind kind_;
     const void* const_ = nullptr;
     void* mut_ = nullptr;
+    // The element of a token list last appended, where the next walk starts.
+    mutable const TokenTree* element_ = nullptr;
+    mutable std::size_t element_index_ = 0;
 
     Binding(std::string_view name, Kind kind, const void* c, void* m) : name_(name), kind_(kind), const_(c), mut_(m) {}
     const void* value() const { return mut_ ? mut_ : const_; }
 };
 
+class Arena;
 namespace quote_detail {
 struct Piece;
 }
@@ -92,12 +99,17 @@ public:
     const std::optional<Error>& error() const { return error_; }
 
 private:
+    friend Result<TokenStream> quote(std::string_view, std::initializer_list<Binding>, Span);
+    // `own_texts` unset: the source and lexed texts are the current store's.
+    Template(std::string_view source, bool own_texts);
     void parse(std::string_view source);
     Result<TokenStream> expand_impl(const Binding* bindings, std::size_t count, Span span) const;
 
     std::vector<std::string> names_;
     List<std::uint16_t> uses_;  // occurrences per name
     List<quote_detail::Piece>* pieces_;  // owned
+    Arena* texts_;                       // owned: the source's copy, lexed texts
+    std::size_t reserve_ = 0;            // entries an expansion makes, about
     std::optional<Error> error_;
 };
 

@@ -1,49 +1,155 @@
 #include "syntax/token.hpp"
 
-#include <iterator>
+#include <cstring>
+#include <new>
 #include <stdexcept>
 
+#include "syntax/arena.hpp"
 #include "syntax/error.hpp"
 #include "syntax/literal.hpp"
 
 namespace mv {
 
-namespace token_detail {
-// How many group destructors are running on this thread, one inside another.
-thread_local int release_depth = 0;
-constexpr int max_recursive_release = 64;
-}  // namespace token_detail
+// ---- Runs and streams ------------------------------------------------------
 
-// Ordinary trees are destroyed by plain recursion; past a few dozen levels
-// (input depth is bounded, but generated and test trees need not be) the rest
-// of the tree is taken apart iteratively.
-void TokenTree::release(TokenStream& stream) noexcept {
-    if (token_detail::release_depth >= token_detail::max_recursive_release) {
-        release_iteratively(stream);
+const TokenTree& TokenRun::back() const {
+    const TokenTree* t = data_;
+    const TokenTree* end = data_ + size_;
+    while (t->next_sibling() != end) t = t->next_sibling();
+    return *t;
+}
+
+std::size_t TokenRun::level_size() const {
+    std::size_t n = 0;
+    for (auto it = begin(); it != end(); ++it) ++n;
+    return n;
+}
+
+TokenStream TokenRun::to_stream() const { return TokenStream(*this); }
+
+TokenLevel::TokenLevel(TokenRun run) : size_(run.level_size()) {
+    if (size_ == 0) return;
+    items_ = static_cast<const TokenTree**>(::operator new(size_ * sizeof(const TokenTree*)));
+    std::size_t i = 0;
+    for (const TokenTree& t : run) items_[i++] = &t;
+}
+
+TokenStream::TokenStream(std::initializer_list<TokenTree> tokens) {
+    reserve(tokens.size());
+    for (const TokenTree& t : tokens) {
+        // A group's contents are not beside a copy of it.
+        if (t.count != 0) throw std::logic_error("mervolin_derive: a group token was copied out of its stream");
+        data_[size_++] = t;
+    }
+}
+
+TokenStream& TokenStream::operator=(const TokenStream& other) {
+    if (this != &other) {
+        clear();
+        append(TokenRun(other));
+    }
+    return *this;
+}
+
+TokenStream& TokenStream::operator=(TokenStream&& other) noexcept {
+    if (this != &other) {
+        if (data_) release();
+        data_ = other.data_;
+        size_ = other.size_;
+        capacity_ = other.capacity_;
+        other.data_ = nullptr;
+        other.size_ = other.capacity_ = 0;
+    }
+    return *this;
+}
+
+void TokenStream::release() noexcept {
+    ::operator delete(data_);
+    data_ = nullptr;
+    size_ = capacity_ = 0;
+}
+
+// Geometric growth, so that appending one token at a time stays linear.
+// Tokens are plain data: they move as bytes.
+void TokenStream::grow(std::size_t n) {
+    std::size_t needed = std::size_t(size_) + n;
+    if (needed > std::uint32_t(-1)) throw std::bad_alloc();
+    std::size_t doubled = capacity_ ? 2 * std::size_t(capacity_) : 8;
+    std::size_t capacity = doubled > needed ? doubled : needed;
+    if (capacity > std::uint32_t(-1)) capacity = std::uint32_t(-1);
+    auto* grown = static_cast<TokenTree*>(::operator new(capacity * sizeof(TokenTree)));
+    if (size_) std::memcpy(static_cast<void*>(grown), data_, size_ * sizeof(TokenTree));
+    ::operator delete(data_);
+    data_ = grown;
+    capacity_ = std::uint32_t(capacity);
+}
+
+void TokenStream::reserve(std::size_t entries) {
+    if (entries > capacity_) grow(entries - size_);
+}
+
+void TokenStream::append(TokenRun run) {
+    if (run.empty()) return;
+    // The run may lie in this stream's own storage, which growing frees.
+    if (run.data() >= data_ && run.data() < data_ + size_) {
+        std::size_t offset = std::size_t(run.data() - data_);
+        slot_for(run.entries());
+        std::memcpy(static_cast<void*>(data_ + size_), data_ + offset, run.entries() * sizeof(TokenTree));
+    } else {
+        std::memcpy(static_cast<void*>(slot_for(run.entries())), run.data(), run.entries() * sizeof(TokenTree));
+    }
+    size_ += std::uint32_t(run.entries());
+}
+
+void TokenStream::append(TokenStream&& tail) {
+    if (size_ == 0 && capacity_ < tail.capacity_) {
+        *this = static_cast<TokenStream&&>(tail);
         return;
     }
-    ++token_detail::release_depth;
-    { TokenStream contents = std::move(stream); }
-    --token_detail::release_depth;
+    append(TokenRun(tail));
+    tail.clear();
 }
 
-// Moves the streams of nested groups onto a work list before anything is
-// destroyed, so that each destructor only meets groups whose contents are
-// already gone.
-void TokenTree::release_iteratively(TokenStream& stream) noexcept {
-    try {
-        std::vector<TokenStream> work;
-        work.push_back(std::move(stream));
-        while (!work.empty()) {
-            TokenStream level = std::move(work.back());
-            work.pop_back();
-            for (auto& t : level)
-                if (!t.stream.empty()) work.push_back(std::move(t.stream));
-        }
-    } catch (...) {
-        // Out of memory for the work list: plain recursive destruction.
-    }
+std::size_t TokenStream::open_group(Delimiter delimiter, Span span) {
+    TokenTree* slot = slot_for(1);
+    *slot = TokenTree();
+    slot->kind = TokenTree::Kind::Group;
+    slot->delimiter = delimiter;
+    slot->span = span;
+    return size_++;
 }
+
+void TokenStream::close_group(std::size_t group) {
+    data_[group].count = std::uint32_t(size_ - group - 1);
+}
+
+// ---- Text --------------------------------------------------------------
+
+namespace token_detail {
+// Each char once, so that a punct's text is a static view of it.
+struct PunctChars {
+    char chars[256];
+    constexpr PunctChars() : chars() {
+        for (int i = 0; i < 256; ++i) chars[i] = char(i);
+    }
+};
+constexpr PunctChars punct_chars;
+
+thread_local Arena* text_store = nullptr;
+}  // namespace token_detail
+
+std::string_view punct_text(char c) { return {&token_detail::punct_chars.chars[static_cast<unsigned char>(c)], 1}; }
+
+std::string_view store_text(std::string_view text) {
+    if (!token_detail::text_store)
+        throw std::logic_error("mervolin_derive: tokens made outside a derive's text store");
+    return token_detail::text_store->text(text);
+}
+
+TextScope::TextScope(Arena& store) : outer_(token_detail::text_store) { token_detail::text_store = &store; }
+TextScope::~TextScope() { token_detail::text_store = outer_; }
+
+// ---- Makers --------------------------------------------------------------
 
 // Each maker fills in only what its kind has: they run for every token the
 // derive writes.
@@ -52,28 +158,24 @@ TokenTree make_ident(std::string_view text, Span span) {
 }
 
 TokenTree make_punct(char c, Spacing spacing, Span span) {
-    return TokenTree(TokenTree::Kind::Punct, std::string_view(&c, 1), spacing, span);
+    return TokenTree(TokenTree::Kind::Punct, punct_text(c), spacing, span);
 }
 
 TokenTree make_literal(std::string_view source_text, Span span) {
     return TokenTree(TokenTree::Kind::Literal, source_text, Spacing::Alone, span);
 }
 
-TokenTree make_group(Delimiter delimiter, TokenStream stream, Span span) {
-    TokenTree t;
-    t.kind = TokenTree::Kind::Group;
-    t.delimiter = delimiter;
-    t.stream = std::move(stream);
-    t.span = span;
-    return t;
+TokenStream make_group(Delimiter delimiter, TokenRun contents, Span span) {
+    TokenStream out;
+    out.reserve(contents.entries() + 1);
+    append_group(out, delimiter, contents, span);
+    return out;
 }
 
-void append_group(TokenStream& out, Delimiter delimiter, TokenStream&& stream, Span span) {
-    TokenTree& t = out.emplace_back();
-    t.kind = TokenTree::Kind::Group;
-    t.delimiter = delimiter;
-    t.span = span;
-    t.stream = std::move(stream);
+void append_group(TokenStream& out, Delimiter delimiter, TokenRun contents, Span span) {
+    std::size_t group = out.open_group(delimiter, span);
+    out.append(contents);
+    out.close_group(group);
 }
 
 // Rust's debug rendering of a string is a valid string literal.
@@ -83,12 +185,26 @@ std::string escape_string(std::string_view value) {
 }
 
 TokenTree make_string_literal(std::string_view value, Span span) {
-    // Appended, not `"\"" + temporary` (GCC 12 at -O3 warns wrongly on that).
-    return make_literal(std::string("\"").append(escape_string(value)).append("\""), span);
+    return TokenTree(TokenTree::Kind::Literal, store_text(debug_string(value)), Spacing::Alone, span);
 }
 
 TokenTree make_int_literal(std::uint64_t value, std::string_view suffix, Span span) {
-    return make_literal(std::to_string(value) + std::string(suffix), span);
+    char digits[48];
+    std::size_t n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value);
+    char text[48 + 16];
+    std::size_t size = 0;
+    while (n) text[size++] = digits[--n];
+    std::string owned;
+    std::string_view made(text, size);
+    if (!suffix.empty()) {
+        owned.assign(made).append(suffix);
+        made = owned;
+    }
+    return TokenTree(TokenTree::Kind::Literal, store_text(made), Spacing::Alone, span);
 }
 
 void append_operator(TokenStream& out, std::string_view op, Span span) {
@@ -97,12 +213,12 @@ void append_operator(TokenStream& out, std::string_view op, Span span) {
 }
 
 void respan(TokenTree& tree, Span span) {
-    tree.span = span;
-    if (tree.is_group()) respan(tree.stream, span);
+    TokenTree* end = &tree + tree.extent();
+    for (TokenTree* t = &tree; t != end; ++t) t->span = span;
 }
 
 void respan(TokenStream& stream, Span span) {
-    for (auto& t : stream) respan(t, span);
+    for (TokenTree* t = stream.entries_begin(); t != stream.entries_end(); ++t) t->span = span;
 }
 
 Span first_span(TokenRun stream) {
@@ -111,18 +227,6 @@ Span first_span(TokenRun stream) {
 
 Span last_span(TokenRun stream) {
     return stream.empty() ? call_site : stream.back().span;
-}
-
-void extend(TokenStream& out, TokenStream&& tail) {
-    if (out.empty()) {
-        out = std::move(tail);
-        return;
-    }
-    out.append(std::move(tail));
-}
-
-void extend(TokenStream& out, TokenRun tail) {
-    out.insert(out.end(), tail.begin(), tail.end());
 }
 
 namespace token_detail {
@@ -145,25 +249,25 @@ const char* close_text(Delimiter d) {
     return "";
 }
 
+// A group is its delimiters around its contents; recursion is as deep as
+// the groups nest, which every producer bounds.
 void append_stream(std::string& out, TokenRun stream) {
-    for (std::size_t i = 0; i < stream.size(); ++i) {
-        append_source(out, stream[i]);
-        bool last = i + 1 == stream.size();
-        bool joint = stream[i].is_punct() && stream[i].spacing == Spacing::Joint;
-        if (!last && !joint) out += ' ';
+    for (auto it = stream.begin(); it != stream.end();) {
+        const TokenTree& t = *it;
+        if (t.is_group()) {
+            out += open_text(t.delimiter);
+            append_stream(out, t.contents());
+            out += close_text(t.delimiter);
+        } else {
+            out += t.text;
+        }
+        if (++it == stream.end()) break;
+        if (!(t.is_punct() && t.spacing == Spacing::Joint)) out += ' ';
     }
 }
 }  // namespace token_detail
 
-void append_source(std::string& out, const TokenTree& tree) {
-    if (!tree.is_group()) {
-        out += tree.text;
-        return;
-    }
-    out += token_detail::open_text(tree.delimiter);
-    token_detail::append_stream(out, tree.stream);
-    out += token_detail::close_text(tree.delimiter);
-}
+void append_source(std::string& out, const TokenTree& tree) { token_detail::append_stream(out, TokenRun::of(tree)); }
 
 void append_source(std::string& out, TokenRun stream) { token_detail::append_stream(out, stream); }
 
@@ -175,26 +279,24 @@ std::string to_source(TokenRun stream) {
 
 bool same_tokens(const TokenTree& a, const TokenTree& b) {
     if (a.kind != b.kind) return false;
-    switch (a.kind) {
-        case TokenTree::Kind::Group:
-            return a.delimiter == b.delimiter && same_tokens(a.stream, b.stream);
-        case TokenTree::Kind::Punct:
-            return a.text == b.text;
-        default:
-            return a.text == b.text;
-    }
+    if (a.kind == TokenTree::Kind::Group) return a.delimiter == b.delimiter && same_tokens(a.contents(), b.contents());
+    return a.text == b.text;
 }
 
 // Spacing only matters before another punct or a lifetime's name: `: :` is not
 // `::`, but a joint `;` before an identifier is just a `;`.
 bool same_tokens(TokenRun a, TokenRun b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (!same_tokens(a[i], b[i])) return false;
-        bool glues = i + 1 < a.size() && (a[i + 1].is_punct() || a[i].is_punct('\''));
-        if (a[i].is_punct() && glues && a[i].spacing != b[i].spacing) return false;
+    // Equal trees take as many entries.
+    if (a.entries() != b.entries()) return false;
+    auto i = a.begin(), j = b.begin();
+    for (; i != a.end() && j != b.end(); ++i, ++j) {
+        if (!same_tokens(*i, *j) || i->extent() != j->extent()) return false;
+        auto next = i;
+        ++next;
+        bool glues = next != a.end() && (next->is_punct() || i->is_punct('\''));
+        if (i->is_punct() && glues && i->spacing != j->spacing) return false;
     }
-    return true;
+    return i == a.end() && j == b.end();
 }
 
 TokenStream Error::to_compile_error() const {
@@ -205,24 +307,20 @@ TokenStream Error::to_compile_error() const {
         append_operator(out, "::", m.start);
         out.push_back(make_ident("compile_error", m.start));
         out.push_back(make_punct('!', Spacing::Alone, m.start));
-        TokenStream body;
-        body.push_back(make_string_literal(m.message, m.end));
-        out.push_back(make_group(Delimiter::Brace, std::move(body), m.end));
+        std::size_t body = out.open_group(Delimiter::Brace, m.end);
+        out.push_back(make_string_literal(m.message, m.end));
+        out.close_group(body);
     }
     return out;
 }
 
-Token::Token(const TokenTree& tree) : span(tree.span), kind(tree.kind), spacing(tree.spacing) {
+Token::Token(const TokenTree& tree) : span(tree.span), kind(tree.kind), spacing(tree.spacing), chars(tree.text.data()) {
     bool fits = (tree.is_punct() || tree.is_ident()) && !tree.text.empty() && tree.text.size() <= capacity;
     if (!fits) throw std::logic_error("mervolin_derive: a syntax node kept a token that is no punct or keyword");
     size = static_cast<std::uint8_t>(tree.text.size());
-    tree.text.copy(chars, size);
 }
 
-TokenTree Token::tree() const { return TokenTree(kind, text(), spacing, span); }
-
 MV_LIST_MEMBERS(, ErrorMessage)
-MV_LIST_MEMBERS(, TokenTree)
 
 }  // namespace mv
 

@@ -45,13 +45,14 @@ public:
     Checker(const std::string& file, const SourceMap& map, Stats& stats) : file_(file), map_(map), stats_(stats) {}
 
     // Scans one item-level stream (a file, or an inline module's body).
-    void scan(const TokenStream& ts) {
+    void scan(TokenRun run) {
+        const TokenLevel ts(run);
         for (std::size_t i = 0; i < ts.size(); ++i) {
             const TokenTree& t = ts[i];
             if (!t.is_ident()) continue;
             bool next_is_ident = i + 1 < ts.size() && ts[i + 1].is_ident();
             if (t.text == "mod" && next_is_ident && i + 2 < ts.size() && ts[i + 2].is_group(Delimiter::Brace)) {
-                scan(ts[i + 2].stream);
+                scan(ts[i + 2].contents());
                 i += 2;
                 continue;
             }
@@ -69,7 +70,7 @@ public:
 
 private:
     // Back from the keyword over the visibility and outer attributes.
-    static std::size_t start_of(const TokenStream& ts, std::size_t k) {
+    static std::size_t start_of(const TokenLevel& ts, std::size_t k) {
         std::size_t j = k;
         if (j >= 2 && ts[j - 1].is_group(Delimiter::Parenthesis) && ts[j - 2].is_ident("pub"))
             j -= 2;
@@ -80,7 +81,7 @@ private:
     }
 
     // One past the definition's last token, or 0 when it does not end.
-    static std::size_t find_end(const TokenStream& ts, std::size_t k, bool is_struct) {
+    static std::size_t find_end(const TokenLevel& ts, std::size_t k, bool is_struct) {
         int angle = 0;
         for (std::size_t i = k + 2; i < ts.size(); ++i) {
             const TokenTree& t = ts[i];
@@ -100,9 +101,9 @@ private:
         std::printf("%s\t%s\t%u\t%s\n", kind, file_.c_str(), line_of(at), one_line(message).c_str());
     }
 
-    void check(const TokenStream& ts, std::size_t start, std::size_t end) {
+    void check(const TokenLevel& ts, std::size_t start, std::size_t end) {
         ++stats_.definitions;
-        TokenStream def(ts.begin() + static_cast<std::ptrdiff_t>(start), ts.begin() + static_cast<std::ptrdiff_t>(end));
+        TokenStream def(TokenRun(&ts[start], std::size_t(ts[end - 1].next_sibling() - &ts[start])));
         Arena arena;
         auto r = syn::parse_derive_input(arena, def);
         if (!r) {
@@ -139,6 +140,9 @@ int main() {
         buf << in.rdbuf();
         std::string src = buf.str();
         ++stats.files;
+        // The texts the lexer makes (doc comments), for this file's tokens.
+        Arena texts;
+        TextScope text_scope(texts);
         SourceMap map;
         auto tokens = lex(src, &map);
         if (!tokens) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "input_buffer.hpp"
+#include "syntax/arena.hpp"
 #include "syntax/lexer.hpp"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: fuzz_abi_seed OUT_DIR FILE.rs...\n";
         return 2;
     }
+    // The texts the lexer makes (doc comments) for every file's tokens.
+    mv::Arena texts;
+    mv::TextScope text_scope(texts);
     fs::path out_dir = argv[1];
     fs::create_directories(out_dir);
     int written = 0;
@@ -35,9 +39,13 @@ int main(int argc, char** argv) {
     // Deep nesting, beyond what the lexer accepts, for the limits of the
     // decoder and the parser: `struct Deep { a: [[...[u8]...]] }`.
     if (auto tokens = mv::lex("struct Deep { a: }")) {
-        mv::TokenTree nested = mv::make_ident("u8");
-        for (int i = 0; i < 600; ++i) nested = mv::make_group(mv::Delimiter::Bracket, {std::move(nested)});
-        tokens->back().stream.push_back(std::move(nested));
+        // The brace group ends the array: the nested brackets go at its end.
+        const std::size_t body = std::size_t(&tokens->back() - tokens->data());
+        const std::size_t first = tokens->entries();
+        for (int i = 0; i < 600; ++i) tokens->open_group(mv::Delimiter::Bracket, mv::call_site);
+        tokens->push_back(mv::make_ident("u8"));
+        for (std::size_t i = 600; i-- > 0;) tokens->close_group(first + i);
+        tokens->close_group(body);
         std::ofstream(out_dir / "deep_nesting.buf", std::ios::binary) << mv::fuzz::encode_input(tokens.value());
         ++written;
     }

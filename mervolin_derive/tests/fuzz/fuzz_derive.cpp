@@ -6,10 +6,14 @@
 #include <string_view>
 
 #include "derive.hpp"
+#include "syntax/arena.hpp"
 #include "syntax/lexer.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view source(reinterpret_cast<const char*>(data), size);
+    // The texts the lexer makes (doc comments) for this input's tokens.
+    mv::Arena texts;
+    mv::TextScope text_scope(texts);
     auto tokens = mv::lex(source);
     if (!tokens) return 0;
     for (bool repr : {false, true}) {
