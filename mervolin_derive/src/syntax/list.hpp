@@ -1,12 +1,13 @@
-// The lists of token trees and of the core's other owning elements (an
-// error's messages, a template's pieces): a growable array whose storage
-// management is one non-template core shared by every element type. A
-// List<T> only adds the three element operations the core calls through a
-// small table; its members are defined out of line and, for token streams
-// and an error's messages, instantiated once (token.cpp; see the
-// `MV_LIST_MEMBERS(extern, ...)` declarations), where std::vector would be
-// instantiated per element type in every translation unit. Syntax nodes,
-// plain data in an arena, are held in runs instead (`syntax/arena.hpp`).
+// The lists of the core's owning elements (an error's messages, a
+// template's pieces): a growable array whose storage management is one
+// non-template core shared by every element type. A List<T> only adds the
+// three element operations the core calls through a small table; its members
+// are defined out of line and, for an error's messages, instantiated once
+// (token.cpp; see the `MV_LIST_MEMBERS(extern, ...)` declaration), where
+// std::vector would be instantiated per element type in every translation
+// unit. Syntax nodes, plain data in an arena, are held in runs instead
+// (`syntax/arena.hpp`); tokens, plain data too, in flat streams
+// (`syntax/token.hpp`).
 #pragma once
 
 #include <cstddef>
