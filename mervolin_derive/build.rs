@@ -27,15 +27,16 @@ use std::time::{Duration, Instant};
 use toolchain::Compiler;
 use Tier::{Cold, Hot};
 
-/// How hard the compiler works on a source. Most of the core runs once per
-/// derive over the few tokens of the user's type (parsing it, reading its
-/// attributes): there GCC's -O1 costs seconds of every first build and saves
-/// microseconds per derive, so those sources are `Cold` and compiled at -Og.
-/// What runs for every token the derive writes (lexing the code templates,
-/// quoting, the schema expressions, the bridge) is `Hot` and keeps -O1:
-/// compiled at -Og too, the whole derive runs about 40% slower. A source's
-/// tier follows its share of the core's run time (callgrind over the golden
-/// inputs): under about 1% is cold.
+/// How hard the compiler works on a source. Most of the core is a few calls
+/// per derive (parsing the user's type, reading its attributes, choosing the
+/// schema expressions, lexing a code template once): there GCC's -O1 costs
+/// seconds of every first build and saves nothing measurable, so those
+/// sources are `Cold` and compiled at -Og. The token machinery that runs for
+/// every token read or written (token streams, the quote builder, the
+/// parser's cursor, the arena, the bridge) is `Hot` and keeps -O1: compiled
+/// at -Og too, the whole derive runs about 30% more instructions (callgrind
+/// over the golden inputs, which also finds no saving from the cold sources
+/// at -O1).
 #[derive(Clone, Copy, PartialEq, Eq, Debug)]
 enum Tier {
     Hot,
