@@ -35,12 +35,12 @@ TokenLevel::TokenLevel(TokenRun run) : size_(run.level_size()) {
 }
 
 TokenStream::TokenStream(std::initializer_list<TokenTree> tokens) {
-    reserve(tokens.size());
-    for (const TokenTree& t : tokens) {
-        // A group's contents are not beside a copy of it.
+    // A group's contents are not beside a copy of it. Checked before
+    // anything is allocated: no destructor runs when a constructor throws.
+    for (const TokenTree& t : tokens)
         if (t.count != 0) throw std::logic_error("mervolin_derive: a group token was copied out of its stream");
-        data_[size_++] = t;
-    }
+    reserve(tokens.size());
+    for (const TokenTree& t : tokens) data_[size_++] = t;
 }
 
 TokenStream& TokenStream::operator=(const TokenStream& other) {
