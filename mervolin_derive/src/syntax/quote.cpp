@@ -146,8 +146,8 @@ bool QuoteParser::literal_group(const TokenTree& t, Piece& g, std::uint16_t dept
 struct QuoteEnv {
     const std::vector<std::string>& names;
     const List<std::uint16_t>& uses;
-    std::vector<const Binding*> bound;
-    std::vector<std::ptrdiff_t> element;  // current element of a list being repeated, or -1
+    const Binding** bound;
+    std::ptrdiff_t* element;  // current element of a list being repeated, or -1
     Span span;
 };
 
@@ -349,8 +349,25 @@ Template& Template::operator=(Template&& other) noexcept {
 
 Result<TokenStream> Template::expand_impl(const Binding* bindings, std::size_t count, Span span) const {
     if (error_) return *error_;
-    quote_detail::QuoteEnv env{names_, uses_, std::vector<const Binding*>(names_.size(), nullptr),
-                               std::vector<std::ptrdiff_t>(names_.size(), -1), located_at(span)};
+    // The names of a template are few: their slots on the stack, unless
+    // there are many.
+    constexpr std::size_t few = 32;
+    const Binding* bound_here[few];
+    std::ptrdiff_t element_here[few];
+    std::vector<const Binding*> bound_many;
+    std::vector<std::ptrdiff_t> element_many;
+    quote_detail::QuoteEnv env{names_, uses_, bound_here, element_here, located_at(span)};
+    if (names_.size() > few) {
+        bound_many.assign(names_.size(), nullptr);
+        element_many.assign(names_.size(), -1);
+        env.bound = bound_many.data();
+        env.element = element_many.data();
+    } else {
+        for (std::size_t k = 0; k < names_.size(); ++k) {
+            bound_here[k] = nullptr;
+            element_here[k] = -1;
+        }
+    }
     for (std::size_t b = 0; b < count; ++b)
         for (std::size_t k = 0; k < names_.size(); ++k)
             if (!env.bound[k] && names_[k] == bindings[b].name()) env.bound[k] = &bindings[b];
