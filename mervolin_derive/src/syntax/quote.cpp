@@ -368,6 +368,7 @@ Result<TokenStream> Template::expand_impl(const Binding* bindings, std::size_t c
             element_here[k] = -1;
         }
     }
+    for (std::size_t b = 0; b < count; ++b) bindings[b].restart();
     for (std::size_t b = 0; b < count; ++b)
         for (std::size_t k = 0; k < names_.size(); ++k)
             if (!env.bound[k] && names_[k] == bindings[b].name()) env.bound[k] = &bindings[b];

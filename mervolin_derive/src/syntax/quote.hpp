@@ -55,6 +55,9 @@ public:
     // is set and the value was given as an rvalue.
     void append_to(TokenStream& out, bool move) const;
     void append_element_to(TokenStream& out, std::size_t index, bool move) const;
+    // Forgets where the walk of a token list was: each expansion starts anew,
+    // as the list may have changed since the last.
+    void restart() const { element_ = nullptr; }
 
 private:
     enum class Kind : std::uint8_t { Stream, Run, Tree, StreamList, TreeList };
