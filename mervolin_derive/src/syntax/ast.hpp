@@ -385,7 +385,7 @@ struct Type {
 };
 
 #if defined(__GLIBCXX__) || defined(_LIBCPP_VERSION)
-static_assert(sizeof(void*) != 8 || sizeof(Type) <= 144, "syn::Type grew");
+static_assert(sizeof(void*) != 8 || sizeof(Type) <= 136, "syn::Type grew");
 #endif
 
 struct TypeParam {
