@@ -189,22 +189,9 @@ TokenTree make_string_literal(std::string_view value, Span span) {
 }
 
 TokenTree make_int_literal(std::uint64_t value, std::string_view suffix, Span span) {
-    char digits[48];
-    std::size_t n = 0;
-    do {
-        digits[n++] = char('0' + value % 10);
-        value /= 10;
-    } while (value);
-    char text[48 + 16];
-    std::size_t size = 0;
-    while (n) text[size++] = digits[--n];
-    std::string owned;
-    std::string_view made(text, size);
-    if (!suffix.empty()) {
-        owned.assign(made).append(suffix);
-        made = owned;
-    }
-    return TokenTree(TokenTree::Kind::Literal, store_text(made), Spacing::Alone, span);
+    std::string text = std::to_string(value);
+    text.append(suffix);
+    return TokenTree(TokenTree::Kind::Literal, store_text(text), Spacing::Alone, span);
 }
 
 void append_operator(TokenStream& out, std::string_view op, Span span) {

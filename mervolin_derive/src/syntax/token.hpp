@@ -4,10 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <initializer_list>
 #include <new>
+#include <string>
+#include <string_view>
 
 namespace mv {
 
