@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "syntax/lexer.hpp"
 #include "syntax/quote.hpp"
@@ -183,11 +185,33 @@ TEST(QuoteBindings, RvaluesUsedOnceAreMovedOthersCopied) {
     expect_tokens(once.expand({{"x", lvalue}}), "a c b");
 }
 
+// Threads racing to a template's first use all expand the one parsed form
+// that wins; the parses that lose are freed (ASan and LeakSanitizer check).
+TEST(QuoteTemplate, FirstUseFromManyThreadsSharesOneParse) {
+    static const Template t("f(#x, [#(#items),*])");
+    const TokenStream x = quote_lex("x");
+    const std::vector<TokenStream> items = quote_list({"a", "b"});
+    constexpr int count = 8;
+    std::vector<mv::Result<TokenStream>> got(count, mv::Error("not run", mv::call_site));
+    std::vector<const void*> parse(count);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i)
+        threads.emplace_back([&, i] {
+            got[i] = t.expand({{"x", x}, {"items", items}});
+            parse[i] = &t.error();
+        });
+    for (auto& thread : threads) thread.join();
+    for (int i = 0; i < count; ++i) {
+        expect_tokens(got[i], "f(x, [a, b])");
+        EXPECT_EQ(parse[i], parse[0]);
+    }
+}
+
 TEST(QuoteErrors, ReportedNotCrashed) {
     struct Case { const char* tmpl; const char* error; };
     auto expand = [](const char* tmpl) {
         TokenStream scalar = quote_lex("s");
-        return Template(tmpl).expand({{"s", scalar}, {"two", quote_list({"a", "b"})}, {"three", quote_list({"a", "b", "c"})}});
+        return mv::ParsedTemplate(tmpl).expand({{"s", scalar}, {"two", quote_list({"a", "b"})}, {"three", quote_list({"a", "b", "c"})}});
     };
     const Case cases[] = {
         {"#missing", "unbound template variable `#missing`"},

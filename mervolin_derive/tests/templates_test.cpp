@@ -85,7 +85,7 @@ TEST(Templates, EveryTemplateOfTheCoreParses) {
         if (entry.path().extension() == ".cpp") templates_of(entry.path(), found);
     ASSERT_FALSE(found.empty()) << "no template found under " << src;
     for (const Found& f : found) {
-        mv::Template t(f.text);
+        mv::ParsedTemplate t(f.text);
         EXPECT_FALSE(t.error()) << f.where << ": " << (t.error() ? t.error()->first_message() : "") << "\n"
                                 << f.text;
     }

@@ -1,5 +1,6 @@
 #include "syntax/quote.hpp"
 
+#include <type_traits>
 #include <utility>
 
 #include "syntax/arena.hpp"
@@ -293,9 +294,9 @@ void Binding::append_element_to(TokenStream& out, std::size_t index, bool move) 
     }
 }
 
-Template::Template(std::string_view source) : Template(source, true) {}
+ParsedTemplate::ParsedTemplate(std::string_view source) : ParsedTemplate(source, true) {}
 
-Template::Template(std::string_view source, bool own_texts)
+ParsedTemplate::ParsedTemplate(std::string_view source, bool own_texts)
     : pieces_(new List<quote_detail::Piece>()), texts_(own_texts ? new Arena() : nullptr) {
     // Freed here when parsing throws: no destructor runs for a constructor that does not finish.
     try {
@@ -310,7 +311,7 @@ Template::Template(std::string_view source, bool own_texts)
 // The template's tokens view its own copy of the source, and the texts its
 // lexing makes go to its own store: expansions stay valid while it lives.
 // A borrowing one (`quote`) takes both from the current store.
-void Template::parse(std::string_view source) {
+void ParsedTemplate::parse(std::string_view source) {
     std::optional<TextScope> own;
     if (texts_) {
         own.emplace(*texts_);
@@ -327,27 +328,12 @@ void Template::parse(std::string_view source) {
     reserve_ = quote_detail::expansion_size(*pieces_);
 }
 
-Template::~Template() {
+ParsedTemplate::~ParsedTemplate() {
     delete pieces_;
     delete texts_;
 }
-Template::Template(Template&& other) noexcept
-    : names_(std::move(other.names_)), uses_(std::move(other.uses_)),
-      pieces_(std::exchange(other.pieces_, nullptr)), texts_(std::exchange(other.texts_, nullptr)),
-      reserve_(other.reserve_), error_(std::move(other.error_)) {}
-Template& Template::operator=(Template&& other) noexcept {
-    if (this != &other) {
-        names_ = std::move(other.names_);
-        uses_ = std::move(other.uses_);
-        delete std::exchange(pieces_, std::exchange(other.pieces_, nullptr));
-        delete std::exchange(texts_, std::exchange(other.texts_, nullptr));
-        reserve_ = other.reserve_;
-        error_ = std::move(other.error_);
-    }
-    return *this;
-}
 
-Result<TokenStream> Template::expand_impl(const Binding* bindings, std::size_t count, Span span) const {
+Result<TokenStream> ParsedTemplate::expand_impl(const Binding* bindings, std::size_t count, Span span) const {
     if (error_) return *error_;
     // The names of a template are few: their slots on the stack, unless
     // there are many.
@@ -381,11 +367,11 @@ Result<TokenStream> Template::expand_impl(const Binding* bindings, std::size_t c
     return out;
 }
 
-Result<TokenStream> Template::expand(std::initializer_list<Binding> bindings, Span span) const {
+Result<TokenStream> ParsedTemplate::expand(std::initializer_list<Binding> bindings, Span span) const {
     return expand_impl(bindings.begin(), bindings.size(), span);
 }
 
-Result<TokenStream> Template::expand(const std::vector<Binding>& bindings, Span span) const {
+Result<TokenStream> ParsedTemplate::expand(const std::vector<Binding>& bindings, Span span) const {
     return expand_impl(bindings.data(), bindings.size(), span);
 }
 
@@ -404,16 +390,45 @@ void TemplateErrorScope::record(const Error& error) {
     else errors_ = error;
 }
 
-TokenStream Template::expand_tokens(std::initializer_list<Binding> bindings, Span span) const {
+TokenStream ParsedTemplate::expand_tokens(std::initializer_list<Binding> bindings, Span span) const {
     auto r = expand_impl(bindings.begin(), bindings.size(), span);
     if (r) return std::move(*r);
     if (quote_detail::active_error_scope) quote_detail::active_error_scope->record(r.error());
     return r.error().to_compile_error();
 }
 
+static_assert(std::is_trivially_destructible_v<Template>, "a function-local Template registers no destructor");
+
+// The first use parses; a thread that loses the race to publish its parse
+// drops it and takes the winner's. The parsed form is never freed: it is
+// reachable from the template, which lives as long as the process.
+const ParsedTemplate& Template::parsed() const {
+    if (const ParsedTemplate* p = parsed_.load(std::memory_order_acquire)) return *p;
+    auto* made = new ParsedTemplate(source_);
+    const ParsedTemplate* expected = nullptr;
+    if (parsed_.compare_exchange_strong(expected, made, std::memory_order_acq_rel, std::memory_order_acquire))
+        return *made;
+    delete made;
+    return *expected;
+}
+
+Result<TokenStream> Template::expand(std::initializer_list<Binding> bindings, Span span) const {
+    return parsed().expand_impl(bindings.begin(), bindings.size(), span);
+}
+
+Result<TokenStream> Template::expand(const std::vector<Binding>& bindings, Span span) const {
+    return parsed().expand_impl(bindings.data(), bindings.size(), span);
+}
+
+TokenStream Template::expand_tokens(std::initializer_list<Binding> bindings, Span span) const {
+    return parsed().expand_tokens(bindings, span);
+}
+
+const std::optional<Error>& Template::error() const { return parsed().error(); }
+
 Result<TokenStream> quote(std::string_view source, std::initializer_list<Binding> bindings, Span span) {
     // The expansion outlives this template: its texts go to the current store.
-    return Template(store_text(source), false).expand(bindings, span);
+    return ParsedTemplate(store_text(source), false).expand(bindings, span);
 }
 
 }  // namespace mv

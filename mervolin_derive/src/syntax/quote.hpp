@@ -3,6 +3,12 @@
 //     static const Template t(R"(impl #impl_generics Trait for #name { #(#items)* })");
 //     auto tokens = t.expand({{"impl_generics", std::move(g)}, {"name", ident}, {"items", list}});
 //
+// A `Template` is a constant: its text and a slot for the parsed form, so a
+// function-local one costs no guard, constructor call or exit-time
+// destructor at its site. Its first expansion lexes and parses it once for
+// the process (`ParsedTemplate`, also what tests and tools build from text
+// made at run time).
+//
 // `#name` interpolates a binding; `#( ... )*` repeats its contents once per
 // element of the list bindings named directly inside it, `#( ... ),*` puts a
 // separator (any single punct) between the repetitions. `#` before anything
@@ -12,6 +18,7 @@
 // texts: they are valid while the template lives (static ones always).
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -78,14 +85,15 @@ namespace quote_detail {
 struct Piece;
 }
 
-class Template {
+// A template lexed and parsed from its text.
+class ParsedTemplate {
 public:
     // Lexes and parses `source`; a malformed template is kept as its error and
     // every expansion reports it.
-    explicit Template(std::string_view source);
-    ~Template();
-    Template(Template&&) noexcept;
-    Template& operator=(Template&&) noexcept;
+    explicit ParsedTemplate(std::string_view source);
+    ~ParsedTemplate();
+    ParsedTemplate(const ParsedTemplate&) = delete;
+    ParsedTemplate& operator=(const ParsedTemplate&) = delete;
 
     // Template tokens get `span` as a location only (`located_at`), so that
     // lints do not take them for the user's; interpolated tokens keep theirs. Errors: an
@@ -103,8 +111,9 @@ public:
 
 private:
     friend Result<TokenStream> quote(std::string_view, std::initializer_list<Binding>, Span);
+    friend class Template;
     // `own_texts` unset: the source and lexed texts are the current store's.
-    Template(std::string_view source, bool own_texts);
+    ParsedTemplate(std::string_view source, bool own_texts);
     void parse(std::string_view source);
     Result<TokenStream> expand_impl(const Binding* bindings, std::size_t count, Span span) const;
 
@@ -114,6 +123,29 @@ private:
     Arena* texts_;                       // owned: the source's copy, lexed texts
     std::size_t reserve_ = 0;            // entries an expansion makes, about
     std::optional<Error> error_;
+};
+
+// A code template of the core: its text, made at compile time (and so
+// constant-initialised and trivially destructible), and its parsed form,
+// made on the first use from whichever thread comes first and kept for the
+// process. Expanding is as `ParsedTemplate`'s.
+class Template {
+public:
+    consteval explicit Template(std::string_view source) : source_(source) {}
+    Template(const Template&) = delete;
+    Template& operator=(const Template&) = delete;
+
+    Result<TokenStream> expand(std::initializer_list<Binding> bindings, Span span = call_site) const;
+    Result<TokenStream> expand(const std::vector<Binding>& bindings, Span span = call_site) const;
+    TokenStream expand_tokens(std::initializer_list<Binding> bindings, Span span = call_site) const;
+    const std::optional<Error>& error() const;
+    std::string_view source() const { return source_; }
+
+private:
+    const ParsedTemplate& parsed() const;
+
+    std::string_view source_;
+    mutable std::atomic<const ParsedTemplate*> parsed_{nullptr};
 };
 
 // Records the errors of `Template::expand_tokens` on this thread while it
@@ -136,7 +168,7 @@ private:
     TemplateErrorScope* outer_;
 };
 
-// One-off templates (lexed on every call; prefer a static Template in loops).
+// One-off templates (lexed on every call; prefer a static Template).
 Result<TokenStream> quote(std::string_view source, std::initializer_list<Binding> bindings,
                           Span span = call_site);
 
