@@ -38,6 +38,23 @@ Arena::~Arena() {
     while (blocks_) std::free(std::exchange(blocks_, blocks_->previous));
 }
 
+void RunCore::reserve(Arena& arena, std::size_t count, std::size_t size, std::size_t align) {
+    if (count > std::uint32_t(-1) || count > std::size_t(-1) / 2 / size) throw std::bad_alloc();
+    void* data = arena.allocate(count * size, align);
+    if (size_) std::memcpy(data, data_, std::size_t(size_) * size);
+    data_ = data;
+    capacity_ = std::uint32_t(count);
+}
+
+void RunCore::appended_into(RunCore& out, Arena& arena, const void* value, std::size_t size,
+                            std::size_t align) const {
+    out.reserve(arena, std::size_t(size_) + 1, size, align);
+    char* at = static_cast<char*>(out.data_);
+    if (size_) std::memcpy(at, data_, std::size_t(size_) * size);
+    std::memcpy(at + std::size_t(size_) * size, value, size);
+    out.size_ = size_ + 1;
+}
+
 void* Arena::allocate(std::size_t bytes, std::size_t align) {
     // No size wraps around below: a request this big fails as memory does.
     if (bytes > std::size_t(-1) / 2) throw std::bad_alloc();

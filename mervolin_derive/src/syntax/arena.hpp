@@ -69,55 +69,62 @@ private:
     Arena* outer_;
 };
 
+// What every run shares, whatever its element type: the storage, grown by
+// copying the elements as bytes (they are plain data), out of line once.
+class RunCore {
+protected:
+    // Room for `count` elements of `size` bytes aligned to `align`, the
+    // elements kept.
+    void reserve(Arena& arena, std::size_t count, std::size_t size, std::size_t align);
+    void grow(Arena& arena, std::size_t size, std::size_t align) {
+        reserve(arena, capacity_ ? std::size_t(capacity_) * 2 : 4, size, align);
+    }
+    // Makes `out`, an empty run, the elements of this one and `value` after them.
+    void appended_into(RunCore& out, Arena& arena, const void* value, std::size_t size, std::size_t align) const;
+
+    void* data_ = nullptr;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
+};
+
 // A run of nodes in the arena: the children of a node, read as an array.
 // Grown only by the code that builds it (the parser, or a function making a
 // new node from an old one): a copied run shares its elements, so appending
 // to a copy would write into the original's storage.
 template <typename T>
-class Run {
+class Run : public RunCore {
 public:
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    T* begin() { return data_; }
-    T* end() { return data_ + size_; }
-    const T* begin() const { return data_; }
-    const T* end() const { return data_ + size_; }
-    T& operator[](std::size_t i) { return data_[i]; }
-    const T& operator[](std::size_t i) const { return data_[i]; }
-    T& front() { return data_[0]; }
-    const T& front() const { return data_[0]; }
-    T& back() { return data_[size_ - 1]; }
-    const T& back() const { return data_[size_ - 1]; }
+    T* begin() { return data(); }
+    T* end() { return data() + size_; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + size_; }
+    T& operator[](std::size_t i) { return data()[i]; }
+    const T& operator[](std::size_t i) const { return data()[i]; }
+    T& front() { return data()[0]; }
+    const T& front() const { return data()[0]; }
+    T& back() { return data()[size_ - 1]; }
+    const T& back() const { return data()[size_ - 1]; }
 
     void push_back(Arena& arena, const T& value) {
         static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
                       "arena nodes are plain data");
-        if (size_ == capacity_) grow(arena);
-        new (data_ + size_) T(value);
+        if (size_ == capacity_) grow(arena, sizeof(T), alignof(T));
+        new (data() + size_) T(value);
         ++size_;
     }
     // A new run of the elements and `value` after them; this one is unchanged.
     Run appended(Arena& arena, const T& value) const {
+        static_assert(std::is_trivially_copyable_v<T>, "arena nodes are plain data");
         Run out;
-        out.reserve(arena, size_ + 1);
-        for (const T& element : *this) out.push_back(arena, element);
-        out.push_back(arena, value);
+        appended_into(out, arena, &value, sizeof(T), alignof(T));
         return out;
     }
 
 private:
-    void reserve(Arena& arena, std::size_t count) {
-        if (count > std::uint32_t(-1) || count > std::size_t(-1) / 2 / sizeof(T)) throw std::bad_alloc();
-        T* data = static_cast<T*>(arena.allocate(count * sizeof(T), alignof(T)));
-        for (std::uint32_t i = 0; i < size_; ++i) new (data + i) T(data_[i]);
-        data_ = data;
-        capacity_ = std::uint32_t(count);
-    }
-    void grow(Arena& arena) { reserve(arena, capacity_ ? std::size_t(capacity_) * 2 : 4); }
-
-    T* data_ = nullptr;
-    std::uint32_t size_ = 0;
-    std::uint32_t capacity_ = 0;
+    T* data() { return static_cast<T*>(data_); }
+    const T* data() const { return static_cast<const T*>(data_); }
 };
 
 }  // namespace mv
