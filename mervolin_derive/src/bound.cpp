@@ -14,7 +14,7 @@ namespace mv {
 namespace bound_detail {
 
 // A few names, in sorted order (the order bounds are added in): a sorted
-// vector, where a std::set would be instantiated for a handful of strings.
+// list, where a std::set would be instantiated for a handful of strings.
 // The names are views: of identifiers' tokens, or of the arena's text.
 class NameSet {
 public:
@@ -34,7 +34,7 @@ public:
     auto end() const { return names_.end(); }
 
 private:
-    std::vector<std::string_view> names_;
+    List<std::string_view> names_;
 };
 
 // `mervolin::JsonSchema`, at the call site.

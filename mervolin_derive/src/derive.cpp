@@ -43,7 +43,7 @@ struct NameAndId {
 // bindings (one single-token element each) and by name, type parameters first.
 struct NameParams {
     std::vector<TokenStream> types, consts;
-    std::vector<std::string_view> names;
+    List<std::string_view> names;
 };
 
 std::vector<TokenStream> ident_list(const std::vector<syn::Ident>& idents) {
@@ -52,8 +52,8 @@ std::vector<TokenStream> ident_list(const std::vector<syn::Ident>& idents) {
     return out;
 }
 
-std::vector<std::string_view> param_names(const syn::Generics& generics) {
-    std::vector<std::string_view> out;
+List<std::string_view> param_names(const syn::Generics& generics) {
+    List<std::string_view> out;
     for (const auto& i : syn::type_param_idents(generics)) out.push_back(i.text);
     for (const auto& i : syn::const_param_idents(generics)) out.push_back(i.text);
     return out;
@@ -66,7 +66,7 @@ NameParams name_params(const syn::Generics& generics) {
 
 // `head`, then each name between `open` (`first_open` for the first) and
 // `close`, then `tail`.
-std::string with_names(std::string_view head, const std::vector<std::string_view>& names,
+std::string with_names(std::string_view head, const List<std::string_view>& names,
                        std::string_view first_open, std::string_view open, std::string_view close,
                        std::string_view tail) {
     std::string out(head);
@@ -153,7 +153,7 @@ struct RenameProblem {
     std::string_view text;  // the unmatched brace, or the mark with its braces
 };
 
-RenameProblem rename_problem(std::string_view base, const std::vector<std::string_view>& params) {
+RenameProblem rename_problem(std::string_view base, const List<std::string_view>& params) {
     using Kind = RenameProblem::Kind;
     for (std::size_t i = 0; i < base.size(); ++i) {
         const bool doubled = i + 1 < base.size() && base[i + 1] == base[i];
@@ -179,7 +179,7 @@ std::optional<Error> check_rename_parameters(const model::Container& cont) {
     if (!cont.attrs.has_rename) return std::nullopt;
     const std::string_view base = schema_base_name(cont);
     if (base.find('{') == std::string_view::npos) return std::nullopt;
-    const std::vector<std::string_view> params = param_names(cont.generics);
+    const List<std::string_view> params = param_names(cont.generics);
     if (params.empty()) return std::nullopt;
     const RenameProblem problem = rename_problem(base, params);
     if (problem.kind == RenameProblem::Kind::None) return std::nullopt;

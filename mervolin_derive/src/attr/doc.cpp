@@ -1,5 +1,7 @@
 #include "attr/doc.hpp"
 
+#include <span>
+
 #include "syntax/literal.hpp"
 
 namespace mv::attr {
@@ -14,8 +16,8 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-std::vector<std::string_view> split(std::string_view s, std::string_view sep) {
-    std::vector<std::string_view> parts;
+List<std::string_view> split(std::string_view s, std::string_view sep) {
+    List<std::string_view> parts;
     std::size_t start = 0;
     while (true) {
         std::size_t at = s.find(sep, start);
@@ -37,13 +39,14 @@ std::optional<std::string> none_if_empty(std::string text) {
 
 std::optional<std::string> doc_text_from_values(const std::vector<std::string>& values) {
     using namespace doc_detail;
-    std::vector<std::string_view> lines;
+    List<std::string_view> all;
     for (const auto& v : values)
-        for (auto piece : split(v, "\n")) lines.push_back(trim(piece));
+        for (auto piece : split(v, "\n")) all.push_back(trim(piece));
     std::size_t first = 0;
-    while (first < lines.size() && lines[first].empty()) ++first;
-    lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(first));
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    while (first < all.size() && all[first].empty()) ++first;
+    if (first < all.size() && all.back().empty()) all.pop_back();
+    // The lines from the first that is not blank.
+    std::span<std::string_view> lines(all.data() + first, all.size() - first);
 
     // Block comments decorated with a `*` on every line lose the decoration.
     bool decorated = true;
@@ -52,7 +55,7 @@ std::optional<std::string> doc_text_from_values(const std::vector<std::string>& 
         for (auto& l : lines) l = trim(l.substr(1));
         std::size_t lead = 0;
         while (lead < lines.size() && lines[lead].empty()) ++lead;
-        lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(lead));
+        lines = lines.subspan(lead);
     }
 
     std::string joined;

@@ -52,7 +52,7 @@ void read_attributes(Ctxt& cx, const Run<syn::Attribute>& attrs, const Attribute
     }
 }
 
-bool contains(const std::vector<std::string_view>& names, std::string_view name) {
+bool contains(const List<std::string_view>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -65,7 +65,7 @@ Reader reader_of(const MetaItem& item) {
 // The items the keyword table gives serde's reader.
 std::vector<ItemRef> serde_settings(const NodeItems& node) {
     std::vector<ItemRef> out;
-    std::vector<std::string_view> overridden;
+    List<std::string_view> overridden;
     for (std::size_t i = 0; i < node.mervolin.size(); ++i) {
         if (reader_of(node.mervolin[i]) != Reader::Serde) continue;
         overridden.push_back(keyword_of(node.mervolin[i].meta));

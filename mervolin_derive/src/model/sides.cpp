@@ -35,15 +35,16 @@ bool member_differs(const serde_view::MemberAttrs& a) {
 // Whether a field reads a name (or alias) an earlier field reads too: serde
 // reads that key into the first only, but writes every field.
 bool read_names_collide(const std::vector<Field>& fields) {
-    std::vector<std::string_view> seen;
+    List<std::string_view> seen;
+    auto seen_before = [&seen](std::string_view n) { return std::find(seen.begin(), seen.end(), n) != seen.end(); };
     for (const Field& f : fields) {
         if (f.serde_attrs.flatten || f.serde_attrs.skip_deserializing) continue;
         const serde_view::Name& name = f.serde_attrs.name;
-        std::vector<std::string_view> own{name.deserialize};
-        own.insert(own.end(), name.deserialize_aliases.begin(), name.deserialize_aliases.end());
-        for (std::string_view n : own)
-            if (std::find(seen.begin(), seen.end(), n) != seen.end()) return true;
-        seen.insert(seen.end(), own.begin(), own.end());
+        if (seen_before(name.deserialize)) return true;
+        for (std::string_view n : name.deserialize_aliases)
+            if (seen_before(n)) return true;
+        seen.push_back(name.deserialize);
+        for (std::string_view n : name.deserialize_aliases) seen.push_back(n);
     }
     return false;
 }

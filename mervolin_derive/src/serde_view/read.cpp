@@ -131,13 +131,13 @@ void unknown_attribute(Ctxt& cx, const char* node, const syn::Meta& m) {
 // one meant (among those of the node's kind); others this derive leaves to serde's own
 // derive, which knows its keywords.
 void report_misspelled(Ctxt& cx, const attr::NodeItems& node, const char* kind, std::uint8_t node_kind) {
-    std::vector<std::string_view> candidates;
+    List<std::string_view> candidates;
     for (const attr::Keyword& row : attr::KEYWORDS)
         if (row.in_serde == Reader::Serde && (row.nodes & node_kind)) candidates.push_back(row.name);
     for (const attr::MetaItem& m : node.serde) {
         std::string_view key = attr::keyword_of(m.meta);
         if (key.empty() || attr::reader_of(key, Source::Serde) == Reader::Serde) continue;
-        std::string help = attr::did_you_mean(key, {candidates, sym::SERDE_IGNORED_KEYWORDS});
+        std::string help = attr::did_you_mean(key, {{candidates.data(), candidates.size()}, sym::SERDE_IGNORED_KEYWORDS});
         if (!help.empty())
             error_at(cx, path_range(m.meta.path()), diag::format(diag::unknown_serde_attribute, {kind, key}) + help);
     }

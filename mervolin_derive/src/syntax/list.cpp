@@ -113,4 +113,6 @@ void ListCore::destroy_elements(const ElementOps& ops, bool release) noexcept {
 
 void ListCore::throw_out_of_range() { throw std::out_of_range("mervolin_derive: a syntax list read past its end"); }
 
+MV_LIST_MEMBERS(, std::string_view)
+
 }  // namespace mv

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <new>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -166,6 +167,10 @@ private:
     PREFIX template void List<T>::pop_back();                        \
     PREFIX template void List<T>::clear();                           \
     PREFIX template const ElementOps List<T>::ops;
+
+// Lists of names, which cold code keeps in many places: instantiated once,
+// in list.cpp.
+MV_LIST_MEMBERS(extern, std::string_view)
 
 // ---- Out-of-line members ---------------------------------------------------
 
