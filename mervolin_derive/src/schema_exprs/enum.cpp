@@ -45,10 +45,10 @@ TokenStream expr_for_untagged_enum_variant(const model::Variant& variant, bool d
     return expr_for_unit_struct();
 }
 
-std::vector<std::string> variant_read_names(const model::Variant& variant) {
-    std::vector<std::string> names{std::string(variant.name())};
+List<std::string_view> variant_read_names(const model::Variant& variant) {
+    List<std::string_view> names{variant.name()};
     for (std::string_view alias : variant.aliases())
-        if (alias != variant.name()) names.emplace_back(alias);
+        if (alias != variant.name()) names.push_back(alias);
     return names;
 }
 
@@ -56,9 +56,9 @@ bool variant_names_unique(const std::vector<const model::Variant*>& variants) {
     std::set<std::string> names;
     std::size_t count = 0;
     for (const model::Variant* v : variants)
-        for (std::string& name : variant_read_names(*v)) {
+        for (std::string_view name : variant_read_names(*v)) {
             ++count;
-            names.insert(std::move(name));
+            names.insert(std::string(name));
         }
     return names.size() == count;
 }
@@ -75,7 +75,7 @@ std::vector<TokenStream> names_besides_other(const std::vector<const model::Vari
 
 namespace enum_detail {
 
-TokenStream external_variant_schema(const model::Variant& variant, const std::string& variant_name,
+TokenStream external_variant_schema(const model::Variant& variant, std::string_view variant_name,
                                     bool deny_unknown_fields) {
     static const Template unit("mervolin::_private::new_unit_enum(#name)");
     static const Template tagged("mervolin::_private::new_externally_tagged_enum(#name, #content)");

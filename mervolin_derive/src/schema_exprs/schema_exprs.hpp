@@ -166,7 +166,7 @@ TokenStream variant_subschemas(bool unique, std::vector<TokenStream> schemas);
 // No two variants share a deserialize name (aliases included).
 bool variant_names_unique(const std::vector<const model::Variant*>& variants);
 // Every name serde reads the variant under, the one it writes first.
-std::vector<std::string> variant_read_names(const model::Variant& variant);
+List<std::string_view> variant_read_names(const model::Variant& variant);
 // The `other` variant: serde reads it for any tag the others do not name.
 bool is_other_variant(const model::Variant& variant);
 // The names of the variants other than the `other` one, as string literals.

@@ -99,27 +99,29 @@ TokenStream set_container_default(const serde_view::Default& def, const TokenStr
 
 // Every name serde reads the field under, the one it writes first. A field serde does not read
 // has no alias: both names are unknown keys to it.
-std::vector<std::string> read_names(const model::Field& field) {
-    std::vector<std::string> names{std::string(field.name())};
+List<std::string_view> read_names(const model::Field& field) {
+    List<std::string_view> names{field.name()};
     if (field.serde_attrs.skip_deserializing) return names;
     for (std::string_view alias : field.aliases())
-        if (alias != field.name()) names.emplace_back(alias);
+        if (alias != field.name()) names.push_back(alias);
     return names;
 }
 
 // The names serde reads each field under. It matches a key against the
 // fields in order, so a name an earlier field reads (its own or an alias) is
 // never a later one's; a field left without a name is never read.
-std::vector<std::vector<std::string>> names_read_first(const std::vector<model::Field>& fields) {
-    std::vector<std::vector<std::string>> out;
-    std::vector<std::string> claimed;
+std::vector<List<std::string_view>> names_read_first(const std::vector<model::Field>& fields) {
+    std::vector<List<std::string_view>> out;
+    List<std::string_view> claimed;
     for (const auto& f : fields) {
-        std::vector<std::string> names = read_names(f);
+        List<std::string_view> names = read_names(f);
         if (f.side == model::Side::Deserialize && !f.serde_attrs.flatten) {
-            std::erase_if(names, [&](const std::string& n) {
-                return std::find(claimed.begin(), claimed.end(), n) != claimed.end();
-            });
-            if (!f.serde_attrs.skip_deserializing) claimed.insert(claimed.end(), names.begin(), names.end());
+            List<std::string_view> unclaimed;
+            for (std::string_view n : names)
+                if (std::find(claimed.begin(), claimed.end(), n) == claimed.end()) unclaimed.push_back(n);
+            names = std::move(unclaimed);
+            if (!f.serde_attrs.skip_deserializing)
+                for (std::string_view n : names) claimed.push_back(n);
         }
         out.push_back(std::move(names));
     }
@@ -132,12 +134,12 @@ std::vector<std::vector<std::string>> names_read_first(const std::vector<model::
 // the type's `subschema_for` as it is, which the runtime then asks for itself.
 struct PropertyParts {
     TokenStream type_def, ty;
-    std::vector<std::string> names;
+    List<std::string_view> names;  // views of the model's names
     TokenStream has_default, required, schema;
     bool plain = false;
 };
 
-PropertyParts property_parts(const model::Field& field, bool container_has_default, std::vector<std::string> names) {
+PropertyParts property_parts(const model::Field& field, bool container_has_default, List<std::string_view> names) {
     std::optional<TokenStream> default_value = field_default_expr(field, container_has_default);
     // A field that is never serialized states no default value, but is still
     // optional when reading.
@@ -296,7 +298,7 @@ struct StructPieces {
 
 StructPieces struct_pieces(const std::vector<model::Field>& fields, bool container_has_default) {
     StructPieces out;
-    std::vector<std::vector<std::string>> names = names_read_first(fields);
+    std::vector<List<std::string_view>> names = names_read_first(fields);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const model::Field& f = fields[i];
         if (f.left_out_of_object() || f.serde_attrs.flatten) {
