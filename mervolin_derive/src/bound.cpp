@@ -100,7 +100,7 @@ struct TypeUses {
 // The predicates added to the impl, each once, in the order found.
 struct Predicates {
     Arena& arena;
-    std::vector<syn::WherePredicate> found;
+    Run<syn::WherePredicate> found;
     NameSet seen;
 
     void add(TokenStream bounded, const Template& bound) {
@@ -109,7 +109,7 @@ struct Predicates {
         if (seen.contains(source)) return;
         seen.insert(arena.text(source));
         auto parsed = syn::parse_where_predicates(arena, arena.keep(std::move(tokens)));
-        if (parsed && !parsed.value().empty()) found.push_back(parsed.value()[0]);
+        if (parsed && !parsed.value().empty()) found.push_back(arena, parsed.value()[0]);
     }
 };
 
@@ -150,7 +150,7 @@ syn::Generics with_inferred_bounds(Arena& arena, const syn::Generics& generics, 
         cont.serde_attrs.default_value.kind == serde_view::Default::Kind::Default)
         preds.add({make_ident("Self")}, default_bound);
     if (preds.found.empty()) return generics;
-    return syn::with_where_predicates(arena, generics, preds.found);
+    return syn::with_where_predicates(arena, generics, {preds.found.begin(), preds.found.size()});
 }
 
 }  // namespace bound_detail
