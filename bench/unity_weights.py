@@ -3,21 +3,19 @@
 
     bench/unity_weights.py [--cxx g++] [--jobs 4]
 
-Each source is compiled at its tier's flags (the sources and their tiers are
-read from mervolin_derive/core_sources.txt, the list build.rs and CMake take). A source's weight is what it adds to one unity file holding every
-source of its tier: that file's cost minus the cost of the same file without
-it, so what the sources share (headers, common template instances) is counted
-for none. Times vary too much with the load of a shared machine to tell small
-differences, so within a tier the cost is two counts g++ reports the same on
-every run, which the compile time of a batch follows between them: the
-instructions emitted (the optimiser's and code generator's work) and the
-memory allocated after parsing (-ftime-report; also template instantiation).
-Each count is taken as a share of its tier's whole, the two shares averaged;
-the tiers are then put on one scale by the CPU time of their whole files (the
-best of two). The same is measured with every source at -O1 in one file, the
-weights for compilers that build both tiers alike. Prints the lines of
-core_sources.txt (parts in 10000 of the whole core), and the compile times to
-compare.
+A source's weight is what it adds to one unity file holding every source of
+the core (the sources are read from mervolin_derive/core_sources.txt, the
+list build.rs and CMake take): that file's cost minus the cost of the same
+file without it, so what the sources share (headers, common template
+instances) is counted for none. Times vary too much with the load of a
+shared machine to tell small differences, so the cost is two counts g++
+reports the same on every run, which the compile time of a batch follows
+between them: the instructions emitted (the optimiser's and code generator's
+work) and the memory allocated after parsing (-ftime-report; also template
+instantiation). Each count is taken as a share of its whole, the two shares
+averaged, in parts of 10000. Measured at -Og (what build.rs gives GCC) and
+at -O1 (what it gives the other compilers); prints the lines of
+core_sources.txt and the compile times of the whole files.
 """
 import argparse
 import concurrent.futures
@@ -29,8 +27,8 @@ import tempfile
 ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "mervolin_derive")
 SRC = os.path.join(ROOT, "src")
 SOURCE_LIST = os.path.join(ROOT, "core_sources.txt")
-# The optimisation of each tier of build.rs, as it configures g++.
-TIER_FLAGS = {"hot": "-O1", "cold": "-Og"}
+# The optimisation build.rs gives GCC, and the one it gives the others.
+LEVELS = ("-Og", "-O1")
 # The flags build.rs gives g++ on x86_64 Linux, as cc would, plus its own.
 FLAGS = ["-ffunction-sections", "-fdata-sections", "-fPIC", "-m64", "-Wall", "-Wextra", "-std=c++20",
          "-fvisibility=hidden", "-fvisibility-inlines-hidden",
@@ -62,11 +60,10 @@ def unity_cost(cxx, opt, sources, tmp, name):
     return instructions, sum(int(n) * UNIT[u] for _, n, u in phases), usage.ru_utime + usage.ru_stime
 
 
-def listed_tiers():
-    """{source path: tier} of the lines of core_sources.txt."""
+def listed_sources():
+    """The source paths of the lines of core_sources.txt."""
     with open(SOURCE_LIST) as f:
-        rows = [line.split() for line in f if line.strip() and not line.startswith("#")]
-    return {os.path.join(SRC, row[0]): row[1] for row in rows}
+        return sorted(os.path.join(SRC, line.split()[0]) for line in f if line.strip() and not line.startswith("#"))
 
 
 def measure_group(pool, cxx, name, opt, sources, tmp):
@@ -87,23 +84,15 @@ def main():
     ap.add_argument("--cxx", default=os.environ.get("CXX", "g++"))
     ap.add_argument("--jobs", type=int, default=4)
     args = ap.parse_args()
-    tiers = listed_tiers()
-    sources = sorted(tiers)
+    sources = listed_sources()
     with tempfile.TemporaryDirectory() as tmp, concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        measured = {tier: measure_group(pool, args.cxx, tier, TIER_FLAGS[tier],
-                                        [s for s in sources if tiers[s] == tier], tmp)
-                    for tier in TIER_FLAGS if tier in tiers.values()}
-        untiered_seconds, untiered = measure_group(pool, args.cxx, "all", "-O1", sources, tmp)
-    total_seconds = sum(seconds for seconds, _ in measured.values())
+        measured = {opt: measure_group(pool, args.cxx, opt.strip("-"), opt, sources, tmp) for opt in LEVELS}
     for src in sources:
-        seconds, shares = measured[tiers[src]]
-        weight = max(1, round(10000 * seconds / total_seconds * shares[src]))
-        at_o1 = max(1, round(10000 * untiered[src]))
+        weights = [max(1, round(10000 * measured[opt][1][src])) for opt in LEVELS]
         name = os.path.relpath(src, SRC).replace(os.sep, "/")
-        print(f"{name:<32} {tiers[src]:<4} {weight:>4} {at_o1:>4}")
-    for tier, (seconds, _) in measured.items():
-        print(f"# every {tier} source in one file at {TIER_FLAGS[tier]}: {seconds:.1f} s of CPU")
-    print(f"# every source in one file at -O1: {untiered_seconds:.1f} s of CPU")
+        print(f"{name:<32} {weights[0]:>4} {weights[1]:>4}")
+    for opt in LEVELS:
+        print(f"# every source in one file at {opt}: {measured[opt][0]:.1f} s of CPU")
 
 if __name__ == "__main__":
     main()

@@ -2,15 +2,15 @@
 //!
 //! The core is compiled on every user's first build, so this script keeps that
 //! build short: the sources are grouped into as many unity batches as cargo
-//! gives us jobs (at least one per optimisation tier in use), balanced by their
-//! measured compile cost, and compiled at the same time on threads of this
-//! script. On Unix-like hosts the script finds and configures the compiler
-//! itself, as the cc crate would (`toolchain/unix.rs`): cc and its own
-//! dependencies would otherwise be compiled first, in the serial start of the
-//! build. On Windows cc does it (`toolchain/cc.rs`), for its discovery
-//! of MSVC. -O1 runs the hot code as fast as -O2 here and builds quicker;
-//! libstdc++ is linked statically on Linux so that the proc macro never binds
-//! to the copy of the C++ runtime inside the compiler's own LLVM.
+//! gives us jobs, balanced by their measured compile cost, and compiled at the
+//! same time on threads of this script. On Unix-like hosts the script finds
+//! and configures the compiler itself, as the cc crate would
+//! (`toolchain/unix.rs`): cc and its own dependencies would otherwise be
+//! compiled first, in the serial start of the build. On Windows cc does it
+//! (`toolchain/cc.rs`), for its discovery of MSVC. GCC compiles at -Og, the
+//! others at -O1 (see `opt_level`); libstdc++ is linked statically on Linux so
+//! that the proc macro never binds to the copy of the C++ runtime inside the
+//! compiler's own LLVM.
 
 #[cfg_attr(windows, path = "toolchain/cc.rs")]
 #[cfg_attr(not(windows), path = "toolchain/unix.rs")]
@@ -25,38 +25,29 @@ use std::thread;
 use std::time::{Duration, Instant};
 
 use toolchain::Compiler;
-use Tier::{Cold, Hot};
 
-/// How hard the compiler works on a source. Most of the core is a few calls
-/// per derive (parsing the user's type, reading its attributes, choosing the
-/// schema expressions, lexing a code template once): there GCC's -O1 costs
-/// seconds of every first build and saves nothing measurable, so those
-/// sources are `Cold` and compiled at -Og. The token machinery that runs for
-/// every token read or written (token streams, the quote builder, the
-/// parser's cursor, the arena, the bridge) is `Hot` and keeps -O1: compiled
-/// at -Og too, the whole derive runs about 30% more instructions (callgrind
-/// over the golden inputs, which also finds no saving from the cold sources
-/// at -O1).
-#[derive(Clone, Copy, PartialEq, Eq, Debug)]
-enum Tier {
-    Hot,
-    Cold,
+/// How hard the compiler works on the core: GCC's -Og, else -O1 (clang's -Og
+/// is its -O1, and MSVC has none). The core is a few calls per derive over
+/// small token arrays: at -Og it runs 10-25% more instructions than at -O1
+/// (callgrind over the golden inputs and over a 1000-type crate, where the
+/// core is under a tenth of rustc's expansion of the derives), and compiles
+/// in about four fifths of the time, which every user's first build waits
+/// for. One level for every source also lets the batches balance evenly over
+/// the jobs, where a second level would leave one thread waiting for the other.
+fn opt_level(family: Family) -> &'static str {
+    if family == Family::Gnu { "g" } else { "1" }
 }
 
-const TIERS: [Tier; 2] = [Tier::Hot, Tier::Cold];
-
-/// The core's sources, each with its tier, what it adds to the compile of a
-/// unity batch of its tier (in parts of 10000 of the whole core's compile
-/// with every source at its tier's flags), and what it adds with every source
-/// at -O1 (the weight for compilers that build both tiers alike), as g++
-/// measures (`bench/unity_weights.py` prints the lines). CMakeLists.txt reads
-/// the same list.
+/// The core's sources, each with what it adds to the compile of a unity batch
+/// of every source (in parts of 10000 of that batch's compile), at -Og and at
+/// -O1, as g++ measures (`bench/unity_weights.py` prints the lines): the
+/// weights for GCC and for the other compilers. CMakeLists.txt reads the same
+/// list.
 const CORE_SOURCES: &str = include_str!("core_sources.txt");
 
 struct Source {
     path: PathBuf,
-    tier: Tier,
-    weight: u64,
+    at_og: u64,
     at_o1: u64,
 }
 
@@ -69,21 +60,16 @@ fn read_sources(src: &Path) -> Vec<Source> {
         .filter(|line| !line.is_empty() && !line.starts_with('#'))
         .map(|line| {
             let cols: Vec<&str> = line.split_whitespace().collect();
-            let (tier, weight, at_o1) = match cols[..] {
-                [_, tier, weight, at_o1] => (tier, weight.parse().ok(), at_o1.parse().ok()),
-                _ => ("", None, None),
+            let weights = match cols[..] {
+                [_, at_og, at_o1] => (at_og.parse().ok(), at_o1.parse().ok()),
+                _ => (None, None),
             };
-            let tier = match tier {
-                "hot" => Some(Hot),
-                "cold" => Some(Cold),
-                _ => None,
-            };
-            let (Some(tier), Some(weight), Some(at_o1)) = (tier, weight, at_o1) else {
+            let (Some(at_og), Some(at_o1)) = weights else {
                 panic!("core_sources.txt: malformed line `{line}`");
             };
             let path = src.join(cols[0]);
             assert!(path.is_file(), "core_sources.txt names {}, which does not exist", cols[0]);
-            Source { path, tier, weight, at_o1 }
+            Source { path, at_og, at_o1 }
         })
         .collect();
     sources.sort_by(|a, b| a.path.cmp(&b.path));
@@ -101,23 +87,13 @@ fn main() {
     let jobs = env::var("NUM_JOBS").ok().and_then(|n| n.parse::<usize>().ok()).unwrap_or(1).clamp(1, 16);
     // Neither toolchain asks for debug info: it doubles the compile time of
     // the core, and users debug their own code, not the derive.
-    let hot = Compiler::configure(&src, &target, "1", core_flags);
-    // Clang's -Og is its -O1 and MSVC has none: only GCC builds cold sources
-    // lighter. Elsewhere every source is compiled alike, and the batches are
-    // balanced across both tiers.
-    let tiered = hot.family() == Family::Gnu;
-    let cold = tiered.then(|| Compiler::configure(&src, &target, "g", core_flags));
-    let batches = write_unity_batches(&sources, jobs, tiered, &out_dir);
-    let objects = compile_batches(&batches, jobs, &target, |tier| match tier {
-        Tier::Hot => &hot,
-        Tier::Cold => cold.as_ref().unwrap_or(&hot),
-    });
-    // Hot objects first: where a header's inline function was kept out of
-    // line in both tiers, the linker keeps the first copy it meets.
+    let compiler = Compiler::configure(&src, &target, opt_level, core_flags);
+    let batches = write_unity_batches(&sources, jobs, compiler.family() == Family::Gnu, &out_dir);
+    let objects = compile_batches(&batches, jobs, &target, &compiler);
     let linux = target.contains("linux");
     toolchain::archive_and_link(&target, "mervolin_core", &objects, &out_dir, linux);
     if linux {
-        link_static_libstdcxx(hot.program());
+        link_static_libstdcxx(compiler.program());
         println!("cargo:rustc-link-arg=-Wl,-z,defs");
     }
 }
@@ -178,62 +154,32 @@ fn emit_rerun_triggers(manifest_dir: &Path, sources: &[Source]) {
     }
 }
 
-/// A unity batch: the sources it includes, all of one tier.
+/// A unity batch: the sources it includes.
 struct Batch {
-    tier: Tier,
     weight: u64,
     file: PathBuf,
 }
 
-/// Each source's tier and compile weight. Unless `tiered`, every source is
-/// hot, weighed as compiled at -O1.
-fn tiers_and_weights(sources: &[Source], tiered: bool) -> Vec<(Tier, u64)> {
-    sources.iter().map(|s| if tiered { (s.tier, s.weight) } else { (Hot, s.at_o1) }).collect()
-}
-
-/// How many of `count` batches each tier gets: one each, the rest to the tier
-/// whose batches are heaviest.
-fn batches_per_tier(tier_weights: &[u64], count: usize) -> Vec<usize> {
-    let mut counts: Vec<usize> = tier_weights.iter().map(|&w| usize::from(w > 0)).collect();
-    while counts.iter().sum::<usize>() < count {
-        let heaviest = (0..counts.len())
-            .filter(|&t| counts[t] > 0)
-            .max_by(|&a, &b| (tier_weights[a] * counts[b] as u64).cmp(&(tier_weights[b] * counts[a] as u64)))
-            .unwrap();
-        counts[heaviest] += 1;
+/// Spreads the sources over as many unity batch files as cargo gives us
+/// jobs, heaviest first onto the lightest batch, so the batches take about
+/// the same time to compile. Sources are weighed as GCC compiles them at -Og
+/// when `gnu`, else at -O1.
+fn write_unity_batches(sources: &[Source], jobs: usize, gnu: bool, out_dir: &Path) -> Vec<Batch> {
+    let mut members: Vec<(u64, &PathBuf)> =
+        sources.iter().map(|s| ((if gnu { s.at_og } else { s.at_o1 }).max(1), &s.path)).collect();
+    members.sort_by(|a, b| b.0.cmp(&a.0).then_with(|| a.1.cmp(b.1)));
+    let mut batches: Vec<(u64, Vec<&PathBuf>)> = vec![(0, Vec::new()); jobs.min(sources.len()).max(1)];
+    for (weight, path) in members {
+        let lightest = batches.iter_mut().min_by_key(|b| b.0).unwrap();
+        lightest.0 += weight;
+        lightest.1.push(path);
     }
-    counts
-}
-
-/// Spreads the sources over unity batch files, at least one per tier in use
-/// (both when `tiered`, else all are compiled as hot) and as many in all as
-/// cargo gives us jobs; within a tier, heaviest first onto the
-/// lightest batch, so the batches take about the same time to compile.
-fn write_unity_batches(sources: &[Source], jobs: usize, tiered: bool, out_dir: &Path) -> Vec<Batch> {
-    let weighed = tiers_and_weights(sources, tiered);
-    // A tier with sources weighs at least one per source, so it gets a batch.
-    let tier_weights: Vec<u64> = TIERS
-        .iter()
-        .map(|&t| weighed.iter().filter(|(tier, _)| *tier == t).map(|(_, w)| (*w).max(1)).sum())
-        .collect();
-    let counts = batches_per_tier(&tier_weights, jobs.min(sources.len()).max(1));
     let mut files = Vec::new();
-    for (&tier, &count) in TIERS.iter().zip(&counts) {
-        let mut members: Vec<(u64, &PathBuf)> =
-            weighed.iter().zip(sources).filter(|((t, _), _)| *t == tier).map(|(&(_, w), s)| (w, &s.path)).collect();
-        members.sort_by(|a, b| b.0.cmp(&a.0).then_with(|| a.1.cmp(b.1)));
-        let mut batches: Vec<(u64, Vec<&PathBuf>)> = vec![(0, Vec::new()); count];
-        for (weight, path) in members {
-            let lightest = batches.iter_mut().min_by_key(|b| b.0).unwrap();
-            lightest.0 += weight;
-            lightest.1.push(path);
-        }
-        for (weight, mut members) in batches {
-            members.sort();
-            let file = out_dir.join(format!("mervolin_core_batch{}.cpp", files.len()));
-            write_batch_file(&file, &members);
-            files.push(Batch { tier, weight, file });
-        }
+    for (weight, mut members) in batches {
+        members.sort();
+        let file = out_dir.join(format!("mervolin_core_batch{}.cpp", files.len()));
+        write_batch_file(&file, &members);
+        files.push(Batch { weight, file });
     }
     files
 }
@@ -253,13 +199,8 @@ fn write_batch_file(file: &Path, members: &[&PathBuf]) {
 /// Compiles the batches on up to `jobs` threads, one compiler process each,
 /// heaviest first, and returns the objects in batch order. A failed batch
 /// fails the build with the compiler's messages.
-fn compile_batches<'a>(
-    batches: &[Batch],
-    jobs: usize,
-    target: &str,
-    compiler_for: impl Fn(Tier) -> &'a Compiler + Sync,
-) -> Vec<PathBuf> {
-    let command_for = |batch: &Batch| compile_command(compiler_for(batch.tier), &batch.file, &object_of(batch), target);
+fn compile_batches(batches: &[Batch], jobs: usize, target: &str, compiler: &Compiler) -> Vec<PathBuf> {
+    let command_for = |batch: &Batch| compile_command(compiler, &batch.file, &object_of(batch), target);
     let mut order: Vec<usize> = (0..batches.len()).collect();
     order.sort_by_key(|&i| std::cmp::Reverse(batches[i].weight));
     let next = AtomicUsize::new(0);
@@ -285,7 +226,7 @@ fn compile_batches<'a>(
     for (batch, (_, output, took)) in batches.iter().zip(finished) {
         let name = batch.file.file_name().unwrap().to_string_lossy();
         // A plain line: kept in the script's output file, not shown by cargo.
-        println!("compiled {name} ({:?}) in {:.1} s", batch.tier, took.as_secs_f64());
+        println!("compiled {name} in {:.1} s", took.as_secs_f64());
         failed |= !report_compile(&name, &object_of(batch), output, &command_line(&command_for(batch)));
     }
     if failed {

@@ -8,19 +8,24 @@ use std::process::Command;
 
 use super::Family;
 
-/// The compiler, with every flag of one tier, ready to compile a batch.
+/// The compiler, with every flag, ready to compile a batch.
 pub struct Compiler {
     tool: cc::Tool,
     family: Family,
 }
 
 impl Compiler {
-    /// The compiler for the core's sources at `opt_level` ("1" or "g"), with
-    /// `core_flags` of its family on top of cc's.
-    pub fn configure(src: &Path, target: &str, opt_level: &str, core_flags: fn(Family) -> Vec<&'static str>) -> Compiler {
+    /// The compiler for the core's sources at the `opt_level` of its family
+    /// ("1" or "g"), with `core_flags` of its family on top of cc's.
+    pub fn configure(
+        src: &Path,
+        target: &str,
+        opt_level: fn(Family) -> &'static str,
+        core_flags: fn(Family) -> Vec<&'static str>,
+    ) -> Compiler {
         let _ = target;
         let mut build = cc::Build::new();
-        build.cpp(true).std("c++20").opt_level_str(opt_level).debug(false).include(src).warnings(true);
+        build.cpp(true).std("c++20").debug(false).include(src).warnings(true);
         let tool = build.get_compiler();
         let family = if tool.is_like_msvc() {
             Family::Msvc
@@ -29,6 +34,7 @@ impl Compiler {
         } else {
             Family::Gnu
         };
+        build.opt_level_str(opt_level(family));
         for flag in core_flags(family) {
             build.flag(flag);
         }

@@ -22,7 +22,7 @@ use super::Family;
 /// Compiler launchers a `CXX` may start with, as cc knows them.
 const WRAPPERS: &[&str] = &["ccache", "distcc", "sccache", "icecc", "cachepot", "buildcache"];
 
-/// The compiler, with every flag of one tier, ready to compile a batch.
+/// The compiler, with every flag, ready to compile a batch.
 pub struct Compiler {
     wrapper: Option<PathBuf>,
     program: PathBuf,
@@ -31,14 +31,19 @@ pub struct Compiler {
 }
 
 impl Compiler {
-    /// The compiler for the core's sources at `opt_level` ("1" or "g"), with
-    /// `core_flags` of its family after the defaults and before the user's
-    /// `CPPFLAGS`/`CXXFLAGS`, which come last so that they win.
-    pub fn configure(src: &Path, target: &str, opt_level: &str, core_flags: fn(Family) -> Vec<&'static str>) -> Compiler {
+    /// The compiler for the core's sources at the `opt_level` of its family
+    /// ("1" or "g"), with `core_flags` of its family after the defaults and
+    /// before the user's `CPPFLAGS`/`CXXFLAGS`, which come last so that they win.
+    pub fn configure(
+        src: &Path,
+        target: &str,
+        opt_level: fn(Family) -> &'static str,
+        core_flags: fn(Family) -> Vec<&'static str>,
+    ) -> Compiler {
         let (wrapper, program, mut args) = find_compiler(target);
         let family = detect_family(&program, &args);
         if !host_var("CRATE_CC_NO_DEFAULTS", target).is_some_and(|v| v != "0" && v != "false") {
-            args.extend(default_flags(target, opt_level).into_iter().map(OsString::from));
+            args.extend(default_flags(target, opt_level(family)).into_iter().map(OsString::from));
         }
         for flag in ["-std=c++20", "-Wall", "-Wextra", "-I"] {
             args.push(flag.into());
